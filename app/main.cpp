@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("tessaron: engine not built yet");
+    return 0;
+}

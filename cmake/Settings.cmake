@@ -1,0 +1,5 @@
+# Build settings: secrets and addresses live here as cache entries, never as literals in code.
+# Each module that needs one adds it below and reads it from the generated header
+# "BuildSettings.h" (namespace settings).
+set(TESSARON_SETTINGS_IN ${PROJECT_SOURCE_DIR}/cmake/BuildSettings.h.in)
+configure_file(${TESSARON_SETTINGS_IN} ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)
