@@ -27,13 +27,13 @@ public:
 
     void Tick(float unscaledDt) override;
     void Subscribe(AdvertEvents events) override { handlers = std::move(events); }
-    bool IsInterstitialReady(AdNetwork network, std::string_view placement) const override;
-    bool IsRewardedReady(AdNetwork network, std::string_view placement) const override;
-    bool ShowInterstitial(AdNetwork network, std::string_view placement) override;
-    bool ShowRewarded(AdNetwork network, std::string_view placement) override;
+    bool IsInterstitialReady(AdNetwork network, std::string_view placement = {}) const override;
+    bool IsRewardedReady(AdNetwork network, std::string_view placement = {}) const override;
+    bool ShowInterstitial(AdNetwork network, std::string_view placement = {}) override;
+    bool ShowRewarded(AdNetwork network, std::string_view placement = {}) override;
     void ShowBanner(AdNetwork network, std::string_view placement, BannerPosition position,
                     BannerSize size) override;
-    void DestroyBanner(AdNetwork network, std::string_view placement) override;
+    void DestroyBanner(AdNetwork network, std::string_view placement = {}) override;
     bool IsBannerShown(AdNetwork network) const override;
 
     bool IsShowing() const { return showing.overlayId != 0; }

@@ -27,9 +27,9 @@ public:
     bool IsSignedIn() const override { return signedIn; }
     std::string LocalUserName() const override { return signedIn ? options.playerName : std::string(); }
 
-    void UnlockAchievement(std::string_view name, ReportCallback done) override;
-    void ReportProgress(std::string_view name, double percent, ReportCallback done) override;
-    void ReportScore(std::string_view leaderboard, std::int64_t score, ReportCallback done) override;
+    void UnlockAchievement(std::string_view name, ReportCallback done = {}) override;
+    void ReportProgress(std::string_view name, double percent, ReportCallback done = {}) override;
+    void ReportScore(std::string_view leaderboard, std::int64_t score, ReportCallback done = {}) override;
     void ShowAchievementsUI() override;
     void ShowLeaderboardUI() override;
 

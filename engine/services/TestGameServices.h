@@ -31,9 +31,9 @@ public:
     bool IsInitialized() const override { return initialized; }
     bool IsSignedIn() const override { return signedIn; }
     std::string LocalUserName() const override { return signedIn ? userName : std::string(); }
-    void UnlockAchievement(std::string_view name, ReportCallback done) override;
-    void ReportProgress(std::string_view name, double percent, ReportCallback done) override;
-    void ReportScore(std::string_view leaderboard, std::int64_t score, ReportCallback done) override;
+    void UnlockAchievement(std::string_view name, ReportCallback done = {}) override;
+    void ReportProgress(std::string_view name, double percent, ReportCallback done = {}) override;
+    void ReportScore(std::string_view leaderboard, std::int64_t score, ReportCallback done = {}) override;
     void ShowAchievementsUI() override { achievementsScreens += initialized ? 1 : 0; }
     void ShowLeaderboardUI() override { leaderboardScreens += initialized ? 1 : 0; }
 
