@@ -16,19 +16,25 @@ std::string NetworkLabel(AdNetwork network, std::string_view placement) {
 
 OverlayAnchor AnchorOf(BannerPosition position) {
     switch (position) {
-        case BannerPosition::Top: return OverlayAnchor::Top;
-        case BannerPosition::Bottom: return OverlayAnchor::Bottom;
-        case BannerPosition::TopLeft: return OverlayAnchor::TopLeft;
-        case BannerPosition::TopRight: return OverlayAnchor::TopRight;
-        case BannerPosition::BottomLeft: return OverlayAnchor::BottomLeft;
-        case BannerPosition::BottomRight: return OverlayAnchor::BottomRight;
+        case BannerPosition::Top:
+            return OverlayAnchor::Top;
+        case BannerPosition::Bottom:
+            return OverlayAnchor::Bottom;
+        case BannerPosition::TopLeft:
+            return OverlayAnchor::TopLeft;
+        case BannerPosition::TopRight:
+            return OverlayAnchor::TopRight;
+        case BannerPosition::BottomLeft:
+            return OverlayAnchor::BottomLeft;
+        case BannerPosition::BottomRight:
+            return OverlayAnchor::BottomRight;
     }
     return OverlayAnchor::Top;
 }
 
-std::string SecondsLine(float seconds) {
-    return "Closes in " + std::to_string(static_cast<int>(std::ceil(std::max(seconds, 0.0f)))) + " s";
-}
+int WholeSeconds(float seconds) { return static_cast<int>(std::ceil(std::max(seconds, 0.0f))); }
+
+std::string SecondsLine(float seconds) { return "Closes in " + std::to_string(WholeSeconds(seconds)) + " s"; }
 
 }  // namespace
 
@@ -49,7 +55,9 @@ int DesktopAdverts::Index(Kind kind, AdNetwork network) {
     return (kind == Kind::Rewarded ? 2 : 0) + (network == AdNetwork::Fallback ? 1 : 0);
 }
 
-DesktopAdverts::Slot& DesktopAdverts::SlotOf(Kind kind, AdNetwork network) { return slots[Index(kind, network)]; }
+DesktopAdverts::Slot& DesktopAdverts::SlotOf(Kind kind, AdNetwork network) {
+    return slots[Index(kind, network)];
+}
 
 const DesktopAdverts::Slot& DesktopAdverts::SlotOf(Kind kind, AdNetwork network) const {
     return slots[Index(kind, network)];
@@ -67,8 +75,10 @@ void DesktopAdverts::Tick(float unscaledDt) {
     if (IsShowing()) {
         showing.timeLeft -= unscaledDt;
         if (ServiceOverlay* advert = overlays.Find(showing.overlayId)) {
+            // The text changes once a second; rebuilding it every frame would allocate.
+            if (WholeSeconds(showing.timeLeft) != WholeSeconds(advert->timeLeft))
+                advert->lines.back() = SecondsLine(showing.timeLeft);
             advert->timeLeft = std::max(showing.timeLeft, 0.0f);
-            advert->lines.back() = SecondsLine(showing.timeLeft);
         }
         if (showing.timeLeft <= 0) End(true);
     }
@@ -104,7 +114,8 @@ bool DesktopAdverts::ShowRewarded(AdNetwork network, std::string_view placement)
 bool DesktopAdverts::Show(Kind kind, AdNetwork network, std::string_view placement) {
     const char* what = kind == Kind::Rewarded ? "rewarded" : "interstitial";
     if (IsShowing() || !IsReady(kind, network, placement)) {
-        Log::Warning(std::string("adverts: no ") + what + " advert to show on the " + NetworkLabel(network, placement));
+        Log::Warning(std::string("adverts: no ") + what + " advert to show on the " +
+                     NetworkLabel(network, placement));
         return false;
     }
     Slot& slot = SlotOf(kind, network);
@@ -119,7 +130,8 @@ bool DesktopAdverts::Show(Kind kind, AdNetwork network, std::string_view placeme
     advert.buttons = {{kind == Kind::Rewarded ? "Skip" : "Close"}};
     advert.timeLeft = options.advertSeconds;
     // Closing early skips a rewarded advert; an interstitial has nothing to earn.
-    showing.overlayId = overlays.Open(std::move(advert), [this](int) { End(showing.kind == Kind::Interstitial); });
+    showing.overlayId =
+        overlays.Open(std::move(advert), [this](int) { End(showing.kind == Kind::Interstitial); });
     return true;
 }
 
@@ -147,7 +159,8 @@ void DesktopAdverts::ShowBanner(AdNetwork network, std::string_view placement, B
     banner.kind = OverlayKind::Banner;
     banner.anchor = AnchorOf(position);
     banner.title = "Test banner";
-    banner.lines = {NetworkLabel(network, placement), size == BannerSize::Smart ? "smart size" : "standard size"};
+    banner.lines = {NetworkLabel(network, placement),
+                    size == BannerSize::Smart ? "smart size" : "standard size"};
     banner.blocksInput = false;
     id = overlays.Open(std::move(banner), {});
 }

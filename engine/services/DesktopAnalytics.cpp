@@ -1,9 +1,8 @@
 #include "engine/services/DesktopAnalytics.h"
 
 #include <fstream>
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Log.h"
 

@@ -73,7 +73,8 @@ void DesktopGameServices::ShowAchievementsUI() {
     for (const auto& [name, achievement] : achievements) {
         char percent[32];
         std::snprintf(percent, sizeof percent, "%.0f%%", achievement.percent);
-        lines.push_back(name + ": " + (achievement.unlocked ? std::string("unlocked") : std::string(percent)));
+        lines.push_back(name + ": " +
+                        (achievement.unlocked ? std::string("unlocked") : std::string(percent)));
     }
     if (lines.empty()) lines.emplace_back("No achievements yet");
     OpenScreen("Achievements", std::move(lines));

@@ -21,6 +21,7 @@ public:
     };
 
     DesktopGameServices(std::filesystem::path storageDir, ServiceOverlayQueue& overlays, Options options);
+    ~DesktopGameServices() override { overlays.Close(screenId); }
 
     void Tick(float unscaledDt) override;
     bool IsInitialized() const override { return signedIn; }

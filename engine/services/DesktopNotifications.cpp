@@ -1,6 +1,7 @@
 #include "engine/services/DesktopNotifications.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -13,8 +14,9 @@ using Clock = std::chrono::system_clock;
 
 nlohmann::json ToJson(const PendingNotification& entry) {
     const auto& n = entry.notification;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(n.fireTime.time_since_epoch()).count();
-    return {{"id", entry.id},           {"channel", entry.channelId}, {"title", n.title},   {"text", n.text},
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(n.fireTime.time_since_epoch()).count();
+    return {{"id", entry.id},           {"channel", entry.channelId}, {"title", n.title}, {"text", n.text},
             {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon},   {"fireTimeMs", ms}};
 }
 
@@ -47,9 +49,10 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path storageDir, Ser
 
 void DesktopNotifications::Tick(float) {
     const auto now = clock();
-    auto due = std::stable_partition(scheduled.begin(), scheduled.end(),
-                                     [now](const PendingNotification& e) { return e.notification.fireTime > now; });
-    if (due == scheduled.end()) return;
+    auto isDue = [now](const PendingNotification& e) { return e.notification.fireTime <= now; };
+    // Checked first: the partition below may allocate, and most frames have nothing due.
+    if (std::none_of(scheduled.begin(), scheduled.end(), isDue)) return;
+    auto due = std::stable_partition(scheduled.begin(), scheduled.end(), std::not_fn(isDue));
     for (auto it = due; it != scheduled.end(); ++it) {
         Log::Info("notification: " + it->notification.title + ": " + it->notification.text);
         displayed.push_back(std::move(*it));
@@ -69,7 +72,8 @@ void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
 }
 
 bool DesktopNotifications::HasChannel(std::string_view id) const {
-    return std::any_of(channels.begin(), channels.end(), [id](const NotificationChannel& c) { return c.id == id; });
+    return std::any_of(channels.begin(), channels.end(),
+                       [id](const NotificationChannel& c) { return c.id == id; });
 }
 
 int DesktopNotifications::SendNotification(const Notification& notification, std::string_view channelId) {
@@ -85,7 +89,8 @@ int DesktopNotifications::SendNotification(const Notification& notification, std
 
 NotificationStatus DesktopNotifications::GetNotificationStatus(int id) const {
     auto has = [id](const std::vector<PendingNotification>& list) {
-        return std::any_of(list.begin(), list.end(), [id](const PendingNotification& e) { return e.id == id; });
+        return std::any_of(list.begin(), list.end(),
+                           [id](const PendingNotification& e) { return e.id == id; });
     };
     if (has(scheduled)) return NotificationStatus::Scheduled;
     if (has(displayed)) return NotificationStatus::Delivered;

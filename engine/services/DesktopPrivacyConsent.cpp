@@ -10,7 +10,7 @@ DesktopPrivacyConsent::DesktopPrivacyConsent(std::filesystem::path storageDir)
     : file(std::move(storageDir) / "consent.json") {
     if (auto json = JsonFile::Load(file)) {
         const std::string value = JsonFile::Text(*json, "consent");
-        status = value == "granted" ? ConsentStatus::Granted
+        status = value == "granted"   ? ConsentStatus::Granted
                  : value == "revoked" ? ConsentStatus::Revoked
                                       : ConsentStatus::Unknown;
     }

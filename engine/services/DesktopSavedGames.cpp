@@ -36,13 +36,15 @@ const CloudSnapshot& DesktopSavedGames::Winner(const std::vector<CloudSnapshot>&
                    ? std::make_tuple(s.playedSeconds, static_cast<double>(s.modifiedMs))
                    : std::make_tuple(static_cast<double>(s.modifiedMs), s.playedSeconds);
     };
-    return *std::max_element(versions.begin(), versions.end(), [&](const CloudSnapshot& a, const CloudSnapshot& b) {
-        if (key(a) != key(b)) return key(a) < key(b);
-        return a.id > b.id;
-    });
+    return *std::max_element(versions.begin(), versions.end(),
+                             [&](const CloudSnapshot& a, const CloudSnapshot& b) {
+                                 if (key(a) != key(b)) return key(a) < key(b);
+                                 return a.id > b.id;
+                             });
 }
 
-void DesktopSavedGames::OpenWithAutomaticConflictResolution(std::string_view name, ConflictResolution resolution,
+void DesktopSavedGames::OpenWithAutomaticConflictResolution(std::string_view name,
+                                                            ConflictResolution resolution,
                                                             OpenCallback done) {
     if (!account.IsSignedIn() || name.empty()) {
         const std::string error = name.empty() ? "no saved game name" : NotSignedIn;
@@ -56,7 +58,8 @@ void DesktopSavedGames::OpenWithAutomaticConflictResolution(std::string_view nam
     if (!versions.empty()) {
         kept = Winner(versions, resolution);
         if (versions.size() > 1) {
-            Log::Info("cloud: " + std::to_string(versions.size()) + " versions of " + kept.name + ", kept " + kept.id);
+            Log::Info("cloud: " + std::to_string(versions.size()) + " versions of " + kept.name + ", kept " +
+                      kept.id);
             std::error_code ec;
             for (const auto& loser : versions)
                 if (loser.id != kept.id) std::filesystem::remove(folder / (loser.id + ".json"), ec);
@@ -77,7 +80,8 @@ void DesktopSavedGames::ReadData(const SavedGame& savedGame, ReadCallback done) 
     OpenGame* game = FindOpen(savedGame);
     const std::string error = !account.IsSignedIn() ? NotSignedIn : game ? "" : NotOpen;
     std::vector<std::uint8_t> data = error.empty() ? game->snapshot.data : std::vector<std::uint8_t>{};
-    answers.Post([done = std::move(done), savedGame, data = std::move(data), error] { done(savedGame, data, error); });
+    answers.Post(
+        [done = std::move(done), savedGame, data = std::move(data), error] { done(savedGame, data, error); });
 }
 
 void DesktopSavedGames::WriteData(const SavedGame& savedGame, std::vector<std::uint8_t> data,
@@ -141,7 +145,8 @@ std::vector<SavedGame> DesktopSavedGames::ListSaves(int maxDisplayed) const {
         if (!entry.is_directory(ec) || entry.path().filename().string().rfind("save-", 0) != 0) continue;
         std::vector<CloudSnapshot> versions = CloudSnapshot::ReadAll(entry.path());
         // The chooser only looks; resolving is left to the next open.
-        if (!versions.empty()) saves.push_back(ToSavedGame(Winner(versions, ConflictResolution::MostRecentlySaved), 0));
+        if (!versions.empty())
+            saves.push_back(ToSavedGame(Winner(versions, ConflictResolution::MostRecentlySaved), 0));
     }
     std::sort(saves.begin(), saves.end(), [](const SavedGame& a, const SavedGame& b) {
         return a.lastModified != b.lastModified ? a.lastModified > b.lastModified : a.name < b.name;

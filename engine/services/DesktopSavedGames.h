@@ -19,8 +19,8 @@ namespace eng {
 
 class DesktopSavedGames : public SavedGames {
 public:
-    DesktopSavedGames(std::filesystem::path cloudDir, const GameServices& account, ServiceOverlayQueue& overlays,
-                      ServiceClock clock);
+    DesktopSavedGames(std::filesystem::path cloudDir, const GameServices& account,
+                      ServiceOverlayQueue& overlays, ServiceClock clock);
 
     void Tick(float unscaledDt) override;
     void OpenWithAutomaticConflictResolution(std::string_view name, ConflictResolution resolution,
@@ -33,7 +33,8 @@ public:
                                SelectCallback done) override;
 
     // The version an open with this rule keeps; exposed so the rule is tested on its own.
-    static const CloudSnapshot& Winner(const std::vector<CloudSnapshot>& versions, ConflictResolution resolution);
+    static const CloudSnapshot& Winner(const std::vector<CloudSnapshot>& versions,
+                                       ConflictResolution resolution);
 
 private:
     struct OpenGame {

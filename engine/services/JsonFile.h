@@ -4,10 +4,9 @@
 // at the same moment leaves either the old or the new content, never half of one.
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace eng {
 

@@ -13,8 +13,9 @@ public:
     using CompleteCallback = std::function<void(int buttonIndex)>;
 
     // A second alert while one is open replaces it; the first one then answers nothing.
-    virtual void ShowTwoButtonAlert(std::string_view title, std::string_view message, std::string_view button0,
-                                    std::string_view button1, CompleteCallback onComplete) = 0;
+    virtual void ShowTwoButtonAlert(std::string_view title, std::string_view message,
+                                    std::string_view button0, std::string_view button1,
+                                    CompleteCallback onComplete) = 0;
     virtual bool IsShowing() const = 0;
 };
 

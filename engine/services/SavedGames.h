@@ -41,12 +41,11 @@ enum class SelectStatus { Selected, CreateNew, Cancelled, Error };
 class SavedGames : public Service {
 public:
     using OpenCallback = std::function<void(const SavedGame&, const std::string& error)>;
-    using ReadCallback =
-        std::function<void(const SavedGame&, const std::vector<std::uint8_t>& data, const std::string& error)>;
+    using ReadCallback = std::function<void(const SavedGame&, const std::vector<std::uint8_t>& data,
+                                            const std::string& error)>;
     using WriteCallback = std::function<void(const SavedGame&, const std::string& error)>;
     using DeleteCallback = std::function<void(const std::string& error)>;
-    using SelectCallback =
-        std::function<void(SelectStatus, const SavedGame&, const std::string& error)>;
+    using SelectCallback = std::function<void(SelectStatus, const SavedGame&, const std::string& error)>;
 
     // Opens (or creates, empty) the saved game; the answer carries an open handle.
     virtual void OpenWithAutomaticConflictResolution(std::string_view name, ConflictResolution resolution,

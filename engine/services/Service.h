@@ -7,7 +7,12 @@ namespace eng {
 
 class Service {
 public:
+    Service() = default;
     virtual ~Service() = default;
+    // Backends hand `this` to overlays and queued answers; a copy or a move would leave
+    // those pointing at the old object.
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
     // Advances the service's own clocks by the real (unscaled) frame step and delivers the
     // callbacks that became due. Callbacks queued while delivering wait for the next Tick.
     virtual void Tick(float unscaledDt) = 0;

@@ -31,8 +31,9 @@ Services ServiceFactory::MakeDesktop(const DesktopServiceOptions& options) {
     s.gameServices = std::make_unique<DesktopGameServices>(
         storage, *s.overlays,
         DesktopGameServices::Options{options.offline, options.signInSeconds, options.playerName});
-    s.savedGames = std::make_unique<DesktopSavedGames>(options.cloudDir.empty() ? storage / "cloud" : options.cloudDir,
-                                                       *s.gameServices, *s.overlays, options.clock);
+    s.savedGames =
+        std::make_unique<DesktopSavedGames>(options.cloudDir.empty() ? storage / "cloud" : options.cloudDir,
+                                            *s.gameServices, *s.overlays, options.clock);
     s.adverts = std::make_unique<DesktopAdverts>(
         *s.overlays, DesktopAdverts::Options{options.adsUnavailable, options.adsDefaultUnavailable,
                                              options.adsSlowSeconds, options.advertSeconds});

@@ -10,7 +10,8 @@ namespace {
 bool ParseSeconds(std::string_view text, float& out) {
     float value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) return false;
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
+        return false;
     out = value;
     return true;
 }

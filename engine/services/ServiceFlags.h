@@ -19,7 +19,8 @@ class ServiceFlags {
 public:
     // Looks at argv[i]. Returns how many arguments it used (1 or 2), 0 when the argument is
     // not a services flag, -1 (with `error` set) when it is one with a bad or missing value.
-    static int Consume(int argc, const char* const* argv, int i, DesktopServiceOptions& options, std::string& error);
+    static int Consume(int argc, const char* const* argv, int i, DesktopServiceOptions& options,
+                       std::string& error);
     static const char* Usage();
 };
 

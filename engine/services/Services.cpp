@@ -3,7 +3,7 @@
 namespace eng {
 
 void Services::Tick(float unscaledDt) {
-    Service* const all[] = {gameServices.get(),  savedGames.get(), adverts.get(),     consent.get(),
+    Service* const all[] = {gameServices.get(),  savedGames.get(),   adverts.get(),   consent.get(),
                             notifications.get(), crashReports.get(), analytics.get(), nativeAlert.get(),
                             urlOpener.get(),     appInfo.get()};
     for (Service* service : all)

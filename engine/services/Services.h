@@ -4,9 +4,9 @@
 // overlay queue is what the app draws on top of the game and routes taps to.
 #include <memory>
 
-#include "engine/services/AppInfo.h"
 #include "engine/services/Adverts.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/AppInfo.h"
 #include "engine/services/CrashReports.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/NativeAlert.h"

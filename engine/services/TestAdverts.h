@@ -43,12 +43,16 @@ public:
     bool IsInterstitialReady(AdNetwork network, std::string_view = {}) const override {
         return interstitialReady[Index(network)];
     }
-    bool IsRewardedReady(AdNetwork network, std::string_view = {}) const override { return rewardedReady[Index(network)]; }
+    bool IsRewardedReady(AdNetwork network, std::string_view = {}) const override {
+        return rewardedReady[Index(network)];
+    }
     bool ShowInterstitial(AdNetwork network, std::string_view placement = {}) override;
     bool ShowRewarded(AdNetwork network, std::string_view placement = {}) override;
     void ShowBanner(AdNetwork network, std::string_view placement, BannerPosition position,
                     BannerSize size) override;
-    void DestroyBanner(AdNetwork network, std::string_view = {}) override { bannerShown[Index(network)] = false; }
+    void DestroyBanner(AdNetwork network, std::string_view = {}) override {
+        bannerShown[Index(network)] = false;
+    }
     bool IsBannerShown(AdNetwork network) const override { return bannerShown[Index(network)]; }
 
 private:

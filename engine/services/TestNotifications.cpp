@@ -16,7 +16,8 @@ int TestNotifications::SendNotification(const Notification& notification, std::s
 
 NotificationStatus TestNotifications::GetNotificationStatus(int id) const {
     auto has = [id](const std::vector<PendingNotification>& list) {
-        return std::any_of(list.begin(), list.end(), [id](const PendingNotification& e) { return e.id == id; });
+        return std::any_of(list.begin(), list.end(),
+                           [id](const PendingNotification& e) { return e.id == id; });
     };
     if (has(scheduled)) return NotificationStatus::Scheduled;
     if (has(displayed)) return NotificationStatus::Delivered;
@@ -25,7 +26,8 @@ NotificationStatus TestNotifications::GetNotificationStatus(int id) const {
 }
 
 void TestNotifications::Display(int id) {
-    auto it = std::find_if(scheduled.begin(), scheduled.end(), [id](const PendingNotification& e) { return e.id == id; });
+    auto it = std::find_if(scheduled.begin(), scheduled.end(),
+                           [id](const PendingNotification& e) { return e.id == id; });
     if (it == scheduled.end()) return;
     displayed.push_back(*it);
     scheduled.erase(it);

@@ -19,17 +19,22 @@ void TestSavedGames::OpenWithAutomaticConflictResolution(std::string_view name, 
 }
 
 void TestSavedGames::ReadData(const SavedGame& savedGame, ReadCallback done) {
-    std::string error = !readError.empty() ? readError : IsOpen(savedGame) ? "" : "the saved game is not open";
+    std::string error = !readError.empty()  ? readError
+                        : IsOpen(savedGame) ? ""
+                                            : "the saved game is not open";
     std::vector<std::uint8_t> data;
     if (auto it = saves.find(savedGame.name); error.empty() && it != saves.end()) data = it->second;
-    answers.Post([done = std::move(done), savedGame, data = std::move(data), error] { done(savedGame, data, error); });
+    answers.Post(
+        [done = std::move(done), savedGame, data = std::move(data), error] { done(savedGame, data, error); });
 }
 
-void TestSavedGames::WriteData(const SavedGame& savedGame, std::vector<std::uint8_t> data, SavedGameChange change,
-                               WriteCallback done) {
+void TestSavedGames::WriteData(const SavedGame& savedGame, std::vector<std::uint8_t> data,
+                               SavedGameChange change, WriteCallback done) {
     ++writes;
     lastChange = change;
-    std::string error = !writeError.empty() ? writeError : IsOpen(savedGame) ? "" : "the saved game is not open";
+    std::string error = !writeError.empty() ? writeError
+                        : IsOpen(savedGame) ? ""
+                                            : "the saved game is not open";
     if (error.empty()) saves[savedGame.name] = std::move(data);
     open.erase(savedGame.handle);
     SavedGame closed = savedGame;
@@ -40,7 +45,9 @@ void TestSavedGames::WriteData(const SavedGame& savedGame, std::vector<std::uint
 
 void TestSavedGames::Delete(const SavedGame& savedGame, DeleteCallback done) {
     ++deletes;
-    std::string error = !deleteError.empty() ? deleteError : IsOpen(savedGame) ? "" : "the saved game is not open";
+    std::string error = !deleteError.empty() ? deleteError
+                        : IsOpen(savedGame)  ? ""
+                                             : "the saved game is not open";
     if (error.empty()) saves.erase(savedGame.name);
     open.erase(savedGame.handle);
     answers.Post([done = std::move(done), error] { done(error); });

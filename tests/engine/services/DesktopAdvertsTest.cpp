@@ -1,8 +1,7 @@
-#include "engine/services/DesktopAdverts.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/services/DesktopAdverts.h"
 
 namespace eng {
 namespace {
@@ -17,9 +16,15 @@ protected:
         adverts = std::make_unique<DesktopAdverts>(overlays, options);
         AdvertEvents events;
         auto name = [](AdNetwork n) { return n == AdNetwork::Default ? "default" : "fallback"; };
-        events.interstitialCompleted = [this, name](AdNetwork n) { heard.push_back(std::string("finished ") + name(n)); };
-        events.rewardedCompleted = [this, name](AdNetwork n) { heard.push_back(std::string("rewarded ") + name(n)); };
-        events.rewardedSkipped = [this, name](AdNetwork n) { heard.push_back(std::string("skipped ") + name(n)); };
+        events.interstitialCompleted = [this, name](AdNetwork n) {
+            heard.push_back(std::string("finished ") + name(n));
+        };
+        events.rewardedCompleted = [this, name](AdNetwork n) {
+            heard.push_back(std::string("rewarded ") + name(n));
+        };
+        events.rewardedSkipped = [this, name](AdNetwork n) {
+            heard.push_back(std::string("skipped ") + name(n));
+        };
         adverts->Subscribe(events);
     }
     void SetUp() override { Log::SetQuiet(true); }

@@ -44,9 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"HTTP://example.com", "HTTP://example.com"},
                       AddressCase{"market://details?id=com.maker.other_game", StorePage.c_str()},
                       AddressCase{"market://details?id=com.x;rm -rf", nullptr},
-                      AddressCase{"market://details?id=", nullptr}, AddressCase{"file:///etc/passwd", nullptr},
-                      AddressCase{"javascript:alert(1)", nullptr}, AddressCase{"https://", nullptr},
-                      AddressCase{"https:///path", nullptr}, AddressCase{"https://a.com/x y", nullptr},
+                      AddressCase{"market://details?id=", nullptr},
+                      AddressCase{"file:///etc/passwd", nullptr}, AddressCase{"javascript:alert(1)", nullptr},
+                      AddressCase{"https://", nullptr}, AddressCase{"https:///path", nullptr},
+                      AddressCase{"https://a.com/x y", nullptr},
                       AddressCase{"https://a.com/\n--option", nullptr}, AddressCase{"", nullptr},
                       AddressCase{"-https://a.com", nullptr}));
 
@@ -76,10 +77,11 @@ TEST(DesktopAppInfo, VersionAndIdentifierComeFromTheBuild) {
 
 TEST(DesktopAppInfo, LanguageOverrideTakesCodesAndNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ru", "Russian"}, {"pt_BR", "Portuguese"}, {"de-AT", "German"}, {"EN", "English"},
-        {"russian", "Russian"}, {"Hindi", "Hindi"}, {"Klingon", "Klingon"},
+        {"ru", "Russian"},      {"pt_BR", "Portuguese"}, {"de-AT", "German"},    {"EN", "English"},
+        {"russian", "Russian"}, {"Hindi", "Hindi"},      {"Klingon", "Klingon"},
     };
-    for (const auto& [given, expected] : cases) EXPECT_EQ(DesktopAppInfo(given).SystemLanguage(), expected) << given;
+    for (const auto& [given, expected] : cases)
+        EXPECT_EQ(DesktopAppInfo(given).SystemLanguage(), expected) << given;
     EXPECT_EQ(DesktopAppInfo::LanguageName("xx"), "");
 }
 

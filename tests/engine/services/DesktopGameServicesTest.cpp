@@ -1,11 +1,10 @@
-#include "engine/services/DesktopGameServices.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "engine/core/Log.h"
 #include "TempFolder.h"
+#include "engine/core/Log.h"
+#include "engine/services/DesktopGameServices.h"
 
 namespace eng {
 namespace {

@@ -1,9 +1,8 @@
-#include "engine/services/DesktopNotifications.h"
-
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
 #include "TempFolder.h"
+#include "engine/core/Log.h"
+#include "engine/services/DesktopNotifications.h"
 
 namespace eng {
 namespace {

@@ -1,13 +1,12 @@
-#include "engine/services/DesktopSavedGames.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <optional>
 
-#include "engine/core/Log.h"
-#include "engine/services/TestGameServices.h"
 #include "TempFolder.h"
+#include "engine/core/Log.h"
+#include "engine/services/DesktopSavedGames.h"
+#include "engine/services/TestGameServices.h"
 
 namespace eng {
 namespace {
@@ -19,7 +18,8 @@ Bytes B(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
 // One install: its own account state and overlays, the shared cloud folder.
 struct Install {
-    Install(const std::filesystem::path& cloud, ManualClock& clock) : saves(cloud, account, overlays, clock.Source()) {
+    Install(const std::filesystem::path& cloud, ManualClock& clock)
+        : saves(cloud, account, overlays, clock.Source()) {
         account.SignIn();
     }
 
@@ -36,13 +36,16 @@ struct Install {
     }
     std::string Write(const SavedGame& game, Bytes data, double played = -1) {
         std::string error = "no answer";
-        saves.WriteData(game, std::move(data), {"", played}, [&](const SavedGame&, const std::string& e) { error = e; });
+        saves.WriteData(game, std::move(data), {"", played},
+                        [&](const SavedGame&, const std::string& e) { error = e; });
         saves.Tick(0);
         return error;
     }
     std::pair<Bytes, std::string> Read(const SavedGame& game) {
         std::pair<Bytes, std::string> answer{{}, "no answer"};
-        saves.ReadData(game, [&](const SavedGame&, const Bytes& d, const std::string& e) { answer = {d, e}; });
+        saves.ReadData(game, [&](const SavedGame&, const Bytes& d, const std::string& e) {
+            answer = {d, e};
+        });
         saves.Tick(0);
         return answer;
     }
@@ -79,8 +82,9 @@ TEST_F(DesktopSavedGamesTest, TwoInstallsOnOneFolderShareTheSave) {
 
 TEST_F(DesktopSavedGamesTest, ResultsArriveOnlyOnTick) {
     bool answered = false;
-    phone.saves.OpenWithAutomaticConflictResolution("profile", ConflictResolution::LongestPlaytime,
-                                                    [&](const SavedGame&, const std::string&) { answered = true; });
+    phone.saves.OpenWithAutomaticConflictResolution(
+        "profile", ConflictResolution::LongestPlaytime,
+        [&](const SavedGame&, const std::string&) { answered = true; });
     EXPECT_FALSE(answered);
     phone.saves.Tick(0.016f);
     EXPECT_TRUE(answered);
@@ -157,10 +161,12 @@ TEST_F(DesktopSavedGamesTest, WriteKeepsMetadataItIsNotAskedToChange) {
 TEST_F(DesktopSavedGamesTest, NothingWorksWhileSignedOut) {
     phone.account.signedIn = false;
     std::string openError, selectError;
-    phone.saves.OpenWithAutomaticConflictResolution("profile", ConflictResolution::LongestPlaytime,
-                                                    [&](const SavedGame&, const std::string& e) { openError = e; });
-    phone.saves.ShowSelectSavedGameUI("Select", 5, false, true,
-                                      [&](SelectStatus, const SavedGame&, const std::string& e) { selectError = e; });
+    phone.saves.OpenWithAutomaticConflictResolution(
+        "profile", ConflictResolution::LongestPlaytime,
+        [&](const SavedGame&, const std::string& e) { openError = e; });
+    phone.saves.ShowSelectSavedGameUI(
+        "Select", 5, false, true,
+        [&](SelectStatus, const SavedGame&, const std::string& e) { selectError = e; });
     phone.saves.Tick(0);
     EXPECT_NE(openError, "");
     EXPECT_NE(selectError, "");

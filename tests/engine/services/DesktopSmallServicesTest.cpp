@@ -2,15 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/services/DesktopAnalytics.h"
 #include "engine/services/DesktopCrashReports.h"
 #include "engine/services/DesktopNativeAlert.h"
 #include "engine/services/DesktopPrivacyConsent.h"
-#include "TempFolder.h"
 
 namespace eng {
 namespace {
@@ -96,7 +95,8 @@ TEST(DesktopNativeAlert, ASecondAlertReplacesTheFirst) {
     DesktopNativeAlert alert(overlays);
     std::vector<std::string> answers;
     alert.ShowTwoButtonAlert("first", "", "No", "Yes", [&](int) { answers.push_back("first"); });
-    alert.ShowTwoButtonAlert("second", "", "No", "Yes", [&](int i) { answers.push_back("second " + std::to_string(i)); });
+    alert.ShowTwoButtonAlert("second", "", "No", "Yes",
+                             [&](int i) { answers.push_back("second " + std::to_string(i)); });
     EXPECT_EQ(overlays.Count(), 1u);
     overlays.PressButton(0);
     alert.Tick(0);

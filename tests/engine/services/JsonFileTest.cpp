@@ -1,12 +1,11 @@
-#include "engine/services/JsonFile.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "engine/core/Log.h"
-#include "engine/services/ServiceClock.h"
 #include "TempFolder.h"
+#include "engine/core/Log.h"
+#include "engine/services/JsonFile.h"
+#include "engine/services/ServiceClock.h"
 
 namespace eng {
 namespace {

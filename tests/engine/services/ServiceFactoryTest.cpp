@@ -1,11 +1,10 @@
-#include "engine/services/ServiceFactory.h"
-
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/services/CloudSnapshot.h"
+#include "engine/services/ServiceFactory.h"
 #include "engine/services/ServiceFlags.h"
-#include "TempFolder.h"
 
 namespace eng {
 namespace {
@@ -29,12 +28,14 @@ TEST(ServiceFactory, DesktopBundleWorksThroughItsInterfacesAndOneTick) {
     services.savedGames->OpenWithAutomaticConflictResolution(
         "profile", ConflictResolution::LongestPlaytime, [&](const SavedGame& game, const std::string& e) {
             error = e;
-            services.savedGames->WriteData(game, {1, 2, 3}, {}, [&](const SavedGame&, const std::string& e2) { error = e2; });
+            services.savedGames->WriteData(game, {1, 2, 3}, {},
+                                           [&](const SavedGame&, const std::string& e2) { error = e2; });
         });
     services.Tick(0.016f);
     services.Tick(0.016f);
     EXPECT_EQ(error, "");
-    EXPECT_FALSE(CloudSnapshot::ReadAll(CloudSnapshot::FolderOf(options.storageDir / "cloud", "profile")).empty());
+    EXPECT_FALSE(
+        CloudSnapshot::ReadAll(CloudSnapshot::FolderOf(options.storageDir / "cloud", "profile")).empty());
 
     // Every on-screen part lands on the one shared overlay queue.
     services.adverts->ShowRewarded(AdNetwork::Default);
@@ -78,9 +79,10 @@ TEST(ServiceFactory, TestBundleHandsOutItsTypedBackends) {
 }
 
 TEST(ServiceFlags, FlagsFillTheOptions) {
-    const char* argv[] = {"tessaron",       "--cloud-dir", "/tmp/acc", "--offline", "--ads-slow=2.5",
-                          "--advert-seconds", "3",        "--lang=ru", "--ads-unavailable",
-                          "--ads-default-unavailable", "--sign-in-seconds", "4", "--windowed"};
+    const char* argv[] = {
+        "tessaron",          "--cloud-dir", "/tmp/acc",  "--offline",         "--ads-slow=2.5",
+        "--advert-seconds",  "3",           "--lang=ru", "--ads-unavailable", "--ads-default-unavailable",
+        "--sign-in-seconds", "4",           "--windowed"};
     const int argc = static_cast<int>(std::size(argv));
     DesktopServiceOptions options;
     std::string error;
@@ -104,13 +106,14 @@ TEST(ServiceFlags, FlagsFillTheOptions) {
 
 TEST(ServiceFlags, BadValuesAreRefusedWithAReason) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--ads-slow"}, {"--ads-slow=-1"}, {"--ads-slow=fast"}, {"--advert-seconds=2s"}, {"--lang="},
-        {"--cloud-dir"}, {"--sign-in-seconds=nan"},
+        {"--ads-slow"}, {"--ads-slow=-1"}, {"--ads-slow=fast"},       {"--advert-seconds=2s"},
+        {"--lang="},    {"--cloud-dir"},   {"--sign-in-seconds=nan"},
     };
     for (const auto& args : bad) {
         DesktopServiceOptions options;
         std::string error;
-        EXPECT_EQ(ServiceFlags::Consume(static_cast<int>(args.size()), args.data(), 0, options, error), -1) << args[0];
+        EXPECT_EQ(ServiceFlags::Consume(static_cast<int>(args.size()), args.data(), 0, options, error), -1)
+            << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
         EXPECT_FLOAT_EQ(options.adsSlowSeconds, 0) << args[0];
     }

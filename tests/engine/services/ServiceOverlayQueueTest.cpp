@@ -1,8 +1,7 @@
-#include "engine/services/ServiceOverlayQueue.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/services/CallbackQueue.h"
+#include "engine/services/ServiceOverlayQueue.h"
 
 namespace eng {
 namespace {

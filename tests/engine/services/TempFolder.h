@@ -28,7 +28,8 @@ public:
     std::vector<std::string> Files() const {
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
-            if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), path).string());
+            if (entry.is_regular_file())
+                files.push_back(std::filesystem::relative(entry.path(), path).string());
         std::sort(files.begin(), files.end());
         return files;
     }
@@ -38,7 +39,8 @@ public:
 
 // A wall clock the test moves by hand.
 struct ManualClock {
-    std::chrono::system_clock::time_point now = std::chrono::system_clock::time_point(std::chrono::hours(480000));
+    std::chrono::system_clock::time_point now =
+        std::chrono::system_clock::time_point(std::chrono::hours(480000));
     eng::ServiceClock Source() {
         return [this] { return now; };
     }

@@ -34,10 +34,12 @@ TEST_F(TestBackends, SavedGamesFailAtTheStepTheTestChooses) {
     std::vector<std::string> log;
     auto readAll = [&] {
         cloud.OpenWithAutomaticConflictResolution(
-            "profile", ConflictResolution::MostRecentlySaved, [&](const SavedGame& game, const std::string& e) {
+            "profile", ConflictResolution::MostRecentlySaved,
+            [&](const SavedGame& game, const std::string& e) {
                 log.push_back("open:" + e + (game.isOpen ? "" : ":closed"));
                 if (!e.empty()) return;
-                cloud.ReadData(game, [&](const SavedGame&, const std::vector<std::uint8_t>& data, const std::string& e2) {
+                cloud.ReadData(game, [&](const SavedGame&, const std::vector<std::uint8_t>& data,
+                                         const std::string& e2) {
                     log.push_back("read:" + e2 + ":" + std::to_string(data.size()));
                 });
             });
@@ -53,19 +55,20 @@ TEST_F(TestBackends, SavedGamesFailAtTheStepTheTestChooses) {
     t.savedGames->openError.clear();
     t.savedGames->openAnswersClosed = true;
     readAll();
-    EXPECT_EQ(log, (std::vector<std::string>{"open:", "read::2", "open:", "read:disk gone:0", "open:offline:closed",
-                                             "open::closed", "read:the saved game is not open:0"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"open:", "read::2", "open:", "read:disk gone:0", "open:offline:closed",
+                                       "open::closed", "read:the saved game is not open:0"}));
     EXPECT_EQ(t.savedGames->lastResolution, ConflictResolution::MostRecentlySaved);
 }
 
 TEST_F(TestBackends, SavedGamesWriteAndSelectionAnswer) {
     auto& cloud = *t.services.savedGames;
     std::string error = "no answer";
-    cloud.OpenWithAutomaticConflictResolution("profile", ConflictResolution::LongestPlaytime,
-                                              [&](const SavedGame& game, const std::string&) {
-                                                  cloud.WriteData(game, {1}, {"desc", 9},
-                                                                  [&](const SavedGame&, const std::string& e) { error = e; });
-                                              });
+    cloud.OpenWithAutomaticConflictResolution(
+        "profile", ConflictResolution::LongestPlaytime, [&](const SavedGame& game, const std::string&) {
+            cloud.WriteData(game, {1}, {"desc", 9},
+                            [&](const SavedGame&, const std::string& e) { error = e; });
+        });
     Tick();
     Tick();
     EXPECT_EQ(error, "");
@@ -85,9 +88,9 @@ TEST_F(TestBackends, SavedGamesWriteAndSelectionAnswer) {
 
 TEST_F(TestBackends, AdvertsCompleteOrSkipWhenTheTestSays) {
     std::vector<std::string> heard;
-    t.services.adverts->Subscribe({[&](AdNetwork) { heard.push_back("interstitial"); },
-                                   [&](AdNetwork) { heard.push_back("rewarded"); },
-                                   [&](AdNetwork n) { heard.push_back(n == AdNetwork::Fallback ? "skip fallback" : "skip"); }});
+    t.services.adverts->Subscribe(
+        {[&](AdNetwork) { heard.push_back("interstitial"); }, [&](AdNetwork) { heard.push_back("rewarded"); },
+         [&](AdNetwork n) { heard.push_back(n == AdNetwork::Fallback ? "skip fallback" : "skip"); }});
     EXPECT_FALSE(t.services.adverts->ShowRewarded(AdNetwork::Default));
     t.adverts->SetReady(AdNetwork::Fallback, true);
     ASSERT_TRUE(t.services.adverts->ShowRewarded(AdNetwork::Fallback, "Rewarded"));
