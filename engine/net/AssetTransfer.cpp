@@ -1,5 +1,7 @@
 #include "engine/net/AssetTransfer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace eng {
@@ -20,7 +22,7 @@ AssetTransfer::AssetTransfer(SDL_RWops* r, std::string p, double timeoutSeconds)
         std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                std::chrono::duration<double>(bounded ? timeoutSeconds : 0));
     // A folder or a stream that cannot tell its size reads to the end without progress.
-    if (size >= (Sint64(1) << 40)) size = -1;
+    if (size >= (std::int64_t(1) << 40)) size = -1;
 }
 
 AssetTransfer::~AssetTransfer() {

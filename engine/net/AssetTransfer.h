@@ -1,13 +1,14 @@
 #pragma once
 // Reads a packaged asset through SDL's file access, a slice per poll, so a large file (the
 // level pack) shows progress and never stalls a frame.
-#include <SDL.h>
-
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/net/WebTransfer.h"
+
+struct SDL_RWops;
 
 namespace eng {
 
@@ -27,7 +28,7 @@ private:
 
     SDL_RWops* rw = nullptr;
     std::string path;
-    Sint64 size = -1;
+    std::int64_t size = -1;
     std::chrono::steady_clock::time_point deadline;
     bool bounded = false;
 };
