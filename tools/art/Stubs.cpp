@@ -1,0 +1,14 @@
+#include "tools/art/ArtCatalog.h"
+namespace art {
+void AddSpecialBlocks(SpriteSet&) {}
+void AddAnimatedBlocks(SpriteSet&) {}
+void AddBall(SpriteSet&) {}
+void AddPaddle(SpriteSet&) {}
+void AddPaddleGear(SpriteSet&) {}
+void AddHitEffects(SpriteSet&) {}
+void AddBlastEffects(SpriteSet&) {}
+void AddIceEffects(SpriteSet&) {}
+void AddBorder(SpriteSet&) {}
+void AddBackdrop(SpriteSet&) {}
+void AddHud(SpriteSet&) {}
+}
