@@ -37,26 +37,27 @@ void DrawDamageOverlay(cairo_t* cr, int w, int h, Rgba base, int stage, uint64_t
     cairo_restore(cr);
 }
 
-void DrawDamagedFace(cairo_t* cr, int w, int h, const FaceStyle& style, int stage, uint64_t seed) {
-    DrawBlockFace(cr, w, h, style);
-    DrawDamageOverlay(cr, w, h, style.base, stage, seed);
-}
-
-void AddDamagedBlock(SpriteSet& set, const std::string& name, const FaceStyle& style) {
+void AddDamagedBlock(SpriteSet& set, const std::string& name, const DrawFn& face, Rgba crackBase) {
     const uint64_t seed = Rng::Hash(name);
-    set.Add(name, BlockW, BlockH, [&](cairo_t* cr, int w, int h) { DrawBlockFace(cr, w, h, style); });
+    set.Add(name, BlockW, BlockH, face);
     for (int stage = 1; stage <= 3; ++stage) {
         const std::string n = std::to_string(stage);
         set.Add(name + "_stage" + n, BlockW, BlockH,
-                [&](cairo_t* cr, int w, int h) { DrawDamagedFace(cr, w, h, style, stage, seed); });
+                [&](cairo_t* cr, int w, int h) {
+                    face(cr, w, h);
+                    DrawDamageOverlay(cr, w, h, crackBase, stage, seed);
+                });
         set.Add(name + "_hover" + n, BlockW, BlockH,
-                [&](cairo_t* cr, int w, int h) { DrawDamageOverlay(cr, w, h, style.base, stage, seed); });
+                [&](cairo_t* cr, int w, int h) { DrawDamageOverlay(cr, w, h, crackBase, stage, seed); });
     }
 }
 
 void AddBlocks(SpriteSet& set) {
     for (const BlockColour& colour : BlockColours()) {
-        AddDamagedBlock(set, std::string("block_") + colour.name, colour.style);
+        const FaceStyle style = colour.style;
+        AddDamagedBlock(
+            set, std::string("block_") + colour.name,
+            [style](cairo_t* cr, int w, int h) { DrawBlockFace(cr, w, h, style); }, style.base);
     }
     // Hit flash, drawn additively over any block and faded out by the game.
     set.Add("block_add", BlockW, BlockH, [](cairo_t* cr, int w, int h) {

@@ -1,7 +1,5 @@
 #include "tools/art/ArtCatalog.h"
 namespace art {
-void AddSpecialBlocks(SpriteSet&) {}
-void AddAnimatedBlocks(SpriteSet&) {}
 void AddBall(SpriteSet&) {}
 void AddPaddle(SpriteSet&) {}
 void AddPaddleGear(SpriteSet&) {}
