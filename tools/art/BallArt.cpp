@@ -98,7 +98,7 @@ void IceOverlay(cairo_t* cr, int w, int h) {
 }
 
 // Tennis seam on a unit sphere, turned about the vertical axis by `phase`; front half only.
-void TennisFrame(cairo_t* cr, int w, int h, int, double t) {
+void TennisFrame(cairo_t* cr, int w, int h, int frame, double) {
     const double cx = w / 2.0, cy = h / 2.0;
     cairo_arc(cr, cx, cy, BallR, 0, 2 * M_PI);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - 6, cy - 7, 1, cx, cy, BallR);
@@ -116,7 +116,7 @@ void TennisFrame(cairo_t* cr, int w, int h, int, double t) {
         cairo_rectangle(cr, cx + r * std::cos(a), cy + r * std::sin(a), 1, 1);
         cairo_fill(cr);
     }
-    const double phase = t * 2 * M_PI * 7 / 8;  // eight frames make one full turn
+    const double phase = frame * 2 * M_PI / 8;  // eight frames make one full turn
     const double a = 0.75, b = 0.25, c = 2 * std::sqrt(a * b);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int pass = 0; pass < 2; ++pass) {

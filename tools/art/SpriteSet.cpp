@@ -37,7 +37,8 @@ bool SpriteSet::AddSeries(const std::string& name, int frames, int w, int h,
                           int ppu) {
     bool ok = true;
     for (int i = 0; i < frames; ++i) {
-        const double t = frames > 1 ? static_cast<double>(i) / (frames - 1) : 0.0;
+        // Mid-frame times: no frame of a fade lands on the fully invisible end.
+        const double t = (i + 0.5) / frames;
         ok &= Add(FrameName(name, i), w, h, [&](cairo_t* cr, int cw, int ch) { draw(cr, cw, ch, i, t); },
                   pivot, ppu);
     }
