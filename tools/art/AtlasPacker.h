@@ -16,7 +16,7 @@ struct Placement {
 
 struct PackResult {
     std::vector<Placement> placements;  // one per input, same order
-    std::vector<PackSize> pages;        // size of each atlas page (powers of two)
+    std::vector<PackSize> pages;        // size of each atlas page
     std::string error;                  // empty on success
 };
 
