@@ -19,7 +19,8 @@ void GlitchFace(cairo_t* cr, int w, int h) {
     // Dead pixels in the glitch colours.
     Rng rng("glitch_pixels");
     for (int i = 0; i < 26; ++i) {
-        const double x = std::floor(rng.Uniform(4, w - 8) / 4) * 4, y = std::floor(rng.Uniform(4, h - 8) / 4) * 4;
+        const double x = std::floor(rng.Uniform(4, w - 8) / 4) * 4,
+                     y = std::floor(rng.Uniform(4, h - 8) / 4) * 4;
         SetColour(cr, rng.Uniform(0, 1) < 0.5 ? Rgba{1, 0.2, 0.8, 0.35} : Rgba{0.2, 1, 0.95, 0.35});
         cairo_rectangle(cr, x, y, 4, 4);
         cairo_fill(cr);
@@ -125,8 +126,8 @@ void GooBlob(cairo_t* cr, double cx, double top, double radius, double stretch) 
     const double belly = top + stretch + radius;
     cairo_new_path(cr);
     cairo_move_to(cr, cx - radius * 0.55, top);
-    cairo_curve_to(cr, cx - radius * 0.35, top + stretch * 0.6, cx - radius, belly - radius * 0.6, cx - radius,
-                   belly);
+    cairo_curve_to(cr, cx - radius * 0.35, top + stretch * 0.6, cx - radius, belly - radius * 0.6,
+                   cx - radius, belly);
     cairo_arc_negative(cr, cx, belly, radius, M_PI, 0);
     cairo_curve_to(cr, cx + radius, belly - radius * 0.6, cx + radius * 0.35, top + stretch * 0.6,
                    cx + radius * 0.55, top);

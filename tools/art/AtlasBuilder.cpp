@@ -32,7 +32,8 @@ void BleedColour(RgbaImage& page, int x0, int y0, int w, int h) {
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[static_cast<size_t>(ny) * w + nx])
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h ||
+                            !known[static_cast<size_t>(ny) * w + nx])
                             continue;
                         const uint8_t* p = page.At(x0 + nx, y0 + ny);
                         sum[0] += p[0], sum[1] += p[1], sum[2] += p[2], ++n;
@@ -77,7 +78,8 @@ bool AtlasBuilder::Build(const SpriteSet& set, Atlas& atlas, std::string& error,
     return true;
 }
 
-bool AtlasBuilder::Write(const SpriteSet& set, const Atlas& atlas, const std::string& dir, std::string& error) {
+bool AtlasBuilder::Write(const SpriteSet& set, const Atlas& atlas, const std::string& dir,
+                         std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(dir, ec);

@@ -114,7 +114,8 @@ PackResult AtlasPacker::Pack(const std::vector<PackSize>& sizes) const {
         result.placements[index] = {static_cast<int>(page), x + Margin, y + Margin};
     }
     for (const Skyline& s : pages) {
-        // Width a power of two; height only trimmed to a multiple of 16, so a part-filled last page stays small.
+        // Width a power of two; height only trimmed to a multiple of 16, so a part-filled last page stays
+        // small.
         result.pages.push_back({PowerOfTwoAtLeast(s.usedW), (s.usedH + 15) / 16 * 16});
     }
     return result;

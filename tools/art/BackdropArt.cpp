@@ -53,7 +53,8 @@ void Stars(cairo_t* cr, int w, int h, const char* seed, int count, double minR, 
         const double x = rng.Uniform(0, w), y = rng.Uniform(0, h);
         const double r = minR + (maxR - minR) * std::pow(rng.Uniform(0, 1), 3);
         const double bright = rng.Uniform(0.35, 1.0);
-        const Rgba c = Mix(Hex(0xFFFFFF), rng.Uniform(0, 1) < 0.5 ? Hex(0x9CC8FF) : Hex(0xFFD6A8), rng.Uniform(0, 0.6));
+        const Rgba c =
+            Mix(Hex(0xFFFFFF), rng.Uniform(0, 1) < 0.5 ? Hex(0x9CC8FF) : Hex(0xFFD6A8), rng.Uniform(0, 0.6));
         for (int ox = -1; ox <= 1; ++ox)
             for (int oy = -1; oy <= 1; ++oy) {
                 const double px = x + ox * w, py = y + oy * h;
@@ -74,14 +75,18 @@ void Stars(cairo_t* cr, int w, int h, const char* seed, int count, double minR, 
 }  // namespace
 
 void AddBackdrop(SpriteSet& set) {
-    set.Add("backdrop_gameplay", BaseW, BaseH, [](cairo_t* cr, int w, int h) { Base(cr, w, h, Gameplay, "bg"); },
-            {}, BasePpu);
-    set.Add("backdrop_gameplay_nebula", NebulaW, NebulaH,
-            [](cairo_t* cr, int w, int h) { Nebula(cr, w, h, Gameplay, "nebula"); }, {}, NebulaPpu);
-    set.Add("backdrop_boss", BaseW, BaseH, [](cairo_t* cr, int w, int h) { Base(cr, w, h, Boss, "bg_boss"); }, {},
-            BasePpu);
-    set.Add("backdrop_boss_nebula", NebulaW, NebulaH,
-            [](cairo_t* cr, int w, int h) { Nebula(cr, w, h, Boss, "nebula_boss"); }, {}, NebulaPpu);
+    set.Add(
+        "backdrop_gameplay", BaseW, BaseH, [](cairo_t* cr, int w, int h) { Base(cr, w, h, Gameplay, "bg"); },
+        {}, BasePpu);
+    set.Add(
+        "backdrop_gameplay_nebula", NebulaW, NebulaH,
+        [](cairo_t* cr, int w, int h) { Nebula(cr, w, h, Gameplay, "nebula"); }, {}, NebulaPpu);
+    set.Add(
+        "backdrop_boss", BaseW, BaseH, [](cairo_t* cr, int w, int h) { Base(cr, w, h, Boss, "bg_boss"); }, {},
+        BasePpu);
+    set.Add(
+        "backdrop_boss_nebula", NebulaW, NebulaH,
+        [](cairo_t* cr, int w, int h) { Nebula(cr, w, h, Boss, "nebula_boss"); }, {}, NebulaPpu);
     // Tileable star layers for scrolling and parallax.
     set.Add("backdrop_stars_far", StarTile, StarTile,
             [](cairo_t* cr, int w, int h) { Stars(cr, w, h, "stars_far", 260, 0.6, 1.6, false); });

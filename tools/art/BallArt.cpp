@@ -131,8 +131,10 @@ void TennisFrame(cairo_t* cr, int w, int h, int frame, double) {
             const double zr = -x * std::sin(phase) + z * std::cos(phase);
             const double px = cx + xr * (BallR - 1), py = cy + y * (BallR - 1);
             if (zr > 0) {
-                if (drawing) cairo_line_to(cr, px, py);
-                else cairo_move_to(cr, px, py);
+                if (drawing)
+                    cairo_line_to(cr, px, py);
+                else
+                    cairo_move_to(cr, px, py);
                 drawing = true;
             } else {
                 drawing = false;

@@ -42,11 +42,10 @@ void AddDamagedBlock(SpriteSet& set, const std::string& name, const DrawFn& face
     set.Add(name, BlockW, BlockH, face);
     for (int stage = 1; stage <= 3; ++stage) {
         const std::string n = std::to_string(stage);
-        set.Add(name + "_stage" + n, BlockW, BlockH,
-                [&](cairo_t* cr, int w, int h) {
-                    face(cr, w, h);
-                    DrawDamageOverlay(cr, w, h, crackBase, stage, seed);
-                });
+        set.Add(name + "_stage" + n, BlockW, BlockH, [&](cairo_t* cr, int w, int h) {
+            face(cr, w, h);
+            DrawDamageOverlay(cr, w, h, crackBase, stage, seed);
+        });
         set.Add(name + "_hover" + n, BlockW, BlockH,
                 [&](cairo_t* cr, int w, int h) { DrawDamageOverlay(cr, w, h, crackBase, stage, seed); });
     }

@@ -18,20 +18,36 @@ void BlockOutlinePath(cairo_t* cr, int w, int h) {
 void EmblemPath(cairo_t* cr, Emblem emblem, double cx, double cy, double s) {
     const double r = s / 2;
     switch (emblem) {
-        case Emblem::Dot: cairo_new_sub_path(cr); cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * M_PI); break;
-        case Emblem::Triangle: PolygonPath(cr, cx, cy + r * 0.15, r * 1.1, 3, 0); break;
-        case Emblem::Star: StarPath(cr, cx, cy + r * 0.08, r * 1.1, r * 0.47, 5, 0); break;
-        case Emblem::Cross: CrossPath(cr, cx, cy, s * 0.95, s * 0.36); break;
+        case Emblem::Dot:
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * M_PI);
+            break;
+        case Emblem::Triangle:
+            PolygonPath(cr, cx, cy + r * 0.15, r * 1.1, 3, 0);
+            break;
+        case Emblem::Star:
+            StarPath(cr, cx, cy + r * 0.08, r * 1.1, r * 0.47, 5, 0);
+            break;
+        case Emblem::Cross:
+            CrossPath(cr, cx, cy, s * 0.95, s * 0.36);
+            break;
         case Emblem::Ring:
             cairo_new_sub_path(cr);
             cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * M_PI);
             cairo_new_sub_path(cr);
             cairo_arc_negative(cr, cx, cy, r * 0.45, 2 * M_PI, 0);
             break;
-        case Emblem::Diamond: PolygonPath(cr, cx, cy, r * 1.05, 4, 0); break;
-        case Emblem::Hexagon: PolygonPath(cr, cx, cy, r * 0.95, 6, M_PI / 6); break;
-        case Emblem::Heart: HeartPath(cr, cx, cy + r * 0.1, s * 0.95); break;
-        case Emblem::None: break;
+        case Emblem::Diamond:
+            PolygonPath(cr, cx, cy, r * 1.05, 4, 0);
+            break;
+        case Emblem::Hexagon:
+            PolygonPath(cr, cx, cy, r * 0.95, 6, M_PI / 6);
+            break;
+        case Emblem::Heart:
+            HeartPath(cr, cx, cy + r * 0.1, s * 0.95);
+            break;
+        case Emblem::None:
+            break;
     }
 }
 
@@ -123,7 +139,8 @@ void DrawTexture(cairo_t* cr, Texture texture, int w, int h, Rgba ink) {
                 }
             cairo_stroke(cr);
             break;
-        case Texture::None: break;
+        case Texture::None:
+            break;
     }
     cairo_restore(cr);
 }

@@ -24,8 +24,8 @@ struct Cell {
 
 cairo_surface_t* SurfaceOf(const Sprite& s) {
     return cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(s.pixels.data())), CAIRO_FORMAT_ARGB32, s.width,
-        s.height, s.width * 4);
+        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(s.pixels.data())), CAIRO_FORMAT_ARGB32,
+        s.width, s.height, s.width * 4);
 }
 
 void Checker(cairo_t* cr, int x, int y, int w, int h) {

@@ -183,17 +183,22 @@ void AddHud(SpriteSet& set) {
     set.Add("hud_top_panel", static_cast<int>(720 * S), static_cast<int>(120 * S), TopPanel, {}, UiPpu);
     set.Add("hud_ball_icon", static_cast<int>(28 * S), static_cast<int>(28 * S), BallIcon, {}, UiPpu);
     const int segW = static_cast<int>(18 * S), segH = static_cast<int>(28 * S);
-    set.Add("hud_health_normal", segW, segH, [](cairo_t* cr, int w, int h) { Segment(cr, w, h, 0); }, {}, UiPpu);
-    set.Add("hud_health_empty", segW, segH, [](cairo_t* cr, int w, int h) { Segment(cr, w, h, 1); }, {}, UiPpu);
-    set.Add("hud_health_disabled", segW, segH, [](cairo_t* cr, int w, int h) { Segment(cr, w, h, 2); }, {},
-            UiPpu);
+    set.Add(
+        "hud_health_normal", segW, segH, [](cairo_t* cr, int w, int h) { Segment(cr, w, h, 0); }, {}, UiPpu);
+    set.Add(
+        "hud_health_empty", segW, segH, [](cairo_t* cr, int w, int h) { Segment(cr, w, h, 1); }, {}, UiPpu);
+    set.Add(
+        "hud_health_disabled", segW, segH, [](cairo_t* cr, int w, int h) { Segment(cr, w, h, 2); }, {},
+        UiPpu);
     set.Add("hud_health_marker", static_cast<int>(6 * S), static_cast<int>(36 * S), Marker, {}, UiPpu);
-    set.Add("hud_crystal_icon", static_cast<int>(40 * S), static_cast<int>(40 * S),
-            [](cairo_t* cr, int w, int h) { Gem(cr, w / 2.0, h / 2.0, w * 0.4); }, {}, UiPpu);
+    set.Add(
+        "hud_crystal_icon", static_cast<int>(40 * S), static_cast<int>(40 * S),
+        [](cairo_t* cr, int w, int h) { Gem(cr, w / 2.0, h / 2.0, w * 0.4); }, {}, UiPpu);
     set.Add("hud_boss_icon", static_cast<int>(40 * S), static_cast<int>(40 * S), BossIcon, {}, UiPpu);
     for (const char* d : {"3", "2", "1"}) {
-        set.Add(std::string("countdown_") + d, static_cast<int>(200 * S), static_cast<int>(260 * S),
-                [d](cairo_t* cr, int w, int h) { Digit(cr, w, h, d); }, {}, UiPpu);
+        set.Add(
+            std::string("countdown_") + d, static_cast<int>(200 * S), static_cast<int>(260 * S),
+            [d](cairo_t* cr, int w, int h) { Digit(cr, w, h, d); }, {}, UiPpu);
     }
     // The crystal as it falls on the board (a game sprite, 0.35 units across).
     set.Add("crystal", 46, 46, [](cairo_t* cr, int w, int h) { Gem(cr, w / 2.0, h / 2.0, w * 0.4); });

@@ -55,7 +55,9 @@ void IceIn(cairo_t* cr, int w, int h, int frame, double) {
     IceSheet(cr, w, h);
     cairo_pattern_t* sheet = cairo_pop_group(cr);
     cairo_push_group(cr);
-    const Point seeds[] = {{0, 0}, {static_cast<double>(w), static_cast<double>(h)}, {static_cast<double>(w), 0},
+    const Point seeds[] = {{0, 0},
+                           {static_cast<double>(w), static_cast<double>(h)},
+                           {static_cast<double>(w), 0},
                            {0, static_cast<double>(h)}};
     for (const Point& s : seeds) {
         cairo_pattern_t* m = cairo_pattern_create_radial(s.x, s.y, 0, s.x, s.y, w * 0.95 * k + 1);

@@ -95,15 +95,24 @@ void SkinStrip(cairo_t* cr, int w, int, const Skin& skin) {
     cairo_set_line_width(cr, 2);
     for (double x = 14; x < w - 8; x += 14) {
         switch (skin.marks) {
-            case 1: cairo_new_sub_path(cr); cairo_arc(cr, x, 23, 1.8, 0, 2 * M_PI); cairo_fill(cr); break;
+            case 1:
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, x, 23, 1.8, 0, 2 * M_PI);
+                cairo_fill(cr);
+                break;
             case 2:
                 cairo_move_to(cr, x - 3, 19);
                 cairo_line_to(cr, x + 2, 23);
                 cairo_line_to(cr, x - 3, 27);
                 cairo_stroke(cr);
                 break;
-            case 3: cairo_rectangle(cr, x - 3, 18, 2, 10); cairo_rectangle(cr, x + 1, 18, 2, 10); cairo_fill(cr); break;
-            default: break;
+            case 3:
+                cairo_rectangle(cr, x - 3, 18, 2, 10);
+                cairo_rectangle(cr, x + 1, 18, 2, 10);
+                cairo_fill(cr);
+                break;
+            default:
+                break;
         }
     }
     cairo_restore(cr);
@@ -117,8 +126,10 @@ void SkinStrip(cairo_t* cr, int w, int, const Skin& skin) {
 
 void CrackOverlay(cairo_t* cr, int w, int h, int level, const char* name, int shape) {
     cairo_save(cr);
-    if (shape == 0) CenterPath(cr, w, h);
-    else EndPath(cr, w, h, shape == 1);
+    if (shape == 0)
+        CenterPath(cr, w, h);
+    else
+        EndPath(cr, w, h, shape == 1);
     cairo_clip(cr);
     DrawCracks(cr, MakeCracks(Rng::Hash(name), w, h, level + 1), Hex(0x05070A, 0.95), Hex(0xFF9B4A, 0.8));
     cairo_restore(cr);

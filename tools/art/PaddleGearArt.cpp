@@ -8,9 +8,7 @@
 namespace art {
 namespace {
 
-void Lamp(cairo_t* cr, int w, int h) {
-    RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 1, 1, 1}, 0.22);
-}
+void Lamp(cairo_t* cr, int w, int h) { RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 1, 1, 1}, 0.22); }
 
 void Gun(cairo_t* cr, int w, int h) {
     // Barrel pointing up, mount at the bottom.

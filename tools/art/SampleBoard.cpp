@@ -109,9 +109,9 @@ void Backdrop(Painter& p) {
 
 void Board(Painter& p) {
     const char* colours[] = {"red", "orange", "yellow", "green", "cyan", "blue", "purple", "pink"};
-    const char* specials[] = {"block_steel", "block_tnt", "block_lootbox", "block_swarm", "block_gravity",
-                              "block_blink", "block_glitch", "block_radioactive", "block_steel", "block_tnt",
-                              "block_lootbox"};
+    const char* specials[] = {"block_steel",   "block_tnt",   "block_lootbox", "block_swarm",
+                              "block_gravity", "block_blink", "block_glitch",  "block_radioactive",
+                              "block_steel",   "block_tnt",   "block_lootbox"};
     for (int col = 0; col < 11; ++col) p.World(specials[col], CellXAt(col), RowY(0));
     p.World("block_blink_glow", CellXAt(5), RowY(0), 1, 0, 0.6);
     p.World("block_radioactive_drip_04", CellXAt(7), RowY(0));

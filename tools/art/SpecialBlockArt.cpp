@@ -119,8 +119,10 @@ void LootboxFace(cairo_t* cr, int w, int h) {
     DrawTexture(cr, Texture::Dots, w, h, WithAlpha(Lighter(base, 0.4), 0.18));
     // Ribbon bands.
     for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 0) cairo_rectangle(cr, w / 2.0 - 8, 0, 16, h);
-        else cairo_rectangle(cr, 0, h / 2.0 - 6, w, 12);
+        if (pass == 0)
+            cairo_rectangle(cr, w / 2.0 - 8, 0, 16, h);
+        else
+            cairo_rectangle(cr, 0, h / 2.0 - 6, w, 12);
         FillVertical(cr, 0, h, Lighter(gold, 0.35), Darker(gold, 0.25));
         cairo_new_path(cr);
     }

@@ -39,8 +39,9 @@ bool SpriteSet::AddSeries(const std::string& name, int frames, int w, int h,
     for (int i = 0; i < frames; ++i) {
         // Mid-frame times: no frame of a fade lands on the fully invisible end.
         const double t = (i + 0.5) / frames;
-        ok &= Add(FrameName(name, i), w, h, [&](cairo_t* cr, int cw, int ch) { draw(cr, cw, ch, i, t); },
-                  pivot, ppu);
+        ok &= Add(
+            FrameName(name, i), w, h, [&](cairo_t* cr, int cw, int ch) { draw(cr, cw, ch, i, t); }, pivot,
+            ppu);
     }
     return ok;
 }

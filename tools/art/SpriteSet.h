@@ -36,7 +36,8 @@ class SpriteSet {
 public:
     // Paints a w x h canvas with `draw` (origin top-left, y down) and keeps the result.
     bool Add(const std::string& name, int w, int h, const DrawFn& draw, Pivot pivot = {}, int ppu = GamePpu);
-    // Frame series: name_00, name_01, ... each painted by draw(cr, w, h, frame, t) with t = (frame + 0.5) / frames.
+    // Frame series: name_00, name_01, ... each painted by draw(cr, w, h, frame, t) with t = (frame + 0.5) /
+    // frames.
     bool AddSeries(const std::string& name, int frames, int w, int h,
                    const std::function<void(cairo_t*, int, int, int, double)>& draw, Pivot pivot = {},
                    int ppu = GamePpu);

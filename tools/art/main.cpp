@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
         art::Atlas atlas;
         if (!art::AtlasBuilder::Build(set, atlas, error) || !art::AtlasBuilder::Write(set, atlas, out, error))
             return Fail(error);
-        std::printf("tessaron-art: %zu sprites in %zu atlas pages\n", set.Sprites().size(), atlas.pages.size());
+        std::printf("tessaron-art: %zu sprites in %zu atlas pages\n", set.Sprites().size(),
+                    atlas.pages.size());
         return 0;
     }
     if (command == "contact-sheet") {

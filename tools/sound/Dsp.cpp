@@ -23,8 +23,12 @@ float Osc::Next(double hz) {
     const double dt = std::min(hz / SampleRate, 0.5);
     double out = 0;
     switch (shape) {
-        case Shape::Sine: out = std::sin(2 * M_PI * phase); break;
-        case Shape::Saw: out = 2.0 * phase - 1.0 - PolyBlep(phase, dt); break;
+        case Shape::Sine:
+            out = std::sin(2 * M_PI * phase);
+            break;
+        case Shape::Saw:
+            out = 2.0 * phase - 1.0 - PolyBlep(phase, dt);
+            break;
         case Shape::Square:
         case Shape::Triangle: {
             out = phase < 0.5 ? 1.0 : -1.0;

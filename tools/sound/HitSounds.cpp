@@ -31,7 +31,8 @@ Buffer WallHit() {
     for (size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
         band.Process(noise.Next());
-        b[i] = static_cast<float>(0.6 * tone.Next(1250) * Decay(t, 0.0008, 0.018) + 0.8 * band.band * Decay(t, 0.0005, 0.012));
+        b[i] = static_cast<float>(0.6 * tone.Next(1250) * Decay(t, 0.0008, 0.018) +
+                                  0.8 * band.band * Decay(t, 0.0005, 0.012));
     }
     return b;
 }
@@ -46,9 +47,9 @@ Buffer BlockHit() {
     for (size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
         hp.Process(noise.Next());
-        b[i] = static_cast<float>(0.5 * a.Next(1046.5) * Decay(t, 0.001, 0.09) +
-                                  0.3 * c.Next(1568) * Decay(t, 0.001, 0.06) +
-                                  0.15 * d.Next(2793) * Decay(t, 0.001, 0.03) + 0.3 * hp.high * Decay(t, 0.0005, 0.006));
+        b[i] = static_cast<float>(
+            0.5 * a.Next(1046.5) * Decay(t, 0.001, 0.09) + 0.3 * c.Next(1568) * Decay(t, 0.001, 0.06) +
+            0.15 * d.Next(2793) * Decay(t, 0.001, 0.03) + 0.3 * hp.high * Decay(t, 0.0005, 0.006));
     }
     return b;
 }
@@ -83,7 +84,8 @@ Buffer LootboxBlast() {
         lp.Set(300 + 4000 * std::exp(-t / 0.06), 0.8);
         double v = 0.8 * lp.Process(noise.Next()) * Decay(t, 0.001, 0.12) +
                    0.7 * sub.Next(60 + 80 * std::exp(-t / 0.05)) * Decay(t, 0.001, 0.1);
-        for (int n = 0; n < 4; ++n) v += 0.28 * bells[n].Next(MidiToHz(notes[n])) * Decay(t - 0.08 - n * 0.06, 0.002, 0.15);
+        for (int n = 0; n < 4; ++n)
+            v += 0.28 * bells[n].Next(MidiToHz(notes[n])) * Decay(t - 0.08 - n * 0.06, 0.002, 0.15);
         b[i] = static_cast<float>(std::tanh(1.4 * v));
     }
     return b;

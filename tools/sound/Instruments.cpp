@@ -51,7 +51,8 @@ void Bass(LoopBuffer& out, double start, double length, double midi, double leve
         lp.Set(hz * (1.5 + brightness * 8 * std::exp(-t / 0.08)), 1.2);
         const double gate = t < length ? 1.0 : std::exp(-(t - length) / 0.01);
         const double env = std::fmin(1, t / 0.003) * gate;
-        out.Add(s0 + i, static_cast<float>(level * env * (0.7 * lp.Process(a.Next(hz)) + 0.5 * sub.Next(hz))));
+        out.Add(s0 + i,
+                static_cast<float>(level * env * (0.7 * lp.Process(a.Next(hz)) + 0.5 * sub.Next(hz))));
     }
 }
 
@@ -96,7 +97,8 @@ void Lead(LoopBuffer& out, double start, double length, double midi, double leve
         const double hz = MidiToHz(midi) * (1 + 0.006 * vib.Next(5.5) * std::fmin(1, t / 0.3));
         const double gate = t < length ? 1.0 : std::exp(-(t - length) / 0.05);
         const double env = std::fmin(1, t / 0.01) * gate * (0.75 + 0.25 * std::exp(-t / 0.1));
-        out.Add(s0 + i, static_cast<float>(level * env * lp.Process(0.5 * a.Next(hz) + 0.5 * b.Next(hz * 1.004))));
+        out.Add(s0 + i,
+                static_cast<float>(level * env * lp.Process(0.5 * a.Next(hz) + 0.5 * b.Next(hz * 1.004))));
     }
 }
 

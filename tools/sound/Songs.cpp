@@ -52,7 +52,8 @@ Buffer GameplayLoop() {
     LoopBuffer out(g.Length());
     const std::vector<std::vector<double>> chords{{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}};
     const double roots[] = {33, 29, 36, 31};
-    const double melody[Bars / 2][4] = {{76, 74, 72, 71}, {72, 69, 72, 74}, {76, 79, 76, 72}, {74, 71, 74, 79}};
+    const double melody[Bars / 2][4] = {
+        {76, 74, 72, 71}, {72, 69, 72, 74}, {76, 79, 76, 72}, {74, 71, 74, 79}};
     for (int bar = 0; bar < Bars; ++bar) {
         const int c = bar % 4;
         Pad(out, g.At(bar, 0), 4 * g.beat - 0.05, chords[c], 0.35, 1100);

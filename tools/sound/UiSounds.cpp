@@ -12,7 +12,8 @@ void Pluck(Buffer& b, double start, double midi, double decay, double level, Osc
     for (size_t i = from; i < b.size(); ++i) {
         const double t = static_cast<double>(i - from) / SampleRate;
         const double hz = MidiToHz(midi);
-        b[i] += static_cast<float>(level * (o.Next(hz) * 0.7 + 0.3 * sh.Next(hz * 2)) * Decay(t, 0.002, decay));
+        b[i] +=
+            static_cast<float>(level * (o.Next(hz) * 0.7 + 0.3 * sh.Next(hz * 2)) * Decay(t, 0.002, decay));
     }
 }
 
@@ -50,7 +51,8 @@ Buffer BonusNegative() {
         for (size_t i = from; i < b.size(); ++i) {
             const double t = static_cast<double>(i - from) / SampleRate;
             const double hz = MidiToHz(notes[n]) * (1 - 0.03 * t);
-            b[i] += static_cast<float>(0.3 * (a.Next(hz) + c.Next(hz * 1.007)) * Decay(t, 0.005, n == 2 ? 0.22 : 0.1));
+            b[i] += static_cast<float>(0.3 * (a.Next(hz) + c.Next(hz * 1.007)) *
+                                       Decay(t, 0.005, n == 2 ? 0.22 : 0.1));
         }
     }
     for (size_t i = 0; i < b.size(); ++i) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "tools/sound/AudioFile.h"
-#include "tools/sound/SoundEffects.h"
 #include "tools/sound/Songs.h"
+#include "tools/sound/SoundEffects.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "tools/art/AtlasBuilder.h"
-
 #include <gtest/gtest.h>
 
 #include "tools/art/ArtCatalog.h"
+#include "tools/art/AtlasBuilder.h"
 
 namespace art {
 namespace {

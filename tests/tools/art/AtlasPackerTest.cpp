@@ -1,9 +1,8 @@
-#include "tools/art/AtlasPacker.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "tools/art/AtlasPacker.h"
 #include "tools/art/Rng.h"
 
 namespace art {
@@ -67,7 +66,8 @@ TEST(AtlasPacker, OverflowOpensAnotherPage) {
 }
 
 TEST(AtlasPacker, RefusesWhatCannotFitAnyPage) {
-    const std::vector<std::vector<PackSize>> cases{{{2048, 10}}, {{10, 2046}}, {{0, 10}}, {{16, 16}, {-1, 4}}};
+    const std::vector<std::vector<PackSize>> cases{
+        {{2048, 10}}, {{10, 2046}}, {{0, 10}}, {{16, 16}, {-1, 4}}};
     for (const auto& sizes : cases) {
         const PackResult r = AtlasPacker(2048).Pack(sizes);
         EXPECT_FALSE(r.error.empty()) << sizes[0].w << "x" << sizes[0].h;

@@ -38,8 +38,8 @@ protected:
             pages.push_back(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
             SDL_FreeSurface(loaded);
             for (const auto& s : atlas.at("sprites")) {
-                entries.push_back({s.at("name"), static_cast<int>(pages.size() - 1), s.at("x"), s.at("y"), s.at("w"),
-                                   s.at("h")});
+                entries.push_back({s.at("name"), static_cast<int>(pages.size() - 1), s.at("x"), s.at("y"),
+                                   s.at("w"), s.at("h")});
             }
         }
         return "";
@@ -79,7 +79,8 @@ TEST_F(AtlasAssets, EverySpriteIsInsideItsPageVisibleAndUniquelyNamed) {
     for (const Entry& e : entries) {
         EXPECT_TRUE(names.insert(e.name).second) << "duplicate sprite name " << e.name;
         const SDL_Surface* page = pages[e.page];
-        ASSERT_TRUE(e.w > 0 && e.h > 0 && e.x >= 0 && e.y >= 0 && e.x + e.w <= page->w && e.y + e.h <= page->h)
+        ASSERT_TRUE(e.w > 0 && e.h > 0 && e.x >= 0 && e.y >= 0 && e.x + e.w <= page->w &&
+                    e.y + e.h <= page->h)
             << e.name << " lies outside its atlas";
         bool visible = false;
         for (int y = e.y; y < e.y + e.h && !visible; ++y)
@@ -121,18 +122,64 @@ TEST_F(AtlasAssets, FrameSeriesHaveNoGaps) {
 
 // Names the game's templates and scene refer to. Frame series are listed by their first frame.
 TEST_F(AtlasAssets, EveryPictureTheGameNeedsIsThere) {
-    std::vector<std::string> needed{
-        "block_add", "block_steel", "block_tnt", "block_lootbox", "block_glitch", "block_glitch_00",
-        "block_radioactive", "block_radioactive_drip_00", "radioactive_blob", "block_swarm", "block_gravity",
-        "block_blink", "block_blink_glow", "ball", "ball_fire", "ball_ice", "ball_tennis_00", "ball_die_00",
-        "ball_trail", "paddle_center", "paddle_left", "paddle_right", "paddle_lamp", "paddle_gun",
-        "paddle_muzzle_00", "paddle_magnet_00", "aim_dot", "fx_spark_00", "fx_fire_hit_00", "fx_ice_hit_00",
-        "fx_radioactive_hit_00", "fx_block_break_00", "fx_explosion_00", "fx_paddle_explode_00",
-        "fx_block_born_00", "fx_crystal_glow_00", "fx_ice_in_00", "fx_ice_out_00", "fx_ice_flower_born_00",
-        "fx_ice_flower_die_00", "fx_border_flik", "border_wall", "border_corner", "backdrop_gameplay",
-        "backdrop_gameplay_nebula", "backdrop_stars_far", "backdrop_stars_near", "hud_top_panel",
-        "hud_ball_icon", "hud_health_normal", "hud_health_empty", "hud_health_disabled", "hud_health_marker",
-        "hud_crystal_icon", "countdown_3", "countdown_2", "countdown_1", "crystal"};
+    std::vector<std::string> needed{"block_add",
+                                    "block_steel",
+                                    "block_tnt",
+                                    "block_lootbox",
+                                    "block_glitch",
+                                    "block_glitch_00",
+                                    "block_radioactive",
+                                    "block_radioactive_drip_00",
+                                    "radioactive_blob",
+                                    "block_swarm",
+                                    "block_gravity",
+                                    "block_blink",
+                                    "block_blink_glow",
+                                    "ball",
+                                    "ball_fire",
+                                    "ball_ice",
+                                    "ball_tennis_00",
+                                    "ball_die_00",
+                                    "ball_trail",
+                                    "paddle_center",
+                                    "paddle_left",
+                                    "paddle_right",
+                                    "paddle_lamp",
+                                    "paddle_gun",
+                                    "paddle_muzzle_00",
+                                    "paddle_magnet_00",
+                                    "aim_dot",
+                                    "fx_spark_00",
+                                    "fx_fire_hit_00",
+                                    "fx_ice_hit_00",
+                                    "fx_radioactive_hit_00",
+                                    "fx_block_break_00",
+                                    "fx_explosion_00",
+                                    "fx_paddle_explode_00",
+                                    "fx_block_born_00",
+                                    "fx_crystal_glow_00",
+                                    "fx_ice_in_00",
+                                    "fx_ice_out_00",
+                                    "fx_ice_flower_born_00",
+                                    "fx_ice_flower_die_00",
+                                    "fx_border_flik",
+                                    "border_wall",
+                                    "border_corner",
+                                    "backdrop_gameplay",
+                                    "backdrop_gameplay_nebula",
+                                    "backdrop_stars_far",
+                                    "backdrop_stars_near",
+                                    "hud_top_panel",
+                                    "hud_ball_icon",
+                                    "hud_health_normal",
+                                    "hud_health_empty",
+                                    "hud_health_disabled",
+                                    "hud_health_marker",
+                                    "hud_crystal_icon",
+                                    "countdown_3",
+                                    "countdown_2",
+                                    "countdown_1",
+                                    "crystal"};
     for (const char* colour : {"red", "orange", "yellow", "green", "cyan", "blue", "purple", "pink"}) {
         const std::string base = std::string("block_") + colour;
         needed.push_back(base);
@@ -143,7 +190,8 @@ TEST_F(AtlasAssets, EveryPictureTheGameNeedsIsThere) {
     }
     for (int i = 0; i < 4; ++i) needed.push_back("paddle_skin" + std::to_string(i));
     for (const char* piece : {"center", "left", "right"})
-        for (int i = 0; i < 3; ++i) needed.push_back(std::string("paddle_") + piece + "_crack" + std::to_string(i));
+        for (int i = 0; i < 3; ++i)
+            needed.push_back(std::string("paddle_") + piece + "_crack" + std::to_string(i));
 
     std::set<std::string> names;
     for (const Entry& e : entries) names.insert(e.name);

@@ -25,7 +25,9 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
 uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
 }
-uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
+uint16_t Le16(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
 
 struct Pcm {
     std::string error;
@@ -36,7 +38,8 @@ struct Pcm {
 Pcm ReadWav(const std::string& path) {
     const std::vector<uint8_t> b = ReadFile(path);
     if (b.size() < 44) return {"too short or missing", {}};
-    if (std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return {"not RIFF/WAVE", {}};
+    if (std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+        return {"not RIFF/WAVE", {}};
     if (Le32(b, 4) + 8 != b.size()) return {"RIFF size does not match the file", {}};
     size_t at = 12;
     bool format = false;
@@ -54,7 +57,8 @@ Pcm ReadWav(const std::string& path) {
             if (!format) return {"data before fmt", {}};
             if (size == 0) return {"no samples", {}};
             Pcm pcm;
-            for (size_t i = 0; i + 1 < size; i += 2) pcm.samples.push_back(static_cast<int16_t>(Le16(b, at + 8 + i)));
+            for (size_t i = 0; i + 1 < size; i += 2)
+                pcm.samples.push_back(static_cast<int16_t>(Le16(b, at + 8 + i)));
             return pcm;
         }
         at += 8 + size + (size & 1);
@@ -113,7 +117,8 @@ TEST(SoundAssets, MusicLoopsDecodeAtTheRightRateLengthAndLevel) {
         float** channels;
         int section = 0;
         long n;
-        while ((n = ov_read_float(&vf, &channels, 4096, &section)) > 0) pcm.insert(pcm.end(), channels[0], channels[0] + n);
+        while ((n = ov_read_float(&vf, &channels, 4096, &section)) > 0)
+            pcm.insert(pcm.end(), channels[0], channels[0] + n);
         ov_clear(&vf);
         const double seconds = pcm.size() / 44100.0;
         EXPECT_GE(seconds, 12.0) << file;
