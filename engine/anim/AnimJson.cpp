@@ -55,7 +55,8 @@ bool AnimJson::IsArray(const Json& value, const std::string& entry) {
     return value.is_array() || Fail(entry, "expected a list [...]");
 }
 
-bool AnimJson::OnlyKeys(const Json& object, const std::string& entry, std::initializer_list<std::string_view> allowed) {
+bool AnimJson::OnlyKeys(const Json& object, const std::string& entry,
+                        std::initializer_list<std::string_view> allowed) {
     for (const auto& [key, value] : object.items()) {
         if (key == "comment") continue;
         bool known = false;
@@ -65,7 +66,8 @@ bool AnimJson::OnlyKeys(const Json& object, const std::string& entry, std::initi
     return true;
 }
 
-bool AnimJson::Number(const Json& object, const char* key, const std::string& entry, float& out, bool required) {
+bool AnimJson::Number(const Json& object, const char* key, const std::string& entry, float& out,
+                      bool required) {
     auto it = object.find(key);
     if (it == object.end()) return !required || Fail(Field(entry, key), "missing");
     if (!it->is_number()) return Fail(Field(entry, key), "expected a number");
@@ -73,7 +75,8 @@ bool AnimJson::Number(const Json& object, const char* key, const std::string& en
     return true;
 }
 
-bool AnimJson::Integer(const Json& object, const char* key, const std::string& entry, int& out, bool required) {
+bool AnimJson::Integer(const Json& object, const char* key, const std::string& entry, int& out,
+                       bool required) {
     auto it = object.find(key);
     if (it == object.end()) return !required || Fail(Field(entry, key), "missing");
     if (!it->is_number_integer()) return Fail(Field(entry, key), "expected a whole number");

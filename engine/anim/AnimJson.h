@@ -3,10 +3,9 @@
 // first error as "<file>: <entry>: <message>", the entry written as a path into the document
 // such as "tracks[2].keys[0]".
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace eng {
 
@@ -25,18 +24,24 @@ public:
 
     // Fields other than these (and "comment") are refused: a misspelt field would otherwise
     // be silently ignored.
-    bool OnlyKeys(const Json& object, const std::string& entry, std::initializer_list<std::string_view> allowed);
+    bool OnlyKeys(const Json& object, const std::string& entry,
+                  std::initializer_list<std::string_view> allowed);
     bool IsObject(const Json& value, const std::string& entry);
     bool IsArray(const Json& value, const std::string& entry);
 
     // Optional fields keep `out` when absent.
-    bool Number(const Json& object, const char* key, const std::string& entry, float& out, bool required = false);
-    bool Integer(const Json& object, const char* key, const std::string& entry, int& out, bool required = false);
-    bool Bool(const Json& object, const char* key, const std::string& entry, bool& out, bool required = false);
+    bool Number(const Json& object, const char* key, const std::string& entry, float& out,
+                bool required = false);
+    bool Integer(const Json& object, const char* key, const std::string& entry, int& out,
+                 bool required = false);
+    bool Bool(const Json& object, const char* key, const std::string& entry, bool& out,
+              bool required = false);
     bool String(const Json& object, const char* key, const std::string& entry, std::string& out,
                 bool required = false);
 
-    static std::string Index(const std::string& entry, size_t i) { return entry + "[" + std::to_string(i) + "]"; }
+    static std::string Index(const std::string& entry, size_t i) {
+        return entry + "[" + std::to_string(i) + "]";
+    }
     static std::string Field(const std::string& entry, std::string_view key) {
         return entry.empty() ? std::string(key) : entry + "." + std::string(key);
     }

@@ -58,7 +58,8 @@ void AnimationClip::AddCurve(std::string_view path, AnimProperty property, Anima
 }
 
 void AnimationClip::AddSprites(std::string_view path, std::vector<SpriteKey> keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const SpriteKey& a, const SpriteKey& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const SpriteKey& a, const SpriteKey& b) { return a.time < b.time; });
     ClipTrack track;
     track.path = PathIndex(path);
     track.property = AnimProperty::Sprite;
@@ -85,7 +86,8 @@ float AnimationClip::LastKeyTime() const {
 const std::string& AnimationClip::SpriteAt(const std::vector<SpriteKey>& keys, float time) {
     static const std::string none;
     if (keys.empty()) return none;
-    auto hi = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const SpriteKey& k) { return t < k.time; });
+    auto hi = std::upper_bound(keys.begin(), keys.end(), time,
+                               [](float t, const SpriteKey& k) { return t < k.time; });
     return hi == keys.begin() ? keys.front().sprite : (hi - 1)->sprite;
 }
 

@@ -38,7 +38,8 @@ std::shared_ptr<const AnimationClip> AnimationLibrary::Clip(std::string_view nam
     return clip;
 }
 
-std::shared_ptr<const AnimatorController> AnimationLibrary::Controller(std::string_view name, std::string& error) {
+std::shared_ptr<const AnimatorController> AnimationLibrary::Controller(std::string_view name,
+                                                                       std::string& error) {
     if (auto it = controllers_.find(name); it != controllers_.end()) return it->second;
     if (!AnimJson::PlainName(name)) {
         error = "'" + std::string(name) + "' is not an animator name (letters, digits, _ - . only)";

@@ -26,7 +26,9 @@ public:
     std::shared_ptr<const AnimationClip> Clip(std::string_view name, std::string& error);
     std::shared_ptr<const AnimatorController> Controller(std::string_view name, std::string& error);
 
-    std::string ClipPath(std::string_view name) const { return folder_ + "/" + std::string(name) + ".clip.json"; }
+    std::string ClipPath(std::string_view name) const {
+        return folder_ + "/" + std::string(name) + ".clip.json";
+    }
     std::string ControllerPath(std::string_view name) const {
         return folder_ + "/" + std::string(name) + ".animator.json";
     }

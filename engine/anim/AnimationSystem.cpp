@@ -28,7 +28,8 @@ void AnimationSystem::Forget(const void* gone) {
 }
 
 int AnimationSystem::Count() const {
-    return static_cast<int>(std::count_if(animators_.begin(), animators_.end(), [](Animator* a) { return a; }));
+    return static_cast<int>(
+        std::count_if(animators_.begin(), animators_.end(), [](Animator* a) { return a; }));
 }
 
 void AnimationSystem::LateUpdate() {

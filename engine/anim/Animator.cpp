@@ -120,7 +120,8 @@ bool Animator::Evaluate(double from, double to, bool start) {
     if (!clip) return true;
     const unsigned generation = generation_;
     BindingFor(state_).Apply(PoseTime(*clip, to));
-    if (!IsActiveAndEnabled() || generation != generation_) return false;  // the clip switched its own object off
+    if (!IsActiveAndEnabled() || generation != generation_)
+        return false;  // the clip switched its own object off
     return FireEvents(*clip, from, to, start);
 }
 
@@ -154,8 +155,8 @@ bool Animator::FireEvents(const AnimationClip& clip, double from, double to, boo
 bool Animator::Fire(const AnimationEvent& event, const AnimationClip& clip, unsigned generation) {
     auto* events = GetObject().GetComponent<AnimationEvents>();
     if (!events || !events->Invoke(event))
-        WarnOnce("Animation event '" + event.function + "' of clip '" + clip.name + "' on '" + GetObject().name +
-                 "' has no handler");
+        WarnOnce("Animation event '" + event.function + "' of clip '" + clip.name + "' on '" +
+                 GetObject().name + "' has no handler");
     return generation == generation_ && IsActiveAndEnabled();
 }
 
@@ -189,12 +190,18 @@ bool Animator::ConditionHolds(const AnimatorCondition& c) const {
     const auto type = controller_->Parameters()[c.parameter].type;
     const float x = type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
     switch (c.mode) {
-        case ConditionMode::If: return v.b;
-        case ConditionMode::IfNot: return !v.b;
-        case ConditionMode::Greater: return x > c.threshold;
-        case ConditionMode::Less: return x < c.threshold;
-        case ConditionMode::Equals: return x == c.threshold;
-        case ConditionMode::NotEqual: return x != c.threshold;
+        case ConditionMode::If:
+            return v.b;
+        case ConditionMode::IfNot:
+            return !v.b;
+        case ConditionMode::Greater:
+            return x > c.threshold;
+        case ConditionMode::Less:
+            return x < c.threshold;
+        case ConditionMode::Equals:
+            return x == c.threshold;
+        case ConditionMode::NotEqual:
+            return x != c.threshold;
     }
     return false;
 }
@@ -205,7 +212,8 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type, bool 
         auto actual = controller_->Parameters()[index].type;
         if (actual == type || (orTrigger && actual == AnimatorParameterType::Trigger)) return index;
     }
-    WarnOnce("Animator on '" + GetObject().name + "' has no parameter '" + std::string(name) + "' of that type");
+    WarnOnce("Animator on '" + GetObject().name + "' has no parameter '" + std::string(name) +
+             "' of that type");
     return -1;
 }
 

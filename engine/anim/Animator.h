@@ -44,7 +44,9 @@ public:
     // Plays a state from its start. Unknown names log a warning and return false.
     bool Play(std::string_view stateName);
     std::string_view CurrentStateName() const;
-    bool IsInState(std::string_view stateName) const { return state_ >= 0 && CurrentStateName() == stateName; }
+    bool IsInState(std::string_view stateName) const {
+        return state_ >= 0 && CurrentStateName() == stateName;
+    }
     // State time / clip length, loops counted; 1 for a state without length once shown.
     float NormalizedTime() const;
     double StateTime() const { return time_; }
@@ -96,7 +98,7 @@ private:
     mutable std::vector<std::string> warned_;
     int state_ = -1;
     double time_ = 0;
-    bool fresh_ = false;  // entered but not shown yet
+    bool fresh_ = false;       // entered but not shown yet
     unsigned generation_ = 0;  // bumps on every state entry
     AnimationSystem* system_ = nullptr;
 };

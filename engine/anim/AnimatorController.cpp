@@ -4,12 +4,14 @@
 
 namespace eng {
 
-int AnimatorController::AddParameter(std::string parameterName, AnimatorParameterType type, float defaultValue) {
+int AnimatorController::AddParameter(std::string parameterName, AnimatorParameterType type,
+                                     float defaultValue) {
     parameters_.push_back({std::move(parameterName), type, defaultValue});
     return static_cast<int>(parameters_.size() - 1);
 }
 
-int AnimatorController::AddState(std::string stateName, std::shared_ptr<const AnimationClip> clip, float speed) {
+int AnimatorController::AddState(std::string stateName, std::shared_ptr<const AnimationClip> clip,
+                                 float speed) {
     states_.push_back({std::move(stateName), std::move(clip), speed});
     return static_cast<int>(states_.size() - 1);
 }
@@ -17,8 +19,9 @@ int AnimatorController::AddState(std::string stateName, std::shared_ptr<const An
 void AnimatorController::AddTransition(AnimatorTransition transition) {
     if (transition.from == AnimatorTransition::AnyState) {
         // Any-state transitions are checked before the state's own.
-        auto firstOwn = std::find_if(transitions_.begin(), transitions_.end(),
-                                     [](const AnimatorTransition& t) { return t.from != AnimatorTransition::AnyState; });
+        auto firstOwn =
+            std::find_if(transitions_.begin(), transitions_.end(),
+                         [](const AnimatorTransition& t) { return t.from != AnimatorTransition::AnyState; });
         transitions_.insert(firstOwn, std::move(transition));
     } else {
         transitions_.push_back(std::move(transition));

@@ -44,7 +44,8 @@ struct AnimatorTransition {
     int to = 0;
     std::vector<AnimatorCondition> conditions;  // all must hold
     bool hasExitTime = false;
-    float exitTime = 1;  // normalized time of the source state, loops counted (1.5 = half-way through the second pass)
+    float exitTime =
+        1;  // normalized time of the source state, loops counted (1.5 = half-way through the second pass)
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 

@@ -9,11 +9,16 @@ namespace {
 using Json = AnimJson::Json;
 
 bool ParameterType(std::string_view text, AnimatorParameterType& out) {
-    if (text == "bool") out = AnimatorParameterType::Bool;
-    else if (text == "int") out = AnimatorParameterType::Int;
-    else if (text == "float") out = AnimatorParameterType::Float;
-    else if (text == "trigger") out = AnimatorParameterType::Trigger;
-    else return false;
+    if (text == "bool")
+        out = AnimatorParameterType::Bool;
+    else if (text == "int")
+        out = AnimatorParameterType::Int;
+    else if (text == "float")
+        out = AnimatorParameterType::Float;
+    else if (text == "trigger")
+        out = AnimatorParameterType::Trigger;
+    else
+        return false;
     return true;
 }
 
@@ -23,7 +28,8 @@ bool Parameter(AnimJson& r, const Json& p, const std::string& entry, AnimatorCon
     if (!r.String(p, "name", entry, name, true) || !r.String(p, "type", entry, typeText, true)) return false;
     AnimatorParameterType type;
     if (!ParameterType(typeText, type))
-        return r.Fail(AnimJson::Field(entry, "type"), "'" + typeText + "' is not bool, int, float or trigger");
+        return r.Fail(AnimJson::Field(entry, "type"),
+                      "'" + typeText + "' is not bool, int, float or trigger");
     if (name.empty() || c.FindParameter(name) >= 0)
         return r.Fail(AnimJson::Field(entry, "name"), "'" + name + "' is empty or used twice");
     float value = 0;
@@ -61,7 +67,8 @@ bool State(AnimJson& r, const Json& s, const std::string& entry, AnimatorControl
     if (!clipName.empty()) {
         std::string clipError;
         clip = clips ? clips(clipName, clipError) : nullptr;
-        if (!clip) return r.Fail(AnimJson::Field(entry, "clip"), "clip '" + clipName + "' not loaded: " + clipError);
+        if (!clip)
+            return r.Fail(AnimJson::Field(entry, "clip"), "clip '" + clipName + "' not loaded: " + clipError);
     }
     c.AddState(name, std::move(clip), speed);
     return true;
@@ -82,7 +89,8 @@ bool Condition(AnimJson& r, const Json& j, const std::string& entry, const Anima
         return true;
     }
     if (type == AnimatorParameterType::Bool) {
-        if (j.contains("op") || j.contains("value")) return r.Fail(entry, "a bool condition takes \"is\": true or false");
+        if (j.contains("op") || j.contains("value"))
+            return r.Fail(entry, "a bool condition takes \"is\": true or false");
         bool is = true;
         if (!r.Bool(j, "is", entry, is)) return false;
         out.mode = is ? ConditionMode::If : ConditionMode::IfNot;
@@ -90,12 +98,18 @@ bool Condition(AnimJson& r, const Json& j, const std::string& entry, const Anima
     }
     std::string op;
     if (j.contains("is")) return r.Fail(entry, "a number condition takes \"op\" and \"value\"");
-    if (!r.String(j, "op", entry, op, true) || !r.Number(j, "value", entry, out.threshold, true)) return false;
-    if (op == ">") out.mode = ConditionMode::Greater;
-    else if (op == "<") out.mode = ConditionMode::Less;
-    else if (op == "==") out.mode = ConditionMode::Equals;
-    else if (op == "!=") out.mode = ConditionMode::NotEqual;
-    else return r.Fail(AnimJson::Field(entry, "op"), "'" + op + "' is not >, <, == or !=");
+    if (!r.String(j, "op", entry, op, true) || !r.Number(j, "value", entry, out.threshold, true))
+        return false;
+    if (op == ">")
+        out.mode = ConditionMode::Greater;
+    else if (op == "<")
+        out.mode = ConditionMode::Less;
+    else if (op == "==")
+        out.mode = ConditionMode::Equals;
+    else if (op == "!=")
+        out.mode = ConditionMode::NotEqual;
+    else
+        return r.Fail(AnimJson::Field(entry, "op"), "'" + op + "' is not >, <, == or !=");
     return true;
 }
 
@@ -111,7 +125,8 @@ bool Transition(AnimJson& r, const Json& j, const std::string& entry, AnimatorCo
     if (from != "any" && t.from < 0) return r.Fail(AnimJson::Field(entry, "from"), "no state '" + from + "'");
     t.to = c.FindState(to);
     if (t.to < 0) return r.Fail(AnimJson::Field(entry, "to"), "no state '" + to + "'");
-    if (t.canTransitionToSelf && from != "any") return r.Fail(AnimJson::Field(entry, "toSelf"), "only for \"from\": \"any\"");
+    if (t.canTransitionToSelf && from != "any")
+        return r.Fail(AnimJson::Field(entry, "toSelf"), "only for \"from\": \"any\"");
     if (j.contains("exitTime")) {
         t.hasExitTime = true;
         if (!r.Number(j, "exitTime", entry, t.exitTime)) return false;
@@ -153,16 +168,20 @@ std::shared_ptr<AnimatorController> AnimatorParser::Parse(std::string_view text,
     bool ok = r.Parse(text, doc) && r.IsObject(doc, "") &&
               r.OnlyKeys(doc, "", {"updateMode", "parameters", "defaultState", "states", "transitions"}) &&
               r.String(doc, "updateMode", "", mode) && r.String(doc, "defaultState", "", defaultState);
-    if (ok && mode != "scaled" && mode != "unscaled") ok = r.Fail("updateMode", "'" + mode + "' is not scaled or unscaled");
+    if (ok && mode != "scaled" && mode != "unscaled")
+        ok = r.Fail("updateMode", "'" + mode + "' is not scaled or unscaled");
     c->updateMode = mode == "unscaled" ? AnimatorUpdateMode::Unscaled : AnimatorUpdateMode::Scaled;
-    ok = ok && EachOf(r, doc, "parameters", [&](const Json& j, const std::string& at) { return Parameter(r, j, at, *c); });
-    ok = ok && EachOf(r, doc, "states", [&](const Json& j, const std::string& at) { return State(r, j, at, *c, clips); });
+    ok = ok && EachOf(r, doc, "parameters",
+                      [&](const Json& j, const std::string& at) { return Parameter(r, j, at, *c); });
+    ok = ok && EachOf(r, doc, "states",
+                      [&](const Json& j, const std::string& at) { return State(r, j, at, *c, clips); });
     if (ok && c->States().empty()) ok = r.Fail("states", "needs at least one state");
     if (ok && !defaultState.empty()) {
         c->defaultState = c->FindState(defaultState);
         if (c->defaultState < 0) ok = r.Fail("defaultState", "no state '" + defaultState + "'");
     }
-    ok = ok && EachOf(r, doc, "transitions", [&](const Json& j, const std::string& at) { return Transition(r, j, at, *c); });
+    ok = ok && EachOf(r, doc, "transitions",
+                      [&](const Json& j, const std::string& at) { return Transition(r, j, at, *c); });
     if (!ok) {
         error = r.Error();
         return nullptr;

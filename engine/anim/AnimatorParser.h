@@ -40,11 +40,13 @@ namespace eng {
 class AnimatorParser {
 public:
     // Finds a clip by name; on failure returns nullptr with its own error text.
-    using ClipSource = std::function<std::shared_ptr<const AnimationClip>(std::string_view name, std::string& error)>;
+    using ClipSource =
+        std::function<std::shared_ptr<const AnimationClip>(std::string_view name, std::string& error)>;
 
     // On bad data returns nullptr and sets error to "<file>: <entry>: <message>".
-    static std::shared_ptr<AnimatorController> Parse(std::string_view text, std::string name, const std::string& file,
-                                                     const ClipSource& clips, std::string& error);
+    static std::shared_ptr<AnimatorController> Parse(std::string_view text, std::string name,
+                                                     const std::string& file, const ClipSource& clips,
+                                                     std::string& error);
 };
 
 }  // namespace eng

@@ -23,10 +23,18 @@ bool NeedsColor(AnimProperty p) {
 
 void SetChannel(Color& c, AnimProperty p, float v) {
     switch (p) {
-        case AnimProperty::ColorR: c.r = v; break;
-        case AnimProperty::ColorG: c.g = v; break;
-        case AnimProperty::ColorB: c.b = v; break;
-        default: c.a = v; break;
+        case AnimProperty::ColorR:
+            c.r = v;
+            break;
+        case AnimProperty::ColorG:
+            c.g = v;
+            break;
+        case AnimProperty::ColorB:
+            c.b = v;
+            break;
+        default:
+            c.a = v;
+            break;
     }
 }
 
@@ -95,12 +103,24 @@ void ClipBinding::ApplyTrack(const ClipTrack& track, const Target& target, float
     if (!object) return;
     Transform& tr = object->GetTransform();
     switch (track.property) {
-        case AnimProperty::PositionX: tr.localPosition.x = track.curve.Evaluate(time); return;
-        case AnimProperty::PositionY: tr.localPosition.y = track.curve.Evaluate(time); return;
-        case AnimProperty::ScaleX: tr.localScale.x = track.curve.Evaluate(time); return;
-        case AnimProperty::ScaleY: tr.localScale.y = track.curve.Evaluate(time); return;
-        case AnimProperty::Rotation: tr.localRotation = track.curve.Evaluate(time); return;
-        case AnimProperty::Active: object->SetActive(track.curve.Evaluate(time) >= 0.5f); return;
+        case AnimProperty::PositionX:
+            tr.localPosition.x = track.curve.Evaluate(time);
+            return;
+        case AnimProperty::PositionY:
+            tr.localPosition.y = track.curve.Evaluate(time);
+            return;
+        case AnimProperty::ScaleX:
+            tr.localScale.x = track.curve.Evaluate(time);
+            return;
+        case AnimProperty::ScaleY:
+            tr.localScale.y = track.curve.Evaluate(time);
+            return;
+        case AnimProperty::Rotation:
+            tr.localRotation = track.curve.Evaluate(time);
+            return;
+        case AnimProperty::Active:
+            object->SetActive(track.curve.Evaluate(time) >= 0.5f);
+            return;
         case AnimProperty::Sprite: {
             const std::string& name = AnimationClip::SpriteAt(track.sprites, time);
             for (const auto& s : target.sprites)

@@ -41,10 +41,13 @@ bool NumberTrack(AnimJson& r, const Json& track, const std::string& entry, AnimP
     Interpolation mode = Interpolation::Linear;
     std::string interp = "linear";
     if (!r.String(track, "interpolation", entry, interp)) return false;
-    if (interp == "smooth") mode = Interpolation::Smooth;
-    else if (interp == "step") mode = Interpolation::Step;
+    if (interp == "smooth")
+        mode = Interpolation::Smooth;
+    else if (interp == "step")
+        mode = Interpolation::Step;
     else if (interp != "linear")
-        return r.Fail(AnimJson::Field(entry, "interpolation"), "'" + interp + "' is not linear, smooth or step");
+        return r.Fail(AnimJson::Field(entry, "interpolation"),
+                      "'" + interp + "' is not linear, smooth or step");
     const bool isActive = property == AnimProperty::Active;
     std::vector<KeyRead> reads;
     const Json& keys = track["keys"];
@@ -53,18 +56,23 @@ bool NumberTrack(AnimJson& r, const Json& track, const std::string& entry, AnimP
         KeyRead kr;
         const Json* value = nullptr;
         if (!KeyParts(r, keys[i], at, kr.key.time, value)) return false;
-        if (isActive && value->is_boolean()) kr.key.value = value->get<bool>() ? 1.0f : 0.0f;
-        else if (value->is_number()) kr.key.value = value->get<float>();
-        else return r.Fail(at, isActive ? "value must be true or false" : "value must be a number");
+        if (isActive && value->is_boolean())
+            kr.key.value = value->get<bool>() ? 1.0f : 0.0f;
+        else if (value->is_number())
+            kr.key.value = value->get<float>();
+        else
+            return r.Fail(at, isActive ? "value must be true or false" : "value must be a number");
         if (keys[i].is_object() && (keys[i].contains("in") || keys[i].contains("out"))) {
             kr.explicitTangents = true;
-            if (!r.Number(keys[i], "in", at, kr.key.inTangent) || !r.Number(keys[i], "out", at, kr.key.outTangent))
+            if (!r.Number(keys[i], "in", at, kr.key.inTangent) ||
+                !r.Number(keys[i], "out", at, kr.key.outTangent))
                 return false;
         }
         reads.push_back(kr);
     }
     // Sorted here so that the curve keeps this order and explicit tangents line up by index.
-    std::stable_sort(reads.begin(), reads.end(), [](const KeyRead& a, const KeyRead& b) { return a.key.time < b.key.time; });
+    std::stable_sort(reads.begin(), reads.end(),
+                     [](const KeyRead& a, const KeyRead& b) { return a.key.time < b.key.time; });
     std::vector<Keyframe> frames;
     for (const auto& kr : reads) frames.push_back(kr.key);
     AnimationCurve curve(frames);
@@ -82,7 +90,8 @@ bool NumberTrack(AnimJson& r, const Json& track, const std::string& entry, AnimP
 }
 
 bool SpriteTrack(AnimJson& r, const Json& track, const std::string& entry, std::vector<SpriteKey>& out) {
-    if (track.contains("interpolation")) return r.Fail(AnimJson::Field(entry, "interpolation"), "sprites always step");
+    if (track.contains("interpolation"))
+        return r.Fail(AnimJson::Field(entry, "interpolation"), "sprites always step");
     const Json& keys = track["keys"];
     for (size_t i = 0; i < keys.size(); ++i) {
         std::string at = AnimJson::Index(AnimJson::Field(entry, "keys"), i);
@@ -100,11 +109,13 @@ bool Track(AnimJson& r, const Json& track, const std::string& entry, AnimationCl
     if (!r.IsObject(track, entry) || !r.OnlyKeys(track, entry, {"path", "property", "interpolation", "keys"}))
         return false;
     std::string path, name;
-    if (!r.String(track, "path", entry, path) || !r.String(track, "property", entry, name, true)) return false;
+    if (!r.String(track, "path", entry, path) || !r.String(track, "property", entry, name, true))
+        return false;
     auto property = ParseAnimProperty(name);
     if (!property) return r.Fail(AnimJson::Field(entry, "property"), "unknown property '" + name + "'");
     if (!path.empty() && (path.front() == '/' || path.back() == '/' || path.find("//") != std::string::npos))
-        return r.Fail(AnimJson::Field(entry, "path"), "'" + path + "' is not a path of child names like \"Body/Lamp\"");
+        return r.Fail(AnimJson::Field(entry, "path"),
+                      "'" + path + "' is not a path of child names like \"Body/Lamp\"");
     if (!track.contains("keys")) return r.Fail(AnimJson::Field(entry, "keys"), "missing");
     if (!r.IsArray(track["keys"], AnimJson::Field(entry, "keys"))) return false;
     if (track["keys"].empty()) return r.Fail(AnimJson::Field(entry, "keys"), "needs at least one key");
@@ -121,11 +132,13 @@ bool Track(AnimJson& r, const Json& track, const std::string& entry, AnimationCl
 }
 
 bool Event(AnimJson& r, const Json& e, const std::string& entry, AnimationClip& clip) {
-    if (!r.IsObject(e, entry) || !r.OnlyKeys(e, entry, {"time", "function", "string", "float", "int"})) return false;
+    if (!r.IsObject(e, entry) || !r.OnlyKeys(e, entry, {"time", "function", "string", "float", "int"}))
+        return false;
     AnimationEvent event;
-    if (!r.Number(e, "time", entry, event.time, true) || !r.String(e, "function", entry, event.function, true) ||
-        !r.String(e, "string", entry, event.stringParameter) || !r.Number(e, "float", entry, event.floatParameter) ||
-        !r.Integer(e, "int", entry, event.intParameter))
+    if (!r.Number(e, "time", entry, event.time, true) ||
+        !r.String(e, "function", entry, event.function, true) ||
+        !r.String(e, "string", entry, event.stringParameter) ||
+        !r.Number(e, "float", entry, event.floatParameter) || !r.Integer(e, "int", entry, event.intParameter))
         return false;
     if (event.function.empty()) return r.Fail(AnimJson::Field(entry, "function"), "must name a handler");
     if (event.time < 0) return r.Fail(AnimJson::Field(entry, "time"), "must not be negative");
@@ -135,12 +148,13 @@ bool Event(AnimJson& r, const Json& e, const std::string& entry, AnimationClip& 
 
 }  // namespace
 
-std::shared_ptr<AnimationClip> ClipParser::Parse(std::string_view text, std::string clipName, const std::string& file,
-                                                 std::string& error) {
+std::shared_ptr<AnimationClip> ClipParser::Parse(std::string_view text, std::string clipName,
+                                                 const std::string& file, std::string& error) {
     AnimJson r(file);
     auto clip = std::make_shared<AnimationClip>(std::move(clipName));
     Json doc;
-    bool ok = r.Parse(text, doc) && r.IsObject(doc, "") && r.OnlyKeys(doc, "", {"length", "loop", "tracks", "events"});
+    bool ok = r.Parse(text, doc) && r.IsObject(doc, "") &&
+              r.OnlyKeys(doc, "", {"length", "loop", "tracks", "events"});
     float length = -1;
     ok = ok && r.Number(doc, "length", "", length) && r.Bool(doc, "loop", "", clip->loop);
     if (ok && doc.contains("tracks")) {

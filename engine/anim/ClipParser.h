@@ -30,8 +30,8 @@ namespace eng {
 class ClipParser {
 public:
     // On bad data returns nullptr and sets error to "<file>: <entry>: <message>".
-    static std::shared_ptr<AnimationClip> Parse(std::string_view text, std::string clipName, const std::string& file,
-                                                std::string& error);
+    static std::shared_ptr<AnimationClip> Parse(std::string_view text, std::string clipName,
+                                                const std::string& file, std::string& error);
 };
 
 }  // namespace eng

@@ -9,13 +9,15 @@ namespace {
 // Index of the first key later than time, with keys sorted by time.
 template <class Key>
 size_t UpperKey(const std::vector<Key>& keys, float time) {
-    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     return static_cast<size_t>(it - keys.begin());
 }
 
 // Shared by colour and alpha: pick or blend the neighbours of time.
 template <class Key, class Value, class Get, class Blend>
-Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value fallback, Get get, Blend blend) {
+Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value fallback, Get get,
+             Blend blend) {
     if (keys.empty()) return fallback;
     if (time <= keys.front().time) return get(keys.front());
     if (time >= keys.back().time) return get(keys.back());
@@ -36,9 +38,7 @@ Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<Gradient
     SetKeys(std::move(colorKeys), std::move(alphaKeys));
 }
 
-Gradient Gradient::Solid(Color color) {
-    return Gradient({{color, 0}}, {{color.a, 0}});
-}
+Gradient Gradient::Solid(Color color) { return Gradient({{color, 0}}, {{color.a, 0}}); }
 
 Gradient Gradient::TwoColor(Color start, Color end) {
     return Gradient({{start, 0}, {end, 1}}, {{start.a, 0}, {end.a, 1}});

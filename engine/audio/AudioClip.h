@@ -18,7 +18,8 @@ public:
 
 private:
     friend class AudioMixer;
-    AudioClip(std::string name, Mix_Chunk* chunk, float length) : name_(std::move(name)), chunk_(chunk), length_(length) {}
+    AudioClip(std::string name, Mix_Chunk* chunk, float length)
+        : name_(std::move(name)), chunk_(chunk), length_(length) {}
 
     std::string name_;
     Mix_Chunk* chunk_ = nullptr;

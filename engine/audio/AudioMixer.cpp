@@ -53,7 +53,8 @@ bool AudioMixer::Open(const AudioSettings& settings) {
         Log::Warning(std::string("Audio: no sound, the audio device could not start: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(settings.frequency, MIX_DEFAULT_FORMAT, settings.outputChannels, settings.chunkSize) != 0) {
+    if (Mix_OpenAudio(settings.frequency, MIX_DEFAULT_FORMAT, settings.outputChannels, settings.chunkSize) !=
+        0) {
         Log::Warning(std::string("Audio: no sound, the mixer could not open: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -67,7 +68,8 @@ bool AudioMixer::Open(const AudioSettings& settings) {
     // SDL_mixer stores the pause moment (SDL_GetTicks) as the paused flag, so a pause in the
     // very first millisecond after SDL starts its clock would be lost.
     while (SDL_GetTicks() == 0) SDL_Delay(1);
-    Log::Info(std::string("Audio: ") + SDL_GetCurrentAudioDriver() + " at " + std::to_string(frequency_) + " Hz");
+    Log::Info(std::string("Audio: ") + SDL_GetCurrentAudioDriver() + " at " + std::to_string(frequency_) +
+              " Hz");
     return true;
 }
 
@@ -174,7 +176,8 @@ VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, bo
     }
     int ch = FreeChannel();
     if (ch < 0) {
-        Log::Warning("Audio: all " + std::to_string(MaxVoices) + " voices busy, '" + clip->Name() + "' dropped");
+        Log::Warning("Audio: all " + std::to_string(MaxVoices) + " voices busy, '" + clip->Name() +
+                     "' dropped");
         return {};
     }
     Voice& v = voices_[ch];

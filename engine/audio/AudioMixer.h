@@ -47,9 +47,11 @@ public:
     bool Silent() const { return silent_; }
 
     // WAV or OGG bytes, copied. nullptr with error on bad data.
-    std::shared_ptr<AudioClip> LoadClip(std::string name, const void* data, std::size_t size, std::string& error);
+    std::shared_ptr<AudioClip> LoadClip(std::string name, const void* data, std::size_t size,
+                                        std::string& error);
     std::shared_ptr<AudioClip> LoadClipFile(const std::string& path, std::string& error);
-    std::shared_ptr<MusicTrack> LoadMusic(std::string name, const void* data, std::size_t size, std::string& error);
+    std::shared_ptr<MusicTrack> LoadMusic(std::string name, const void* data, std::size_t size,
+                                          std::string& error);
     std::shared_ptr<MusicTrack> LoadMusicFile(const std::string& path, std::string& error);
 
     // Volume 0..1 before the global volume. A sound started during the global pause waits,

@@ -21,7 +21,8 @@ public:
 private:
     friend class AudioMixer;
     friend class MusicPlayer;
-    MusicTrack(std::string name, std::vector<unsigned char> bytes) : name_(std::move(name)), bytes_(std::move(bytes)) {}
+    MusicTrack(std::string name, std::vector<unsigned char> bytes)
+        : name_(std::move(name)), bytes_(std::move(bytes)) {}
     std::string name_;
     std::vector<unsigned char> bytes_;  // the stream reads from here while it plays
     _Mix_Music* music_ = nullptr;

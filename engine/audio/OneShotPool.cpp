@@ -24,7 +24,8 @@ void OneShotPool::StopAll() {
 }
 
 int OneShotPool::Busy() const {
-    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [this](VoiceId v) { return !Free(v); }));
+    return static_cast<int>(
+        std::count_if(slots_.begin(), slots_.end(), [this](VoiceId v) { return !Free(v); }));
 }
 
 }  // namespace eng

@@ -29,8 +29,7 @@ protected:
         animator = object.AddComponent<Animator>();
     }
     void Listen(std::initializer_list<const char*> names) {
-        for (const char* n : names)
-            events->Add(n, [this, n] { fired[n].push_back(scene.time.frameCount); });
+        for (const char* n : names) events->Add(n, [this, n] { fired[n].push_back(scene.time.frameCount); });
     }
     Object& object;
     AnimationEvents* events;

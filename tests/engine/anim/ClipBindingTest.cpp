@@ -8,8 +8,10 @@ namespace {
 
 class ClipBindingTest : public AnimScene {
 protected:
-    ClipBindingTest() : root(scene.CreateObject("Root")), body(scene.CreateObject("Body", &root.GetTransform())),
-                        lamp(scene.CreateObject("Lamp", &body.GetTransform())) {
+    ClipBindingTest()
+        : root(scene.CreateObject("Root")),
+          body(scene.CreateObject("Body", &root.GetTransform())),
+          lamp(scene.CreateObject("Lamp", &body.GetTransform())) {
         lampGraphic = lamp.AddComponent<FakeGraphic>();
         rootGraphic = root.AddComponent<FakeGraphic>();
     }

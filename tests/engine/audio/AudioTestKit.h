@@ -74,6 +74,8 @@ protected:
     std::unique_ptr<AudioMixer> mixer;
 };
 
-inline std::string ModeName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Silent" : "DummyDevice"; }
+inline std::string ModeName(const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "Silent" : "DummyDevice";
+}
 
 }  // namespace eng::test
