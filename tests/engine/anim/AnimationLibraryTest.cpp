@@ -232,7 +232,7 @@ TEST_F(ShippedAnimations, CountdownRunsWhilePausedAndEndsOnce) {
     Object& timer = scene.CreateObject("StartTimer");
     Object& count = scene.CreateObject("Count", &timer.GetTransform());
     auto* digit = count.AddComponent<FakeGraphic>();
-    digit->known = {"timer_3", "timer_2", "timer_1"};
+    digit->known = {"countdown_3", "countdown_2", "countdown_1"};
     auto* animator = timer.AddComponent<Animator>();
     animator->SetController(controller);
     int ends = 0, completes = 0;
@@ -248,10 +248,10 @@ TEST_F(ShippedAnimations, CountdownRunsWhilePausedAndEndsOnce) {
     timer.SetActive(true);
     animator->Play("IN");
     Frames(1, 0.1f);
-    EXPECT_EQ(digit->sprite, "timer_3");
+    EXPECT_EQ(digit->sprite, "countdown_3");
     EXPECT_FLOAT_EQ(count.GetTransform().localScale.x, 1.6f);
     Frames(15, 0.1f);  // 1.5 s
-    EXPECT_EQ(digit->sprite, "timer_2");
+    EXPECT_EQ(digit->sprite, "countdown_2");
     Frames(20, 0.1f);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(completes, 1);

@@ -1,9 +1,9 @@
-#include "game/play/AnimationLibrary.h"
+#include "game/play/Simple2DAnimatorLibrary.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 
-int AnimationLibrary::Load(const eng::Resources& resources, const eng::SpriteAtlas& atlas) {
+int Simple2DAnimatorLibrary::Load(const eng::Resources& resources, const eng::SpriteAtlas& atlas) {
     int loaded = 0;
     for (const eng::JsonResource& file : resources.LoadAllJson(Folder)) {
         auto asset = std::make_unique<Simple2DAnimatorController>();
@@ -20,7 +20,7 @@ int AnimationLibrary::Load(const eng::Resources& resources, const eng::SpriteAtl
     return loaded;
 }
 
-const Simple2DAnimatorController* AnimationLibrary::Find(std::string_view name) const {
+const Simple2DAnimatorController* Simple2DAnimatorLibrary::Find(std::string_view name) const {
     for (const auto& a : assets_)
         if (a->name == name) return a.get();
     return nullptr;

@@ -13,7 +13,7 @@ class Resources;
 class SpriteAtlas;
 }  // namespace eng
 
-class AnimationLibrary {
+class Simple2DAnimatorLibrary {
 public:
     static constexpr const char* Folder = "Animations";
 
