@@ -71,6 +71,7 @@ public:
     void AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
     // Kinematic: reaches the position at the end of the next step, touching what lies between.
+    // Box2D moves a body at most 2 units per step; set the transform for a longer jump.
     void MovePosition(Vec2 worldPosition);
 
 protected:
