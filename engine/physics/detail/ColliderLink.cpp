@@ -51,16 +51,12 @@ Rigidbody2D* ColliderLink::FindBody(const Collider2D& c) {
 
 Affine ColliderLink::FrameInBody(const Collider2D& c, const Rigidbody2D* rb) {
     const Transform& own = c.GetTransform();
-    if (!rb || &rb->GetTransform() == &own) return Affine::Trs({}, 0, own.LossyScale());
+    if (!rb || &rb->GetTransform() == &own) return ScaleFrame(own.LossyScale());
     // Local placements between the collider and the body; the body's own scale goes on top.
     Affine chain;
     for (const Transform* t = &own; t && t != &rb->GetTransform(); t = t->Parent())
         chain = Affine::Trs(t->localPosition, t->localRotation, t->localScale) * chain;
-    return Affine::Trs({}, 0, rb->GetTransform().LossyScale()) * chain;
-}
-
-bool ColliderLink::SameFrame(const Affine& a, const Affine& b) {
-    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+    return ScaleFrame(rb->GetTransform().LossyScale()) * chain;
 }
 
 void ColliderLink::Link(WorldImpl& impl, Collider2D& c) {

@@ -31,7 +31,11 @@ public:
 
     static Rigidbody2D* FindBody(const Collider2D& collider);
     static Affine FrameInBody(const Collider2D& collider, const Rigidbody2D* body);
-    static bool SameFrame(const Affine& a, const Affine& b);
+    // A collider on its body's own object (or on its own static body) only scales.
+    static Affine ScaleFrame(Vec2 scale) { return {scale.x, 0, 0, scale.y, 0, 0}; }
+    static bool SameFrame(const Affine& a, const Affine& b) {
+        return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+    }
 };
 
 }  // namespace eng::detail

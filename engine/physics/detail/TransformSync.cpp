@@ -11,6 +11,41 @@
 
 namespace eng::detail {
 
+namespace {
+
+// World placement of transforms that mostly share a parent (the blocks of a board): the
+// parent's matrix is worked out once per run of siblings. Same arithmetic as Transform's
+// own Position/Rotation/LossyScale, so results compare exactly with what those return.
+class PoseReader {
+public:
+    struct Pose {
+        Vec2 position;
+        float rotation;
+        Vec2 scale;
+    };
+
+    Pose Read(const Transform& t) {
+        const Transform* parent = t.Parent();
+        if (!parent) return {t.localPosition, t.localRotation, t.localScale};
+        if (parent != parent_) {
+            parent_ = parent;
+            matrix_ = parent->LocalToWorld();
+            rotation_ = parent->Rotation();
+            scale_ = parent->LossyScale();
+        }
+        return {matrix_.Apply(t.localPosition), rotation_ + t.localRotation,
+                {scale_.x * t.localScale.x, scale_.y * t.localScale.y}};
+    }
+
+private:
+    const Transform* parent_ = nullptr;
+    Affine matrix_;
+    float rotation_ = 0;
+    Vec2 scale_;
+};
+
+}  // namespace
+
 void TransformSync::Pull(WorldImpl& impl) {
     if (impl.attachmentsDirty) {
         impl.attachmentsDirty = false;
@@ -21,12 +56,13 @@ void TransformSync::Pull(WorldImpl& impl) {
 }
 
 void TransformSync::PullBodies(WorldImpl& impl) {
+    PoseReader poses;
     for (Rigidbody2D* rb : impl.bodies) {
         BodyState& st = *PhysicsAccess::State(*rb);
         if (!st.body->IsEnabled()) continue;
-        const Transform& t = rb->GetTransform();
-        Vec2 pos = t.Position();
-        float rot = t.Rotation();
+        PoseReader::Pose pose = poses.Read(rb->GetTransform());
+        Vec2 pos = pose.position;
+        float rot = pose.rotation;
         if (pos == st.lastPos && rot == st.lastRot) continue;
         st.body->SetTransform(ToB2(pos), ToRadians(rot));
         st.lastPos = st.prevPos = st.currPos = pos;
@@ -35,23 +71,27 @@ void TransformSync::PullBodies(WorldImpl& impl) {
 }
 
 void TransformSync::PullColliders(WorldImpl& impl) {
-    // By index: re-attaching keeps the list but a re-shape may not.
+    PoseReader poses;
     for (size_t i = 0; i < impl.colliders.size(); ++i) {
         Collider2D& c = *impl.colliders[i];
         ColliderState& st = *PhysicsAccess::State(c);
         const Transform& t = c.GetTransform();
         if (t.Parent() != st.parentSeen) ColliderLink::Reattach(impl, c);
         if (!st.fixture) continue;
-        if (!st.attached) {
-            Vec2 pos = t.Position();
-            float rot = t.Rotation();
-            if (pos != st.lastPos || rot != st.lastRot) {
-                st.ownBody->SetTransform(ToB2(pos), ToRadians(rot));
-                st.lastPos = pos;
-                st.lastRot = rot;
+        Affine frame;
+        bool onOwnObject = !st.attached || &st.attached->GetTransform() == &t;
+        if (onOwnObject) {
+            PoseReader::Pose pose = poses.Read(t);
+            if (!st.attached && (pose.position != st.lastPos || pose.rotation != st.lastRot)) {
+                st.ownBody->SetTransform(ToB2(pose.position), ToRadians(pose.rotation));
+                st.lastPos = pose.position;
+                st.lastRot = pose.rotation;
             }
+            frame = ColliderLink::ScaleFrame(pose.scale);  // as FrameInBody builds it
+        } else {
+            frame = ColliderLink::FrameInBody(c, st.attached);
         }
-        if (!ColliderLink::SameFrame(ColliderLink::FrameInBody(c, st.attached), st.rel)) ColliderLink::Reshape(impl, c);
+        if (!ColliderLink::SameFrame(frame, st.rel)) ColliderLink::Reshape(impl, c);
         if (c.GetObject().layer != st.layer) {
             st.layer = c.GetObject().layer;
             st.fixture->Refilter();
