@@ -1,8 +1,8 @@
 // The game's worst case for physics: a full board of 11 x 17 static blocks, five balls, and
 // forty small moving bodies (twenty falling bonuses, twenty kinematic bullets with triggers).
-#include <vector>
-
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -40,7 +40,8 @@ struct Board {
                 Wall(cell, {0.9f, 0.45f}, &map).GetObject().layer = 8;
                 cells.push_back(cell + Vec2{0, 0.2f});
             }
-        for (int i = 0; i < 5; ++i) balls.push_back(&Body({-3.0f + i * 1.5f, -6}, Vec2{0.3f + 0.1f * i, 1}, false));
+        for (int i = 0; i < 5; ++i)
+            balls.push_back(&Body({-3.0f + i * 1.5f, -6}, Vec2{0.3f + 0.1f * i, 1}, false));
         for (int i = 0; i < 20; ++i) {
             Rigidbody2D& bonus = Body({-4.5f + i * 0.45f, -1.0f - (i % 3)}, {0, 0}, true);
             bonus.SetGravityScale(1);

@@ -1,12 +1,12 @@
 #include "engine/physics/Collider2D.h"
 
-#include <algorithm>
-#include <limits>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -28,7 +28,8 @@ Collider2D::~Collider2D() = default;
 void Collider2D::Awake() {
     world_ = PhysicsWorld::Of(GetScene());
     if (!world_) {
-        Log::Error("Collider2D on '" + GetObject().name + "': the scene has no PhysicsWorld; nothing will touch it");
+        Log::Error("Collider2D on '" + GetObject().name +
+                   "': the scene has no PhysicsWorld; nothing will touch it");
         return;
     }
     detail::WorldImpl& impl = PhysicsAccess::Impl(*world_);

@@ -1,14 +1,14 @@
 #include "engine/physics/Physics2D.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
@@ -54,7 +54,8 @@ void Query(b2World& world, const b2AABB& aabb, const Filter& filter, Fn&& fn) {
 // Calls fn(hit) for every accepted collider along the ray (in no order) and for those
 // containing the origin (distance 0). fn returns the fraction to clip to, as Box2D's do.
 template <class Fn>
-void Cast(b2World& world, Vec2 origin, Vec2 direction, float distance, const Filter& filter, bool startIn, Fn&& fn) {
+void Cast(b2World& world, Vec2 origin, Vec2 direction, float distance, const Filter& filter, bool startIn,
+          Fn&& fn) {
     Vec2 dir = direction.Normalized();
     b2Vec2 p = ToB2(origin);
     if (startIn) {
@@ -75,7 +76,8 @@ void Cast(b2World& world, Vec2 origin, Vec2 direction, float distance, const Fil
         b2Vec2 start;
         float length;
         Callback(const Filter& f, Fn& g, b2Vec2 s, float l) : filter(f), fn(g), start(s), length(l) {}
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
             Collider2D* c = PhysicsAccess::FromFixture(fixture);
             // Shapes holding the start belong to the point test above.
             if (!filter.Accepts(c) || fixture->TestPoint(start)) return -1.0f;
@@ -99,8 +101,8 @@ void OverlapShape(b2World& world, const b2Shape& shape, const Filter& filter, Fn
 
 b2PolygonShape BoxShape(Vec2 center, Vec2 size, float angle) {
     b2PolygonShape box;
-    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop), std::max(std::fabs(size.y) * 0.5f, b2_linearSlop),
-                 ToB2(center), detail::ToRadians(angle));
+    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
+                 std::max(std::fabs(size.y) * 0.5f, b2_linearSlop), ToB2(center), detail::ToRadians(angle));
     return box;
 }
 
@@ -139,7 +141,8 @@ template <class Sink>
 void PointQuery(b2World& world, Vec2 point, const Filter& filter, Sink& sink) {
     b2Vec2 p = ToB2(point);
     b2AABB box{p - b2Vec2(1e-4f, 1e-4f), p + b2Vec2(1e-4f, 1e-4f)};
-    Query(world, box, filter, [&](b2Fixture* f) { return !f->TestPoint(p) || sink(PhysicsAccess::FromFixture(f)); });
+    Query(world, box, filter,
+          [&](b2Fixture* f) { return !f->TestPoint(p) || sink(PhysicsAccess::FromFixture(f)); });
 }
 
 b2World& Prepare(PhysicsWorld& world) {
@@ -171,7 +174,8 @@ int Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, std::vect
              out.push_back(hit);
              return 1.0f;
          });
-    std::sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    std::sort(out.begin(), out.end(),
+              [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     return static_cast<int>(out.size());
 }
 
@@ -244,7 +248,8 @@ Collider2D* Physics2D::OverlapCircle(Vec2 center, float radius, std::uint32_t ma
     return sink.found;
 }
 
-int Physics2D::OverlapCircleAll(Vec2 center, float radius, std::vector<Collider2D*>& out, std::uint32_t mask) {
+int Physics2D::OverlapCircleAll(Vec2 center, float radius, std::vector<Collider2D*>& out,
+                                std::uint32_t mask) {
     out.clear();
     VectorSink sink{out};
     OverlapShape(Prepare(world_), CircleShape(center, radius), {mask, queriesHitTriggers}, sink);
@@ -253,12 +258,13 @@ int Physics2D::OverlapCircleAll(Vec2 center, float radius, std::vector<Collider2
 
 int Physics2D::OverlapCircleAll(Vec2 center, float radius, std::span<Collider2D*> out, std::uint32_t mask) {
     SpanSink sink{out};
-    if (!out.empty()) OverlapShape(Prepare(world_), CircleShape(center, radius), {mask, queriesHitTriggers}, sink);
+    if (!out.empty())
+        OverlapShape(Prepare(world_), CircleShape(center, radius), {mask, queriesHitTriggers}, sink);
     return static_cast<int>(sink.count);
 }
 
-int Physics2D::AddExplosionForce(Vec2 center, float radius, float force, ExplosionFalloff2D falloff, ForceMode2D mode,
-                                 std::uint32_t mask) {
+int Physics2D::AddExplosionForce(Vec2 center, float radius, float force, ExplosionFalloff2D falloff,
+                                 ForceMode2D mode, std::uint32_t mask) {
     OverlapCircleAll(center, radius, scratch_, mask);
     pushed_.clear();
     for (Collider2D* c : scratch_) {
@@ -268,7 +274,8 @@ int Physics2D::AddExplosionForce(Vec2 center, float radius, float force, Explosi
         pushed_.push_back(rb);
         Vec2 away = rb->Position() - center;
         float scale = 1.0f;
-        if (falloff == ExplosionFalloff2D::Linear && radius > 0) scale = math::Clamp01(1.0f - away.Length() / radius);
+        if (falloff == ExplosionFalloff2D::Linear && radius > 0)
+            scale = math::Clamp01(1.0f - away.Length() / radius);
         rb->AddForce(away.Normalized() * (force * scale), mode);
     }
     return static_cast<int>(pushed_.size());

@@ -1,8 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <algorithm>
-
 #include <box2d/b2_fixture.h>
+
+#include <algorithm>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics2D.h"
@@ -32,7 +32,9 @@ Vec2 PhysicsWorld::Gravity() const { return detail::FromB2(impl_->world.GetGravi
 
 void PhysicsWorld::SetGravity(Vec2 gravity) { impl_->world.SetGravity(detail::ToB2(gravity)); }
 
-bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const { return impl_->layers.Collides(layerA, layerB); }
+bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
+    return impl_->layers.Collides(layerA, layerB);
+}
 
 void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     if (impl_->layers.Collides(layerA, layerB) == collide) return;

@@ -11,9 +11,9 @@ class Transform;
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
     Vec2 point;
-    Vec2 normal;          // surface normal at the hit; minus the direction for a ray starting inside
-    float distance = 0;   // from the origin
-    float fraction = 0;   // distance / cast length
+    Vec2 normal;         // surface normal at the hit; minus the direction for a ray starting inside
+    float distance = 0;  // from the origin
+    float fraction = 0;  // distance / cast length
 
     explicit operator bool() const { return collider != nullptr; }
     Rigidbody2D* GetRigidbody() const;

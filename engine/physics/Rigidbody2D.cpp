@@ -26,7 +26,8 @@ Rigidbody2D::~Rigidbody2D() = default;
 void Rigidbody2D::Awake() {
     world_ = PhysicsWorld::Of(GetScene());
     if (!world_) {
-        Log::Error("Rigidbody2D on '" + GetObject().name + "': the scene has no PhysicsWorld; it will not move");
+        Log::Error("Rigidbody2D on '" + GetObject().name +
+                   "': the scene has no PhysicsWorld; it will not move");
         return;
     }
     PhysicsAccess::Impl(*world_).CreateBody(*this);
@@ -117,7 +118,8 @@ float Rigidbody2D::Mass() const {
 
 void Rigidbody2D::SetMass(float mass) {
     if (mass <= 0) {
-        Log::Warning("Rigidbody2D on '" + GetObject().name + "': mass must be above 0; kept " + std::to_string(mass_));
+        Log::Warning("Rigidbody2D on '" + GetObject().name + "': mass must be above 0; kept " +
+                     std::to_string(mass_));
         return;
     }
     mass_ = mass;

@@ -1,8 +1,8 @@
 #pragma once
 // Private: what the physics keeps for one Rigidbody2D.
-#include <vector>
-
 #include <box2d/b2_math.h>
+
+#include <vector>
 
 #include "engine/core/Math.h"
 

@@ -1,12 +1,12 @@
 #include "engine/physics/detail/ColliderLink.h"
 
-#include <algorithm>
-#include <type_traits>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"

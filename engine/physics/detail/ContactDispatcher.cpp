@@ -29,7 +29,8 @@ void Notify(Collider2D& receiver, Fn&& call) {
 }  // namespace
 
 bool ContactDispatcher::CanHearEnter(const Collider2D& c) {
-    return c.InWorld() && !c.IsDestroying() && c.GetObject().ActiveInHierarchy() && !c.GetObject().IsDestroying();
+    return c.InWorld() && !c.IsDestroying() && c.GetObject().ActiveInHierarchy() &&
+           !c.GetObject().IsDestroying();
 }
 
 bool ContactDispatcher::CanHearExit(const Collider2D& c) {

@@ -1,11 +1,11 @@
 #include "engine/physics/detail/ContactRecorder.h"
 
-#include <algorithm>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
+
+#include <algorithm>
 
 #include "engine/physics/detail/Box2DConvert.h"
 #include "engine/physics/detail/PhysicsAccess.h"
@@ -52,7 +52,8 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
         b2Body* ba = contact->GetFixtureA()->GetBody();
         b2Body* bb = contact->GetFixtureB()->GetBody();
         b2Vec2 at = e.pointCount > 0 ? wm.points[0] : bb->GetPosition();
-        e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
+        e.relativeVelocity =
+            FromB2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
     }
     pending_.push_back(e);
 }

@@ -2,11 +2,11 @@
 // Private: listens to Box2D and decides which fixtures may touch. Box2D calls it while the
 // world is locked (and, for ends, also when fixtures go away between steps), so it only
 // writes down what happened; the dispatcher delivers it later.
+#include <box2d/b2_world_callbacks.h>
+
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
-
-#include <box2d/b2_world_callbacks.h>
 
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/detail/ContactEvent.h"

@@ -1,13 +1,13 @@
 #include "engine/physics/detail/KinematicContacts.h"
 
-#include <utility>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
+
+#include <utility>
 
 #include "engine/physics/detail/Box2DConvert.h"
 #include "engine/physics/detail/PhysicsAccess.h"
@@ -44,7 +44,8 @@ void Collide(b2Fixture* a, b2Fixture* b, b2Manifold& m) {
     if (sa->GetType() == b2Shape::e_polygon && sb->GetType() == b2Shape::e_polygon)
         b2CollidePolygons(&m, static_cast<b2PolygonShape*>(sa), xa, static_cast<b2PolygonShape*>(sb), xb);
     else if (sa->GetType() == b2Shape::e_polygon)
-        b2CollidePolygonAndCircle(&m, static_cast<b2PolygonShape*>(sa), xa, static_cast<b2CircleShape*>(sb), xb);
+        b2CollidePolygonAndCircle(&m, static_cast<b2PolygonShape*>(sa), xa, static_cast<b2CircleShape*>(sb),
+                                  xb);
     else
         b2CollideCircles(&m, static_cast<b2CircleShape*>(sa), xa, static_cast<b2CircleShape*>(sb), xb);
 }
@@ -94,19 +95,21 @@ void KinematicContacts::Run(WorldImpl& impl) {
 void KinematicContacts::Consider(WorldImpl& impl, b2Fixture* mine, b2Fixture* other) {
     b2Body* bm = mine->GetBody();
     b2Body* bo = other->GetBody();
-    if (bo == bm || bo->GetType() == b2_dynamicBody) return;  // Box2D's own business
+    if (bo == bm || bo->GetType() == b2_dynamicBody) return;   // Box2D's own business
     if (bo->GetType() == b2_kinematicBody && bo < bm) return;  // seen from the other side
     bool sensor = mine->IsSensor() || other->IsSensor();
     if (!sensor && !FullKinematic(bm) && !FullKinematic(bo)) return;
     if (!impl.recorder.ShouldCollide(mine, other)) return;
     b2Fixture* a = mine;
     b2Fixture* b = other;
-    if (a->GetShape()->GetType() == b2Shape::e_circle && b->GetShape()->GetType() == b2Shape::e_polygon) std::swap(a, b);
+    if (a->GetShape()->GetType() == b2Shape::e_circle && b->GetShape()->GetType() == b2Shape::e_polygon)
+        std::swap(a, b);
     b2Manifold m;
     m.pointCount = 0;
     bool touching;
     if (sensor)
-        touching = b2TestOverlap(a->GetShape(), 0, b->GetShape(), 0, a->GetBody()->GetTransform(), b->GetBody()->GetTransform());
+        touching = b2TestOverlap(a->GetShape(), 0, b->GetShape(), 0, a->GetBody()->GetTransform(),
+                                 b->GetBody()->GetTransform());
     else {
         Collide(a, b, m);
         touching = m.pointCount > 0;

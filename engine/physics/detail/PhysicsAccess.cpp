@@ -14,7 +14,8 @@ void PhysicsAccess::CaptureVelocity(Rigidbody2D& rb) {
 }
 
 Collider2D* PhysicsAccess::FromFixture(const b2Fixture* fixture) {
-    return fixture ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer) : nullptr;
+    return fixture ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer)
+                   : nullptr;
 }
 
 }  // namespace eng::detail

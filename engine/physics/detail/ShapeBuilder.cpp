@@ -1,10 +1,10 @@
 #include "engine/physics/detail/ShapeBuilder.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"

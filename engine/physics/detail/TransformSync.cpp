@@ -33,7 +33,8 @@ public:
             rotation_ = parent->Rotation();
             scale_ = parent->LossyScale();
         }
-        return {matrix_.Apply(t.localPosition), rotation_ + t.localRotation,
+        return {matrix_.Apply(t.localPosition),
+                rotation_ + t.localRotation,
                 {scale_.x * t.localScale.x, scale_.y * t.localScale.y}};
     }
 

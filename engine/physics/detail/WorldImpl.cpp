@@ -1,9 +1,9 @@
 #include "engine/physics/detail/WorldImpl.h"
 
-#include <algorithm>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+
+#include <algorithm>
 
 #include "engine/core/Object.h"
 #include "engine/physics/detail/Box2DConvert.h"
@@ -15,9 +15,12 @@ namespace eng::detail {
 namespace {
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 }  // namespace
@@ -85,8 +88,10 @@ void WorldImpl::DestroyBody(Rigidbody2D& rb) {
     attachmentsDirty = true;
     for (Collider2D* c : attached) {
         bool staying = !c->IsDestroying() && !c->GetObject().IsDestroying();
-        if (staying) ColliderLink::Link(*this, *c);
-        else std::erase(colliders, c);
+        if (staying)
+            ColliderLink::Link(*this, *c);
+        else
+            std::erase(colliders, c);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // Private: the Box2D world and everything the physics keeps between steps.
+#include <box2d/b2_world.h>
+
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
-
-#include <box2d/b2_world.h>
 
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/detail/ContactRecorder.h"
@@ -30,12 +30,12 @@ public:
     ContactRecorder recorder{layers, ignored};
     b2World world{b2Vec2(0.0f, -9.81f)};
     KinematicContacts kinematic;
-    std::vector<Rigidbody2D*> bodies;          // every Rigidbody2D that has a Box2D body
-    std::vector<Collider2D*> colliders;        // colliders in the world
-    std::unordered_set<const void*> members;   // physics components that hold state here
-    std::vector<ContactEvent> delivering;      // the batch being delivered
-    bool attachmentsDirty = false;             // a body came or went: colliders may re-attach
-    double accumulator = 0;                    // scaled time not yet stepped (for interpolation)
+    std::vector<Rigidbody2D*> bodies;         // every Rigidbody2D that has a Box2D body
+    std::vector<Collider2D*> colliders;       // colliders in the world
+    std::unordered_set<const void*> members;  // physics components that hold state here
+    std::vector<ContactEvent> delivering;     // the batch being delivered
+    bool attachmentsDirty = false;            // a body came or went: colliders may re-attach
+    double accumulator = 0;                   // scaled time not yet stepped (for interpolation)
     int nextColliderId = 1;
 
     // Bodies exist from Awake to destruction; Enable follows the component's live state.

@@ -70,7 +70,8 @@ TEST_P(ShallowBounceTest, LeavesTheWall) {
     // Mirrored: the normal speed comes back whole instead of being absorbed.
     float normalSpeed = -dir.y * g.speed;
     EXPECT_NEAR(ball.Velocity().y, normalSpeed, normalSpeed * 0.1f);
-    EXPECT_NEAR(ball.Position().y - yAtBounce, normalSpeed * 1.0f, normalSpeed * 0.2f) << "still hugging the floor";
+    EXPECT_NEAR(ball.Position().y - yAtBounce, normalSpeed * 1.0f, normalSpeed * 0.2f)
+        << "still hugging the floor";
     EXPECT_EQ(log.enters.size(), 1u);
 }
 

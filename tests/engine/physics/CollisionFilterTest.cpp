@@ -27,7 +27,8 @@ TEST_F(CollisionFilterTest, IgnoringInsideTheEnterCallbackEndsTheContactForGood)
     ContactLog& la = Log(a);
     ContactLog& lb = Log(b);
     auto ignore = [this](const Collision2D& hit) {
-        if (hit.collider->GetObject().name.size() == 1) physics.IgnoreCollision(*hit.collider, *hit.otherCollider);
+        if (hit.collider->GetObject().name.size() == 1)
+            physics.IgnoreCollision(*hit.collider, *hit.otherCollider);
     };
     la.onEnter = ignore;
     lb.onEnter = ignore;
@@ -38,7 +39,7 @@ TEST_F(CollisionFilterTest, IgnoringInsideTheEnterCallbackEndsTheContactForGood)
         return n;
     };
     EXPECT_EQ(ballHits(la), 1);
-    EXPECT_EQ(ballHits(lb), 1);  // the second ball heard the same first contact
+    EXPECT_EQ(ballHits(lb), 1);       // the second ball heard the same first contact
     EXPECT_GT(la.enters.size(), 4u);  // walls still bounce them
 }
 

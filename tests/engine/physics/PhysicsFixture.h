@@ -1,9 +1,9 @@
 #pragma once
 // A scene with physics and the few shapes the physics tests are built from.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"

@@ -155,7 +155,7 @@ TEST_F(SimulationTest, MassIsOneUnlessAutomatic) {
     EXPECT_NEAR(ball.Velocity().x, 1, 1e-5f);
     ball.SetUseAutoMass(true);
     EXPECT_NEAR(ball.Mass(), Pi * 0.15f * 0.15f, 1e-4f);  // density 1
-    ball.SetMass(-1);  // refused
+    ball.SetMass(-1);                                     // refused
     ball.SetUseAutoMass(false);
     EXPECT_FLOAT_EQ(ball.Mass(), 1);
 }
