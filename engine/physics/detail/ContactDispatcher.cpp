@@ -34,7 +34,7 @@ bool ContactDispatcher::CanHearEnter(const Collider2D& c) {
 }
 
 bool ContactDispatcher::CanHearExit(const Collider2D& c) {
-    return !c.IsDestroying() && !c.GetObject().IsDestroying();
+    return !c.IsDestroying() && c.GetObject().ActiveInHierarchy() && !c.GetObject().IsDestroying();
 }
 
 void ContactDispatcher::Deliver(WorldImpl& impl) {

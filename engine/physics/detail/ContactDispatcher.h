@@ -21,6 +21,7 @@ private:
     static void Fill(const ContactEvent& e, bool toA, Collision2D& out);
     // Still in the world on an active object: may hear an enter.
     static bool CanHearEnter(const Collider2D& c);
+    // Also when just switched off itself; never on an inactive or dying object.
     static bool CanHearExit(const Collider2D& c);
 };
 

@@ -77,7 +77,11 @@ TEST_P(ShallowBounceTest, LeavesTheWall) {
 
 INSTANTIATE_TEST_SUITE_P(Angles, ShallowBounceTest,
                          ::testing::Values(Grazing{0.02f, 3}, Grazing{0.05f, 3}, Grazing{0.1f, 3},
-                                           Grazing{0.02f, 12}, Grazing{0.25f, 3}));
+                                           Grazing{0.02f, 12}, Grazing{0.25f, 3}),
+                         [](const ::testing::TestParamInfo<Grazing>& p) {
+                             return "slope" + std::to_string(int(p.param.slope * 100)) + "pc_speed" +
+                                    std::to_string(int(p.param.speed));
+                         });
 
 // A fast ball fired at a thin wall, at many angles, never ends up on the far side.
 struct Shot {
@@ -102,7 +106,11 @@ TEST_P(TunnellingTest, ThinWallStopsFastBall) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, TunnellingTest,
                          ::testing::Values(Shot{15, 0}, Shot{30, 0}, Shot{40, 0}, Shot{40, 30}, Shot{40, 60},
-                                           Shot{40, 80}, Shot{60, 45}, Shot{90, 10}));
+                                           Shot{40, 80}, Shot{60, 45}, Shot{90, 10}),
+                         [](const ::testing::TestParamInfo<Shot>& p) {
+                             return "speed" + std::to_string(int(p.param.speed)) + "_deg" +
+                                    std::to_string(int(p.param.degrees));
+                         });
 
 TEST_F(BallMotionTest, FastBallNeverTunnelsThroughBlocksOfABoard) {
     ClosedBox(W, H, 0.05f);

@@ -52,15 +52,23 @@ TEST_F(TriggerTest, KinematicTriggerMeetsStaticBlockOnce) {
 }
 
 TEST_F(TriggerTest, HandlerSwitchingTheBulletOffEndsItsPairs) {
-    Wall({0, 3}, {0.9f, 0.45f});
+    BoxCollider2D& first = Wall({0, 3}, {0.9f, 0.45f});
+    ContactLog& firstLog = Log(first);
     Wall({0, 4}, {0.9f, 0.45f});
     Rigidbody2D& bullet = Bullet({0, 0}, {0, 6});
     ContactLog& log = Log(bullet);
     log.onTrigger = [&bullet](Collider2D&) { bullet.GetObject().SetActive(false); };
     Steps(100);
     EXPECT_EQ(log.triggerEnters.size(), 1u);  // the second block is never reached
-    EXPECT_NEAR(bullet.Position().y, bullet.GetTransform().Position().y, 1e-6f);
+    EXPECT_TRUE(log.triggerExits.empty());    // an inactive object hears nothing
+    EXPECT_EQ(firstLog.triggerExits.size(), 1u);
     EXPECT_LT(bullet.GetTransform().Position().y, 3.5f);
+    // Back in play from the start, it meets both.
+    bullet.GetTransform().localPosition = {0, 0};
+    log.onTrigger = nullptr;
+    bullet.GetObject().SetActive(true);
+    Steps(100);
+    EXPECT_EQ(log.triggerEnters.size(), 3u);
 }
 
 TEST_F(TriggerTest, KinematicTriggerMeetsKinematicBody) {
