@@ -77,10 +77,14 @@ void TransformSync::PullColliders(WorldImpl& impl) {
         Collider2D& c = *impl.colliders[i];
         ColliderState& st = *PhysicsAccess::State(c);
         const Transform& t = c.GetTransform();
-        if (t.Parent() != st.parentSeen) ColliderLink::Reattach(impl, c);
+        bool onOwnObject = !st.attached || &st.attached->GetTransform() == &t;
+        // Moved out from under its body (a part thrown off), or its parent changed.
+        if (t.Parent() != st.parentSeen || (!onOwnObject && !t.IsChildOf(st.attached->GetTransform()))) {
+            ColliderLink::Reattach(impl, c);
+            onOwnObject = !st.attached || &st.attached->GetTransform() == &t;
+        }
         if (!st.fixture) continue;
         Affine frame;
-        bool onOwnObject = !st.attached || &st.attached->GetTransform() == &t;
         if (onOwnObject) {
             PoseReader::Pose pose = poses.Read(t);
             if (!st.attached && (pose.position != st.lastPos || pose.rotation != st.lastRot)) {

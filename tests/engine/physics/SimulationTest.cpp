@@ -187,6 +187,37 @@ TEST_F(SimulationTest, CollidersFollowTheBodyTheyBelongTo) {
     EXPECT_EQ(Q().OverlapPoint(at), &box);
 }
 
+TEST_F(SimulationTest, PartThrownOffABodyTakesItsCollidersAlong) {
+    // boss (kinematic body) > part > plate (collider)
+    Object& boss = scene.CreateObject("boss");
+    auto* bossBody = boss.AddComponent<Rigidbody2D>();
+    bossBody->SetBodyType(RigidbodyType2D::Kinematic);
+    Object& part = scene.CreateObject("part", &boss.GetTransform());
+    part.GetTransform().localPosition = {3, 0};
+    Object& plate = scene.CreateObject("plate", &part.GetTransform());
+    plate.GetTransform().localPosition = {0, 1};
+    auto* box = plate.AddComponent<BoxCollider2D>();
+    EXPECT_EQ(box->AttachedRigidbody(), bossBody);
+    bossBody->SetVelocity({0, -1});
+    Steps(50);
+    EXPECT_EQ(Q().OverlapPoint({3, 0}), box);
+    // Detached, keeping its place: the plate is static until the part gets a body of its own.
+    part.GetTransform().SetParent(nullptr);
+    Steps(10);
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+    EXPECT_EQ(Q().OverlapPoint({3, 0}), box);
+    auto* partBody = part.AddComponent<Rigidbody2D>();
+    partBody->SetGravityScale(0);
+    partBody->SetUseAutoMass(true);
+    Steps(1);
+    EXPECT_EQ(box->AttachedRigidbody(), partBody);
+    EXPECT_NEAR(partBody->Mass(), 1.0f, 1e-4f);  // a 1 x 1 plate of density 1
+    partBody->AddForce({2, 0}, ForceMode2D::Impulse);
+    Steps(50);
+    EXPECT_NEAR(plate.GetTransform().Position().x, 5, 0.01f);
+    EXPECT_EQ(Q().OverlapPoint({5, 0}), box);
+}
+
 TEST_F(SimulationTest, BodyTurnsItsObjectAndChildColliders) {
     Object& root = scene.CreateObject("spinner");
     auto* body = root.AddComponent<Rigidbody2D>();
