@@ -1,6 +1,43 @@
-#include <cstdio>
+// Tessaron: parse the flags, build the one scene, run it.
+#include <SDL.h>
 
-int main() {
-    std::puts("tessaron: engine not built yet");
-    return 0;
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "AppOptions.h"
+#include "Runner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Assets.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+
+namespace {
+
+void BuildScene(eng::Scene& scene, eng::Platform&, const AppOptions& options) {
+    auto* render = scene.GetSystem<eng::RenderSystem>();
+    eng::Object& cameraObject = scene.CreateObject("Main Camera");
+    render->mainCamera = cameraObject.AddComponent<eng::Camera>();
+    render->mainCamera->backgroundColor = eng::Color::Hex(0x0b0f1e);
+    if (!render->Atlas().Load(render->GetDisplay()->Renderer(), options.assetsDir))
+        eng::Log::Warning("tessaron: running without sprites");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    std::string error;
+    if (!AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "tessaron: %s\n%s", error.c_str(), AppOptions::Usage());
+        return 2;
+    }
+    if (options.assetsDir.empty()) options.assetsDir = eng::Assets::DefaultFolder();
+    Runner runner(options);
+    int code = runner.Run([&](eng::Scene& scene, eng::Platform& platform) { BuildScene(scene, platform, options); });
+    SDL_Quit();
+    return code;
 }

@@ -32,3 +32,12 @@ function(tessaron_add_subdirs)
     add_subdirectory(${child})
   endforeach()
 endfunction()
+
+#   tessaron_bench(core_bench DEPS ...)      Google Benchmark program from the *.cpp of the current folder
+function(tessaron_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark tessaron_warnings)
+  target_compile_definitions(${name} PRIVATE TESSARON_ASSETS_DIR="${TESSARON_ASSETS_DIR}")
+endfunction()

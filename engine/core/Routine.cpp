@@ -90,8 +90,9 @@ bool RoutineScheduler::Ready(const Slot& slot, bool endPhase) const {
     switch (w.kind) {
         case WaitKind::NextFrame: return laterFrame;
         case WaitKind::EndOfFrame: return false;
-        case WaitKind::ScaledSeconds: return laterFrame && time_.time >= w.target;
-        case WaitKind::RealSeconds: return laterFrame && time_.realtimeSinceStartup >= w.target;
+        // The tolerance absorbs float frame steps: 25 steps of 0.02 s must count as 0.5 s.
+        case WaitKind::ScaledSeconds: return laterFrame && time_.time >= w.target - 1e-5;
+        case WaitKind::RealSeconds: return laterFrame && time_.realtimeSinceStartup >= w.target - 1e-5;
         case WaitKind::Until: return laterFrame && w.until && w.until();
         case WaitKind::Child: return !IsRunning(w.child);
     }
@@ -104,11 +105,22 @@ void RoutineScheduler::Resume(size_t index) {
     current = this;
     currentOwner_ = slots_[index].owner;
     Routine::Handle h = slots_[index].handle;  // slots_ may grow while it runs
+    const RoutineId id = slots_[index].id;
     ++depth_;
     h.resume();
     --depth_;
     current = previous;
     currentOwner_ = previousOwner;
+    if (!h.done()) return;
+    // A routine waiting for this one carries on in the same frame.
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& s = slots_[i];
+        if (!s.stopped && !s.handle.done() && s.handle.promise().wait.kind == WaitKind::Child &&
+            s.handle.promise().wait.child == id) {
+            Resume(i);
+            break;
+        }
+    }
 }
 
 void RoutineScheduler::RunFrame() {

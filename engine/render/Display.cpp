@@ -1,0 +1,151 @@
+#include "engine/render/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+
+namespace eng {
+
+Display::~Display() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+std::unique_ptr<Display> Display::OpenWindow(int logicalWidth, int logicalHeight, const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("render: no video: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Fit a portrait window into the desktop, leaving room for panels.
+    int winH = logicalHeight, winW = logicalWidth;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+        winH = std::min(logicalHeight, usable.h * 9 / 10);
+        winW = winH * logicalWidth / logicalHeight;
+    }
+    std::unique_ptr<Display> d(new Display());
+    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!d->window_) {
+        Log::Error(std::string("render: cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!d->renderer_) {
+        Log::Error(std::string("render: no renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RenderSetLogicalSize(d->renderer_, logicalWidth, logicalHeight);  // letterboxed
+    d->width_ = logicalWidth;
+    d->height_ = logicalHeight;
+    return d;
+}
+
+std::unique_ptr<Display> Display::OpenHeadless(int width, int height) {
+    std::unique_ptr<Display> d(new Display());
+    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!d->surface_) {
+        Log::Error(std::string("render: cannot make a headless surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
+    if (!d->renderer_) {
+        Log::Error(std::string("render: no software renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    d->width_ = width;
+    d->height_ = height;
+    return d;
+}
+
+bool Display::ReadPixels(std::vector<std::uint32_t>& rgba) const {
+    rgba.resize(static_cast<size_t>(width_) * height_);
+    if (surface_) {
+        for (int y = 0; y < height_; ++y)
+            SDL_memcpy(&rgba[static_cast<size_t>(y) * width_], static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch,
+                       static_cast<size_t>(width_) * 4);
+        return true;
+    }
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) == 0;
+}
+
+bool Display::SavePng(const std::string& path) const {
+    std::vector<std::uint32_t> pixels;
+    if (!ReadPixels(pixels)) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) Log::Error("render: cannot write " + path + ": " + IMG_GetError());
+    return ok;
+}
+
+void Display::Present() {
+    if (window_) SDL_RenderPresent(renderer_);
+}
+
+PlatformEvents Display::PollEvents(Input& input) {
+    PlatformEvents out;
+    if (!window_) return out;
+    SDL_Event e;
+    const float h = static_cast<float>(height_);
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: out.quit = true; break;
+            case SDL_APP_WILLENTERBACKGROUND: out.enteredBackground = true; break;
+            case SDL_APP_DIDENTERFOREGROUND: out.enteredForeground = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.enteredBackground = true;
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.enteredForeground = true;
+                break;
+            // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID: drop those.
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    mouseDown_ = true;
+                    input.FingerDown(0, {static_cast<float>(e.button.x), h - e.button.y});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
+                    input.FingerMove(0, {static_cast<float>(e.motion.x), h - e.motion.y});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                    mouseDown_ = false;
+                    input.FingerUp(0, {static_cast<float>(e.button.x), h - e.button.y});
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int ww = 0, wh = 0;
+                SDL_GetWindowSize(window_, &ww, &wh);
+                float lx = 0, ly = 0;
+                SDL_RenderWindowToLogical(renderer_, static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh),
+                                          &lx, &ly);
+                int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;  // 0 is the mouse
+                Vec2 p{lx, h - ly};
+                if (e.type == SDL_FINGERDOWN) input.FingerDown(id, p);
+                else if (e.type == SDL_FINGERMOTION) input.FingerMove(id, p);
+                else input.FingerUp(id, p);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
+                if (e.key.keysym.sym == SDLK_BACKSPACE) input.PressBackspace();
+                break;
+            case SDL_TEXTINPUT: input.AddText(e.text.text); break;
+            default: break;
+        }
+    }
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,56 @@
+#pragma once
+// Where frames go: a portrait window on the desktop (letterboxed to a fixed logical size,
+// resizable) or a headless surface in memory with the same pixels. Also the one place that
+// reads the platform's events.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace eng {
+
+class Input;
+
+struct PlatformEvents {
+    bool quit = false;
+    bool enteredBackground = false;
+    bool enteredForeground = false;
+};
+
+class Display {
+public:
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // Null (with a log line) when there is no video device.
+    static std::unique_ptr<Display> OpenWindow(int logicalWidth, int logicalHeight, const std::string& title);
+    static std::unique_ptr<Display> OpenHeadless(int width, int height);
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Headless() const { return window_ == nullptr; }
+
+    // The frame drawn so far, RGBA bytes row by row from the top.
+    bool ReadPixels(std::vector<std::uint32_t>& rgba) const;
+    bool SavePng(const std::string& path) const;
+    void Present();
+
+    // Feeds the mouse (as finger 0), touches and keys into input.
+    PlatformEvents PollEvents(Input& input);
+
+private:
+    Display() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    int width_ = 0, height_ = 0;
+    bool mouseDown_ = false;
+};
+
+}  // namespace eng

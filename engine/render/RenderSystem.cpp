@@ -1,0 +1,67 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Drawable.h"
+
+namespace eng {
+
+void RenderSystem::Register(Drawable* drawable) { drawables_.push_back({drawable, nextSequence_++}); }
+
+void RenderSystem::Unregister(Drawable* drawable) {
+    std::erase_if(drawables_, [drawable](const Entry& e) { return e.drawable == drawable; });
+}
+
+void RenderSystem::Forget(const void* thing) {
+    if (thing == mainCamera) mainCamera = nullptr;
+}
+
+void RenderSystem::DrawPass(bool screenSpace) {
+    sorted_.clear();
+    for (const Entry& e : drawables_) {
+        Drawable* d = e.drawable;
+        if (d->ScreenSpace() != screenSpace || !d->Visible()) continue;
+        // layer, order, registration: each squeezed into its own bit range of one key
+        long long key = (static_cast<long long>(d->sortingLayer + 512) << 52) |
+                        (static_cast<long long>(d->sortingOrder + (1 << 19)) << 32) | e.sequence;
+        sorted_.push_back({key, d});
+    }
+    std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) { return a.key < b.key; });
+    for (const Sorted& s : sorted_) s.drawable->Draw(list_);
+    lastDrawn_ += static_cast<int>(sorted_.size());
+}
+
+void RenderSystem::Render() {
+    if (!display_) return;
+    SDL_Renderer* r = display_->Renderer();
+    const float w = static_cast<float>(display_->Width()), h = static_cast<float>(display_->Height());
+    Color bg = Color::Black();
+    Vec2 center;
+    float ppu = h / 10;
+    if (mainCamera) {
+        mainCamera->screenSize = {w, h};
+        bg = mainCamera->backgroundColor;
+        center = mainCamera->Center();
+        ppu = mainCamera->PixelsPerUnit();
+    }
+    SDL_SetRenderDrawColor(r, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
+                           static_cast<Uint8>(bg.b * 255), 255);
+    SDL_RenderClear(r);
+    lastDrawn_ = 0;
+    list_.Begin(r, w, h, center, ppu);
+    DrawPass(false);
+    DrawPass(true);
+    list_.Flush();
+    lastDrawCalls_ = list_.DrawCalls();
+    if (!screenshotPath_.empty()) {
+        screenshotOk_ = display_->SavePng(screenshotPath_);
+        screenshotPath_.clear();
+    }
+    display_->Present();
+}
+
+}  // namespace eng

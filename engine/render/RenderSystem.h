@@ -1,0 +1,61 @@
+#pragma once
+// Draws every visible drawable once per frame through the main camera, world first and the
+// interface after, and saves the frame as PNG when asked. Without a display (logic-only
+// tests) it draws nothing.
+#include <string>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace eng {
+
+class Camera;
+class Display;
+class Drawable;
+
+class RenderSystem : public System {
+public:
+    explicit RenderSystem(Display* display) : display_(display) {}
+
+    Display* GetDisplay() const { return display_; }
+    SpriteAtlas& Atlas() { return atlas_; }
+    Camera* mainCamera = nullptr;
+
+    void Register(Drawable* drawable);
+    void Unregister(Drawable* drawable);
+
+    // Saved right after the next frame is drawn, before it is shown.
+    void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+    bool LastScreenshotOk() const { return screenshotOk_; }
+    int LastDrawCalls() const { return lastDrawCalls_; }
+    int LastDrawnCount() const { return lastDrawn_; }
+
+    void Render() override;
+    void Forget(const void* thing) override;
+
+private:
+    struct Entry {
+        Drawable* drawable;
+        unsigned sequence;
+    };
+    struct Sorted {
+        long long key;
+        Drawable* drawable;
+    };
+    void DrawPass(bool screenSpace);
+
+    Display* display_;
+    SpriteAtlas atlas_;
+    DrawList list_;
+    std::vector<Entry> drawables_;
+    std::vector<Sorted> sorted_;
+    unsigned nextSequence_ = 0;
+    std::string screenshotPath_;
+    bool screenshotOk_ = false;
+    int lastDrawCalls_ = 0;
+    int lastDrawn_ = 0;
+};
+
+}  // namespace eng

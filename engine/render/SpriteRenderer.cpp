@@ -1,0 +1,88 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+SpriteRenderer::~SpriteRenderer() {
+    if (system_) system_->Unregister(this);
+}
+
+void SpriteRenderer::Awake() {
+    system_ = GetScene().GetSystem<RenderSystem>();
+    if (system_) system_->Register(this);
+}
+
+bool SpriteRenderer::SetSpriteByName(std::string_view name) {
+    const Sprite* found = system_ ? system_->Atlas().Find(name) : nullptr;
+    if (!found) return false;
+    sprite = found;
+    return true;
+}
+
+bool SpriteRenderer::Visible() const { return sprite && color.a > 0 && IsActiveAndEnabled(); }
+
+Bounds SpriteRenderer::WorldBounds() const {
+    const Transform& t = GetObject().GetTransform();
+    if (!sprite) return {t.Position(), {}};
+    Bounds lb = sprite->LocalBounds();
+    Affine m = t.LocalToWorld();
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (Vec2 c : {lb.Min(), lb.Max(), Vec2{lb.Min().x, lb.Max().y}, Vec2{lb.Max().x, lb.Min().y}}) {
+        Vec2 w = m.Apply(c);
+        lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
+        hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+    }
+    return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+bool SpriteRenderer::DrawPixelExact(DrawList& list, const Affine& m) {
+    // Only plain, unrotated, unscaled, untinted sprites: everything else takes the general path.
+    Texture* tex = sprite->texture;
+    if (!list.PixelExact() || !tex->HasPixels() || flashAmount > 0 || flipX || flipY || !(color == Color::White()))
+        return false;
+    if (std::fabs(m.b) > 1e-5f || std::fabs(m.c) > 1e-5f || std::fabs(m.a - 1) > 1e-4f || std::fabs(m.d - 1) > 1e-4f)
+        return false;
+    const float k = list.PixelsPerUnit() / sprite->pixelsPerUnit;
+    const int w = std::max(1, static_cast<int>(std::lround(sprite->w * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(sprite->h * k)));
+    if (!sprite->onScreen || sprite->onScreen->Width() != w || sprite->onScreen->Height() != h) {
+        sprite->onScreen = tex->Resampled(sprite->x, sprite->y, sprite->w, sprite->h, w, h);
+        if (!sprite->onScreen) return false;
+    }
+    Vec2 p = list.WorldToScreen({m.tx, m.ty});
+    float left = std::round(p.x - sprite->pivot.x * w), top = std::round(p.y - (1 - sprite->pivot.y) * h);
+    list.PixelRect(sprite->onScreen->Handle(), blend, left, top, static_cast<float>(w), static_cast<float>(h), color);
+    return true;
+}
+
+void SpriteRenderer::Draw(DrawList& list) {
+    Texture* tex = sprite->texture;
+    const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
+    Vec2 uvMin{sprite->x / tw, (sprite->y + sprite->h) / th};  // bottom-left corner of the picture
+    Vec2 uvMax{(sprite->x + sprite->w) / tw, sprite->y / th};
+    if (flipX) std::swap(uvMin.x, uvMax.x);
+    if (flipY) std::swap(uvMin.y, uvMax.y);
+    Bounds lb = sprite->LocalBounds();
+    Affine m = GetObject().GetTransform().RenderMatrix();
+    if (DrawPixelExact(list, m)) return;
+    if (flashAmount <= 0) {
+        list.Quad(tex->Handle(), blend, m, lb.Min(), lb.Max(), uvMin, uvMax, color);
+        return;
+    }
+    // Picture dimmed by the amount, plus the silhouette in the flash colour added on top:
+    // together they give lerp(picture, flash, amount) under the sprite's alpha.
+    float k = std::min(flashAmount, 1.0f);
+    Color base{color.r * (1 - k), color.g * (1 - k), color.b * (1 - k), color.a};
+    Color glow{flashColor.r * k, flashColor.g * k, flashColor.b * k, color.a};
+    list.Quad(tex->Handle(), blend, m, lb.Min(), lb.Max(), uvMin, uvMax, base);
+    list.Quad(tex->Silhouette(), BlendMode::Additive, m, lb.Min(), lb.Max(), uvMin, uvMax, glow);
+}
+
+}  // namespace eng

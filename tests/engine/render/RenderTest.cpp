@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+    bool operator==(const Rgba&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Rgba& c) {
+    return os << "(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")";
+}
+
+// 100 x 100 pixels, camera of half-height 5 at the origin: 10 pixels per unit.
+struct HeadlessFrame : ::testing::Test {
+    std::unique_ptr<Display> display = Display::OpenHeadless(100, 100);
+    Scene scene;
+    RenderSystem* render = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(display);
+        render = &scene.AddSystem<RenderSystem>(display.get());
+        Object& cam = scene.CreateObject("Main Camera");
+        render->mainCamera = cam.AddComponent<Camera>();
+        render->mainCamera->orthographicSize = 5;
+        render->mainCamera->backgroundColor = Color::Black();
+    }
+
+    const Sprite* Square(const char* name, std::uint32_t rgbaBytes) {
+        std::vector<std::uint32_t> px(20 * 20, rgbaBytes);
+        return render->Atlas().Add(name, Texture::FromPixels(display->Renderer(), 20, 20, px.data()), {0.5f, 0.5f}, 10);
+    }
+
+    SpriteRenderer* Place(const Sprite* sprite, Vec2 at, int order) {
+        Object& o = scene.CreateObject(sprite->name);
+        o.GetTransform().localPosition = at;
+        auto* sr = o.AddComponent<SpriteRenderer>();
+        sr->sprite = sprite;
+        sr->sortingOrder = order;
+        return sr;
+    }
+
+    Rgba PixelAt(int x, int yFromTop) {
+        std::vector<std::uint32_t> px;
+        EXPECT_TRUE(display->ReadPixels(px));
+        auto* c = reinterpret_cast<const std::uint8_t*>(&px[static_cast<size_t>(yFromTop) * 100 + x]);
+        return {c[0], c[1], c[2], c[3]};
+    }
+};
+
+// Little-endian RGBA32 bytes R, G, B, A packed into one word.
+constexpr std::uint32_t Red = 0xff0000ffu, Blue = 0xffff0000u, Green = 0xff00ff00u;
+
+TEST_F(HeadlessFrame, SpritesLandWhereTheCameraPutsThemInSortingOrder) {
+    const Sprite* red = Square("red", Red);
+    const Sprite* blue = Square("blue", Blue);
+    Place(blue, {1, 0}, 2);  // registered first, drawn last: the order decides
+    Place(red, {0, 0}, 1);
+    scene.RunFrame(1 / 60.0f);
+    EXPECT_EQ(PixelAt(45, 50), (Rgba{255, 0, 0, 255}));  // red only
+    EXPECT_EQ(PixelAt(55, 50), (Rgba{0, 0, 255, 255}));  // overlap: blue on top
+    EXPECT_EQ(PixelAt(65, 50), (Rgba{0, 0, 255, 255}));  // blue only, 1 unit right
+    EXPECT_EQ(PixelAt(35, 50), (Rgba{0, 0, 0, 255}));    // outside both
+    EXPECT_EQ(PixelAt(45, 35), (Rgba{0, 0, 0, 255}));    // above the red square (y up in the world)
+}
+
+TEST_F(HeadlessFrame, AdditiveBlendingAndFlashAndTint) {
+    const Sprite* red = Square("red", Red);
+    const Sprite* green = Square("green", Green);
+    Place(red, {-2, 0}, 0);
+    Place(green, {-2, 0}, 1)->blend = BlendMode::Additive;  // red + green = yellow
+    SpriteRenderer* flashed = Place(red, {2, 0}, 0);
+    flashed->flashColor = Color::White();
+    flashed->flashAmount = 1;
+    SpriteRenderer* half = Place(red, {0, 3}, 0);
+    half->color = {1, 1, 1, 0.5f};
+    scene.RunFrame(1 / 60.0f);
+    EXPECT_EQ(PixelAt(30, 50), (Rgba{255, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(70, 50), (Rgba{255, 255, 255, 255}));
+    Rgba tinted = PixelAt(50, 20);
+    EXPECT_NEAR(tinted.r, 128, 2);
+    EXPECT_EQ(tinted.g, 0);
+}
+
+TEST_F(HeadlessFrame, RotatedParentAndScreenshotFile) {
+    const Sprite* red = Square("red", Red);
+    Object& pivot = scene.CreateObject("pivot");
+    pivot.GetTransform().localRotation = 90;
+    SpriteRenderer* sr = Place(red, {0, 0}, 0);
+    sr->GetTransform().SetParent(&pivot.GetTransform(), false);
+    sr->GetTransform().localPosition = {3, 0};  // turned to (0, 3)
+    auto path = std::filesystem::temp_directory_path() / "tessaron_render_test.png";
+    std::filesystem::remove(path);
+    render->RequestScreenshot(path.string());
+    scene.RunFrame(1 / 60.0f);
+    EXPECT_EQ(PixelAt(50, 20), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(80, 50), (Rgba{0, 0, 0, 255}));
+    EXPECT_TRUE(render->LastScreenshotOk());
+    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    std::filesystem::remove(path);
+}
+
+TEST_F(HeadlessFrame, SoftwareCopiesAtScreenSizeMatchTheGeneralPath) {
+    // 20 px at 20 px per unit is one unit: 10 px on this screen, by either path.
+    std::vector<std::uint32_t> px(20 * 20, Red);
+    const Sprite* small =
+        render->Atlas().Add("small", Texture::FromPixels(display->Renderer(), 20, 20, px.data()), {0, 0}, 20);
+    Place(small, {0, 0}, 0);                              // plain: resampled copy
+    Place(small, {-3, 0}, 0)->color = {1, 1, 1, 0.999f};  // tinted: the general path
+    scene.RunFrame(1 / 60.0f);
+    for (int x0 : {50, 20}) {  // pivot at the bottom-left corner
+        EXPECT_EQ(PixelAt(x0 + 5, 45), (Rgba{255, 0, 0, 255})) << x0;
+        EXPECT_EQ(PixelAt(x0 + 11, 45), (Rgba{0, 0, 0, 255})) << x0;
+        EXPECT_EQ(PixelAt(x0 + 5, 38), (Rgba{0, 0, 0, 255})) << x0;
+    }
+}
+
+TEST(Camera, ConversionsAtTwoScreenSizes) {
+    Scene scene;
+    Object& o = scene.CreateObject("cam");
+    o.GetTransform().localPosition = {1, 2};
+    Camera* cam = o.AddComponent<Camera>();
+    struct Case {
+        Vec2 screen;
+        float size;
+        Vec2 pixel, world;
+    };
+    const Case cases[] = {
+        {{720, 1280}, 8, {360, 640}, {1, 2}},       // centre
+        {{720, 1280}, 8, {0, 0}, {1 - 4.5f, 2 - 8}},  // bottom-left: 80 px per unit
+        {{1080, 2400}, 10 * 2400.0f / 1080 * 0.5f, {1080, 2400}, {1 + 5, 2 + 10 * 2400.0f / 1080 * 0.5f}},
+    };
+    for (const Case& c : cases) {
+        cam->screenSize = c.screen;
+        cam->orthographicSize = c.size;
+        Vec2 w = cam->ScreenToWorld(c.pixel);
+        EXPECT_NEAR(w.x, c.world.x, 1e-3f);
+        EXPECT_NEAR(w.y, c.world.y, 1e-3f);
+        Vec2 back = cam->WorldToScreen(w);
+        EXPECT_NEAR(back.x, c.pixel.x, 1e-2f);
+        EXPECT_NEAR(back.y, c.pixel.y, 1e-2f);
+    }
+}
+
+}  // namespace
+}  // namespace eng
