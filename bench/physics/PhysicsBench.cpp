@@ -152,3 +152,5 @@ void BM_ExplosionBox(benchmark::State& state) {
 BENCHMARK(BM_ExplosionBox)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
