@@ -9,9 +9,14 @@
 #include "Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Storage.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/ServiceFactory.h"
+#include "game/scene/GameScene.h"
 
 namespace {
 
@@ -23,13 +28,40 @@ std::string DefaultAssetsDir() {
     return dir;
 }
 
-void BuildScene(eng::Scene& scene, eng::Display*, const AppOptions& options) {
+// The platform pieces the game stands on; they outlive the scene.
+struct Platform {
+    explicit Platform(const AppOptions& options)
+        : storage(options.dataDir),
+          preferences(storage.PreferencesFile()),
+          assets(options.assetsDir),
+          resources(assets) {
+        eng::DesktopServiceOptions serviceOptions;
+        serviceOptions.storageDir = storage.PrivateFolder();
+        if (!options.cloudDir.empty()) serviceOptions.cloudDir = options.cloudDir;
+        serviceOptions.language = options.lang;
+        services = eng::ServiceFactory::MakeDesktop(serviceOptions);
+    }
+    eng::Storage storage;
+    eng::Preferences preferences;
+    eng::Assets assets;
+    eng::Resources resources;
+    eng::Services services;
+};
+
+void BuildScene(eng::Scene& scene, Platform& platform, const AppOptions& options) {
     auto* render = scene.GetSystem<eng::RenderSystem>();
-    eng::Object& cameraObject = scene.CreateObject("Main Camera");
-    render->mainCamera = cameraObject.AddComponent<eng::Camera>();
-    render->mainCamera->backgroundColor = eng::Color::Hex(0x0b0f1e);
     if (!render->Atlas().Load(render->GetDisplay()->Renderer(), options.assetsDir))
         eng::Log::Warning("tessaron: running without sprites");
+    GameEnvironment env;
+    env.storage = &platform.storage;
+    env.preferences = &platform.preferences;
+    env.assets = &platform.assets;
+    env.resources = &platform.resources;
+    env.services = &platform.services;
+    env.screenHeight = render->GetDisplay()->Height();
+    // Headless there is no finger: the run taps the start button itself.
+    env.tapStart = options.headless || options.autoplay;
+    GameScene::Build(scene, env);
 }
 
 }  // namespace
@@ -42,8 +74,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir();
-    Runner runner(options);
-    int code = runner.Run([&](eng::Scene& scene, eng::Display* display) { BuildScene(scene, display, options); });
+    int code = 0;
+    {
+        Platform platform(options);
+        if (!platform.storage.IsReady()) {
+            std::fprintf(stderr, "tessaron: no private storage folder\n");
+            return 1;
+        }
+        Runner runner(options);
+        code = runner.Run([&](eng::Scene& scene, eng::Display*) { BuildScene(scene, platform, options); });
+        GameScene::ResetClassState();
+    }
     SDL_Quit();
     return code;
 }
