@@ -65,8 +65,8 @@ bool LoadTemplates(const std::string& assetsDir, LevelTemplates& templates) {
     eng::Resources resources(assets);
     for (const char* folder : {"Block", "Item"}) {
         if (!assets.Exists(std::string(folder) + "/" + eng::Resources::IndexName)) {
-            std::fprintf(stderr, "levels: no \"%s\" templates under %s: template names are not checked\n", folder,
-                         assetsDir.c_str());
+            std::fprintf(stderr, "levels: no \"%s\" templates under %s: template names are not checked\n",
+                         folder, assetsDir.c_str());
             return false;
         }
         for (const std::string& file : resources.List(folder).value_or(std::vector<std::string>{})) {

@@ -48,12 +48,14 @@ int Set(const std::string& key, const std::string& value, eng::Time& clock,
         return 1;
     }
     if (!stored.empty() && !DataStateJson::Parse(stored, &error)) {
-        std::fprintf(stderr, "profile: the stored profile is not readable (%s); nothing changed\n", error.c_str());
+        std::fprintf(stderr, "profile: the stored profile is not readable (%s); nothing changed\n",
+                     error.c_str());
         return 1;
     }
     GameGPS::Initialize(false, {});
     GameGPS::SetString(key, value);
-    clock.realtimeSinceStartup = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    clock.realtimeSinceStartup =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!GameGPS::Save()) {
         std::fprintf(stderr, "profile: not saved\n");
         return 1;

@@ -25,8 +25,8 @@ using ManagerTest = SceneFixture;
 
 TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::InitSteps()),
-              (std::vector<std::string>{"use", "progress pointer", "lose flash colour", "templates", "EffectPool",
-                                        "rate counter", "IsInitialized"}));
+              (std::vector<std::string>{"use", "progress pointer", "lose flash colour", "templates",
+                                        "EffectPool", "rate counter", "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()), (std::vector<std::string>{"EffectPool", "lose flash"}));
 
     Build();
@@ -51,7 +51,8 @@ TEST_F(ManagerTest, TheRateCounterCountsLaunchesUnlessNeverAskAgain) {
         Build();
         parts.manager->Init();
         EXPECT_EQ(Manager::rateCounter, after) << stored;
-        EXPECT_EQ(eng::Preferences(storage->PreferencesFile()).GetInt("Rate", 99), after) << "flushed, " << stored;
+        EXPECT_EQ(eng::Preferences(storage->PreferencesFile()).GetInt("Rate", 99), after)
+            << "flushed, " << stored;
     }
 }
 
@@ -152,16 +153,21 @@ TEST_F(LevelLoadTest, ABadLevelIsRefusedWithOneLineAndThePlayerStaysWhereTheyWer
     std::filesystem::create_directories(LevelPaths::LevelPath(levels, 9, 1));  // a folder, not a file
 
     const std::pair<int, const char*> cases[] = {
-        {2, "cannot be read"},         {3, "has 100 cells, the board needs 121"},
-        {4, "\"block_glass\""},        {5, "\"item_cannon\""},
-        {6, "unknown boss \"boss_12\""}, {7, "not JSON"},
-        {8, "not UTF-8"},              {9, "cannot be read"},
+        {2, "cannot be read"},
+        {3, "has 100 cells, the board needs 121"},
+        {4, "\"block_glass\""},
+        {5, "\"item_cannon\""},
+        {6, "unknown boss \"boss_12\""},
+        {7, "not JSON"},
+        {8, "not UTF-8"},
+        {9, "cannot be read"},
     };
     for (auto [lvl, reason] : cases) {
         errors.clear();
         EXPECT_FALSE(parts.manager->Load(lvl, 1)) << lvl;
         ASSERT_EQ(errors.size(), 1u) << lvl;
-        EXPECT_NE(errors[0].find("Level " + std::to_string(lvl) + " of location 1 not started"), std::string::npos)
+        EXPECT_NE(errors[0].find("Level " + std::to_string(lvl) + " of location 1 not started"),
+                  std::string::npos)
             << errors[0];
         EXPECT_NE(errors[0].find(reason), std::string::npos) << errors[0];
         EXPECT_EQ(parts.manager->levelMap.blocks[0].id, "block_simple") << "the loaded level stays";

@@ -63,7 +63,9 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) scene->RunFrame(Step);
     }
-    bool Logged(std::string_view line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    bool Logged(std::string_view line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
     // Index of the first line that starts with `prefix`, or -1.
     int LineIndex(std::string_view prefix) const {
         for (size_t i = 0; i < lines.size(); ++i)

@@ -2,6 +2,7 @@
 // and the main screen.
 #include <gtest/gtest.h>
 
+#include "BuildSettings.h"
 #include "SceneFixture.h"
 #include "engine/core/Object.h"
 #include "game/core/Loader.h"
@@ -10,7 +11,6 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
 #include "game/ui/TapButton.h"
-#include "BuildSettings.h"
 
 using StartChainTest = SceneFixture;
 
@@ -23,9 +23,14 @@ TEST_F(StartChainTest, WakeLoadProfileManagerStartButtonMainScreen) {
     EXPECT_EQ(Manager::use, nullptr) << "the manager is inert until the profile is in";
 
     Frames(1);  // services ready at once: the chain runs on the first frame after Load
-    const char* order[] = {"Loader: awake",  "Loader: start sequence",   "Loader: level pack ready",
-                           "Loader: game services ready", "Profile: none stored", "GameServices: Tester",
-                           "Manager: initialised at location 1, level 1", "Loader: start button shown"};
+    const char* order[] = {"Loader: awake",
+                           "Loader: start sequence",
+                           "Loader: level pack ready",
+                           "Loader: game services ready",
+                           "Profile: none stored",
+                           "GameServices: Tester",
+                           "Manager: initialised at location 1, level 1",
+                           "Loader: start button shown"};
     int last = -1;
     for (const char* line : order) {
         const int at = LineIndex(line);
