@@ -20,25 +20,31 @@ const Manager::Step Manager::initSteps[] = {
     {"use", &Manager::PublishUse},
     {"progress pointer", &Manager::ReadProgressPointer},
     // the board's cells (grid from blocks) once cells exist
-    // Platform, UpgradeManager, GameParam, Journal, Settings, Parallax, Shop; then MenuCat.use
+    // Platform, UpgradeManager
+    {"GameParam", &Manager::InitGameParam},
+    // Journal, Settings, Parallax, Shop; then MenuCat.use
     {"lose flash colour", &Manager::HideLoseFlash},
     {"templates", &Manager::LoadTemplates},
-    // GameplayMenu, BallManager, MoveBackground, Bonus (before EffectPool)
+    {"GameplayMenu", &Manager::InitGameplayMenu},
+    // BallManager, MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::InitEffectPool},
     // PowerField, LocationManager, MainMenu, Boost, Defence; paddle locked; Background.FaderClear;
-    // AchievementManager, Roulette, Daily, AppNotificationsMenegar, GameTimer
+    // AchievementManager, Roulette, Daily, AppNotificationsMenegar
+    {"GameTimer", &Manager::InitGameTimer},
     {"rate counter", &Manager::CountLaunch},
     {"IsInitialized", &Manager::RaiseInitialized},
 };
 
 // The order of one gameplay frame.
 const Manager::Step Manager::frameSteps[] = {
+    {"win check", &Manager::StartWinCheck},
     // radioactive bullets; every cell's block, item and cell; free crystals;
     // Platform, BallManager, MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::UpdateEffectPool},
     // SwarmManager, GameplayMenu, LocationManager, Settings, Parallax, Defence, BossManager, Roulette
     {"lose flash", &Manager::LoseFlash},
-    // a tap on the location map; last, the win test
+    // a tap on the location map
+    {"win test", &Manager::WinTest},
 };
 
 std::span<const Manager::Step> Manager::InitSteps() { return initSteps; }
@@ -133,7 +139,7 @@ void Manager::LoseFlash() {
     deadColor.a = eng::math::MoveTowards(deadColor.a, deadVal, step);
     dead->color = deadColor;
     if (deadColor.a == 0.5f) {
-        // The level flow's CheckLoseState is called here once the level flow is in the game.
+        CheckLoseState();
         deadVal = 0;
     } else if (deadColor.a == 0) {
         _dead = false;
@@ -176,9 +182,11 @@ bool Manager::Load(int lvl, int loc) {
                         " not started: " + path + " " + why);
         return false;
     }
-    // The new game, the board, the crystals or the boss, the HUD and the countdown are set up
-    // here as those subsystems join the game.
+    NewGame();
+    // The board, the crystals or the boss and the countdown are set up here as those subsystems
+    // join the game.
     levelMap = std::move(*map);
+    SetupHud(levelMap.boss.empty() ? 0 : -1);
     eng::Log::Info("Level " + std::to_string(lvl) + " of location " + std::to_string(loc) + " loaded" +
                    (levelMap.boss.empty() ? std::string() : ", boss " + levelMap.boss) +
                    (levelMap.crystall ? ", with crystals" : ""));

@@ -6,6 +6,7 @@
 // The order of Init and of the frame loop is behaviour: both are the explicit lists InitSteps()
 // and FrameSteps(). A subsystem joins them (in its place) when it is built.
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,14 @@ class Resources;
 class SpriteRenderer;
 }  // namespace eng
 class EffectPool;
+class GameParam;
+class GameTimer;
+class GameplayMenu;
+class StartTimer;
+namespace eng {
+class Analytics;
+class Object;
+}  // namespace eng
 
 class Manager : public eng::Component {
 public:
@@ -70,12 +79,19 @@ public:
     const eng::Resources* resources = nullptr;
     std::string privateFolder;
     eng::Event<> IsInitialized;
+    StartTimer* startTimer = nullptr;
+    GameParam* gameParam = nullptr;
+    GameplayMenu* gameplayMenu = nullptr;
+    GameTimer* gameTimer = nullptr;
+    eng::Analytics* analytics = nullptr;  // none: no analytics reports
 
     // --- run-time ---
     float deadVal = 0;
     bool _dead = false;
     bool _load = false;
+    bool _check = false;  // during one frame: nothing on the board keeps the level from being won
     eng::Color deadColor = eng::Color::Clear();
+    std::function<void()> toLevelStart;  // run when the countdown ends instead of the normal start
     LevelTemplates templates;  // names of the "Block" and "Item" templates
     LevelMap levelMap;         // the level loaded last
 
@@ -90,6 +106,24 @@ public:
     std::optional<BossType> GetBossType(int loc) const;
     std::string LevelsPath() const;
     static std::string LevelName(int i);
+
+    // The board (ManagerBoard.cpp): measures the play frame under the HUD's top panel.
+    void Build(const std::array<eng::Vec2, 4>& topCorners);
+
+    // Level flow (ManagerFlow.cpp).
+    void NewGame();
+    void LevelStart(std::function<void()> action);
+    void LevelStartComplete();
+    void GetStarted();
+    void ToWin();
+    void WinBoss();
+    // Shows the stars `j` crystals earn: 1 to 4 one, 5 to 9 two, 10 or more three.
+    static void Stars(std::span<eng::Object* const> stars, int j);
+    void CheckLose();
+    void CheckLoseState();
+    void ToMain();
+    void Save();
+    static void ReportEvent(const std::string& status, const std::string& lvlName);
 
     struct Step {
         const char* name;
@@ -110,11 +144,18 @@ private:
     void HideLoseFlash();
     void LoadTemplates();
     void InitEffectPool();
+    void InitGameParam();
+    void InitGameplayMenu();
+    void InitGameTimer();
     void CountLaunch();
+    // The HUD for a level just loaded: `stored` crystals earned before; -1 for a boss level.
+    void SetupHud(int stored);
     void RaiseInitialized();
     // Frame steps.
+    void StartWinCheck();
     void UpdateEffectPool();
     void LoseFlash();
+    void WinTest();
 
     void LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(std::string));
 };

@@ -15,6 +15,7 @@
 #include "game/play/EffectPool.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
+#include "game/scene/FlowScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/scene/ServiceTicker.h"
@@ -66,6 +67,7 @@ void GameScene::ResetClassState() {
     GameGPS::Reset();
     EffectPool::use = nullptr;
     EffectPool::alpha = 1;
+    FlowScene::ResetClassState();
 }
 
 GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
@@ -74,6 +76,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     if (env.services) scene.AddSystem<ServiceTicker>(*env.services, scene.time);
     eng::GameServices* gameServices = env.services ? env.services->gameServices.get() : nullptr;
 
+    FlowScene::AddSystems(scene);
     auto* render = scene.GetSystem<eng::RenderSystem>();
     BuildCamera(scene, render);
     const eng::Sprite* white = WhiteSprite(render);
@@ -83,6 +86,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     parts.manager = BuildManager(scene, env, parts.effectPool, white);
     parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
     parts.gameGPSLoader->gameServices = gameServices;
+    parts.flow = FlowScene::Build(scene, env, *parts.manager, white);
 
     parts.mainScreen = LoadingScreenScene::BuildMainScreen(scene, white);
     LoadingScreenParts loading = LoadingScreenScene::Build(scene, white);
@@ -97,6 +101,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     setup.slider = loading.slider;
     setup.button = loading.button;
     setup.mainScreen = parts.mainScreen;
+    setup.responsive = parts.flow.responsive;
     setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
     setup.gameServices = gameServices;
     setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;

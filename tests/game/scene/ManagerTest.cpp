@@ -25,9 +25,10 @@ using ManagerTest = SceneFixture;
 
 TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::InitSteps()),
-              (std::vector<std::string>{"use", "progress pointer", "lose flash colour", "templates",
-                                        "EffectPool", "rate counter", "IsInitialized"}));
-    EXPECT_EQ(Names(Manager::FrameSteps()), (std::vector<std::string>{"EffectPool", "lose flash"}));
+              (std::vector<std::string>{"use", "progress pointer", "GameParam", "lose flash colour", "templates",
+                                        "GameplayMenu", "EffectPool", "GameTimer", "rate counter", "IsInitialized"}));
+    EXPECT_EQ(Names(Manager::FrameSteps()),
+              (std::vector<std::string>{"win check", "EffectPool", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);
