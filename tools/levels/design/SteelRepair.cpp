@@ -1,5 +1,6 @@
 #include "tools/levels/design/SteelRepair.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "tools/levels/design/Occupancy.h"
@@ -23,11 +24,12 @@ int SteelRepair::OpenSealed(Board& board, const Catalogue& catalogue, const std:
                 const int x = sx + dx[k], y = sy + dy[k];
                 if (!board.Inside(x, y) || occupancy.At(x, y) != Cell::Steel || board.At(x, y) != "block_steel")
                     continue;
-                int score = y;  // low steel first: the gate the ball would come to
+                // Low steel near the middle first: the gate the ball would come to.
+                int score = y * 10 + (Board::Width / 2 - std::abs(x - Board::Width / 2));
                 for (int j = 0; j < 4; ++j) {
                     const int nx = x + dx[j], ny = y + dy[j];
                     if (board.Inside(nx, ny) && reach.Reached(nx, ny) && occupancy.At(nx, ny) != Cell::Steel)
-                        score += 100;
+                        score += 1000;
                 }
                 if (score > bestScore) bestX = x, bestY = y, bestScore = score;
             }
