@@ -103,7 +103,11 @@ std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count
 
 void HttpTransfer::Poll(WebResponse& response) {
     int running = 0;
-    curl_multi_perform(multi, &running);
+    if (const CURLMcode code = curl_multi_perform(multi, &running); code != CURLM_OK) {
+        response.done = true;
+        response.error = curl_multi_strerror(code);
+        return;
+    }
 
     curl_off_t expected = -1;
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);

@@ -5,7 +5,7 @@
 
 #include "engine/archive/ZipArchive.h"
 #include "engine/io/Files.h"
-#include "tools/levels/design/LevelFile.h"
+#include "tools/levels/design/BoardFile.h"
 #include "tools/levels/design/ZipWriter.h"
 
 namespace levels {
@@ -16,8 +16,8 @@ bool PackArchive::Write(const Pack& pack, int key, const std::string& zipPath, s
     for (int loc = 1; loc <= Pack::Locations; ++loc)
         for (int lvl = 1; lvl <= Pack::Levels; ++lvl) {
             std::string text;
-            if (!LevelFile::Encode(pack.At(loc, lvl), key, text, error)) return false;
-            zip.AddFile(LevelFile::PathInPack(loc, lvl), text);
+            if (!BoardFile::Encode(pack.At(loc, lvl), key, text, error)) return false;
+            zip.AddFile(BoardFile::PathInPack(loc, lvl), text);
         }
     const auto bytes = zip.Finish();
     const auto parent = std::filesystem::path(zipPath).parent_path();
@@ -42,11 +42,11 @@ bool PackArchive::Read(const std::string& zipPath, int key, const std::string& w
     }
     for (int loc = 1; loc <= Pack::Locations; ++loc)
         for (int lvl = 1; lvl <= Pack::Levels; ++lvl) {
-            const std::string path = workFolder + "/" + LevelFile::PathInPack(loc, lvl);
+            const std::string path = workFolder + "/" + BoardFile::PathInPack(loc, lvl);
             const auto text = eng::Files::ReadText(path, &error);
             if (!text) return false;
-            if (!LevelFile::Decode(*text, key, pack.At(loc, lvl), error)) {
-                error = LevelFile::PathInPack(loc, lvl) + ": " + error;
+            if (!BoardFile::Decode(*text, key, pack.At(loc, lvl), error)) {
+                error = BoardFile::PathInPack(loc, lvl) + ": " + error;
                 return false;
             }
         }
