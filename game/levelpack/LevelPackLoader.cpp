@@ -28,6 +28,12 @@ LevelPackLoader::~LevelPackLoader() {
 void LevelPackLoader::Init(Setup s) {
     setup = std::move(s);
     ppath = setup.ppath;
+    if (!setup.web) {
+        eng::WebSettings web;
+        web.assetsFolder = setup.assetsFolder;
+        ownWeb = std::make_unique<eng::WebClient>(web);
+        setup.web = ownWeb.get();
+    }
 }
 
 std::string LevelPackLoader::LevelsPath() const { return LevelPaths::LevelsPath(ppath); }
@@ -68,11 +74,13 @@ eng::Routine LevelPackLoader::Wait() {
     bar.SetRange(0, 1);
     bar.SetValue(0);
     bar.Show(true);
+    ShowBar();
     const float span = 2.0f * static_cast<float>(timeout);
     for (;;) {
         co_await eng::NextFrame();
         timer += GetScene().time.deltaTime;
         if (!barBusy) bar.SetValue(timer / span);
+        ShowBar();
         if (timer < span) continue;
         if (unpack) co_return;  // the unpacking ends the phase
         if (eng::Files::Exists(ArchivePath())) {
@@ -127,6 +135,7 @@ eng::Routine LevelPackLoader::DownloadZipFile() {
     for (request->Poll(); !request->IsDone(); request->Poll()) {
         bar.SetValue(request->Progress());
         if (request->Progress() > 0) bar.SetInfo("loader.load");
+        ShowBar();
         co_await eng::NextFrame();
     }
     const float end = 2.0f * static_cast<float>(timeout);
@@ -153,6 +162,7 @@ eng::Routine LevelPackLoader::RestoreZipFile() {
                   : eng::WebRequest::Failed("no way to read the packaged assets");
     for (request->Poll(); !request->IsDone(); request->Poll()) {
         bar.SetValue(request->Progress());
+        ShowBar();
         co_await eng::NextFrame();
     }
     std::string error;

@@ -24,11 +24,13 @@ public:
         std::string ppath;               // the private storage folder
         std::string versionUrl;          // empty: no version check (plays on the packaged copy)
         std::string packUrl;
-        const eng::WebClient* web = nullptr;
+        const eng::WebClient* web = nullptr;  // none: one of its own, reading `assetsFolder`
+        std::string assetsFolder;
         eng::Preferences* preferences = nullptr;  // holds "LPV"
         std::function<bool()> isOnline;            // carrier data or local network
         std::function<void(const std::string&)> log;  // the developer console's log
         std::function<void()> onComplete;              // the loader's GetWorker
+        std::function<void(const LoadingBar&)> onBar;  // the loading screen mirrors the bar
     };
 
     static constexpr const char* PackVersionKey = "LPV";
@@ -37,6 +39,7 @@ public:
     ~LevelPackLoader() override;
 
     void Init(Setup setup);
+    void SetOnComplete(std::function<void()> onComplete) { setup.onComplete = std::move(onComplete); }
 
     // Tuning values (the scene may override them).
     int timeout = 15;  // seconds for each request; the watchdog allows twice that
@@ -65,8 +68,12 @@ private:
     void UnpackFunc(std::string archive, std::string levels);
     bool SwapIn(const std::string& staging, std::string& error) const;
     void Log(const std::string& line) const;
+    void ShowBar() const {
+        if (setup.onBar) setup.onBar(bar);
+    }
 
     Setup setup;
+    std::unique_ptr<eng::WebClient> ownWeb;
     std::atomic<int> progress{0};   // files extracted so far, written by the worker
     std::atomic<bool> workerDone{false};
     std::string zerror;     // why the extraction failed, written by the worker

@@ -20,6 +20,7 @@ eng::Routine LevelPackLoader::Unpack() {
     for (;;) {
         co_await eng::NextFrame();
         bar.SetValue(static_cast<float>(progress.load()));
+        ShowBar();
         // A refused or broken archive never fills the bar: the worker's end counts as well.
         if (!bar.AtMaximum() && !workerDone.load(std::memory_order_acquire)) continue;
         t += GetScene().time.deltaTime;
