@@ -40,8 +40,10 @@ std::string LevelPackLoader::LevelsPath() const { return LevelPaths::LevelsPath(
 std::string LevelPackLoader::ArchivePath() const { return LevelsPath() + "/" + ArchiveName; }
 
 void LevelPackLoader::Log(const std::string& line) const {
-    if (setup.log) setup.log(line);
-    else eng::Log::Info(line);
+    if (setup.log)
+        setup.log(line);
+    else
+        eng::Log::Info(line);
 }
 
 void LevelPackLoader::GetWorker() {
@@ -130,8 +132,9 @@ eng::Routine LevelPackLoader::DownloadZipFile() {
     barBusy = true;
     bar.SetRange(0, 1);
     bar.SetValue(0);
-    std::unique_ptr<eng::WebRequest> request =
-        setup.packUrl.empty() ? eng::WebRequest::Failed("no pack address") : setup.web->Get(setup.packUrl, timeout);
+    std::unique_ptr<eng::WebRequest> request = setup.packUrl.empty()
+                                                   ? eng::WebRequest::Failed("no pack address")
+                                                   : setup.web->Get(setup.packUrl, timeout);
     for (request->Poll(); !request->IsDone(); request->Poll()) {
         bar.SetValue(request->Progress());
         if (request->Progress() > 0) bar.SetInfo("loader.load");

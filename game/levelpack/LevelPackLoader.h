@@ -21,14 +21,14 @@
 class LevelPackLoader : public eng::Component {
 public:
     struct Setup {
-        std::string ppath;               // the private storage folder
-        std::string versionUrl;          // empty: no version check (plays on the packaged copy)
+        std::string ppath;       // the private storage folder
+        std::string versionUrl;  // empty: no version check (plays on the packaged copy)
         std::string packUrl;
         const eng::WebClient* web = nullptr;  // none: one of its own, reading `assetsFolder`
         std::string assetsFolder;
-        eng::Preferences* preferences = nullptr;  // holds "LPV"
-        std::function<bool()> isOnline;            // carrier data or local network
-        std::function<void(const std::string&)> log;  // the developer console's log
+        eng::Preferences* preferences = nullptr;       // holds "LPV"
+        std::function<bool()> isOnline;                // carrier data or local network
+        std::function<void(const std::string&)> log;   // the developer console's log
         std::function<void()> onComplete;              // the loader's GetWorker
         std::function<void(const LoadingBar&)> onBar;  // the loading screen mirrors the bar
     };
@@ -74,9 +74,9 @@ private:
 
     Setup setup;
     std::unique_ptr<eng::WebClient> ownWeb;
-    std::atomic<int> progress{0};   // files extracted so far, written by the worker
+    std::atomic<int> progress{0};  // files extracted so far, written by the worker
     std::atomic<bool> workerDone{false};
-    std::string zerror;     // why the extraction failed, written by the worker
-    bool barBusy = false;   // a download, restore or unpacking shows its own progress
+    std::string zerror;    // why the extraction failed, written by the worker
+    bool barBusy = false;  // a download, restore or unpacking shows its own progress
     std::thread worker;
 };

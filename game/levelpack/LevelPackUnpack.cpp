@@ -38,7 +38,8 @@ void LevelPackLoader::UnpackFunc(std::string archive, std::string levels) {
     std::error_code ec;
     std::filesystem::remove_all(staging, ec);
     std::string error;
-    const bool ok = eng::ZipArchive::ExtractAll(archive, staging, progress, error) == 1 && SwapIn(staging, error);
+    const bool ok =
+        eng::ZipArchive::ExtractAll(archive, staging, progress, error) == 1 && SwapIn(staging, error);
     std::filesystem::remove_all(staging, ec);
     zerror = ok ? std::string() : error;
     zlog = ok ? "Success!" : "Error!";

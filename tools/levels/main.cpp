@@ -42,9 +42,12 @@ Args Parse(int argc, char** argv) {
     if (argc > 1) a.command = argv[1];
     for (int i = 2; i < argc; ++i) {
         const std::string s = argv[i];
-        if (s == "--all") a.options[s] = "1";
-        else if ((s.rfind("--", 0) == 0 || s == "-o") && i + 1 < argc) a.options[s] = argv[++i];
-        else a.positional.push_back(s);
+        if (s == "--all")
+            a.options[s] = "1";
+        else if ((s.rfind("--", 0) == 0 || s == "-o") && i + 1 < argc)
+            a.options[s] = argv[++i];
+        else
+            a.positional.push_back(s);
     }
     return a;
 }
@@ -77,15 +80,18 @@ std::string DefaultData() { return std::string(TESSARON_SOURCE_DIR) + "/assets/d
 
 // The commands on single files and folders of files.
 int FileCommand(const Args& args) {
-    if (args.command == "decode" && args.positional.size() == 1) return levels::DecodeFile(args.positional[0]);
+    if (args.command == "decode" && args.positional.size() == 1)
+        return levels::DecodeFile(args.positional[0]);
     if (args.command == "encode" && args.positional.size() == 1)
         return levels::EncodeFile(args.positional[0], args.Get("-o"));
     if (args.command != "check" || args.positional.size() != 1) return Usage();
     int width = LevelFile::DefaultGridWidth, height = LevelFile::DefaultGridHeight;
     const std::string grid = args.Get("--grid");
-    if (!grid.empty() && (std::sscanf(grid.c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1))
+    if (!grid.empty() &&
+        (std::sscanf(grid.c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1))
         return Usage();
-    return levels::CheckFolder(args.positional[0], args.Get("--assets", eng::Assets::DefaultFolder()), width, height);
+    return levels::CheckFolder(args.positional[0], args.Get("--assets", eng::Assets::DefaultFolder()), width,
+                               height);
 }
 
 bool IsFileCommand(const Args& args) {
@@ -126,7 +132,8 @@ int main(int argc, char** argv) {
     levels::PackNotes notes;
     const bool fromFile = args.command == "preview" && !args.Get("--pack").empty();
     if (fromFile) {
-        const std::string work = (std::filesystem::temp_directory_path() / "tessaron-levels-preview").string();
+        const std::string work =
+            (std::filesystem::temp_directory_path() / "tessaron-levels-preview").string();
         std::error_code ec;
         std::filesystem::remove_all(work, ec);
         const bool read = levels::PackArchive::Read(args.Get("--pack"), key, work, pack, error);
@@ -152,7 +159,8 @@ int main(int argc, char** argv) {
             if (dir.empty()) return Usage();
             std::filesystem::create_directories(dir);
             for (int loc = 1; loc <= levels::Pack::Locations; ++loc) {
-                const std::string path = dir + "/location_" + (loc < 10 ? "0" : "") + std::to_string(loc) + ".png";
+                const std::string path =
+                    dir + "/location_" + (loc < 10 ? "0" : "") + std::to_string(loc) + ".png";
                 if (!levels::PreviewSheet::Write(pack, n, catalogue, loc, path, error)) return Fail(error);
                 std::printf("levels: %s\n", path.c_str());
             }
@@ -160,7 +168,8 @@ int main(int argc, char** argv) {
         }
         const std::string out = args.Get("--out");
         if (out.empty() || args.Get("--location").empty()) return Usage();
-        if (!levels::PreviewSheet::Write(pack, n, catalogue, std::atoi(args.Get("--location").c_str()), out, error))
+        if (!levels::PreviewSheet::Write(pack, n, catalogue, std::atoi(args.Get("--location").c_str()), out,
+                                         error))
             return Fail(error);
         std::printf("levels: %s\n", out.c_str());
         return 0;

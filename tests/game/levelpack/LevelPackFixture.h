@@ -59,7 +59,8 @@ protected:
     // A pack of `Folders` locations, one level each, whose files read `tag`.
     static std::string Pack(const std::string& tag, std::vector<ZipEntry> extra = {}, int folders = Folders) {
         std::vector<ZipEntry> entries;
-        for (int loc = 1; loc <= folders; ++loc) entries.push_back({"Location_" + std::to_string(loc), "", true});
+        for (int loc = 1; loc <= folders; ++loc)
+            entries.push_back({"Location_" + std::to_string(loc), "", true});
         for (int loc = 1; loc <= Folders; ++loc)
             entries.push_back({"Location_" + std::to_string(loc) + "/001.json", tag + std::to_string(loc)});
         for (auto& e : extra) entries.push_back(std::move(e));

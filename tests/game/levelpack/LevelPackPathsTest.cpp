@@ -34,7 +34,7 @@ struct FallbackCase {
     const char* name;
     PackServer::Answer version;
     bool archiveThere;
-    const char* level;  // what level 1 reads afterwards
+    const char* level;   // what level 1 reads afterwards
     const char* logged;  // nullptr: nothing went wrong, nothing of the download is logged
 };
 
@@ -58,19 +58,22 @@ TEST_P(LevelPackFallback, KeepsTheLevelsOrRestoresThePackagedCopy) {
     }
     RunToEnd();
     EXPECT_EQ(Level(1), c.level);
-    if (c.logged) EXPECT_TRUE(Logged(c.logged)) << c.logged;
-    else EXPECT_FALSE(Logged("Download"));
+    if (c.logged)
+        EXPECT_TRUE(Logged(c.logged)) << c.logged;
+    else
+        EXPECT_FALSE(Logged("Download"));
     EXPECT_EQ(server.Requests("/levels.zip"), 0);
     EXPECT_EQ(prefs->GetInt("LPV", 0), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, LevelPackFallback,
-    ::testing::Values(FallbackCase{"not_newer", {200, "5\n"}, true, "old1", nullptr},
-                      FallbackCase{"not_newer_no_archive", {200, "4"}, false, "packaged1", "Restore Done!"},
-                      FallbackCase{"request_fails", {404, "gone"}, true, "old1", "Download Info: HTTP 404"},
-                      FallbackCase{"request_fails_no_archive", {503, ""}, false, "packaged1", "Download Info: HTTP 503"},
-                      FallbackCase{"request_times_out", {200, "", true}, true, "old1", "Download Info: "}),
+    ::testing::Values(
+        FallbackCase{"not_newer", {200, "5\n"}, true, "old1", nullptr},
+        FallbackCase{"not_newer_no_archive", {200, "4"}, false, "packaged1", "Restore Done!"},
+        FallbackCase{"request_fails", {404, "gone"}, true, "old1", "Download Info: HTTP 404"},
+        FallbackCase{"request_fails_no_archive", {503, ""}, false, "packaged1", "Download Info: HTTP 503"},
+        FallbackCase{"request_times_out", {200, "", true}, true, "old1", "Download Info: "}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LevelPackTest, NewerPackIsDownloadedAndReplacesTheOldLevels) {
@@ -89,7 +92,8 @@ TEST_F(LevelPackTest, NewerPackIsDownloadedAndReplacesTheOldLevels) {
     EXPECT_EQ(server.Requests("/levels.zip"), 1);
     EXPECT_FALSE(Logged("Restore"));
     // In this order.
-    const std::vector<std::string> expected{"Level pack version: 6", "Download Done!", "ZIP decompress: Success!"};
+    const std::vector<std::string> expected{"Level pack version: 6", "Download Done!",
+                                            "ZIP decompress: Success!"};
     std::vector<std::string> seen;
     for (const auto& line : log)
         for (const auto& e : expected)
@@ -123,7 +127,8 @@ TEST_F(LevelPackTest, RestoreFailingEndsThePhaseWithoutLevels) {
 TEST_F(LevelPackTest, MaliciousArchiveIsRefusedAndTheOldLevelsStay) {
     prefs->SetInt("LPV", 1);
     server.Set("/version", {200, "2"});
-    server.Set("/levels.zip", {200, Pack("evil", {{"../escape.json", "out"}, {"Location_2/../../x.json", "out"}})});
+    server.Set("/levels.zip",
+               {200, Pack("evil", {{"../escape.json", "out"}, {"Location_2/../../x.json", "out"}})});
     WriteOldLevels("old");
     loader->CheckLevels();
     RunToEnd();
