@@ -74,6 +74,11 @@ void ParticleEmitter::EmitOne() {
     p.color = Color::Lerp(startColorA, startColorB, random_.Value());
 }
 
+Vec2 ParticleEmitter::ParticlePosition(int index) const {
+    const Vec2 p = particles_[index].position;
+    return simulationSpace == SimulationSpace::Local ? GetObject().GetTransform().TransformPoint(p) : p;
+}
+
 void ParticleEmitter::EmitBursts(float from, float to) {
     for (size_t b = 0; b < bursts.size(); ++b) {
         const ParticleBurst& burst = bursts[b];

@@ -80,6 +80,8 @@ public:
     bool IsAlive() const { return playing_ || count_ > 0; }
     int ParticleCount() const { return count_; }
     float CycleTime() const { return cycleTime_; }
+    // Where a live particle is, in world units.
+    Vec2 ParticlePosition(int index) const;
 
     // One step of the simulation; Update calls it with the frame's step.
     void Simulate(float dt);
