@@ -6,8 +6,10 @@ namespace eng {
 
 Gradient::Gradient(std::initializer_list<ColorKey> colors, std::initializer_list<AlphaKey> alphas)
     : colors_(colors), alphas_(alphas) {
-    std::stable_sort(colors_.begin(), colors_.end(), [](const ColorKey& a, const ColorKey& b) { return a.time < b.time; });
-    std::stable_sort(alphas_.begin(), alphas_.end(), [](const AlphaKey& a, const AlphaKey& b) { return a.time < b.time; });
+    std::stable_sort(colors_.begin(), colors_.end(),
+                     [](const ColorKey& a, const ColorKey& b) { return a.time < b.time; });
+    std::stable_sort(alphas_.begin(), alphas_.end(),
+                     [](const AlphaKey& a, const AlphaKey& b) { return a.time < b.time; });
 }
 
 namespace {

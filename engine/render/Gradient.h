@@ -23,7 +23,9 @@ public:
     Gradient() = default;
     Gradient(std::initializer_list<ColorKey> colors, std::initializer_list<AlphaKey> alphas);
     static Gradient Constant(Color c) { return Gradient({{0, c}}, {{0, c.a}}); }
-    static Gradient TwoColors(Color from, Color to) { return Gradient({{0, from}, {1, to}}, {{0, from.a}, {1, to.a}}); }
+    static Gradient TwoColors(Color from, Color to) {
+        return Gradient({{0, from}, {1, to}}, {{0, from.a}, {1, to.a}});
+    }
 
     Color Evaluate(float time) const;
     const std::vector<ColorKey>& ColorKeys() const { return colors_; }

@@ -56,8 +56,8 @@ public:
     // Emission and shape
     float rateOverTime = 10;  // particles per second
     std::vector<ParticleBurst> bursts;
-    float shapeAngle = 25;   // half-angle of the cone around the object's up, degrees
-    float shapeRadius = 0;   // particles start within this circle
+    float shapeAngle = 25;  // half-angle of the cone around the object's up, degrees
+    float shapeRadius = 0;  // particles start within this circle
     // Over lifetime (normalised age 0..1)
     Curve sizeOverLifetime;
     Gradient colorOverLifetime;

@@ -38,9 +38,7 @@ void TrailRenderer::Clear() {
 // A pooled object coming back must not draw a ribbon from where it was last used.
 void TrailRenderer::OnEnable() { Clear(); }
 
-Vec2 TrailRenderer::Point(int index) const {
-    return ring_[(first_ + index) % ring_.size()].position;
-}
+Vec2 TrailRenderer::Point(int index) const { return ring_[(first_ + index) % ring_.size()].position; }
 
 Vec2 TrailRenderer::Head() const { return GetObject().GetTransform().RenderMatrix().Apply({0, 0}); }
 
@@ -91,7 +89,8 @@ void TrailRenderer::Draw(DrawList& list) {
     SDL_Texture* tex = nullptr;
     Vec2 uvMin{0, 0}, uvMax{1, 1};
     if (sprite && sprite->texture) {
-        const float tw = static_cast<float>(sprite->texture->Width()), th = static_cast<float>(sprite->texture->Height());
+        const float tw = static_cast<float>(sprite->texture->Width()),
+                    th = static_cast<float>(sprite->texture->Height());
         tex = sprite->texture->Handle();
         uvMin = {sprite->x / tw, (sprite->y + sprite->h) / th};
         uvMax = {(sprite->x + sprite->w) / tw, sprite->y / th};

@@ -16,15 +16,16 @@ TEST_F(UiFixture, CanvasScaleMatchesWidthHeightOrABlend) {
     };
     const Case cases[] = {
         {{720, 1280}, 0, 1},
-        {{1080, 2400}, 0, 1.5f},                                     // width decides
-        {{1080, 2400}, 1, 1.875f},                                   // height decides
-        {{1080, 2400}, 0.5f, std::sqrt(1.5f * 1.875f)},              // the geometric mean
+        {{1080, 2400}, 0, 1.5f},                         // width decides
+        {{1080, 2400}, 1, 1.875f},                       // height decides
+        {{1080, 2400}, 0.5f, std::sqrt(1.5f * 1.875f)},  // the geometric mean
         {{360, 1280}, 0.5f, std::sqrt(0.5f * 1.0f)},
     };
     for (const Case& c : cases) {
         canvas->SetScreenSize(c.screen);
         canvas->matchWidthOrHeight = c.match;
-        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4)
+            << c.screen.x << "x" << c.screen.y << " match " << c.match;
     }
 }
 
@@ -38,8 +39,8 @@ TEST_F(UiFixture, CornersFollowAnchorsPivotAndScale) {
     top.sizeDelta = {-40, 200};  // 20 units in from each side
     Vec2 c[4];
     top.GetWorldCorners(c);
-    EXPECT_EQ(c[0], (Vec2{30, 1620}));   // bottom-left, pixels
-    EXPECT_EQ(c[1], (Vec2{30, 1920}));   // top-left
+    EXPECT_EQ(c[0], (Vec2{30, 1620}));    // bottom-left, pixels
+    EXPECT_EQ(c[1], (Vec2{30, 1920}));    // top-left
     EXPECT_EQ(c[2], (Vec2{1050, 1920}));  // top-right
     EXPECT_EQ(c[3], (Vec2{1050, 1620}));  // bottom-right
 
@@ -59,7 +60,7 @@ TEST_F(UiFixture, CornersFollowAnchorsPivotAndScale) {
     camera->screenSize = {1080, 1920};
     Vec2 w[4];
     top.GetWorldCorners(*camera, w);
-    EXPECT_NEAR(w[1].y, 10, 1e-4);          // the top edge of the view
+    EXPECT_NEAR(w[1].y, 10, 1e-4);                // the top edge of the view
     EXPECT_NEAR(w[0].y, 10 - 300 / 96.0f, 1e-4);  // 96 pixels per unit
     EXPECT_NEAR(w[0].x, -540 / 96.0f + 30 / 96.0f, 1e-4);
 }

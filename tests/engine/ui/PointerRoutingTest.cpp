@@ -54,21 +54,28 @@ TEST_F(TwoWindows, WhatLetsPointersThrough) {
     };
     const Case cases[] = {
         {"backdrop is no raycast target", [](TwoWindowsRig& w) { w.backdrop->raycastTarget = false; }, 1},
-        {"front group does not block", [](TwoWindowsRig& w) {
-             w.front->GetObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
-         }, 1},
-        {"front group is only see-through", [](TwoWindowsRig& w) {
-             w.front->GetObject().AddComponent<CanvasGroup>()->alpha = 0;
-         }, 0},
-        {"front scaled to nothing", [](TwoWindowsRig& w) { w.front->GetTransform().localScale = {0, 0}; }, 1},
-        {"back group not interactable", [](TwoWindowsRig& w) {
+        {"front group does not block",
+         [](TwoWindowsRig& w) { w.front->GetObject().AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         1},
+        {"front group is only see-through",
+         [](TwoWindowsRig& w) { w.front->GetObject().AddComponent<CanvasGroup>()->alpha = 0; }, 0},
+        {"front scaled to nothing",
+         [](TwoWindowsRig& w) {
+             w.front->GetTransform().localScale = {0, 0};
+         },
+         1},
+        {"back group not interactable",
+         [](TwoWindowsRig& w) {
              w.backdrop->raycastTarget = false;
              w.back->GetObject().AddComponent<CanvasGroup>()->interactable = false;
-         }, 0},
-        {"back button not interactable", [](TwoWindowsRig& w) {
+         },
+         0},
+        {"back button not interactable",
+         [](TwoWindowsRig& w) {
              w.backdrop->raycastTarget = false;
              w.backButton->interactable = false;
-         }, 0},
+         },
+         0},
     };
     for (const Case& c : cases) {
         TwoWindowsRig w;

@@ -50,7 +50,9 @@ struct SampleFrame : ::testing::Test {
         auto* c = reinterpret_cast<const std::uint8_t*>(&pixels[static_cast<size_t>(y) * 720 + x]);
         return {c[0], c[1], c[2]};
     }
-    static UiRect Bounds(Component* c) { return c->GetObject().GetComponent<RectTransform>()->ScreenBounds(); }
+    static UiRect Bounds(Component* c) {
+        return c->GetObject().GetComponent<RectTransform>()->ScreenBounds();
+    }
     // Pixels inside a rectangle that pass a test.
     template <class Pred>
     int Count(const UiRect& r, Pred pred) const {

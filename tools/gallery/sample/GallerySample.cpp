@@ -54,9 +54,9 @@ SampleWindow GallerySample::Build(Scene& scene, UiSystem& ui) {
     w.title->outlineColor = Color(0, 0, 1, 1);
     w.title->outlineDistance = 3;
 
-    w.body = &UiBuilder::CreateText(panel, "Body",
-                                    "Съешь же ещё этих мягких французских булок, да выпей <color=#ffd040>чаю</color>.",
-                                    regular, 30, Color::Hex(0xe8e8f0));
+    w.body = &UiBuilder::CreateText(
+        panel, "Body", "Съешь же ещё этих мягких французских булок, да выпей <color=#ffd040>чаю</color>.",
+        regular, 30, Color::Hex(0xe8e8f0));
     w.body->Rect().Place({0.5f, 1}, {0, -160}, {560, 120});
     w.body->shadow = true;
     w.body->shadowOffset = {2, -2};
