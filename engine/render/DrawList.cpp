@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/Texture.h"
+
 #include <cstddef>
 
 namespace eng {
@@ -25,6 +27,20 @@ void DrawList::Begin(SDL_Renderer* renderer, float screenWidth, float screenHeig
     indices_.clear();
     texture_ = nullptr;
     drawCalls_ = 0;
+    pixelExact_ = Texture::PixelExactRenderer(renderer);
+}
+
+void DrawList::PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h,
+                         Color color) {
+    // A straight copy: SDL's software renderer blits it without scaling or rasterising.
+    Flush();
+    texture_ = nullptr;
+    SDL_SetTextureBlendMode(texture, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(color.a));
+    SDL_FRect dst{left, top, w, h};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    ++drawCalls_;
 }
 
 Vec2 DrawList::WorldToScreen(Vec2 w) const {

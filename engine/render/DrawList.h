@@ -35,7 +35,11 @@ public:
     // Free triangles; points in world units or screen pixels (y up).
     void Triangle(SDL_Texture* texture, BlendMode blend, const Vec2 p[3], const Vec2 uv[3], const Color c[3],
                   bool screenSpace);
+    // A picture copied 1:1 to whole pixels (y down): the software renderer's fast path.
+    void PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h, Color color);
     void Flush();
+    // True on renderers that blit unscaled pictures much faster than scaled ones.
+    bool PixelExact() const { return pixelExact_; }
 
     Vec2 WorldToScreen(Vec2 world) const;  // y down
     float PixelsPerUnit() const { return ppu_; }
@@ -53,6 +57,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
+    bool pixelExact_ = false;
 };
 
 }  // namespace eng

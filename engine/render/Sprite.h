@@ -1,5 +1,6 @@
 #pragma once
 // A rectangle of an atlas texture with a pivot and a pixels-per-unit scale.
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -14,6 +15,8 @@ struct Sprite {
     int x = 0, y = 0, w = 0, h = 0;  // pixels in the texture, y down
     Vec2 pivot{0.5f, 0.5f};          // normalised, (0, 0) = bottom-left
     float pixelsPerUnit = 128;
+    // On a software renderer: this sprite resampled to its size on screen (made on first use).
+    mutable std::shared_ptr<Texture> onScreen;
 
     Vec2 WorldSize() const { return {w / pixelsPerUnit, h / pixelsPerUnit}; }
     // Bounds around the pivot in the sprite's own units.

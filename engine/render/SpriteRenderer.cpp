@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -41,6 +42,26 @@ Bounds SpriteRenderer::WorldBounds() const {
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 
+bool SpriteRenderer::DrawPixelExact(DrawList& list, const Affine& m) {
+    // Only plain, unrotated, unscaled, untinted sprites: everything else takes the general path.
+    Texture* tex = sprite->texture;
+    if (!list.PixelExact() || !tex->HasPixels() || flashAmount > 0 || flipX || flipY || !(color == Color::White()))
+        return false;
+    if (std::fabs(m.b) > 1e-5f || std::fabs(m.c) > 1e-5f || std::fabs(m.a - 1) > 1e-4f || std::fabs(m.d - 1) > 1e-4f)
+        return false;
+    const float k = list.PixelsPerUnit() / sprite->pixelsPerUnit;
+    const int w = std::max(1, static_cast<int>(std::lround(sprite->w * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(sprite->h * k)));
+    if (!sprite->onScreen || sprite->onScreen->Width() != w || sprite->onScreen->Height() != h) {
+        sprite->onScreen = tex->Resampled(sprite->x, sprite->y, sprite->w, sprite->h, w, h);
+        if (!sprite->onScreen) return false;
+    }
+    Vec2 p = list.WorldToScreen({m.tx, m.ty});
+    float left = std::round(p.x - sprite->pivot.x * w), top = std::round(p.y - (1 - sprite->pivot.y) * h);
+    list.PixelRect(sprite->onScreen->Handle(), blend, left, top, static_cast<float>(w), static_cast<float>(h), color);
+    return true;
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
     Texture* tex = sprite->texture;
     const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
@@ -50,6 +71,7 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (flipY) std::swap(uvMin.y, uvMax.y);
     Bounds lb = sprite->LocalBounds();
     Affine m = GetObject().GetTransform().RenderMatrix();
+    if (DrawPixelExact(list, m)) return;
     if (flashAmount <= 0) {
         list.Quad(tex->Handle(), blend, m, lb.Min(), lb.Max(), uvMin, uvMax, color);
         return;

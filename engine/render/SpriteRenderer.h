@@ -36,6 +36,7 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    bool DrawPixelExact(DrawList& list, const Affine& m);
     RenderSystem* system_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Texture;
 struct SDL_Renderer;
@@ -24,6 +25,13 @@ public:
     static std::unique_ptr<Texture> FromPixels(SDL_Renderer* renderer, int width, int height,
                                                const std::uint32_t* rgba);
 
+    // A software renderer blits 1:1 copies far faster than it scales: such renderers keep the
+    // pixels so that sprites can be resampled once to their on-screen size.
+    static bool PixelExactRenderer(SDL_Renderer* renderer);
+    bool HasPixels() const { return !pixels_.empty(); }
+    // The rectangle (x, y, w, h; y down) resampled to width x height by area averaging.
+    std::unique_ptr<Texture> Resampled(int x, int y, int w, int h, int width, int height) const;
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     SDL_Texture* Handle() const { return texture_; }
@@ -37,6 +45,7 @@ private:
     SDL_Texture* texture_;
     SDL_Texture* silhouette_ = nullptr;
     int width_, height_;
+    std::vector<std::uint32_t> pixels_;
 };
 
 }  // namespace eng

@@ -112,6 +112,21 @@ TEST_F(HeadlessFrame, RotatedParentAndScreenshotFile) {
     std::filesystem::remove(path);
 }
 
+TEST_F(HeadlessFrame, SoftwareCopiesAtScreenSizeMatchTheGeneralPath) {
+    // 20 px at 20 px per unit is one unit: 10 px on this screen, by either path.
+    std::vector<std::uint32_t> px(20 * 20, Red);
+    const Sprite* small =
+        render->Atlas().Add("small", Texture::FromPixels(display->Renderer(), 20, 20, px.data()), {0, 0}, 20);
+    Place(small, {0, 0}, 0);                              // plain: resampled copy
+    Place(small, {-3, 0}, 0)->color = {1, 1, 1, 0.999f};  // tinted: the general path
+    scene.RunFrame(1 / 60.0f);
+    for (int x0 : {50, 20}) {  // pivot at the bottom-left corner
+        EXPECT_EQ(PixelAt(x0 + 5, 45), (Rgba{255, 0, 0, 255})) << x0;
+        EXPECT_EQ(PixelAt(x0 + 11, 45), (Rgba{0, 0, 0, 255})) << x0;
+        EXPECT_EQ(PixelAt(x0 + 5, 38), (Rgba{0, 0, 0, 255})) << x0;
+    }
+}
+
 TEST(Camera, ConversionsAtTwoScreenSizes) {
     Scene scene;
     Object& o = scene.CreateObject("cam");

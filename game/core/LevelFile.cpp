@@ -1,0 +1,173 @@
+#include "game/core/LevelFile.h"
+
+#include "engine/crypto/Utf8.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
+#include "game/core/BossType.h"
+#include "game/core/GM.h"
+#include "game/core/LevelTemplates.h"
+
+namespace {
+
+bool Fail(std::string* error, std::string reason) {
+    if (error) *error = std::move(reason);
+    return false;
+}
+
+bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Index of the first unit that is not part of a valid surrogate pair, or npos.
+std::size_t FirstUnpaired(std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsHigh(text[i]) && i + 1 < text.size() && IsLow(text[i + 1])) {
+            ++i;
+        } else if (IsHigh(text[i]) || IsLow(text[i])) {
+            return i;
+        }
+    }
+    return std::u16string_view::npos;
+}
+
+std::string Hex(unsigned value) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out = "U+";
+    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(value >> shift) & 0xF];
+    return out;
+}
+
+// The id of the template kind: the piece before the first "_".
+std::string_view Kind(std::string_view id) { return id.substr(0, id.find('_')); }
+
+}  // namespace
+
+std::optional<std::string> LevelFile::Unscramble(std::string_view fileText, std::string* error, int key) {
+    fileText = eng::Utf8::StripBom(fileText);
+    if (!eng::Utf8::IsValid(fileText)) {
+        Fail(error, "not UTF-8 text");
+        return std::nullopt;
+    }
+    return eng::Utf8::FromUtf16(GM::EncryptDecrypt(eng::Utf8::ToUtf16(fileText), key));
+}
+
+std::optional<std::string> LevelFile::Scramble(std::string_view json, std::string* error, int key) {
+    if (!eng::Utf8::IsValid(json)) {
+        Fail(error, "the JSON is not UTF-8 text");
+        return std::nullopt;
+    }
+    const std::u16string plain = eng::Utf8::ToUtf16(json);
+    const std::u16string scrambled = GM::EncryptDecrypt(plain, key);
+    if (const std::size_t at = FirstUnpaired(scrambled); at != std::u16string::npos) {
+        Fail(error, "character " + Hex(plain[at]) + " at UTF-16 offset " + std::to_string(at) +
+                        " scrambles into the surrogate range with key " + std::to_string(key) +
+                        "; a UTF-8 file cannot hold it");
+        return std::nullopt;
+    }
+    return eng::Utf8::FromUtf16(scrambled);
+}
+
+std::optional<LevelMap> LevelFile::Parse(std::string_view json, std::string* error) {
+    std::string why;
+    std::optional<eng::Json> doc = eng::JsonText::Parse(json, &why);
+    if (!doc) {
+        Fail(error, "not JSON: " + why);
+        return std::nullopt;
+    }
+    if (!doc->is_object()) {
+        Fail(error, "the level is not a JSON object");
+        return std::nullopt;
+    }
+    LevelMap map;
+    if (auto it = doc->find("crystall"); it != doc->end() && !it->is_null()) {
+        if (!it->is_boolean()) {
+            Fail(error, "\"crystall\" is not true or false");
+            return std::nullopt;
+        }
+        map.crystall = it->get<bool>();
+    }
+    if (auto it = doc->find("boss"); it != doc->end() && !it->is_null()) {
+        if (!it->is_string()) {
+            Fail(error, "\"boss\" is not a text");
+            return std::nullopt;
+        }
+        map.boss = it->get<std::string>();
+    }
+    if (auto it = doc->find("blocks"); it != doc->end() && !it->is_null()) {
+        if (!it->is_array()) {
+            Fail(error, "\"blocks\" is not an array");
+            return std::nullopt;
+        }
+        map.blocks.reserve(it->size());
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const eng::Json& entry = (*it)[i];
+            LevelMapBlocks cell;
+            if (!entry.is_object()) {
+                Fail(error, "entry " + std::to_string(i) + " of \"blocks\" is not an object");
+                return std::nullopt;
+            }
+            if (auto id = entry.find("id"); id != entry.end() && !id->is_null()) {
+                if (!id->is_string()) {
+                    Fail(error, "\"id\" of entry " + std::to_string(i) + " is not a text");
+                    return std::nullopt;
+                }
+                cell.id = id->get<std::string>();
+            }
+            map.blocks.push_back(std::move(cell));
+        }
+    }
+    return map;
+}
+
+std::string LevelFile::ToJson(const LevelMap& map) {
+    eng::OrderedJson doc = eng::OrderedJson::object();
+    doc["crystall"] = map.crystall;
+    doc["boss"] = map.boss;
+    eng::OrderedJson blocks = eng::OrderedJson::array();
+    for (const LevelMapBlocks& cell : map.blocks) blocks.push_back({{"id", cell.id}});
+    doc["blocks"] = std::move(blocks);
+    return eng::JsonText::Write(doc);
+}
+
+bool LevelFile::Check(const LevelMap& map, int gridWidth, int gridHeight, const LevelTemplates* templates,
+                      std::string* error) {
+    const long long cells = static_cast<long long>(gridWidth) * gridHeight;
+    if (gridWidth <= 0 || gridHeight <= 0) return Fail(error, "the board has no cells");
+    if (static_cast<long long>(map.blocks.size()) < cells)
+        return Fail(error, "has " + std::to_string(map.blocks.size()) + " cells, the board needs " +
+                               std::to_string(cells));
+    if (!map.boss.empty() && !GM::ParseEnum<BossType>(map.boss))
+        return Fail(error, "unknown boss \"" + map.boss + "\"");
+    if (!templates) return true;
+    for (long long i = 0; i < cells; ++i) {
+        const std::string& id = map.blocks[static_cast<std::size_t>(i)].id;
+        if (id.empty()) continue;
+        const std::string_view kind = Kind(id);
+        const bool known = kind == "block"  ? templates->HasBlock(id)
+                           : kind == "item" ? templates->HasItem(id)
+                                            : true;
+        if (!known)
+            return Fail(error, "cell (" + std::to_string(i % gridWidth) + ", " +
+                                   std::to_string(i / gridWidth) + ") names the unknown " +
+                                   std::string(kind) + " template \"" + id + "\"");
+    }
+    return true;
+}
+
+std::optional<LevelMap> LevelFile::Read(const std::string& path, std::string* error, int key) {
+    std::string why;
+    std::optional<std::string> text = eng::Files::ReadText(path, &why);
+    if (!text) {
+        Fail(error, "cannot be read: " + why);
+        return std::nullopt;
+    }
+    std::optional<std::string> json = Unscramble(*text, error, key);
+    if (!json) return std::nullopt;
+    return Parse(*json, error);
+}
+
+std::optional<LevelMap> LevelFile::Load(const std::string& path, int gridWidth, int gridHeight,
+                                        const LevelTemplates* templates, std::string* error) {
+    std::optional<LevelMap> map = Read(path, error);
+    if (map && !Check(*map, gridWidth, gridHeight, templates, error)) return std::nullopt;
+    return map;
+}
