@@ -74,6 +74,11 @@ void ParticleEmitter::EmitOne() {
     p.color = Color::Lerp(startColorA, startColorB, random_.Value());
 }
 
+Vec2 ParticleEmitter::ParticlePosition(int index) const {
+    const Vec2 p = particles_[index].position;
+    return simulationSpace == SimulationSpace::Local ? GetObject().GetTransform().TransformPoint(p) : p;
+}
+
 void ParticleEmitter::EmitBursts(float from, float to) {
     for (size_t b = 0; b < bursts.size(); ++b) {
         const ParticleBurst& burst = bursts[b];
@@ -140,7 +145,8 @@ void ParticleEmitter::Draw(DrawList& list) {
     SDL_Texture* tex = nullptr;
     Vec2 uvMin{0, 0}, uvMax{1, 1};
     if (sprite && sprite->texture) {
-        const float tw = static_cast<float>(sprite->texture->Width()), th = static_cast<float>(sprite->texture->Height());
+        const float tw = static_cast<float>(sprite->texture->Width()),
+                    th = static_cast<float>(sprite->texture->Height());
         tex = sprite->texture->Handle();
         uvMin = {sprite->x / tw, (sprite->y + sprite->h) / th};
         uvMax = {(sprite->x + sprite->w) / tw, sprite->y / th};
@@ -150,7 +156,7 @@ void ParticleEmitter::Draw(DrawList& list) {
     for (int i = 0; i < count_; ++i) {
         const Particle& p = particles_[i];
         float t = p.lifetime > 0 ? p.age / p.lifetime : 1;
-        float half = p.size * sizeOverLifetime.Evaluate(t) * 0.5f;
+        float half = p.size * (sizeOverLifetime.Empty() ? 1 : sizeOverLifetime.Evaluate(t)) * 0.5f;
         Color c = p.color * colorOverLifetime.Evaluate(t) * tint;
         Affine at{1, 0, 0, 1, p.position.x, p.position.y};
         list.Quad(tex, blend, local ? m * at : at, {-half, -half}, {half, half}, uvMin, uvMax, c);

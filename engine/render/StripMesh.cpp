@@ -32,8 +32,8 @@ Vec2 StripMesh::EdgeOffset(const Vec2* points, const float* widths, int count, i
     return n * (half * scale);
 }
 
-void StripMesh::Draw(DrawList& list, SDL_Texture* texture, BlendMode blend, const Vec2* points, const float* widths,
-                     const Color* colors, int count, Vec2 uvMin, Vec2 uvMax) {
+void StripMesh::Draw(DrawList& list, SDL_Texture* texture, BlendMode blend, const Vec2* points,
+                     const float* widths, const Color* colors, int count, Vec2 uvMin, Vec2 uvMax) {
     if (count < 2) return;
     float total = 0;
     for (int i = 1; i < count; ++i) total += Vec2::Distance(points[i - 1], points[i]);

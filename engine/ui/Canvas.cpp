@@ -33,7 +33,8 @@ Canvas::~Canvas() {
 Vec2 Canvas::ScreenSize() const {
     if (screenOverride_.x > 0 && screenOverride_.y > 0) return screenOverride_;
     if (render_ && render_->GetDisplay())
-        return {static_cast<float>(render_->GetDisplay()->Width()), static_cast<float>(render_->GetDisplay()->Height())};
+        return {static_cast<float>(render_->GetDisplay()->Width()),
+                static_cast<float>(render_->GetDisplay()->Height())};
     return referenceResolution;
 }
 

@@ -29,8 +29,10 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable()) return;
-    if (IsExpanded()) Hide();
-    else Show();
+    if (IsExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::OnDisable() {

@@ -29,7 +29,8 @@ void Image::Paint(UiPainter& painter, const UiNode& node) {
     SDL_Texture* tex = nullptr;
     Vec2 uvMin{0, 1}, uvMax{1, 0};  // bottom-left and top-right of the picture
     if (sprite && sprite->texture) {
-        const float tw = static_cast<float>(sprite->texture->Width()), th = static_cast<float>(sprite->texture->Height());
+        const float tw = static_cast<float>(sprite->texture->Width()),
+                    th = static_cast<float>(sprite->texture->Height());
         tex = sprite->texture->Handle();
         uvMin = {sprite->x / tw, (sprite->y + sprite->h) / th};
         uvMax = {(sprite->x + sprite->w) / tw, sprite->y / th};
@@ -73,8 +74,10 @@ void Image::PaintRadial(UiPainter& painter, const UiNode& node, SDL_Texture* tex
     const Vec2 center = r.Center(), half = r.Size() * 0.5f;
     if (half.x <= 0 || half.y <= 0) return;
     // Angles in degrees counter-clockwise from +x; the sweep runs from the origin's side.
-    const float start = fillOrigin == FillOrigin::Right ? 0 : fillOrigin == FillOrigin::Top ? 90
-                      : fillOrigin == FillOrigin::Left ? 180 : 270;
+    const float start = fillOrigin == FillOrigin::Right  ? 0
+                        : fillOrigin == FillOrigin::Top  ? 90
+                        : fillOrigin == FillOrigin::Left ? 180
+                                                         : 270;
     const float dir = fillClockwise ? -1.0f : 1.0f;
     const float sweep = 360 * math::Clamp01(fillAmount);
     // Point on the rectangle's edge in a direction, by scaling the direction to the edge.

@@ -36,7 +36,8 @@ public:
     void Paint(UiPainter& painter, const UiNode& node) override;
 
 private:
-    void PaintRadial(UiPainter& painter, const UiNode& node, SDL_Texture* texture, Vec2 uvMin, Vec2 uvMax, Color c);
+    void PaintRadial(UiPainter& painter, const UiNode& node, SDL_Texture* texture, Vec2 uvMin, Vec2 uvMax,
+                     Color c);
     RenderSystem* render_ = nullptr;
 };
 

@@ -11,7 +11,9 @@ namespace eng {
 
 void ScrollView::Awake() { WantUpdate(true); }
 
-RectTransform* ScrollView::View() const { return viewport ? viewport : GetObject().GetComponent<RectTransform>(); }
+RectTransform* ScrollView::View() const {
+    return viewport ? viewport : GetObject().GetComponent<RectTransform>();
+}
 
 float ScrollView::CanvasScale() const {
     RectTransform* v = View();
@@ -34,7 +36,8 @@ bool ScrollView::Measure(Extents& out) const {
 Vec2 ScrollView::ScrollRange() const {
     Extents e;
     if (!Measure(e)) return {};
-    return {std::max(0.0f, e.content.Width() - e.view.Width()), std::max(0.0f, e.content.Height() - e.view.Height())};
+    return {std::max(0.0f, e.content.Width() - e.view.Width()),
+            std::max(0.0f, e.content.Height() - e.view.Height())};
 }
 
 void ScrollView::Clamp() {
@@ -42,13 +45,19 @@ void ScrollView::Clamp() {
     if (!Measure(e)) return;
     Vec2 d;
     // Vertical: short content sits at the top; long content never shows a gap at either end.
-    if (e.content.Height() <= e.view.Height()) d.y = e.view.max.y - e.content.max.y;
-    else if (e.content.max.y < e.view.max.y) d.y = e.view.max.y - e.content.max.y;
-    else if (e.content.min.y > e.view.min.y) d.y = e.view.min.y - e.content.min.y;
+    if (e.content.Height() <= e.view.Height())
+        d.y = e.view.max.y - e.content.max.y;
+    else if (e.content.max.y < e.view.max.y)
+        d.y = e.view.max.y - e.content.max.y;
+    else if (e.content.min.y > e.view.min.y)
+        d.y = e.view.min.y - e.content.min.y;
     // Horizontal: short content sits at the left.
-    if (e.content.Width() <= e.view.Width()) d.x = e.view.min.x - e.content.min.x;
-    else if (e.content.min.x > e.view.min.x) d.x = e.view.min.x - e.content.min.x;
-    else if (e.content.max.x < e.view.max.x) d.x = e.view.max.x - e.content.max.x;
+    if (e.content.Width() <= e.view.Width())
+        d.x = e.view.min.x - e.content.min.x;
+    else if (e.content.min.x > e.view.min.x)
+        d.x = e.view.min.x - e.content.min.x;
+    else if (e.content.max.x < e.view.max.x)
+        d.x = e.view.max.x - e.content.max.x;
     if (!horizontal) d.x = 0;
     if (!vertical) d.y = 0;
     if (d != Vec2{}) content->anchoredPosition += d;
@@ -80,8 +89,10 @@ void ScrollView::SetNormalized(int axis, float t) {
     if (!Measure(e)) return;
     t = math::Clamp01(t);
     Vec2 d;
-    if (axis == 0) d.x = (e.view.min.x - t * (e.content.Width() - e.view.Width())) - e.content.min.x;
-    else d.y = (e.view.min.y - t * (e.content.Height() - e.view.Height())) - e.content.min.y;
+    if (axis == 0)
+        d.x = (e.view.min.x - t * (e.content.Width() - e.view.Width())) - e.content.min.x;
+    else
+        d.y = (e.view.min.y - t * (e.content.Height() - e.view.Height())) - e.content.min.y;
     velocity_ = {};
     MoveBy(d);
 }

@@ -41,8 +41,10 @@ void Slider::SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * math:
 
 void Slider::UpdateVisuals() {
     float t = math::Clamp01(NormalizedValue());
-    const bool reverse = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
-    const int axis = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
+    const bool reverse =
+        direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    const int axis =
+        direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
     auto set = [axis](Vec2& v, float x) { (axis == 0 ? v.x : v.y) = x; };
     if (fillRect) {
         fillRect->anchorMin = {0, 0};
@@ -60,13 +62,17 @@ void Slider::UpdateVisuals() {
 
 void Slider::SetFromPointer(Vec2 screen) {
     // The track is the handle's parent (or the fill's): that is where value 0..1 spans.
-    RectTransform* track = handleRect ? handleRect->ParentRect() : fillRect ? fillRect->ParentRect() : nullptr;
+    RectTransform* track = handleRect ? handleRect->ParentRect()
+                           : fillRect ? fillRect->ParentRect()
+                                      : nullptr;
     if (!track) track = GetObject().GetComponent<RectTransform>();
     if (!track) return;
     UiRect r = track->Rect();
     Vec2 local = track->ScreenToLocal(screen);
-    const bool horizontal = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
-    float t = horizontal ? math::InverseLerp(r.min.x, r.max.x, local.x) : math::InverseLerp(r.min.y, r.max.y, local.y);
+    const bool horizontal =
+        direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
+    float t = horizontal ? math::InverseLerp(r.min.x, r.max.x, local.x)
+                         : math::InverseLerp(r.min.y, r.max.y, local.y);
     if (direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom) t = 1 - t;
     SetNormalizedValue(t);
 }

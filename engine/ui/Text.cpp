@@ -30,7 +30,9 @@ TextStyle Text::StyleAt(float scale, float rectWidth) const {
     const Color c = color * tint;
     s.color = {c.r, c.g, c.b, 1};
     const int column = static_cast<int>(alignment) % 3;
-    s.align = column == 0 ? HorizontalAlign::Left : column == 1 ? HorizontalAlign::Center : HorizontalAlign::Right;
+    s.align = column == 0   ? HorizontalAlign::Left
+              : column == 1 ? HorizontalAlign::Center
+                            : HorizontalAlign::Right;
     s.wrapWidth = wrap ? std::max(1, static_cast<int>(std::lround(rectWidth * scale))) : 0;
     s.lineSpacing = lineSpacing;
     s.richText = richText;
@@ -62,7 +64,8 @@ void Text::Rebuild(const TextStyle& style) {
     if (!TextRasterizer::Render(text, style, image_) || !r) return;
     if (!texture_ || textureW_ != image_.width || textureH_ != image_.height) {
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image_.width, image_.height);
+        texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image_.width,
+                                     image_.height);
         textureW_ = image_.width;
         textureH_ = image_.height;
         if (!texture_) return;

@@ -34,7 +34,8 @@ std::string TextField::Filter(std::string_view value) const {
         std::string_view ch = value.substr(i, j - i);
         i = j;
         if (ch[0] == '\n' || ch[0] == '\r' || ch[0] == '\t') continue;
-        if (contentType == ContentType::DigitsOnly && !(ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9')) continue;
+        if (contentType == ContentType::DigitsOnly && !(ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9'))
+            continue;
         if (characterLimit > 0 && static_cast<int>(count) >= characterLimit) break;
         out += ch;
         ++count;

@@ -17,7 +17,7 @@ enum class ContentType { Standard, DigitsOnly };
 
 class TextField : public Selectable {
 public:
-    Text* textComponent = nullptr;  // shows the value
+    Text* textComponent = nullptr;   // shows the value
     Graphic* placeholder = nullptr;  // shown while the value is empty
     Graphic* caret = nullptr;        // shown while focused
     ContentType contentType = ContentType::Standard;

@@ -33,12 +33,18 @@ bool ParseHex(std::string_view s, Color& out) {
     unsigned v = 0;
     for (size_t i = 1; i < s.size(); ++i) {
         char c = s[i];
-        int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        int d = c >= '0' && c <= '9'   ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : -1;
         if (d < 0) return false;
         v = v * 16 + static_cast<unsigned>(d);
     }
-    if (s.size() == 7) out = Color::Hex(v);
-    else out = Color(((v >> 24) & 0xff) / 255.0f, ((v >> 16) & 0xff) / 255.0f, ((v >> 8) & 0xff) / 255.0f, (v & 0xff) / 255.0f);
+    if (s.size() == 7)
+        out = Color::Hex(v);
+    else
+        out = Color(((v >> 24) & 0xff) / 255.0f, ((v >> 16) & 0xff) / 255.0f, ((v >> 8) & 0xff) / 255.0f,
+                    (v & 0xff) / 255.0f);
     return true;
 }
 
@@ -72,8 +78,10 @@ void Parse(std::string_view text, const TextStyle& style, std::vector<Piece>& ou
                 bool end = tag == "/color";
                 if (open || end) {
                     AddText(out, text.substr(start, i - start), stack.back());
-                    if (open) stack.push_back(c);
-                    else if (stack.size() > 1) stack.pop_back();
+                    if (open)
+                        stack.push_back(c);
+                    else if (stack.size() > 1)
+                        stack.pop_back();
                     i = start = close + 1;
                     continue;
                 }
@@ -186,7 +194,8 @@ bool TextRasterizer::Render(std::string_view text, const TextStyle& style, TextI
     // Margins for the outline and the shadow on every side they reach.
     const int o = style.outline ? std::max(style.outlineDistance, 0) : 0;
     const int sx = style.shadow ? style.shadowX : 0, sy = style.shadow ? -style.shadowY : 0;  // rows go down
-    const int left = std::max(o, -sx), right = std::max(o, sx), top = std::max(o, -sy), bottom = std::max(o, sy);
+    const int left = std::max(o, -sx), right = std::max(o, sx), top = std::max(o, -sy),
+              bottom = std::max(o, sy);
     const int W = wrapW + left + right, H = bodyH + top + bottom;
 
     // The text layer in floats: colour and coverage.
@@ -245,12 +254,14 @@ bool TextRasterizer::Render(std::string_view text, const TextStyle& style, TextI
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx)
                         if (dx || dy) a = std::max(a, coverage(x + dx * o, y + dy * o));
-                float s[4] = {style.outlineColor.r, style.outlineColor.g, style.outlineColor.b, a * style.outlineColor.a};
+                float s[4] = {style.outlineColor.r, style.outlineColor.g, style.outlineColor.b,
+                              a * style.outlineColor.a};
                 Over(px, s);
             }
             Over(px, &textLayer[(static_cast<size_t>(y) * W + x) * 4]);
             auto* c = reinterpret_cast<std::uint8_t*>(&out.pixels[static_cast<size_t>(y) * W + x]);
-            for (int k = 0; k < 4; ++k) c[k] = static_cast<std::uint8_t>(math::Clamp01(px[k]) * 255.0f + 0.5f);
+            for (int k = 0; k < 4; ++k)
+                c[k] = static_cast<std::uint8_t>(math::Clamp01(px[k]) * 255.0f + 0.5f);
         }
     }
     return true;

@@ -35,8 +35,8 @@ Text& UiBuilder::CreateText(RectTransform& parent, std::string name, std::string
     return t;
 }
 
-Button& UiBuilder::CreateButton(RectTransform& parent, std::string name, std::string_view label, const Font* font,
-                                float size, Color background) {
+Button& UiBuilder::CreateButton(RectTransform& parent, std::string name, std::string_view label,
+                                const Font* font, float size, Color background) {
     Image& image = CreateImage(parent, std::move(name), background);
     Text& t = CreateText(image.Rect(), "Label", label, font, size);
     t.Rect().Stretch();

@@ -25,8 +25,8 @@ public:
     static Text& CreateText(RectTransform& parent, std::string name, std::string_view text, const Font* font,
                             float size, Color color = Color::White());
     // A button on a plain image, with a centred label stretched over it.
-    static Button& CreateButton(RectTransform& parent, std::string name, std::string_view label, const Font* font,
-                                float size, Color background);
+    static Button& CreateButton(RectTransform& parent, std::string name, std::string_view label,
+                                const Font* font, float size, Color background);
 };
 
 }  // namespace eng

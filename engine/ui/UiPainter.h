@@ -18,7 +18,8 @@ public:
     // A convex polygon of at most MaxPoints points, in screen pixels.
     void Polygon(SDL_Texture* texture, const Vec2* points, const Vec2* uvs, int count, Color color);
     // A rectangle of a widget's own space placed by its map to the screen.
-    void Quad(SDL_Texture* texture, const Affine& toScreen, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color);
+    void Quad(SDL_Texture* texture, const Affine& toScreen, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
+              Color color);
 
 private:
     DrawList& list_;

@@ -14,9 +14,12 @@ struct UiRect {
     constexpr float Height() const { return max.y - min.y; }
     constexpr Vec2 Size() const { return max - min; }
     constexpr Vec2 Center() const { return (min + max) * 0.5f; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
     UiRect Intersect(const UiRect& o) const {
-        UiRect r{{std::max(min.x, o.min.x), std::max(min.y, o.min.y)}, {std::min(max.x, o.max.x), std::min(max.y, o.max.y)}};
+        UiRect r{{std::max(min.x, o.min.x), std::max(min.y, o.min.y)},
+                 {std::min(max.x, o.max.x), std::min(max.y, o.max.y)}};
         if (r.max.x < r.min.x) r.max.x = r.min.x;
         if (r.max.y < r.min.y) r.max.y = r.min.y;
         return r;

@@ -103,13 +103,17 @@ void UiSystem::Update() {
         if (p.used && !live) p = {};
     }
     // A focused field that went away (hidden, destroyed) lets the keyboard go.
-    if (TextField* f = focused_.Get(); focused_ && !f->IsActiveAndEnabled()) Focus(nullptr);
-    else if (!focused_ && keyboard_->Shown()) keyboard_->Hide();
+    if (TextField* f = focused_.Get(); focused_ && !f->IsActiveAndEnabled())
+        Focus(nullptr);
+    else if (!focused_ && keyboard_->Shown())
+        keyboard_->Hide();
     for (int i = 0; i < input_.TouchCount(); ++i) {
         const Touch& t = input_.GetTouch(i);
         Press* p = Find(t.fingerId);
         switch (t.phase) {
-            case TouchPhase::Began: Began(t); break;
+            case TouchPhase::Began:
+                Began(t);
+                break;
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
                 if (p) Moved(*p, t);

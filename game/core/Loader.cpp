@@ -22,7 +22,8 @@ Loader::Loader(Setup scene)
       mainScreen(scene.mainScreen),
       responsive(scene.responsive),
       gameServices(scene.gameServices),
-      crashReports(scene.crashReports) {}
+      crashReports(scene.crashReports),
+      checkLevels(std::move(scene.checkLevels)) {}
 
 void Loader::Awake() {
     // The menus, background, console and localization are set up here, in that order, as they
@@ -65,8 +66,11 @@ void Loader::Load() {
 }
 
 void Loader::CheckLevels() {
-    // The level-pack phase (version check, download or restore, unpacking) runs here; until it is
-    // in the game the phase ends at once.
+    // The level-pack phase (version check, download or restore, unpacking) ends in GetWorker.
+    if (checkLevels) {
+        checkLevels(*this);
+        return;
+    }
     GetWorker();
 }
 
