@@ -1,0 +1,149 @@
+// levels: the level pack's designer and checker.
+//   levels build --data DIR --out levels.zip      design all levels, check them, write the pack
+//   levels check --data DIR levels.zip            read a pack back and check every rule
+//   levels preview --location N --out FILE.png [--data DIR] [--pack levels.zip]
+//   levels preview --all --out-dir DIR [--data DIR]
+//   levels stats [--data DIR]                     the difficulty of each location, in numbers
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "tools/levels/design/Catalogue.h"
+#include "tools/levels/design/PackArchive.h"
+#include "tools/levels/design/PackBuilder.h"
+#include "tools/levels/design/PackRules.h"
+#include "tools/levels/design/PreviewSheet.h"
+
+namespace {
+
+struct Args {
+    std::string command;
+    std::map<std::string, std::string> options;
+    std::vector<std::string> positional;
+    std::string Get(const std::string& key, const std::string& fallback = {}) const {
+        const auto it = options.find(key);
+        return it == options.end() ? fallback : it->second;
+    }
+};
+
+Args Parse(int argc, char** argv) {
+    Args a;
+    if (argc > 1) a.command = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string s = argv[i];
+        if (s == "--all") a.options[s] = "1";
+        else if (s.rfind("--", 0) == 0 && i + 1 < argc) a.options[s] = argv[++i];
+        else a.positional.push_back(s);
+    }
+    return a;
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: levels build --data DIR --out levels.zip\n"
+                 "       levels check --data DIR levels.zip\n"
+                 "       levels preview --location N --out FILE.png [--data DIR] [--pack levels.zip]\n"
+                 "       levels preview --all --out-dir DIR [--data DIR]\n"
+                 "       levels stats [--data DIR]\n");
+    return 2;
+}
+
+int Fail(const std::string& why) {
+    std::fprintf(stderr, "levels: %s\n", why.c_str());
+    return 1;
+}
+
+int Refuse(const std::vector<std::string>& problems) {
+    for (const std::string& p : problems) std::fprintf(stderr, "levels: %s\n", p.c_str());
+    std::fprintf(stderr, "levels: %zu rule(s) broken, no pack written\n", problems.size());
+    return 1;
+}
+
+std::string DefaultData() { return std::string(TESSARON_SOURCE_DIR) + "/assets/data"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Args args = Parse(argc, argv);
+    if (args.command.empty()) return Usage();
+    levels::Catalogue catalogue;
+    std::string error;
+    if (!catalogue.Load(args.Get("--data", DefaultData()), error)) return Fail(error);
+    const int key = settings::LevelKey;
+
+    if (args.command == "check") {
+        if (args.positional.size() != 1) return Usage();
+        const std::string work = (std::filesystem::temp_directory_path() / "tessaron-levels-check").string();
+        std::error_code ec;
+        std::filesystem::remove_all(work, ec);
+        levels::Pack pack;
+        const bool read = levels::PackArchive::Read(args.positional[0], key, work, pack, error);
+        std::filesystem::remove_all(work, ec);
+        if (!read) return Fail(args.positional[0] + ": " + error);
+        const auto problems = levels::PackRules::Check(pack, catalogue);
+        if (!problems.empty()) return Refuse(problems);
+        std::printf("levels: %s keeps every rule (%d levels)\n", args.positional[0].c_str(),
+                    levels::Pack::Locations * levels::Pack::Levels);
+        return 0;
+    }
+
+    levels::Pack pack;
+    levels::PackNotes notes;
+    const bool fromFile = args.command == "preview" && !args.Get("--pack").empty();
+    if (fromFile) {
+        const std::string work = (std::filesystem::temp_directory_path() / "tessaron-levels-preview").string();
+        std::error_code ec;
+        std::filesystem::remove_all(work, ec);
+        const bool read = levels::PackArchive::Read(args.Get("--pack"), key, work, pack, error);
+        std::filesystem::remove_all(work, ec);
+        if (!read) return Fail(error);
+    } else if (!levels::PackBuilder::Design(catalogue, pack, notes, error)) {
+        return Fail(error);
+    }
+
+    if (args.command == "build") {
+        const std::string out = args.Get("--out");
+        if (out.empty()) return Usage();
+        const auto problems = levels::PackRules::Check(pack, catalogue);
+        if (!problems.empty()) return Refuse(problems);
+        if (!levels::PackArchive::Write(pack, key, out, error)) return Fail(error);
+        std::printf("levels: wrote %s\n", out.c_str());
+        return 0;
+    }
+    if (args.command == "preview") {
+        const levels::PackNotes* n = fromFile ? nullptr : &notes;
+        if (!args.Get("--all").empty()) {
+            const std::string dir = args.Get("--out-dir");
+            if (dir.empty()) return Usage();
+            std::filesystem::create_directories(dir);
+            for (int loc = 1; loc <= levels::Pack::Locations; ++loc) {
+                const std::string path = dir + "/location_" + (loc < 10 ? "0" : "") + std::to_string(loc) + ".png";
+                if (!levels::PreviewSheet::Write(pack, n, catalogue, loc, path, error)) return Fail(error);
+                std::printf("levels: %s\n", path.c_str());
+            }
+            return 0;
+        }
+        const std::string out = args.Get("--out");
+        if (out.empty() || args.Get("--location").empty()) return Usage();
+        if (!levels::PreviewSheet::Write(pack, n, catalogue, std::atoi(args.Get("--location").c_str()), out, error))
+            return Fail(error);
+        std::printf("levels: %s\n", out.c_str());
+        return 0;
+    }
+    if (args.command == "stats") {
+        for (int loc = 1; loc <= levels::Pack::Locations; ++loc) {
+            double thirds[3] = {0, 0, 0};
+            for (int lvl = 1; lvl < levels::Pack::Levels; ++lvl)
+                thirds[(lvl - 1) / 33] += levels::PackRules::Rating(pack.At(loc, lvl), catalogue) / 33;
+            std::printf("location %2d: mean rating %6.1f %6.1f %6.1f (levels 1-33, 34-66, 67-99)\n", loc,
+                        thirds[0], thirds[1], thirds[2]);
+        }
+        const auto problems = levels::PackRules::Check(pack, catalogue);
+        for (const std::string& p : problems) std::printf("  %s\n", p.c_str());
+        return 0;
+    }
+    return Usage();
+}
