@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/services/ServiceFlags.h"
+
 namespace {
 
 bool ToInt(const std::string& text, int& out) {
@@ -12,9 +14,13 @@ bool ToInt(const std::string& text, int& out) {
 }  // namespace
 
 const char* AppOptions::Usage() {
-    return "usage: tessaron [--headless] [--frames N] [--screenshot FILE.png] [--screen WxH]\n"
-           "                [--assets DIR] [--data-dir DIR] [--cloud-dir DIR] [--seed N]\n"
-           "                [--level LOCATION LEVEL] [--autoplay] [--lang CODE]\n";
+    static const std::string usage =
+        std::string("usage: tessaron [--headless] [--frames N] [--screenshot FILE.png] [--screen WxH]\n"
+                    "                [--assets DIR] [--data-dir DIR] [--ca-file PEM] [--seed N]\n"
+                    "                [--level LOCATION LEVEL] [--autoplay] [service flags]\n"
+                    "service flags:\n") +
+        eng::ServiceFlags::Usage();
+    return usage.c_str();
 }
 
 bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
@@ -29,6 +35,9 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
             out.headless = true;
         } else if (a == "--autoplay") {
             out.autoplay = true;
+        } else if (a == "--offline") {
+            out.offline = true;
+            out.services.offline = true;
         } else if (a == "--frames") {
             if (!need(i, 1) || !ToInt(args[++i], out.frames) || out.frames < 0) {
                 if (error.empty()) error = "--frames takes a whole number of frames";
@@ -58,18 +67,25 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
             }
             i += 2;
             out.level = std::make_pair(loc, lvl);
-        } else if (a == "--screenshot" || a == "--assets" || a == "--data-dir" || a == "--cloud-dir" ||
-                   a == "--lang") {
+        } else if (a == "--screenshot" || a == "--assets" || a == "--data-dir" || a == "--ca-file") {
             if (!need(i, 1)) return false;
             std::string& target = a == "--screenshot" ? out.screenshot
                                   : a == "--assets"   ? out.assetsDir
                                   : a == "--data-dir" ? out.dataDir
-                                  : a == "--cloud-dir" ? out.cloudDir
-                                                       : out.lang;
+                                                      : out.caFile;
             target = args[++i];
         } else {
-            error = "unknown option " + a;
-            return false;
+            // The phone services' own flags.
+            std::vector<const char*> argv;
+            for (const std::string& arg : args) argv.push_back(arg.c_str());
+            int used = eng::ServiceFlags::Consume(static_cast<int>(argv.size()), argv.data(), static_cast<int>(i),
+                                                  out.services, error);
+            if (used < 0) return false;
+            if (used == 0) {
+                error = "unknown option " + a;
+                return false;
+            }
+            i += static_cast<size_t>(used) - 1;
         }
     }
     return true;

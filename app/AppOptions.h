@@ -4,18 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/DesktopServiceOptions.h"
+
 struct AppOptions {
     bool headless = false;
     int frames = -1;                 // stop after this many frames (-1: run until closed)
     std::string screenshot;          // PNG written after the last frame
     std::string assetsDir;           // packaged assets; empty: next to the executable
     std::string dataDir;             // private storage; empty: the platform's folder
-    std::string cloudDir;            // stands for the player's cloud account on the desktop
+    std::string caFile;              // extra trusted certificates (tests of a local server)
+    bool offline = false;            // no network at all (also no game services)
     int screenWidth = 720, screenHeight = 1280;
     unsigned seed = 0;               // 0: from the clock
     bool autoplay = false;
     std::optional<std::pair<int, int>> level;  // location, level
-    std::string lang;
+    eng::DesktopServiceOptions services;       // --cloud-dir, --lang, advert flags, ...
 
     // False with a message in `error` on a bad command line.
     static bool Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error);

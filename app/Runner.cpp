@@ -7,10 +7,31 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Storage.h"
+#include "engine/net/Reachability.h"
+#include "engine/net/WebClient.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/ServiceFactory.h"
 
-int Runner::Run(const std::function<void(eng::Scene&, eng::Display*)>& buildScene) {
+int Runner::Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildScene) {
+    // The platform's facilities live for the whole run, longer than the scene.
+    eng::Storage storage(options_.dataDir);
+    if (!storage.IsReady()) {
+        std::fprintf(stderr, "tessaron: no private storage folder; try --data-dir DIR\n");
+        return 1;
+    }
+    eng::Assets assets(options_.assetsDir);
+    eng::Preferences preferences(storage.PreferencesFile());
+    eng::WebClient web({assets.Folder(), options_.caFile});
+    eng::Reachability reachability(options_.offline);
+    eng::DesktopServiceOptions serviceOptions = options_.services;
+    serviceOptions.storageDir = storage.PrivateFolder();
+    eng::Services services = eng::ServiceFactory::MakeDesktop(serviceOptions);
+
     std::unique_ptr<eng::Display> display =
         options_.headless ? eng::Display::OpenHeadless(options_.screenWidth, options_.screenHeight)
                           : eng::Display::OpenWindow(options_.screenWidth, options_.screenHeight, "Tessaron");
@@ -19,12 +40,14 @@ int Runner::Run(const std::function<void(eng::Scene&, eng::Display*)>& buildScen
         return 1;
     }
     eng::Scene scene;
+    eng::Platform platform{&storage, &assets, &preferences, &web, &reachability, &services, display.get(), nullptr};
     if (options_.seed != 0) scene.random.Seed(options_.seed);
     else scene.random.Seed(static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
     // System order is frame order within each phase: input first, drawing last.
     eng::Input& input = scene.AddSystem<eng::Input>();
     auto& render = scene.AddSystem<eng::RenderSystem>(display.get());
-    buildScene(scene, display.get());
+    platform.input = &input;
+    buildScene(scene, platform);
 
     const float headlessStep = 1.0f / 60.0f;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -40,6 +63,7 @@ int Runner::Run(const std::function<void(eng::Scene&, eng::Display*)>& buildScen
             last = now;
         }
         scene.RunFrame(dt);
+        services.Tick(scene.time.unscaledDeltaTime);
     }
     if (!options_.screenshot.empty() && options_.frames < 0) {
         render.RequestScreenshot(options_.screenshot);

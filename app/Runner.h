@@ -8,14 +8,14 @@
 
 namespace eng {
 class Scene;
-class Display;
+struct Platform;
 }  // namespace eng
 
 class Runner {
 public:
     explicit Runner(const AppOptions& options) : options_(options) {}
     // Returns the process exit code.
-    int Run(const std::function<void(eng::Scene&, eng::Display*)>& buildScene);
+    int Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildScene);
 
 private:
     const AppOptions& options_;

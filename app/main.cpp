@@ -9,21 +9,15 @@
 #include "Runner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Assets.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 
 namespace {
 
-std::string DefaultAssetsDir() {
-    // The desktop build keeps the packaged assets beside the executable's folder.
-    char* base = SDL_GetBasePath();
-    std::string dir = base ? std::string(base) + "../assets" : "assets";
-    SDL_free(base);
-    return dir;
-}
-
-void BuildScene(eng::Scene& scene, eng::Display*, const AppOptions& options) {
+void BuildScene(eng::Scene& scene, eng::Platform&, const AppOptions& options) {
     auto* render = scene.GetSystem<eng::RenderSystem>();
     eng::Object& cameraObject = scene.CreateObject("Main Camera");
     render->mainCamera = cameraObject.AddComponent<eng::Camera>();
@@ -41,9 +35,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessaron: %s\n%s", error.c_str(), AppOptions::Usage());
         return 2;
     }
-    if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir();
+    if (options.assetsDir.empty()) options.assetsDir = eng::Assets::DefaultFolder();
     Runner runner(options);
-    int code = runner.Run([&](eng::Scene& scene, eng::Display* display) { BuildScene(scene, display, options); });
+    int code = runner.Run([&](eng::Scene& scene, eng::Platform& platform) { BuildScene(scene, platform, options); });
     SDL_Quit();
     return code;
 }

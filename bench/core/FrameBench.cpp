@@ -32,6 +32,15 @@ void EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(EmptyFrame);
 
+// The frame loop alone: input, clocks, fixed steps, routines, no drawing.
+void EmptyFrameNoDrawing(benchmark::State& state) {
+    eng::Scene scene;
+    scene.AddSystem<eng::Input>();
+    scene.AddSystem<eng::RenderSystem>(nullptr);
+    for (auto _ : state) scene.RunFrame(1 / 60.0f);
+}
+BENCHMARK(EmptyFrameNoDrawing);
+
 void FrameWith200Sprites(benchmark::State& state) {
     World w;
     std::vector<std::uint32_t> px(116 * 58, 0xff3080e0u);

@@ -42,8 +42,8 @@ bool SyncFolder(const std::string& path, std::string* error) {
 }  // namespace
 
 bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error,
-                       const AtomicFileHooks* hooks) {
-    const std::string temp = TempPath(path);
+                       const AtomicFileHooks* hooks, const std::string& tempSuffix) {
+    const std::string temp = path + tempSuffix;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return Fail(error, "cannot create " + temp);
     if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {

@@ -19,8 +19,11 @@ class AtomicFile {
 public:
     // False with a reason in `error` when anything fails: before the rename the old file is left
     // as it was; a failed folder sync after it leaves the new file in place, maybe not yet durable.
+    // Folders shared by several processes (the desktop cloud) pass a temp suffix unique to the
+    // writer, so two writers never share one temp file.
     static bool Write(const std::string& path, std::span<const std::uint8_t> bytes,
-                      std::string* error = nullptr, const AtomicFileHooks* hooks = nullptr);
+                      std::string* error = nullptr, const AtomicFileHooks* hooks = nullptr,
+                      const std::string& tempSuffix = ".tmp");
     static std::string TempPath(const std::string& path) { return path + ".tmp"; }
 };
 

@@ -2,43 +2,34 @@
 
 #include <SDL.h>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Assets.h"
+#include "engine/io/JsonText.h"
 
 #include "engine/core/Log.h"
 
 namespace eng {
-namespace {
-
-bool ReadText(const std::string& path, std::string& out) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return false;
-    Sint64 size = SDL_RWsize(rw);
-    out.resize(size > 0 ? static_cast<size_t>(size) : 0);
-    size_t got = out.empty() ? 0 : SDL_RWread(rw, out.data(), 1, out.size());
-    SDL_RWclose(rw);
-    return got == out.size();
-}
-
-}  // namespace
 
 bool SpriteAtlas::Load(SDL_Renderer* renderer, const std::string& assetsDir) {
-    const std::string indexPath = assetsDir + "/sprites/atlas.json";
-    std::string text;
-    if (!ReadText(indexPath, text)) {
-        Log::Error("render: cannot read " + indexPath);
+    const Assets assets(assetsDir);
+    const std::string indexPath = assets.PathOf("sprites/atlas.json");
+    std::string error;
+    std::optional<std::string> text = assets.ReadText("sprites/atlas.json", &error);
+    if (!text) {
+        Log::Error("render: cannot read " + indexPath + ": " + error);
         return false;
     }
-    nlohmann::json index = nlohmann::json::parse(text, nullptr, false);
-    if (index.is_discarded() || !index.contains("atlases")) {
-        Log::Error("render: " + indexPath + " is not an atlas index");
+    std::optional<Json> parsed = JsonText::Parse(*text, &error);
+    if (!parsed || !parsed->contains("atlases")) {
+        Log::Error("render: " + indexPath + " is not an atlas index " + error);
         return false;
     }
+    const Json& index = *parsed;
     const float defaultPpu = index.value("ppu", 128.0f);
     for (const auto& atlas : index["atlases"]) {
         std::string file = atlas.value("file", "");
-        auto texture = Texture::LoadPng(renderer, assetsDir + "/sprites/" + file);
+        auto texture = Texture::LoadPng(renderer, assets.PathOf("sprites/" + file));
         if (!texture) return false;
-        for (const auto& s : atlas.value("sprites", nlohmann::json::array())) {
+        for (const auto& s : atlas.value("sprites", Json::array())) {
             auto sprite = std::make_unique<Sprite>();
             sprite->name = s.value("name", "");
             sprite->texture = texture.get();

@@ -109,7 +109,7 @@ std::vector<CloudSnapshot> CloudSnapshot::ReadAll(const std::filesystem::path& f
 }
 
 bool CloudSnapshot::Write(const std::filesystem::path& folder) const {
-    nlohmann::json json = {{"name", name},
+    Json json = {{"name", name},
                            {"description", description},
                            {"playedSeconds", playedSeconds},
                            {"modifiedMs", modifiedMs},

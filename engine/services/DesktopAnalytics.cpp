@@ -1,7 +1,7 @@
 #include "engine/services/DesktopAnalytics.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include "engine/io/JsonText.h"
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -12,7 +12,7 @@ DesktopAnalytics::DesktopAnalytics(std::filesystem::path storageDir, ServiceCloc
     : file(std::move(storageDir) / "analytics.log"), clock(std::move(clock_)) {}
 
 void DesktopAnalytics::LogEvent(std::string_view name, const Parameters& parameters) {
-    nlohmann::json line = {{"event", std::string(name)}, {"parameters", nlohmann::json::object()}};
+    Json line = {{"event", std::string(name)}, {"parameters", Json::object()}};
     line["timeMs"] =
         std::chrono::duration_cast<std::chrono::milliseconds>(clock().time_since_epoch()).count();
     for (const auto& [key, value] : parameters) line["parameters"][key] = value;
@@ -20,7 +20,7 @@ void DesktopAnalytics::LogEvent(std::string_view name, const Parameters& paramet
     std::filesystem::create_directories(file.parent_path(), ec);
     // Invalid UTF-8 in a parameter is replaced rather than thrown on: a report is never worth a crash.
     std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out << eng::JsonText::Write(line) << '\n';
     out.flush();
     if (!out) Log::Warning("analytics: cannot append to " + file.string());
 }

@@ -12,7 +12,7 @@ namespace {
 
 using Clock = std::chrono::system_clock;
 
-nlohmann::json ToJson(const PendingNotification& entry) {
+Json ToJson(const PendingNotification& entry) {
     const auto& n = entry.notification;
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(n.fireTime.time_since_epoch()).count();
@@ -20,7 +20,7 @@ nlohmann::json ToJson(const PendingNotification& entry) {
             {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon},   {"fireTimeMs", ms}};
 }
 
-std::vector<PendingNotification> ListFrom(const nlohmann::json& json, const char* key) {
+std::vector<PendingNotification> ListFrom(const Json& json, const char* key) {
     std::vector<PendingNotification> list;
     auto it = json.find(key);
     if (it == json.end() || !it->is_array()) return list;
@@ -138,9 +138,9 @@ void DesktopNotifications::Load() {
 }
 
 void DesktopNotifications::Store() const {
-    nlohmann::json json = {{"channels", nlohmann::json::array()},
-                           {"scheduled", nlohmann::json::array()},
-                           {"displayed", nlohmann::json::array()},
+    Json json = {{"channels", Json::array()},
+                           {"scheduled", Json::array()},
+                           {"displayed", Json::array()},
                            {"nextId", nextId}};
     for (const auto& c : channels)
         json["channels"].push_back(

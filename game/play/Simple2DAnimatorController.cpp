@@ -1,13 +1,13 @@
 #include "game/play/Simple2DAnimatorController.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 #include "engine/render/SpriteAtlas.h"
 
 namespace {
 
 template <class T>
-bool ReadList(const nlohmann::json& clip, const char* key, size_t frames, std::vector<T>& out, T fallback,
+bool ReadList(const eng::Json& clip, const char* key, size_t frames, std::vector<T>& out, T fallback,
               std::string& error) {
     out.assign(frames, fallback);
     if (!clip.contains(key)) return true;
@@ -36,7 +36,7 @@ bool ReadList(const nlohmann::json& clip, const char* key, size_t frames, std::v
 
 }  // namespace
 
-bool Simple2DAnimatorController::FromJson(const nlohmann::json& json, const eng::SpriteAtlas& atlas,
+bool Simple2DAnimatorController::FromJson(const eng::Json& json, const eng::SpriteAtlas& atlas,
                                           Simple2DAnimatorController& out, std::string& error) {
     if (!json.is_object() || !json.contains("animatoins") || !json["animatoins"].is_array() ||
         json["animatoins"].empty()) {

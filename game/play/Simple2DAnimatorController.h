@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/io/Json.h"
 
 namespace eng {
 struct Sprite;
@@ -41,6 +41,6 @@ public:
     }
     // Parses one asset; every sprite name must exist in the atlas and every per-frame list
     // must have one entry per sprite (or be left out). False with the reason in `error`.
-    static bool FromJson(const nlohmann::json& json, const eng::SpriteAtlas& atlas, Simple2DAnimatorController& out,
+    static bool FromJson(const eng::Json& json, const eng::SpriteAtlas& atlas, Simple2DAnimatorController& out,
                          std::string& error);
 };

@@ -8,7 +8,8 @@ TEST(AppOptions, ReadsEveryFlag) {
     AppOptions o;
     std::string error;
     ASSERT_TRUE(AppOptions::Parse({"--headless", "--frames", "30", "--screenshot", "a.png", "--screen", "1080x2400",
-                                   "--level", "2", "17", "--seed", "9", "--autoplay", "--data-dir", "d"},
+                                   "--level", "2", "17", "--seed", "9", "--autoplay", "--data-dir", "d", "--cloud-dir",
+                                   "c", "--ads-slow", "3"},
                                   o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -21,12 +22,14 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.seed, 9u);
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.dataDir, "d");
+    EXPECT_EQ(o.services.cloudDir, "c");
+    EXPECT_FLOAT_EQ(o.services.adsSlowSeconds, 3);
 }
 
 TEST(AppOptions, RefusesBadCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--screen", "720"}, {"--screen", "10x10"},
-        {"--level", "1"}, {"--wat"},
+        {"--level", "1"}, {"--wat"}, {"--ads-slow", "soon"},
     };
     for (const auto& args : bad) {
         AppOptions o;

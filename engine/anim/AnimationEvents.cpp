@@ -1,0 +1,40 @@
+#include "engine/anim/AnimationEvents.h"
+
+namespace eng {
+
+int AnimationEvents::Add(std::string name, Handler handler) {
+    entries_.push_back({nextId_, std::move(name), std::move(handler)});
+    return nextId_++;
+}
+
+int AnimationEvents::Add(std::string name, std::function<void()> handler) {
+    return Add(std::move(name), Handler([h = std::move(handler)](const AnimationEvent&) { h(); }));
+}
+
+void AnimationEvents::Remove(int id) {
+    for (auto& e : entries_)
+        if (e.id == id) e.fn = nullptr;
+    if (invoking_ == 0) std::erase_if(entries_, [](const Entry& e) { return !e.fn; });
+}
+
+bool AnimationEvents::Has(std::string_view name) const {
+    for (const auto& e : entries_)
+        if (e.fn && e.name == name) return true;
+    return false;
+}
+
+bool AnimationEvents::Invoke(const AnimationEvent& event) {
+    bool any = false;
+    ++invoking_;
+    const size_t count = entries_.size();  // handlers added now first hear the next event
+    for (size_t i = 0; i < count; ++i) {
+        if (!entries_[i].fn || entries_[i].name != event.function) continue;
+        any = true;
+        Handler fn = entries_[i].fn;  // the handler may remove itself
+        fn(event);
+    }
+    if (--invoking_ == 0) std::erase_if(entries_, [](const Entry& e) { return !e.fn; });
+    return any;
+}
+
+}  // namespace eng

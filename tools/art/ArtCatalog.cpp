@@ -1,0 +1,22 @@
+#include "tools/art/ArtCatalog.h"
+
+namespace art {
+
+SpriteSet BuildAll() {
+    SpriteSet set;
+    AddBlocks(set);
+    AddSpecialBlocks(set);
+    AddAnimatedBlocks(set);
+    AddBall(set);
+    AddPaddle(set);
+    AddPaddleGear(set);
+    AddHitEffects(set);
+    AddBlastEffects(set);
+    AddIceEffects(set);
+    AddBorder(set);
+    AddBackdrop(set);
+    AddHud(set);
+    return set;
+}
+
+}  // namespace art

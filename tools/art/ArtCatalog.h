@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tools/art/SpriteSet.h"
+
+namespace art {
+
+// Each subject adds its sprites; BuildAll runs them all in a fixed order.
+void AddBlocks(SpriteSet& set);
+void AddSpecialBlocks(SpriteSet& set);
+void AddAnimatedBlocks(SpriteSet& set);
+void AddBall(SpriteSet& set);
+void AddPaddle(SpriteSet& set);
+void AddPaddleGear(SpriteSet& set);
+void AddHitEffects(SpriteSet& set);
+void AddBlastEffects(SpriteSet& set);
+void AddIceEffects(SpriteSet& set);
+void AddBorder(SpriteSet& set);
+void AddBackdrop(SpriteSet& set);
+void AddHud(SpriteSet& set);
+
+SpriteSet BuildAll();
+
+}  // namespace art

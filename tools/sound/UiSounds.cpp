@@ -1,0 +1,110 @@
+#include <cmath>
+
+#include "tools/sound/SoundEffects.h"
+
+namespace snd {
+namespace {
+
+// Plucked tone with a little octave shimmer; adds into `b` at `start` seconds.
+void Pluck(Buffer& b, double start, double midi, double decay, double level, Osc::Shape shape) {
+    Osc o(shape), sh(Osc::Shape::Sine);
+    const size_t from = static_cast<size_t>(Samples(start));
+    for (size_t i = from; i < b.size(); ++i) {
+        const double t = static_cast<double>(i - from) / SampleRate;
+        const double hz = MidiToHz(midi);
+        b[i] +=
+            static_cast<float>(level * (o.Next(hz) * 0.7 + 0.3 * sh.Next(hz * 2)) * Decay(t, 0.002, decay));
+    }
+}
+
+}  // namespace
+
+const std::vector<Effect>& Effects() {
+    static const std::vector<Effect> effects{
+        {"paddle_hit", PaddleHit},         {"wall_hit", WallHit},
+        {"block_hit", BlockHit},           {"blast", Blast},
+        {"lootbox_blast", LootboxBlast},   {"swarm_release", SwarmRelease},
+        {"bonus_positive", BonusPositive}, {"bonus_negative", BonusNegative},
+        {"menu_open", MenuOpen},           {"access_denied", AccessDenied},
+        {"countdown_tick", CountdownTick}, {"gun_shot", GunShot},
+    };
+    return effects;
+}
+
+Buffer BonusPositive() {
+    // Major arpeggio going up.
+    Buffer b(Samples(0.7));
+    const double notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) Pluck(b, i * 0.07, notes[i], 0.18, 0.5, Osc::Shape::Square);
+    Pluck(b, 0.28, 91, 0.25, 0.25, Osc::Shape::Sine);
+    return b;
+}
+
+Buffer BonusNegative() {
+    // Falling minor steps through a closing filter: something bad just dropped.
+    Buffer b(Samples(0.75));
+    const double notes[] = {67, 63, 60};
+    Svf lp;
+    for (int n = 0; n < 3; ++n) {
+        Osc a(Osc::Shape::Saw), c(Osc::Shape::Saw);
+        const size_t from = static_cast<size_t>(Samples(n * 0.16));
+        for (size_t i = from; i < b.size(); ++i) {
+            const double t = static_cast<double>(i - from) / SampleRate;
+            const double hz = MidiToHz(notes[n]) * (1 - 0.03 * t);
+            b[i] += static_cast<float>(0.3 * (a.Next(hz) + c.Next(hz * 1.007)) *
+                                       Decay(t, 0.005, n == 2 ? 0.22 : 0.1));
+        }
+    }
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        lp.Set(2400 * std::exp(-t / 0.5) + 300, 2);
+        b[i] = lp.Process(b[i]);
+    }
+    return b;
+}
+
+Buffer MenuOpen() {
+    // Soft whoosh up and a two-note chime.
+    Buffer b(Samples(0.45));
+    Noise noise(21);
+    Svf bp;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        bp.Set(400 + 3000 * t / 0.45, 1.5);
+        bp.Process(noise.Next());
+        b[i] = static_cast<float>(0.5 * bp.band * std::sin(M_PI * std::fmin(1, t / 0.25)));
+    }
+    Pluck(b, 0.06, 81, 0.14, 0.35, Osc::Shape::Sine);
+    Pluck(b, 0.12, 88, 0.2, 0.35, Osc::Shape::Sine);
+    return b;
+}
+
+Buffer AccessDenied() {
+    // Two low buzzes.
+    Buffer b(Samples(0.36));
+    Svf lp;
+    lp.Set(1400, 0.8);
+    for (int n = 0; n < 2; ++n) {
+        Osc sq(Osc::Shape::Square), sq2(Osc::Shape::Square);
+        const size_t from = static_cast<size_t>(Samples(n * 0.18)), to = from + Samples(0.13);
+        for (size_t i = from; i < std::min(to, b.size()); ++i) {
+            const double t = static_cast<double>(i - from) / SampleRate;
+            const double env = std::fmin(1, t / 0.004) * std::fmin(1, (0.13 - t) / 0.02);
+            b[i] += static_cast<float>(0.4 * (sq.Next(146.8) + sq2.Next(155.6)) * env);
+        }
+    }
+    for (float& s : b) s = lp.Process(s);
+    return b;
+}
+
+Buffer CountdownTick() {
+    Buffer b(Samples(0.16));
+    Osc o(Osc::Shape::Sine), o2(Osc::Shape::Sine);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        b[i] = static_cast<float>((0.8 * o.Next(1046.5) + 0.2 * o2.Next(2093)) * Decay(t, 0.002, 0.045));
+    }
+    return b;
+}
+
+}  // namespace snd
