@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,20 +11,29 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Assets.h"
+#include "engine/io/Resources.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
+#include "game/scene/GameScene.h"
 
 namespace {
 
-void BuildScene(eng::Scene& scene, eng::Platform&, const AppOptions& options) {
+void BuildScene(eng::Scene& scene, eng::Platform& platform, const eng::Resources& resources,
+                const AppOptions& options) {
     auto* render = scene.GetSystem<eng::RenderSystem>();
-    eng::Object& cameraObject = scene.CreateObject("Main Camera");
-    render->mainCamera = cameraObject.AddComponent<eng::Camera>();
-    render->mainCamera->backgroundColor = eng::Color::Hex(0x0b0f1e);
     if (!render->Atlas().Load(render->GetDisplay()->Renderer(), options.assetsDir))
         eng::Log::Warning("tessaron: running without sprites");
+    GameEnvironment env;
+    env.storage = platform.storage;
+    env.preferences = platform.preferences;
+    env.assets = platform.assets;
+    env.resources = &resources;
+    env.services = platform.services;
+    env.screenHeight = render->GetDisplay()->Height();
+    // Headless there is no finger: the run taps the start button itself.
+    env.tapStart = options.headless || options.autoplay;
+    GameScene::Build(scene, env);
 }
 
 }  // namespace
@@ -36,8 +46,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.assetsDir.empty()) options.assetsDir = eng::Assets::DefaultFolder();
-    Runner runner(options);
-    int code = runner.Run([&](eng::Scene& scene, eng::Platform& platform) { BuildScene(scene, platform, options); });
+    int code = 0;
+    {
+        // The resource index reads the packaged assets the runner owns; it outlives the scene.
+        std::unique_ptr<eng::Resources> resources;
+        Runner runner(options);
+        code = runner.Run([&](eng::Scene& scene, eng::Platform& platform) {
+            resources = std::make_unique<eng::Resources>(*platform.assets);
+            BuildScene(scene, platform, *resources, options);
+        });
+        GameScene::ResetClassState();
+    }
     SDL_Quit();
     return code;
 }

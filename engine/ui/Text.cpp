@@ -1,0 +1,102 @@
+#include "engine/ui/Text.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPainter.h"
+
+namespace eng {
+
+Text::~Text() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+void Text::Awake() {
+    Graphic::Awake();
+    render_ = GetScene().GetSystem<RenderSystem>();
+    raycastTarget = false;  // labels let presses through to their button
+}
+
+TextStyle Text::StyleAt(float scale, float rectWidth) const {
+    TextStyle s;
+    s.font = font;
+    s.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    const Color c = color * tint;
+    s.color = {c.r, c.g, c.b, 1};
+    const int column = static_cast<int>(alignment) % 3;
+    s.align = column == 0   ? HorizontalAlign::Left
+              : column == 1 ? HorizontalAlign::Center
+                            : HorizontalAlign::Right;
+    s.wrapWidth = wrap ? std::max(1, static_cast<int>(std::lround(rectWidth * scale))) : 0;
+    s.lineSpacing = lineSpacing;
+    s.richText = richText;
+    s.outline = outline;
+    s.outlineColor = outlineColor;
+    s.outlineDistance = std::max(1, static_cast<int>(std::lround(outlineDistance * scale)));
+    s.shadow = shadow;
+    s.shadowColor = shadowColor;
+    s.shadowX = static_cast<int>(std::lround(shadowOffset.x * scale));
+    s.shadowY = static_cast<int>(std::lround(shadowOffset.y * scale));
+    return s;
+}
+
+TextStyle Text::StyleFor(const UiNode& node) const { return StyleAt(node.canvasScale, node.local.Width()); }
+
+Vec2 Text::PreferredSize() const {
+    const Canvas* canvas = Rect().GetCanvas();
+    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    Vec2 px = TextRasterizer::Measure(text, StyleAt(scale, Rect().Rect().Width()));
+    return px / scale;
+}
+
+void Text::Rebuild(const TextStyle& style) {
+    builtStyle_ = style;
+    builtText_ = text;
+    built_ = true;
+    ++renderCount_;
+    SDL_Renderer* r = render_ && render_->GetDisplay() ? render_->GetDisplay()->Renderer() : nullptr;
+    if (!TextRasterizer::Render(text, style, image_) || !r) return;
+    if (!texture_ || textureW_ != image_.width || textureH_ != image_.height) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image_.width,
+                                     image_.height);
+        textureW_ = image_.width;
+        textureH_ = image_.height;
+        if (!texture_) return;
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(texture_, nullptr, image_.pixels.data(), image_.width * 4);
+}
+
+void Text::Paint(UiPainter& painter, const UiNode& node) {
+    const TextStyle style = StyleFor(node);
+    if (!built_ || !(style == builtStyle_) || text != builtText_) Rebuild(style);
+    if (!texture_ || image_.width == 0) return;
+    const float k = node.canvasScale;
+    const UiRect& r = node.local;
+    // Place the text body by the alignment, in canvas units.
+    const Vec2 body{image_.bodyWidth / k, image_.bodyHeight / k};
+    const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    float x = column == 0 ? r.min.x : column == 1 ? r.Center().x - body.x * 0.5f : r.max.x - body.x;
+    if (wrap) x = r.min.x;  // lines are aligned inside a picture as wide as the rectangle
+    float yTop = row == 0 ? r.max.y : row == 1 ? r.Center().y + body.y * 0.5f : r.min.y + body.y;
+    // Whole pixels keep glyphs sharp when nothing rotates or scales the widget.
+    const Affine& m = node.toScreen;
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        Vec2 s = m.Apply({x, yTop});
+        x += (std::round(s.x) - s.x) / m.a;
+        yTop += (std::round(s.y) - s.y) / m.d;
+    }
+    const Vec2 min{x - image_.bodyLeft / k, yTop - (image_.height - image_.bodyTop) / k};
+    const Vec2 max{min.x + image_.width / k, min.y + image_.height / k};
+    Color c{1, 1, 1, DrawColor(node).a};
+    painter.Quad(texture_, m, min, max, {0, 1}, {1, 0}, c);
+}
+
+}  // namespace eng

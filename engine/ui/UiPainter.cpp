@@ -1,0 +1,63 @@
+#include "engine/ui/UiPainter.h"
+
+namespace eng {
+
+namespace {
+
+struct ClipPoint {
+    Vec2 p, uv;
+};
+
+// One Sutherland-Hodgman pass against the half-plane sign * (p[axis] - edge) >= 0.
+int ClipAgainst(const ClipPoint* in, int n, ClipPoint* out, int axis, float edge, float sign) {
+    int m = 0;
+    auto inside = [&](const ClipPoint& c) { return sign * ((axis == 0 ? c.p.x : c.p.y) - edge) >= 0; };
+    for (int i = 0; i < n; ++i) {
+        const ClipPoint& a = in[i];
+        const ClipPoint& b = in[(i + 1) % n];
+        bool ia = inside(a), ib = inside(b);
+        if (ia) out[m++] = a;
+        if (ia != ib) {
+            float da = (axis == 0 ? a.p.x : a.p.y) - edge, db = (axis == 0 ? b.p.x : b.p.y) - edge;
+            float t = da / (da - db);
+            out[m++] = {Vec2::Lerp(a.p, b.p, t), Vec2::Lerp(a.uv, b.uv, t)};
+        }
+    }
+    return m;
+}
+
+}  // namespace
+
+void UiPainter::SetClip(const UiRect* clip) {
+    clipOn_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+}
+
+void UiPainter::Polygon(SDL_Texture* texture, const Vec2* points, const Vec2* uvs, int count, Color color) {
+    if (count < 3 || count > MaxPoints || color.a <= 0) return;
+    ClipPoint a[MaxPoints + 8], b[MaxPoints + 8];
+    for (int i = 0; i < count; ++i) a[i] = {points[i], uvs[i]};
+    int n = count;
+    if (clipOn_) {
+        n = ClipAgainst(a, n, b, 0, clip_.min.x, 1);
+        n = ClipAgainst(b, n, a, 0, clip_.max.x, -1);
+        n = ClipAgainst(a, n, b, 1, clip_.min.y, 1);
+        n = ClipAgainst(b, n, a, 1, clip_.max.y, -1);
+    }
+    const Color c[3] = {color, color, color};
+    for (int i = 1; i + 1 < n; ++i) {
+        const Vec2 p[3] = {a[0].p, a[i].p, a[i + 1].p};
+        const Vec2 uv[3] = {a[0].uv, a[i].uv, a[i + 1].uv};
+        list_.Triangle(texture, BlendMode::Normal, p, uv, c, true);
+    }
+}
+
+void UiPainter::Quad(SDL_Texture* texture, const Affine& toScreen, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
+                     Color color) {
+    const Vec2 p[4] = {toScreen.Apply(min), toScreen.Apply({max.x, min.y}), toScreen.Apply(max),
+                       toScreen.Apply({min.x, max.y})};
+    const Vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
+    Polygon(texture, p, uv, 4, color);
+}
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+// Interface drawing on top of the draw list: convex polygons in screen pixels (y up), cut
+// to the current clip rectangle (scroll viewports) before they become triangles.
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/UiRect.h"
+
+namespace eng {
+
+class UiPainter {
+public:
+    static constexpr int MaxPoints = 24;
+
+    explicit UiPainter(DrawList& list) : list_(list) {}
+
+    void SetClip(const UiRect* clip);
+    // A convex polygon of at most MaxPoints points, in screen pixels.
+    void Polygon(SDL_Texture* texture, const Vec2* points, const Vec2* uvs, int count, Color color);
+    // A rectangle of a widget's own space placed by its map to the screen.
+    void Quad(SDL_Texture* texture, const Affine& toScreen, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
+              Color color);
+
+private:
+    DrawList& list_;
+    bool clipOn_ = false;
+    UiRect clip_;
+};
+
+}  // namespace eng

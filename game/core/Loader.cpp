@@ -1,0 +1,103 @@
+#include "game/core/Loader.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/services/CrashReports.h"
+#include "engine/services/GameServices.h"
+#include "game/ui/ProgressBar.h"
+
+void Loader::ResetClassState() {
+    complete = false;
+    crashApp = nullptr;
+}
+
+Loader::Loader(Setup scene)
+    : ppath(std::move(scene.ppath)),
+      menu(scene.menu),
+      bar(scene.bar),
+      slider(scene.slider),
+      button(scene.button),
+      mainScreen(scene.mainScreen),
+      gameServices(scene.gameServices),
+      crashReports(scene.crashReports) {}
+
+void Loader::Awake() {
+    // The menus, background, console, localization and screen fitting are set up here, in
+    // that order, as they join the game.
+    if (menu) menu->SetActive(true);
+    if (mainScreen) mainScreen->SetActive(false);
+    if (button) button->SetActive(false);
+    if (bar) bar->SetActive(false);
+    if (slider) slider->SetRange(0, 1, 0);
+    eng::Log::Info("Loader: awake, private storage " + ppath);
+    // Without a splash screen the start sequence begins at once.
+    Load();
+    StartRoutine(StartNextFrame());
+}
+
+eng::Routine Loader::StartNextFrame() {
+    co_await eng::NextFrame();
+    Start();
+}
+
+void Loader::Start() {
+    if (!crashReports) return;
+    // Nothing waits for the answer; the services outlive the scene.
+    crashReports->CheckAndFixDependenciesAsync([service = crashReports](eng::DependencyStatus status) {
+        if (status == eng::DependencyStatus::Available)
+            crashApp = service;
+        else
+            eng::Log::Error("Crash reports: could not resolve all dependencies: " +
+                            std::string(eng::DependencyStatusName(status)));
+    });
+}
+
+void Loader::Load() {
+    if (loaded) return;
+    loaded = true;
+    eng::Log::Info("Loader: start sequence");
+    CheckLevels();
+    StartRoutine(WaitGameServices());
+}
+
+void Loader::CheckLevels() {
+    // The level-pack phase (version check, download or restore, unpacking) runs here; until it is
+    // in the game the phase ends at once.
+    GetWorker();
+}
+
+void Loader::GetWorker() {
+    if (complete) return;
+    complete = true;
+    eng::Log::Info("Loader: level pack ready");
+}
+
+eng::Routine Loader::WaitGameServices() {
+    float elapsed = 0;
+    while (true) {
+        co_await eng::NextFrame();
+        elapsed += GetScene().time.deltaTime;
+        const bool ready = gameServices && gameServices->IsInitialized();
+        if (elapsed > GameServicesWait || ready) {
+            eng::Log::Info(ready ? "Loader: game services ready" : "Loader: game services not ready, starting without them");
+            start.Invoke();
+            co_return;
+        }
+    }
+}
+
+void Loader::ManagerComplete() {
+    if (button) button->SetActive(true);
+    if (bar) bar->SetActive(false);
+    eng::Log::Info("Loader: start button shown");
+}
+
+void Loader::Click() {
+    // Audio resumes, the background switches and the main menu's music starts here once those
+    // subsystems are in the game.
+    if (menu) menu->SetActive(false);
+    if (mainScreen) mainScreen->SetActive(true);
+    eng::Log::Info("Loader: main screen");
+    click.Invoke();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The entry of the one scene: prepares the loading screen, runs the level-pack phase and the
+// wait for the game services side by side, and offers the start button that leads to the main
+// screen. The rest of the start is a chain of events wired by the scene:
+//   start -> GameGPSLoader.Init -> (complete) Manager.Init -> (IsInitialized) ManagerComplete,
+//   start button -> Click -> click.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+class CrashReports;
+class GameServices;
+class Object;
+}  // namespace eng
+class ProgressBar;
+
+class Loader : public eng::Component {
+public:
+    static constexpr float GameServicesWait = 10;  // seconds before `start` is raised anyway
+
+    // The level-pack phase is over; gameplay frames run only from then on.
+    static inline bool complete = false;
+    // The crash-report service, once its dependency check has succeeded.
+    static inline eng::CrashReports* crashApp = nullptr;
+    static void ResetClassState();
+
+    // What the scene hands over before the loader wakes.
+    struct Setup {
+        eng::Object* menu = nullptr;    // the loading screen
+        eng::Object* bar = nullptr;     // the progress bar
+        ProgressBar* slider = nullptr;  // its value
+        eng::Object* button = nullptr;  // the start button
+        eng::Object* mainScreen = nullptr;  // shown by Click
+        std::string ppath;              // the app's private storage folder
+        eng::GameServices* gameServices = nullptr;
+        eng::CrashReports* crashReports = nullptr;
+    };
+    explicit Loader(Setup setup);
+
+    eng::Event<> start;
+    eng::Event<> click;
+    bool loaded = false;
+    std::string ppath;
+
+    eng::Object* menu;
+    eng::Object* bar;
+    ProgressBar* slider;
+    eng::Object* button;
+    eng::Object* mainScreen;
+    eng::GameServices* gameServices;
+    eng::CrashReports* crashReports;
+
+    void Awake() override;
+    void Load();
+    void CheckLevels();
+    void GetWorker();
+    eng::Routine WaitGameServices();
+    void ManagerComplete();
+    void Click();
+
+private:
+    void Start();
+    eng::Routine StartNextFrame();
+};

@@ -1,0 +1,184 @@
+#include "game/core/Manager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/GM.h"
+#include "game/core/LevelFile.h"
+#include "game/core/LevelPaths.h"
+#include "game/core/Loader.h"
+#include "game/play/EffectPool.h"
+#include "game/progress/GameGPS.h"
+
+// The order of start-up. Subsystems not in the game yet are missing from it; each joins at the
+// place its comment marks when it is built.
+const Manager::Step Manager::initSteps[] = {
+    {"use", &Manager::PublishUse},
+    {"progress pointer", &Manager::ReadProgressPointer},
+    // the board's cells (grid from blocks) once cells exist
+    // Platform, UpgradeManager, GameParam, Journal, Settings, Parallax, Shop; then MenuCat.use
+    {"lose flash colour", &Manager::HideLoseFlash},
+    {"templates", &Manager::LoadTemplates},
+    // GameplayMenu, BallManager, MoveBackground, Bonus (before EffectPool)
+    {"EffectPool", &Manager::InitEffectPool},
+    // PowerField, LocationManager, MainMenu, Boost, Defence; paddle locked; Background.FaderClear;
+    // AchievementManager, Roulette, Daily, AppNotificationsMenegar, GameTimer
+    {"rate counter", &Manager::CountLaunch},
+    {"IsInitialized", &Manager::RaiseInitialized},
+};
+
+// The order of one gameplay frame.
+const Manager::Step Manager::frameSteps[] = {
+    // radioactive bullets; every cell's block, item and cell; free crystals;
+    // Platform, BallManager, MoveBackground, Bonus (before EffectPool)
+    {"EffectPool", &Manager::UpdateEffectPool},
+    // SwarmManager, GameplayMenu, LocationManager, Settings, Parallax, Defence, BossManager, Roulette
+    {"lose flash", &Manager::LoseFlash},
+    // a tap on the location map; last, the win test
+};
+
+std::span<const Manager::Step> Manager::InitSteps() { return initSteps; }
+std::span<const Manager::Step> Manager::FrameSteps() { return frameSteps; }
+
+void Manager::ResetClassState() {
+    use = nullptr;
+    Lose = Win = DevMode = IsAdvisor = IsReplay = InGame = GameStarted = Pause = false;
+    locID = lvlID = 1;
+    BlockCounter = ItemCounter = rateCounter = 0;
+    Diagonal = 0;
+    screenRamka = {};
+    ScreenHeight = 1280;
+}
+
+void Manager::Awake() { WantUpdate(true); }
+
+void Manager::Init() {
+    for (const Step& step : InitSteps()) (this->*step.run)();
+}
+
+void Manager::Update() {
+    // Menus may already show, but no gameplay work happens before the level pack is ready.
+    if (use != this || !Loader::complete) return;
+    for (const Step& step : FrameSteps()) (this->*step.run)();
+}
+
+void Manager::PublishUse() { use = this; }
+
+void Manager::ReadProgressPointer() {
+    locID = GameGPS::GetInt("locID", 1);
+    lvlID = GameGPS::GetInt("lvlID", 1);
+}
+
+void Manager::HideLoseFlash() {
+    if (!dead) return;
+    deadColor = dead->color;
+    deadColor.a = 0;
+    dead->color = deadColor;
+}
+
+void Manager::LoadTemplates() {
+    templates = LevelTemplates{};
+    LoadTemplateNames("Block", &LevelTemplates::AddBlock);
+    LoadTemplateNames("Item", &LevelTemplates::AddItem);
+}
+
+void Manager::LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(std::string)) {
+    if (!resources || !assets) return;
+    if (!assets->Exists(std::string(folder) + "/" + eng::Resources::IndexName)) {
+        eng::Log::Warning(std::string("Manager: no \"") + folder + "\" templates; levels that use them will not load");
+        return;
+    }
+    std::optional<std::vector<std::string>> files = resources->List(folder);
+    if (!files) return;  // logged by the resources
+    for (const std::string& file : *files) {
+        if (!file.ends_with(".json") || file.find('/') != std::string::npos) continue;
+        (templates.*add)(file.substr(0, file.size() - 5));
+    }
+}
+
+void Manager::InitEffectPool() {
+    if (effectPool) effectPool->Init();
+}
+
+void Manager::CountLaunch() {
+    // A plain preference, outside the profile; -1 means never ask for a rating again.
+    rateCounter = preferences ? preferences->GetInt("Rate", 0) : 0;
+    if (rateCounter >= 0) {
+        ++rateCounter;
+        if (preferences) {
+            preferences->SetInt("Rate", rateCounter);
+            preferences->Flush();
+        }
+    }
+}
+
+void Manager::RaiseInitialized() {
+    eng::Log::Info("Manager: initialised at location " + std::to_string(locID) + ", level " + std::to_string(lvlID));
+    IsInitialized.Invoke();
+}
+
+void Manager::UpdateEffectPool() {
+    if (effectPool) effectPool->MyUpdate();
+}
+
+void Manager::LoseFlash() {
+    if (!_dead || !dead) return;
+    const float step = deadFader * GetScene().time.unscaledDeltaTime;
+    deadColor.a = eng::math::MoveTowards(deadColor.a, deadVal, step);
+    dead->color = deadColor;
+    if (deadColor.a == 0.5f) {
+        // The level flow's CheckLoseState is called here once the level flow is in the game.
+        deadVal = 0;
+    } else if (deadColor.a == 0) {
+        _dead = false;
+    }
+}
+
+void Manager::SetPause(bool) {
+    // The pause menu opens here (with or without its backdrop) once the gameplay HUD exists.
+    Pause = true;
+    GetScene().time.timeScale = 0;
+}
+
+std::string Manager::LevelsPath() const { return LevelPaths::LevelsPath(privateFolder); }
+
+std::string Manager::LevelName(int i) { return LevelPaths::LevelName(i); }
+
+bool Manager::IsLevel(int lvl, int loc) const {
+    return eng::Files::Exists(LevelPaths::LevelPath(LevelsPath(), lvl, loc));
+}
+
+std::optional<BossType> Manager::GetBossType(int loc) const {
+    const std::string path = LevelPaths::BossLevelPath(LevelsPath(), loc);
+    std::string why;
+    std::optional<LevelMap> map = LevelFile::Read(path, &why);
+    std::optional<BossType> type = map ? GM::ParseEnum<BossType>(map->boss) : std::nullopt;
+    if (!type)
+        eng::Log::Error("Boss of location " + std::to_string(loc) + " unknown: " + path + " " +
+                        (map ? "names no boss \"" + map->boss + "\"" : why));
+    return type;
+}
+
+bool Manager::Load(int lvl, int loc) {
+    // The file is read and checked before anything is reset, so a bad file leaves the player
+    // where they were.
+    const std::string path = LevelPaths::LevelPath(LevelsPath(), lvl, loc);
+    std::string why;
+    std::optional<LevelMap> map = LevelFile::Load(path, gridWidth, gridHeight, &templates, &why);
+    if (!map) {
+        eng::Log::Error("Level " + std::to_string(lvl) + " of location " + std::to_string(loc) +
+                        " not started: " + path + " " + why);
+        return false;
+    }
+    // The new game, the board, the crystals or the boss, the HUD and the countdown are set up
+    // here as those subsystems join the game.
+    levelMap = std::move(*map);
+    eng::Log::Info("Level " + std::to_string(lvl) + " of location " + std::to_string(loc) + " loaded" +
+                   (levelMap.boss.empty() ? std::string() : ", boss " + levelMap.boss) +
+                   (levelMap.crystall ? ", with crystals" : ""));
+    return true;
+}

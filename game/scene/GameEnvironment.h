@@ -1,0 +1,20 @@
+#pragma once
+// What the app hands the scene builder: the platform pieces that outlive the scene.
+namespace eng {
+class Assets;
+class Preferences;
+class Resources;
+class Storage;
+struct Services;
+}  // namespace eng
+
+struct GameEnvironment {
+    const eng::Storage* storage = nullptr;
+    eng::Preferences* preferences = nullptr;  // the plain preference store, the profile's home
+    const eng::Assets* assets = nullptr;
+    const eng::Resources* resources = nullptr;
+    eng::Services* services = nullptr;  // none: no phone services at all
+    int screenHeight = 1280;            // pixels
+    // A run without a finger (headless) plays the tap on the start button itself.
+    bool tapStart = false;
+};

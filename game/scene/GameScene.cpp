@@ -1,0 +1,116 @@
+#include "game/scene/GameScene.h"
+
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/io/Storage.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/services/Services.h"
+#include "game/core/Loader.h"
+#include "game/core/Manager.h"
+#include "game/play/EffectPool.h"
+#include "game/progress/GameGPS.h"
+#include "game/progress/GameGPSLoader.h"
+#include "game/scene/HeadlessStartTap.h"
+#include "game/scene/LoadingScreenScene.h"
+#include "game/scene/ServiceTicker.h"
+#include "game/ui/TapButton.h"
+
+namespace {
+
+// A plain white sprite the screens tint, made in code so they draw without any art.
+const eng::Sprite* WhiteSprite(eng::RenderSystem* render) {
+    if (!render || !render->GetDisplay()) return nullptr;
+    if (const eng::Sprite* found = render->Atlas().Find("ui/white")) return found;
+    const std::vector<std::uint32_t> pixels(16, 0xFFFFFFFFu);
+    auto texture = eng::Texture::FromPixels(render->GetDisplay()->Renderer(), 4, 4, pixels.data());
+    return texture ? render->Atlas().Add("ui/white", std::move(texture), {0.5f, 0.5f}, 4) : nullptr;
+}
+
+void BuildCamera(eng::Scene& scene, eng::RenderSystem* render) {
+    if (!render) return;
+    eng::Object& o = scene.CreateObject("Main Camera");
+    render->mainCamera = o.AddComponent<eng::Camera>();
+    render->mainCamera->backgroundColor = eng::Color::Hex(0x0b0f1e);
+}
+
+Manager* BuildManager(eng::Scene& scene, const GameEnvironment& env, EffectPool* effectPool,
+                      const eng::Sprite* white) {
+    eng::Object& o = scene.CreateObject("Manager");
+    auto* manager = o.AddComponent<Manager>();
+    manager->effectPool = effectPool;
+    manager->preferences = env.preferences;
+    manager->assets = env.assets;
+    manager->resources = env.resources;
+    manager->privateFolder = env.storage ? env.storage->PrivateFolder() : std::string(".");
+    // The lose flash covers the whole screen above the playfield.
+    eng::Object& dead = scene.CreateObject("Dead", &o.GetTransform());
+    manager->dead = dead.AddComponent<eng::SpriteRenderer>();
+    manager->dead->sprite = white;
+    manager->dead->color = eng::Color(0.85f, 0.1f, 0.1f, 1);
+    manager->dead->sortingOrder = 90;
+    if (white) dead.GetTransform().localScale = {6 / white->WorldSize().x, 10.5f / white->WorldSize().y};
+    Manager::ScreenHeight = static_cast<float>(env.screenHeight);
+    return manager;
+}
+
+}  // namespace
+
+void GameScene::ResetClassState() {
+    Manager::ResetClassState();
+    Loader::ResetClassState();
+    GameGPS::Reset();
+    EffectPool::use = nullptr;
+    EffectPool::alpha = 1;
+}
+
+GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
+    ResetClassState();
+    GameGPS::Attach(env.preferences, &scene.time);
+    if (env.services) scene.AddSystem<ServiceTicker>(*env.services, scene.time);
+    eng::GameServices* gameServices = env.services ? env.services->gameServices.get() : nullptr;
+
+    auto* render = scene.GetSystem<eng::RenderSystem>();
+    BuildCamera(scene, render);
+    const eng::Sprite* white = WhiteSprite(render);
+
+    GameSceneParts parts;
+    parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
+    parts.manager = BuildManager(scene, env, parts.effectPool, white);
+    parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
+    parts.gameGPSLoader->gameServices = gameServices;
+
+    parts.mainScreen = LoadingScreenScene::BuildMainScreen(scene, white);
+    LoadingScreenParts loading = LoadingScreenScene::Build(scene, white);
+    parts.loadingScreen = loading.menu;
+    parts.progressBar = loading.slider;
+    parts.startButton = loading.startButton;
+
+    // The loader comes last: it wakes with everything it refers to in place.
+    Loader::Setup setup;
+    setup.menu = loading.menu;
+    setup.bar = loading.bar;
+    setup.slider = loading.slider;
+    setup.button = loading.button;
+    setup.mainScreen = parts.mainScreen;
+    setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
+    setup.gameServices = gameServices;
+    setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
+    parts.loader = scene.CreateObject("Loader").AddComponent<Loader>(std::move(setup));
+
+    // The start chain. Its first event fires on the next frame at the earliest.
+    Loader* loader = parts.loader;
+    GameGPSLoader* gameGPSLoader = parts.gameGPSLoader;
+    Manager* manager = parts.manager;
+    loader->start.Add([gameGPSLoader] { gameGPSLoader->Init(); });
+    gameGPSLoader->complete.Add([manager] { manager->Init(); });
+    manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
+    parts.startButton->onClick.Add([loader] { loader->Click(); });
+
+    if (env.tapStart) scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>()->button = parts.startButton;
+    return parts;
+}

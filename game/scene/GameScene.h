@@ -1,0 +1,34 @@
+#pragma once
+// Builds the one scene of the game: camera, the loading screen, the main screen, the subsystems
+// and the event wiring of the start. Building resets every class-wide instance and flag first,
+// so each test builds its own scene from a clean start.
+#include "game/scene/GameEnvironment.h"
+
+namespace eng {
+class Object;
+class Scene;
+}  // namespace eng
+class EffectPool;
+class GameGPSLoader;
+class Loader;
+class Manager;
+class ProgressBar;
+class TapButton;
+
+// The pieces a test or the app may want to reach after building.
+struct GameSceneParts {
+    Loader* loader = nullptr;
+    GameGPSLoader* gameGPSLoader = nullptr;
+    Manager* manager = nullptr;
+    EffectPool* effectPool = nullptr;
+    eng::Object* loadingScreen = nullptr;
+    ProgressBar* progressBar = nullptr;
+    TapButton* startButton = nullptr;
+    eng::Object* mainScreen = nullptr;
+};
+
+class GameScene {
+public:
+    static GameSceneParts Build(eng::Scene& scene, const GameEnvironment& environment);
+    static void ResetClassState();
+};

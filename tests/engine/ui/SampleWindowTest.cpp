@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "tools/gallery/sample/GallerySample.h"
+
+namespace eng {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The gallery's sample window drawn headless at 720 x 1280, as the game's screens are.
+struct SampleFrame : ::testing::Test {
+    std::unique_ptr<Display> display = Display::OpenHeadless(720, 1280);
+    Scene scene;
+    Input& input = scene.AddSystem<Input>();
+    UiSystem& ui = scene.AddSystem<UiSystem>(input);
+    RenderSystem& render = scene.AddSystem<RenderSystem>(display.get());
+    SampleWindow w;
+    std::vector<std::uint32_t> pixels;
+
+    void SetUp() override {
+        ASSERT_TRUE(display);
+        ASSERT_TRUE(GallerySample::LoadFonts(ui, TESSARON_ASSETS_DIR));
+        w = GallerySample::Build(scene, ui);
+        Draw();
+    }
+    void Draw() {
+        scene.RunFrame(1 / 60.0f);
+        ASSERT_TRUE(display->ReadPixels(pixels));
+    }
+    // Screen point with y up, as widgets report them.
+    Rgb At(Vec2 p) const {
+        int x = static_cast<int>(p.x), y = 1279 - static_cast<int>(p.y);
+        auto* c = reinterpret_cast<const std::uint8_t*>(&pixels[static_cast<size_t>(y) * 720 + x]);
+        return {c[0], c[1], c[2]};
+    }
+    static UiRect Bounds(Component* c) {
+        return c->GetObject().GetComponent<RectTransform>()->ScreenBounds();
+    }
+    // Pixels inside a rectangle that pass a test.
+    template <class Pred>
+    int Count(const UiRect& r, Pred pred) const {
+        int n = 0;
+        for (int y = static_cast<int>(r.min.y) + 1; y < static_cast<int>(r.max.y); ++y)
+            for (int x = static_cast<int>(r.min.x) + 1; x < static_cast<int>(r.max.x); ++x)
+                if (pred(At({static_cast<float>(x), static_cast<float>(y)}))) ++n;
+        return n;
+    }
+};
+
+TEST_F(SampleFrame, FilledImageShowsOnlyItsFilledPart) {
+    const UiRect bar = Bounds(w.fillTrack);
+    const float y = bar.Center().y;
+    Rgb filled = At({bar.min.x + bar.Width() * 0.3f, y});
+    Rgb empty = At({bar.min.x + bar.Width() * 0.8f, y});
+    EXPECT_EQ(filled.r, 255);
+    EXPECT_EQ(filled.g, 51);
+    EXPECT_EQ(empty.r, 0x50) << "the track shows where the fill stops";
+    EXPECT_EQ(empty.g, 0x50);
+    // Radial 0.75 from the top, clockwise: the top-left quarter is the part left out.
+    const UiRect dial = Bounds(w.radial);
+    const Vec2 c = dial.Center(), q = dial.Size() * 0.25f;
+    EXPECT_EQ(At({c.x + q.x, c.y + q.y}).g, 217) << "top-right filled";
+    EXPECT_EQ(At({c.x - q.x, c.y - q.y}).g, 217) << "bottom-left filled";
+    EXPECT_NE(At({c.x - q.x, c.y + q.y}).g, 217) << "top-left empty";
+}
+
+TEST_F(SampleFrame, CyrillicTitleIsDrawnWithItsOutline) {
+    const UiRect title = Bounds(w.title);
+    auto isWhite = [](Rgb p) { return p.r > 240 && p.g > 240 && p.b > 240; };
+    auto isOutline = [](Rgb p) { return p.r < 30 && p.g < 30 && p.b > 220; };
+    const int letters = Count(title, isWhite), outline = Count(title, isOutline);
+    EXPECT_GT(letters, 2000) << "the glyphs of the Cyrillic title are there";
+    EXPECT_GT(outline, 1000) << "the blue outline surrounds them";
+    EXPECT_GT(w.title->Rect().Size().x, 0);
+    // Without the outline the same title has no blue at all.
+    w.title->outline = false;
+    Draw();
+    EXPECT_EQ(Count(title, isOutline), 0);
+}
+
+TEST_F(SampleFrame, ButtonTintsWhilePressed) {
+    const UiRect b = Bounds(w.button);
+    const Vec2 corner{b.min.x + 12, b.min.y + 12};  // away from the label
+    Rgb normal = At(corner);
+    EXPECT_EQ(normal.g, 179);
+    input.FingerDown(0, b.Center());
+    Draw();
+    Rgb pressed = At(corner);
+    EXPECT_NEAR(pressed.g, 179 * 0.78, 2);
+    EXPECT_NEAR(pressed.r, 26 * 0.78, 2);
+    input.FingerUp(0, b.Center());
+    Draw();
+    EXPECT_EQ(At(corner).g, 179);
+}
+
+TEST_F(SampleFrame, TextIsMadeOnceAndKeptWhileNothingChanges) {
+    const int made = w.body->RenderCount();
+    EXPECT_EQ(made, 1);
+    for (int i = 0; i < 5; ++i) Draw();
+    w.body->color.a = 0.5f;  // a fade does not re-make the picture
+    Draw();
+    EXPECT_EQ(w.body->RenderCount(), made);
+    w.body->SetText(w.body->text);
+    Draw();
+    EXPECT_EQ(w.body->RenderCount(), made) << "the same text again changes nothing";
+    w.body->SetText("Другой текст");
+    Draw();
+    EXPECT_EQ(w.body->RenderCount(), made + 1);
+    w.body->fontSize = 40;
+    Draw();
+    EXPECT_EQ(w.body->RenderCount(), made + 2);
+}
+
+TEST_F(SampleFrame, PreferredHeightGrowsWithWrappedLines) {
+    w.body->SetText("Один");
+    const float one = w.body->PreferredHeight();
+    w.body->SetText("Один\nдва");
+    const float two = w.body->PreferredHeight();
+    EXPECT_GT(one, 20);
+    EXPECT_NEAR(two, one + w.body->fontSize * 1.16f, w.body->fontSize * 0.2f);
+    w.body->SetText(std::string(40, 'x') + " " + std::string(40, 'y'));  // longer than the width: two lines
+    EXPECT_NEAR(w.body->PreferredHeight(), two, 1);
+    w.body->wrap = false;
+    EXPECT_NEAR(w.body->PreferredHeight(), one, 1);
+}
+
+TEST(GalleryTool, WritesTheSampleWindow) {
+    const std::filesystem::path out = std::filesystem::temp_directory_path() / "tessaron-gallery-test.png";
+    std::filesystem::remove(out);
+    const std::string tool = std::string(TESSARON_BINARY_DIR) + "/tools/gallery/tessaron-gallery";
+    ASSERT_EQ(std::system((tool + " " + out.string() + " > /dev/null").c_str()), 0);
+    EXPECT_GT(std::filesystem::file_size(out), 10000u);
+}
+
+}  // namespace
+}  // namespace eng
