@@ -19,7 +19,7 @@
 const Manager::Step Manager::initSteps[] = {
     {"use", &Manager::PublishUse},
     {"progress pointer", &Manager::ReadProgressPointer},
-    // the board's cells (grid from blocks) once cells exist
+    {"grid", &Manager::MapGrid},
     // Platform, UpgradeManager
     {"GameParam", &Manager::InitGameParam},
     // Journal, Settings, Parallax, Shop; then MenuCat.use
@@ -37,8 +37,9 @@ const Manager::Step Manager::initSteps[] = {
 
 // The order of one gameplay frame.
 const Manager::Step Manager::frameSteps[] = {
-    {"win check", &Manager::StartWinCheck},
-    // radioactive bullets; every cell's block, item and cell; free crystals;
+    {"radioactive bullets", &Manager::UpdateRadioactivs},
+    {"board", &Manager::UpdateBoard},
+    // free crystals;
     // Platform, BallManager, MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::UpdateEffectPool},
     // SwarmManager, GameplayMenu, LocationManager, Settings, Parallax, Defence, BossManager, Roulette
@@ -90,6 +91,8 @@ void Manager::LoadTemplates() {
     templates = LevelTemplates{};
     LoadTemplateNames("Block", &LevelTemplates::AddBlock);
     LoadTemplateNames("Item", &LevelTemplates::AddItem);
+    LoadItems();
+    LoadComps();
 }
 
 void Manager::LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(std::string)) {
@@ -183,10 +186,12 @@ bool Manager::Load(int lvl, int loc) {
         return false;
     }
     NewGame();
-    // The board, the crystals or the boss and the countdown are set up here as those subsystems
-    // join the game.
     levelMap = std::move(*map);
+    FillBoard();
+    // The crystals hidden under blocks or the boss and the background are set up here as those
+    // subsystems join the game.
     SetupHud(levelMap.boss.empty() ? 0 : -1);
+    StartRoutine(GetRefreshField());
     eng::Log::Info("Level " + std::to_string(lvl) + " of location " + std::to_string(loc) + " loaded" +
                    (levelMap.boss.empty() ? std::string() : ", boss " + levelMap.boss) +
                    (levelMap.crystall ? ", with crystals" : ""));

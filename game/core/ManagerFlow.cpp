@@ -12,15 +12,19 @@
 #include "game/core/GameTimer.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
+#include "game/play/BulletRadioactiv.h"
 #include "game/play/EffectPool.h"
 #include "game/progress/GameGPS.h"
 #include "game/ui/GameplayMenu.h"
 
 void Manager::NewGame() {
     if (EffectPool::use) EffectPool::use->Clear();
-    // The board's cells, crystals, turret and radioactive bullets and the border walls are
-    // cleared here by the board; the boss bar, swarm, defence line, lose screen, bonuses and
-    // parallax with their subsystems.
+    ClearBoard();
+    // The crystals and the turret bullets are cleared here once they are in the game.
+    for (BulletRadioactiv* b : radioactivs) b->Clear();
+    Border(true);
+    // The boss bar, swarm, defence line, lose screen price, bonuses and parallax are reset here
+    // with their subsystems.
     // The lose flash starts invisible and the clock runs.
     deadColor.a = 0;
     if (dead) dead->color = deadColor;
@@ -142,8 +146,6 @@ void Manager::InitGameplayMenu() {
 void Manager::InitGameTimer() {
     if (gameTimer) gameTimer->Init();
 }
-
-void Manager::StartWinCheck() { _check = _load; }
 
 void Manager::WinTest() {
     // A boss fight ends through the boss manager instead.

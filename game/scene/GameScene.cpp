@@ -22,6 +22,8 @@
 #include "game/play/EffectPool.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
+#include "game/progress/LocationManager.h"
+#include "game/scene/BoardScene.h"
 #include "game/scene/FlowScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
@@ -75,6 +77,7 @@ void GameScene::ResetClassState() {
     EffectPool::use = nullptr;
     EffectPool::alpha = 1;
     FlowScene::ResetClassState();
+    LocationManager::Score = 0;
 }
 
 GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
@@ -91,6 +94,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     GameSceneParts parts;
     parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
     parts.manager = BuildManager(scene, env, parts.effectPool, white);
+    BoardScene::Build(scene, *parts.manager, render);
     parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
     parts.gameGPSLoader->gameServices = gameServices;
     parts.flow = FlowScene::Build(scene, env, *parts.manager, white);
