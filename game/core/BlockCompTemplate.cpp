@@ -11,6 +11,7 @@ namespace {
 
 // Draw order within the block layer: the face, then its damage, the flash, the animation.
 constexpr int BodyOrder = 10, HoverOrder = 11, AddOrder = 12, AnimOrder = 13;
+constexpr float DripDrop = 0.15f;
 
 eng::SpriteRenderer* Part(eng::Scene& scene, eng::Transform& root, const char* name, int order) {
     eng::Object& o = scene.CreateObject(name, &root);
@@ -37,7 +38,8 @@ BlockComp* BlockComp::Build(eng::Scene& scene, eng::Transform* mapParent, std::s
     b->add->blend = eng::BlendMode::Additive;
     b->toAnim = Part(scene, root.GetTransform(), "anim", AnimOrder);
     eng::Object& point = scene.CreateObject("bulletPoint", &root.GetTransform());
-    point.GetTransform().localPosition = {0, -size.y / 2};
+    // Under the block, clear of its collider, where the drip's drop lets go.
+    point.GetTransform().localPosition = {0, -size.y / 2 - DripDrop};
     b->bulletPoint = &point.GetTransform();
     root.SetActive(false);
     return b;

@@ -69,11 +69,11 @@ void BuildWalls(eng::Scene& scene, Manager& manager, eng::RenderSystem* render) 
         wall.AddComponent<eng::BoxCollider2D>()->SetSize({0.5f, 1});  // the strip's length is 0.5
         manager.trapezoid[static_cast<size_t>(i)] = &wall.GetTransform();
         if (!strip || i == 0) continue;  // the bottom edge stays open to the eye
-        // The strip is drawn at its own thickness along the wall's inner edge.
+        // The strip is drawn at its own thickness just inside the field, along the inner edge.
         eng::Object& look = scene.CreateObject("look", &wall.GetTransform());
         const float t = strip->WorldSize().y;
         look.GetTransform().localScale = {1, 1 / BoardScene::WallThickness};
-        look.GetTransform().localPosition = {0, inward[i] * (0.5f - t / (2 * BoardScene::WallThickness))};
+        look.GetTransform().localPosition = {0, inward[i] * (0.5f + t / (2 * BoardScene::WallThickness))};
         auto* sr = look.AddComponent<eng::SpriteRenderer>();
         sr->sprite = strip;
         sr->sortingOrder = WallOrder;

@@ -26,4 +26,6 @@ struct GameEnvironment {
     // The app's background/foreground callback (true: going to the background); none in tests
     // that raise it themselves.
     eng::Event<bool>* applicationPause = nullptr;
+    // `--level LOC LVL`: play that level as soon as the game is up (location 0: none).
+    int levelLoc = 0, levelLvl = 0;
 };
