@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
 #include "engine/io/Storage.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebClient.h"
@@ -25,6 +26,7 @@ int Runner::Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildSce
         return 1;
     }
     eng::Assets assets(options_.assetsDir);
+    eng::Resources resources(assets);
     eng::Preferences preferences(storage.PreferencesFile());
     eng::WebClient web({assets.Folder(), options_.caFile});
     eng::Reachability reachability(options_.offline);
@@ -40,7 +42,8 @@ int Runner::Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildSce
         return 1;
     }
     eng::Scene scene;
-    eng::Platform platform{&storage, &assets, &preferences, &web, &reachability, &services, display.get(), nullptr};
+    eng::Platform platform{&storage, &assets, &resources, &preferences, &web, &reachability, &services, display.get(),
+                           nullptr};
     if (options_.seed != 0) scene.random.Seed(options_.seed);
     else scene.random.Seed(static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
     // System order is frame order within each phase: input first, drawing last.
@@ -63,7 +66,6 @@ int Runner::Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildSce
             last = now;
         }
         scene.RunFrame(dt);
-        services.Tick(scene.time.unscaledDeltaTime);
     }
     if (!options_.screenshot.empty() && options_.frames < 0) {
         render.RequestScreenshot(options_.screenshot);

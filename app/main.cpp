@@ -2,7 +2,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Assets.h"
-#include "engine/io/Resources.h"
+#include "engine/io/Storage.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
@@ -19,8 +18,7 @@
 
 namespace {
 
-void BuildScene(eng::Scene& scene, eng::Platform& platform, const eng::Resources& resources,
-                const AppOptions& options) {
+void BuildScene(eng::Scene& scene, eng::Platform& platform, const AppOptions& options) {
     auto* render = scene.GetSystem<eng::RenderSystem>();
     if (!render->Atlas().Load(render->GetDisplay()->Renderer(), options.assetsDir))
         eng::Log::Warning("tessaron: running without sprites");
@@ -28,7 +26,7 @@ void BuildScene(eng::Scene& scene, eng::Platform& platform, const eng::Resources
     env.storage = platform.storage;
     env.preferences = platform.preferences;
     env.assets = platform.assets;
-    env.resources = &resources;
+    env.resources = platform.resources;
     env.services = platform.services;
     env.screenHeight = render->GetDisplay()->Height();
     // Headless there is no finger: the run taps the start button itself.
@@ -46,17 +44,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.assetsDir.empty()) options.assetsDir = eng::Assets::DefaultFolder();
-    int code = 0;
-    {
-        // The resource index reads the packaged assets the runner owns; it outlives the scene.
-        std::unique_ptr<eng::Resources> resources;
-        Runner runner(options);
-        code = runner.Run([&](eng::Scene& scene, eng::Platform& platform) {
-            resources = std::make_unique<eng::Resources>(*platform.assets);
-            BuildScene(scene, platform, *resources, options);
-        });
-        GameScene::ResetClassState();
-    }
+    Runner runner(options);
+    int code = runner.Run([&](eng::Scene& scene, eng::Platform& platform) { BuildScene(scene, platform, options); });
+    GameScene::ResetClassState();
     SDL_Quit();
     return code;
 }

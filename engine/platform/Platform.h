@@ -8,6 +8,7 @@ class Display;
 class Input;
 class Preferences;
 class Reachability;
+class Resources;
 class Storage;
 class WebClient;
 struct Services;
@@ -15,6 +16,7 @@ struct Services;
 struct Platform {
     Storage* storage = nullptr;          // the private storage folder
     Assets* assets = nullptr;            // the packaged read-only assets
+    Resources* resources = nullptr;      // resource folders and text resources of the assets
     Preferences* preferences = nullptr;  // the key/value preference store
     WebClient* web = nullptr;            // GET requests, also of packaged assets
     Reachability* reachability = nullptr;

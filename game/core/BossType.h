@@ -5,7 +5,19 @@
 
 #include "game/core/EnumNames.h"
 
-enum class BossType { boss_01, boss_02, boss_03, boss_04, boss_05, boss_06, boss_07, boss_08, boss_09, boss_10, boss_11 };
+enum class BossType {
+    boss_01,
+    boss_02,
+    boss_03,
+    boss_04,
+    boss_05,
+    boss_06,
+    boss_07,
+    boss_08,
+    boss_09,
+    boss_10,
+    boss_11
+};
 
 template <>
 struct EnumNames<BossType> {

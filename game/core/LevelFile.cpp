@@ -142,10 +142,13 @@ bool LevelFile::Check(const LevelMap& map, int gridWidth, int gridHeight, const 
         const std::string& id = map.blocks[static_cast<std::size_t>(i)].id;
         if (id.empty()) continue;
         const std::string_view kind = Kind(id);
-        const bool known = kind == "block" ? templates->HasBlock(id) : kind == "item" ? templates->HasItem(id) : true;
+        const bool known = kind == "block"  ? templates->HasBlock(id)
+                           : kind == "item" ? templates->HasItem(id)
+                                            : true;
         if (!known)
-            return Fail(error, "cell (" + std::to_string(i % gridWidth) + ", " + std::to_string(i / gridWidth) +
-                                   ") names the unknown " + std::string(kind) + " template \"" + id + "\"");
+            return Fail(error, "cell (" + std::to_string(i % gridWidth) + ", " +
+                                   std::to_string(i / gridWidth) + ") names the unknown " +
+                                   std::string(kind) + " template \"" + id + "\"");
     }
     return true;
 }

@@ -80,7 +80,8 @@ eng::Routine Loader::WaitGameServices() {
         elapsed += GetScene().time.deltaTime;
         const bool ready = gameServices && gameServices->IsInitialized();
         if (elapsed > GameServicesWait || ready) {
-            eng::Log::Info(ready ? "Loader: game services ready" : "Loader: game services not ready, starting without them");
+            eng::Log::Info(ready ? "Loader: game services ready"
+                                 : "Loader: game services not ready, starting without them");
             start.Invoke();
             co_return;
         }

@@ -29,12 +29,12 @@ public:
 
     // What the scene hands over before the loader wakes.
     struct Setup {
-        eng::Object* menu = nullptr;    // the loading screen
-        eng::Object* bar = nullptr;     // the progress bar
-        ProgressBar* slider = nullptr;  // its value
-        eng::Object* button = nullptr;  // the start button
+        eng::Object* menu = nullptr;        // the loading screen
+        eng::Object* bar = nullptr;         // the progress bar
+        ProgressBar* slider = nullptr;      // its value
+        eng::Object* button = nullptr;      // the start button
         eng::Object* mainScreen = nullptr;  // shown by Click
-        std::string ppath;              // the app's private storage folder
+        std::string ppath;                  // the app's private storage folder
         eng::GameServices* gameServices = nullptr;
         eng::CrashReports* crashReports = nullptr;
     };

@@ -89,7 +89,8 @@ void Manager::LoadTemplates() {
 void Manager::LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(std::string)) {
     if (!resources || !assets) return;
     if (!assets->Exists(std::string(folder) + "/" + eng::Resources::IndexName)) {
-        eng::Log::Warning(std::string("Manager: no \"") + folder + "\" templates; levels that use them will not load");
+        eng::Log::Warning(std::string("Manager: no \"") + folder +
+                          "\" templates; levels that use them will not load");
         return;
     }
     std::optional<std::vector<std::string>> files = resources->List(folder);
@@ -117,7 +118,8 @@ void Manager::CountLaunch() {
 }
 
 void Manager::RaiseInitialized() {
-    eng::Log::Info("Manager: initialised at location " + std::to_string(locID) + ", level " + std::to_string(lvlID));
+    eng::Log::Info("Manager: initialised at location " + std::to_string(locID) + ", level " +
+                   std::to_string(lvlID));
     IsInitialized.Invoke();
 }
 

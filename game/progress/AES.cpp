@@ -25,7 +25,8 @@ std::string AES::Encrypt(std::span<const std::uint8_t> value, std::string_view p
     padded.resize((padded.size() + eng::Aes128Cbc::BlockSize - 1) / eng::Aes128Cbc::BlockSize *
                       eng::Aes128Cbc::BlockSize,
                   0);
-    std::optional<std::vector<std::uint8_t>> cipher = eng::Aes128Cbc::Encrypt(DeriveKey(password), Iv(), padded);
+    std::optional<std::vector<std::uint8_t>> cipher =
+        eng::Aes128Cbc::Encrypt(DeriveKey(password), Iv(), padded);
     // Only a key of the wrong size fails, and the build settings are checked to be 16 characters.
     return cipher ? eng::Base64::Encode(*cipher) : std::string();
 }
@@ -37,7 +38,8 @@ std::string AES::Encrypt(std::string_view value, std::string_view password) {
 std::optional<std::string> AES::Decrypt(std::string_view value, std::string_view password) {
     std::optional<std::vector<std::uint8_t>> cipher = eng::Base64::Decode(value);
     if (!cipher) return std::nullopt;
-    std::optional<std::vector<std::uint8_t>> plain = eng::Aes128Cbc::Decrypt(DeriveKey(password), Iv(), *cipher);
+    std::optional<std::vector<std::uint8_t>> plain =
+        eng::Aes128Cbc::Decrypt(DeriveKey(password), Iv(), *cipher);
     if (!plain) return std::nullopt;
     std::string text(plain->begin(), plain->end());
     while (!text.empty() && text.back() == '\0') text.pop_back();

@@ -28,7 +28,8 @@ bool ReadText(const eng::Json& object, const char* key, std::string& out) {
 
 std::string DataStateJson::FloatText(float value) {
     // JSON has no infinity or NaN; the stamp and the volumes are finite in practice.
-    if (!std::isfinite(value)) value = std::isnan(value) ? 0.0f : std::copysign(std::numeric_limits<float>::max(), value);
+    if (!std::isfinite(value))
+        value = std::isnan(value) ? 0.0f : std::copysign(std::numeric_limits<float>::max(), value);
     char buffer[32];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? std::string(buffer, end) : std::string("0");
@@ -75,8 +76,10 @@ std::optional<DataState> DataStateJson::Parse(std::string_view json, std::string
         state.items.reserve(it->size());
         for (const eng::Json& entry : *it) {
             SaveData item;
-            if (!entry.is_object() || !ReadText(entry, "Key", item.Key) || !ReadText(entry, "Value", item.Value)) {
-                Fail(error, "entry " + std::to_string(state.items.size()) + " of \"items\" is not a Key/Value text pair");
+            if (!entry.is_object() || !ReadText(entry, "Key", item.Key) ||
+                !ReadText(entry, "Value", item.Value)) {
+                Fail(error, "entry " + std::to_string(state.items.size()) +
+                                " of \"items\" is not a Key/Value text pair");
                 return std::nullopt;
             }
             state.items.push_back(std::move(item));

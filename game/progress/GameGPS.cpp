@@ -15,7 +15,9 @@
 namespace {
 
 std::string_view Trim(std::string_view text) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    auto space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!text.empty() && space(text.front())) text.remove_prefix(1);
     while (!text.empty() && space(text.back())) text.remove_suffix(1);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
@@ -94,8 +96,8 @@ void GameGPS::KeepAside(const std::string& stored, const std::string& reason) {
     }
     std::string why;
     if (!backup.empty() && eng::Files::WriteText(backup, stored, &why)) {
-        eng::Log::Error("Profile: the stored profile cannot be read (" + reason + "); kept aside as " + backup +
-                        ", starting a new one");
+        eng::Log::Error("Profile: the stored profile cannot be read (" + reason + "); kept aside as " +
+                        backup + ", starting a new one");
         return;
     }
     saveBlocked = true;

@@ -111,6 +111,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
     parts.startButton->onClick.Add([loader] { loader->Click(); });
 
-    if (env.tapStart) scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>()->button = parts.startButton;
+    if (env.tapStart)
+        scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>()->button = parts.startButton;
     return parts;
 }

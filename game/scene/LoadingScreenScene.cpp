@@ -15,8 +15,9 @@ constexpr eng::Vec2 ButtonPosition{0, -2.5f};
 constexpr eng::Vec2 ButtonSize{3.2f, 1.0f};
 constexpr eng::Vec2 ScreenSize{5.625f, 10.0f};
 
-eng::SpriteRenderer* Box(eng::Scene& scene, const char* name, eng::Transform* parent, const eng::Sprite* white,
-                         eng::Vec2 position, eng::Vec2 size, eng::Color color, int order) {
+eng::SpriteRenderer* Box(eng::Scene& scene, const char* name, eng::Transform* parent,
+                         const eng::Sprite* white, eng::Vec2 position, eng::Vec2 size, eng::Color color,
+                         int order) {
     eng::Object& o = scene.CreateObject(name, parent);
     o.GetTransform().localPosition = position;
     auto* sr = o.AddComponent<eng::SpriteRenderer>();
@@ -37,7 +38,8 @@ LoadingScreenParts LoadingScreenScene::Build(eng::Scene& scene, const eng::Sprit
     eng::Object& menu = scene.CreateObject("Loading");
     parts.menu = &menu;
     Box(scene, "Backdrop", &menu.GetTransform(), white, {0, 0}, ScreenSize, eng::Color::Hex(0x0b0f1e), 100);
-    Box(scene, "Emblem", &menu.GetTransform(), white, {0, 1.5f}, {1.6f, 1.6f}, eng::Color::Hex(0x3fa9f5), 101);
+    Box(scene, "Emblem", &menu.GetTransform(), white, {0, 1.5f}, {1.6f, 1.6f}, eng::Color::Hex(0x3fa9f5),
+        101);
 
     eng::Object& bar = scene.CreateObject("Bar", &menu.GetTransform());
     bar.GetTransform().localPosition = BarPosition;

@@ -24,5 +24,6 @@ void ProgressBar::Layout() {
     const float length = width * Fraction();
     // Anchored at the bar's left end.
     t.localPosition = {-width * 0.5f + length * 0.5f, 0};
-    t.localScale = {spriteSize.x > 0 ? length / spriteSize.x : 0, spriteSize.y > 0 ? thickness / spriteSize.y : 0};
+    t.localScale = {spriteSize.x > 0 ? length / spriteSize.x : 0,
+                    spriteSize.y > 0 ? thickness / spriteSize.y : 0};
 }

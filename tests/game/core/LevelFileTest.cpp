@@ -35,7 +35,7 @@ void WriteBytes(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 TEST(LevelPathsTest, LevelNamesArePaddedToThreeDigits) {
-    const std::pair<int, const char*> cases[] = {{1, "001"},  {9, "009"},   {10, "010"},  {42, "042"},
+    const std::pair<int, const char*> cases[] = {{1, "001"},  {9, "009"},   {10, "010"},   {42, "042"},
                                                  {99, "099"}, {100, "100"}, {1000, "1000"}};
     for (auto [i, name] : cases) EXPECT_EQ(LevelPaths::LevelName(i), name) << i;
 }
@@ -66,9 +66,10 @@ TEST(ScramblingTest, TheBuildKeyNeverScramblesACharacterIntoTheSurrogateRange) {
     // Every character a JSON text can hold, one by one, and a pair for the planes above.
     for (char32_t c = 1; c < 0x10000; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF) continue;
-        const char16_t scrambled = GM::EncryptDecrypt(std::u16string(1, static_cast<char16_t>(c)),
-                                                      LevelFile::DefaultKey)[0];
-        ASSERT_FALSE(scrambled >= 0xD800 && scrambled <= 0xDFFF) << "U+" << std::hex << static_cast<unsigned>(c);
+        const char16_t scrambled =
+            GM::EncryptDecrypt(std::u16string(1, static_cast<char16_t>(c)), LevelFile::DefaultKey)[0];
+        ASSERT_FALSE(scrambled >= 0xD800 && scrambled <= 0xDFFF)
+            << "U+" << std::hex << static_cast<unsigned>(c);
     }
     EXPECT_TRUE(LevelFile::Scramble("{\"id\":\"\xF0\x9F\x92\x8E\"}"));
 }
@@ -140,8 +141,9 @@ TEST(LevelParseTest, ToJsonWritesTheMembersInOrderAndParsesBack) {
     map.boss = "boss_01";
     map.blocks = {{"block_simple"}, {""}, {"item_turel"}};
     const std::string json = LevelFile::ToJson(map);
-    EXPECT_EQ(json,
-              R"({"crystall":true,"boss":"boss_01","blocks":[{"id":"block_simple"},{"id":""},{"id":"item_turel"}]})");
+    EXPECT_EQ(
+        json,
+        R"({"crystall":true,"boss":"boss_01","blocks":[{"id":"block_simple"},{"id":""},{"id":"item_turel"}]})");
     auto back = LevelFile::Parse(json);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->boss, map.boss);
@@ -180,7 +182,8 @@ TEST(LevelCheckTest, TheBoardTemplatesAndBossDecideWhetherALevelIsPlayable) {
         {"extra entries are ignored", with(Board(125), 123, "block_nothing"), true, ""},
         {"known templates", with(with(Board(121), 0, "block_simple"), 120, "item_turel"), true, ""},
         {"unknown block", with(Board(121), 13, "block_nothing"), false, "cell (2, 1)"},
-        {"unknown item", with(Board(121), 120, "item_nothing"), false, "unknown item template \"item_nothing\""},
+        {"unknown item", with(Board(121), 120, "item_nothing"), false,
+         "unknown item template \"item_nothing\""},
         {"a block name used as an item", with(Board(121), 5, "item_simple"), false, "item_simple"},
         {"another kind leaves the cell empty", with(Board(121), 5, "wall_stone"), true, ""},
         {"boss in capitals", boss(Board(121), "BOSS_05"), true, ""},
@@ -217,8 +220,11 @@ TEST(LevelReadTest, ReadsScrambledFilesAndNamesEveryFailure) {
     const std::string shortBoard = dir / "short.json";
     WriteBytes(shortBoard, *LevelFile::Scramble(LevelFile::ToJson(Board(50))));
     const std::pair<std::string, const char*> failures[] = {
-        {dir / "missing.json", "cannot be read"}, {plain, "not JSON"},   {broken, "not UTF-8"},
-        {truncated, "not JSON"},                  {shortBoard, "has 50 cells"},
+        {dir / "missing.json", "cannot be read"},
+        {plain, "not JSON"},
+        {broken, "not UTF-8"},
+        {truncated, "not JSON"},
+        {shortBoard, "has 50 cells"},
     };
     for (const auto& [path, reason] : failures) {
         EXPECT_FALSE(LevelFile::Load(path, 11, 11, nullptr, &error)) << path;

@@ -10,7 +10,8 @@
 using GameGPSLoaderTest = ProfileFixture;
 
 TEST_F(GameGPSLoaderTest, CompleteIsRaisedOnceWithTheProfileLoaded) {
-    prefs->SetString(GameGPS::ProfileKey, ForeignEncrypt("{\"items\":[{\"Key\":\"locID\",\"Value\":\"4\"}]}"));
+    prefs->SetString(GameGPS::ProfileKey,
+                     ForeignEncrypt("{\"items\":[{\"Key\":\"locID\",\"Value\":\"4\"}]}"));
     eng::Scene scene;
     auto* loader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
     eng::TestGameServices services;

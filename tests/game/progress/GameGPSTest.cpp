@@ -86,9 +86,10 @@ TEST_F(ProfileTest, TheStoredFormIsCompactOrderedPlainJsonUnderTheCipher) {
 
 TEST_F(ProfileTest, AProfileWrittenByAnotherProgramLoads) {
     // Whitespace, another member order, a float stamp and a missing Value are all fine.
-    prefs->SetString(GameGPS::ProfileKey,
-                     ForeignEncrypt("{ \"items\": [ {\"Value\":\"12\", \"Key\":\"Money\"}, {\"Key\":\"Journal\"} ],\n"
-                                    "  \"realtimeSinceStartup\": 1234.5 }"));
+    prefs->SetString(
+        GameGPS::ProfileKey,
+        ForeignEncrypt("{ \"items\": [ {\"Value\":\"12\", \"Key\":\"Money\"}, {\"Key\":\"Journal\"} ],\n"
+                       "  \"realtimeSinceStartup\": 1234.5 }"));
     Load();
     EXPECT_EQ(GameGPS::LastLoad(), GameGPS::StoredProfile::Loaded);
     EXPECT_EQ(GameGPS::GetInt("Money", 0), 12);
@@ -122,12 +123,13 @@ TEST_F(ProfileTest, ValuesParseByTheirTextForm) {
     GameGPS::SetBool("Flag", false);
     EXPECT_EQ(GameGPS::GetString("Flag", ""), "0");
 
-    const std::pair<const char*, int> ints[] = {{"42", 42},         {" 42 ", 42},     {"+7", 7},  {"-3", -3},
-                                                {"2147483647", 2147483647}, {"2147483648", 0}, {"1.5", 0},
-                                                {"", 0},            {"+-1", 0},       {"0x10", 0}};
+    const std::pair<const char*, int> ints[] = {
+        {"42", 42},        {" 42 ", 42}, {"+7", 7}, {"-3", -3}, {"2147483647", 2147483647},
+        {"2147483648", 0}, {"1.5", 0},   {"", 0},   {"+-1", 0}, {"0x10", 0}};
     for (auto [text, value] : ints) EXPECT_EQ(GameGPS::intParse(text), value) << text;
     const std::pair<const char*, float> floats[] = {{"0.7", 0.7f}, {"-2.5", -2.5f}, {"1e3", 1000.0f},
-                                                    {"1,5", 0.0f}, {"nan", 0.0f},   {"inf", 0.0f}, {"", 0.0f}};
+                                                    {"1,5", 0.0f}, {"nan", 0.0f},   {"inf", 0.0f},
+                                                    {"", 0.0f}};
     for (auto [text, value] : floats) EXPECT_EQ(GameGPS::floatParse(text), value) << text;
 
     for (float v : {0.7f, 0.5f, 1e-7f, 123456.79f, -0.0f, 3.4e38f}) {
@@ -138,15 +140,17 @@ TEST_F(ProfileTest, ValuesParseByTheirTextForm) {
 }
 
 TEST_F(ProfileTest, DuplicateKeysReadAndWriteOnlyTheFirst) {
-    prefs->SetString(GameGPS::ProfileKey,
-                     ForeignEncrypt("{\"realtimeSinceStartup\":5,\"items\":[{\"Key\":\"Money\",\"Value\":\"1\"},"
-                                    "{\"Key\":\"Money\",\"Value\":\"2\"}]}"));
+    prefs->SetString(
+        GameGPS::ProfileKey,
+        ForeignEncrypt("{\"realtimeSinceStartup\":5,\"items\":[{\"Key\":\"Money\",\"Value\":\"1\"},"
+                       "{\"Key\":\"Money\",\"Value\":\"2\"}]}"));
     Load();
     EXPECT_EQ(GameGPS::GetInt("Money", 0), 1);
     GameGPS::SetInt("Money", 10);
     ASSERT_EQ(GameGPS::data.items.size(), 2u);
     ASSERT_TRUE(GameGPS::Save());
-    EXPECT_NE(ForeignDecrypt(Stored()).find("{\"Key\":\"Money\",\"Value\":\"10\"},{\"Key\":\"Money\",\"Value\":\"2\"}"),
+    EXPECT_NE(ForeignDecrypt(Stored()).find(
+                  "{\"Key\":\"Money\",\"Value\":\"10\"},{\"Key\":\"Money\",\"Value\":\"2\"}"),
               std::string::npos);
     GameGPS::DeleteKey("Money");
     EXPECT_EQ(GameGPS::GetInt("Money", 0), 2);

@@ -44,7 +44,8 @@ protected:
     static std::string ForeignEncrypt(const std::string& json) {
         std::vector<std::uint8_t> bytes(json.begin(), json.end());
         bytes.resize((bytes.size() + 15) / 16 * 16, 0);
-        return eng::Base64::Encode(*eng::Aes128Cbc::Encrypt(Key(), eng::Utf8::AsBytes(settings::VIKey), bytes));
+        return eng::Base64::Encode(
+            *eng::Aes128Cbc::Encrypt(Key(), eng::Utf8::AsBytes(settings::VIKey), bytes));
     }
     // How another program reads it: the padding must be zeros and the text UTF-8 JSON.
     static std::string ForeignDecrypt(const std::string& stored) {

@@ -1,0 +1,132 @@
+// The start of the game, driven frame by frame: wake, load, the start chain, the start button
+// and the main screen.
+#include <gtest/gtest.h>
+
+#include "BuildSettings.h"
+#include "SceneFixture.h"
+#include "engine/core/Object.h"
+#include "game/core/Loader.h"
+#include "game/core/Manager.h"
+#include "game/progress/AES.h"
+#include "game/progress/GameGPS.h"
+#include "game/progress/GameGPSLoader.h"
+#include "game/ui/TapButton.h"
+
+using StartChainTest = SceneFixture;
+
+TEST_F(StartChainTest, WakeLoadProfileManagerStartButtonMainScreen) {
+    test.gameServices->SignIn();
+    Build();
+    EXPECT_TRUE(parts.loadingScreen->ActiveSelf());
+    EXPECT_FALSE(parts.startButton->GetObject().ActiveSelf());
+    EXPECT_FALSE(parts.mainScreen->ActiveSelf());
+    EXPECT_EQ(Manager::use, nullptr) << "the manager is inert until the profile is in";
+
+    Frames(1);  // services ready at once: the chain runs on the first frame after Load
+    const char* order[] = {"Loader: awake",
+                           "Loader: start sequence",
+                           "Loader: level pack ready",
+                           "Loader: game services ready",
+                           "Profile: none stored",
+                           "GameServices: Tester",
+                           "Manager: initialised at location 1, level 1",
+                           "Loader: start button shown"};
+    int last = -1;
+    for (const char* line : order) {
+        const int at = LineIndex(line);
+        EXPECT_GT(at, last) << line;
+        last = at;
+    }
+    EXPECT_EQ(Manager::use, parts.manager);
+    EXPECT_TRUE(parts.startButton->GetObject().ActiveSelf());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    int clicks = 0;
+    parts.loader->click.Add([&] { ++clicks; });
+    eng::Vec2 at;
+    ASSERT_TRUE(parts.startButton->ScreenCenter(at));
+    input->FingerDown(0, at);
+    input->FingerUp(0, at);
+    Frames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(Logged("Loader: main screen"));
+    EXPECT_FALSE(parts.loadingScreen->ActiveSelf());
+    EXPECT_TRUE(parts.mainScreen->ActiveSelf());
+}
+
+TEST_F(StartChainTest, ATapBesideTheButtonOrADragOffItDoesNotStart) {
+    test.gameServices->SignIn();
+    Build();
+    Frames(1);
+    int clicks = 0;
+    parts.loader->click.Add([&] { ++clicks; });
+    eng::Vec2 at;
+    ASSERT_TRUE(parts.startButton->ScreenCenter(at));
+    input->FingerDown(0, at + eng::Vec2{0, 300});
+    input->FingerUp(0, at + eng::Vec2{0, 300});
+    Frames(2);
+    input->FingerDown(0, at);
+    Frames(1);
+    input->FingerUp(0, at + eng::Vec2{0, 300});
+    Frames(2);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(StartChainTest, AHeadlessRunTapsTheStartButtonItself) {
+    Build(true);
+    Frames(700);  // the services never sign in: the start waits its 10 s
+    EXPECT_TRUE(Logged("Loader: game services not ready, starting without them"));
+    EXPECT_TRUE(parts.mainScreen->ActiveSelf());
+}
+
+TEST_F(StartChainTest, WithoutGameServicesTheStartComesAfterTenSeconds) {
+    Build();
+    int starts = 0;
+    parts.loader->start.Add([&] { ++starts; });
+    Frames(594);  // 9.9 s
+    EXPECT_EQ(starts, 0);
+    EXPECT_FALSE(parts.startButton->GetObject().ActiveSelf());
+    Frames(12);  // 10.1 s
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(parts.startButton->GetObject().ActiveSelf());
+    Frames(120);
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(StartChainTest, LoadCalledTwiceStartsTheSequenceOnce) {
+    test.gameServices->SignIn();
+    Build();
+    int starts = 0;
+    parts.loader->start.Add([&] { ++starts; });
+    parts.loader->Load();
+    Frames(3);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Loader: start sequence"), 1);
+}
+
+TEST_F(StartChainTest, AnUnreadableProfileStillReachesTheStartButton) {
+    prefs->SetString(GameGPS::ProfileKey, "not a profile");
+    test.gameServices->SignIn();
+    Build();
+    int initialised = 0;
+    parts.manager->IsInitialized.Add([&] { ++initialised; });
+    Frames(3);
+    EXPECT_EQ(initialised, 1);
+    EXPECT_TRUE(parts.startButton->GetObject().ActiveSelf());
+    EXPECT_TRUE(std::filesystem::exists(data / "profile.broken-1.txt"));
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(StartChainTest, TheCrashReportCheckIsAskedOnceAndAFailureLogged) {
+    Build();
+    Frames(3);
+    EXPECT_EQ(test.crashReports->checks, 1);
+    EXPECT_EQ(Loader::crashApp, test.crashReports);
+
+    test.crashReports->status = eng::DependencyStatus::UnavailableMissing;
+    Build();
+    Frames(3);
+    EXPECT_EQ(Loader::crashApp, nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("UnavailableMissing"), std::string::npos) << errors[0];
+}
