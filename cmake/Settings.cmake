@@ -29,5 +29,9 @@ foreach(secret TESSARON_PROFILE_PASSWORD TESSARON_PROFILE_SALT_KEY TESSARON_PROF
     message(FATAL_ERROR "${secret} must be 16 ASCII characters, without quotes or backslashes")
   endif()
 endforeach()
+# Where the published level pack and its version text are fetched; empty: play on the
+# packaged copy. Both must be https addresses.
+set(TESSARON_LEVEL_PACK_VERSION_URL "" CACHE STRING "Address of the level pack's version text")
+set(TESSARON_LEVEL_PACK_URL "" CACHE STRING "Address of the level pack archive")
 set(TESSARON_SETTINGS_IN ${PROJECT_SOURCE_DIR}/cmake/BuildSettings.h.in)
 configure_file(${TESSARON_SETTINGS_IN} ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)

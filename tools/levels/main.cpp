@@ -1,133 +1,190 @@
-// levels: level files from the command line, with the game's own codec.
-//   levels decode FILE                      print the JSON of a level file
-//   levels encode FILE [-o OUT]             scramble a JSON file (to OUT, or to the output)
-//   levels check DIR [--assets DIR] [--grid WxH]
-//                                           check every .json under DIR against the board and
-//                                           the templates; exit 1 when any is bad
-#include <algorithm>
+// levels: the level pack's designer and checker, and level files from the command line.
+//   levels build --data DIR --out levels.zip      design all levels, check them, write the pack
+//   levels check --data DIR levels.zip            read a pack back and check every rule
+//   levels check DIR [--assets DIR] [--grid WxH]  check every .json under DIR against the board
+//                                                 and the packaged templates
+//   levels decode FILE                            print the JSON of a level file
+//   levels encode FILE [-o OUT]                   scramble a JSON file (to OUT, or to the output)
+//   levels preview --location N --out FILE.png [--data DIR] [--pack levels.zip]
+//   levels preview --all --out-dir DIR [--data DIR]
+//   levels stats [--data DIR]                     the difficulty of each location, in numbers
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
-#include "engine/io/Files.h"
-#include "engine/io/Resources.h"
 #include "game/core/LevelFile.h"
-#include "game/core/LevelTemplates.h"
+#include "tools/levels/FileCommands.h"
+#include "tools/levels/design/Catalogue.h"
+#include "tools/levels/design/PackArchive.h"
+#include "tools/levels/design/PackBuilder.h"
+#include "tools/levels/design/PackRules.h"
+#include "tools/levels/design/PreviewSheet.h"
 
 namespace {
 
+struct Args {
+    std::string command;
+    std::map<std::string, std::string> options;
+    std::vector<std::string> positional;
+    std::string Get(const std::string& key, const std::string& fallback = {}) const {
+        const auto it = options.find(key);
+        return it == options.end() ? fallback : it->second;
+    }
+};
+
+Args Parse(int argc, char** argv) {
+    Args a;
+    if (argc > 1) a.command = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string s = argv[i];
+        if (s == "--all")
+            a.options[s] = "1";
+        else if ((s.rfind("--", 0) == 0 || s == "-o") && i + 1 < argc)
+            a.options[s] = argv[++i];
+        else
+            a.positional.push_back(s);
+    }
+    return a;
+}
+
 int Usage() {
     std::fprintf(stderr,
-                 "usage: levels decode FILE\n"
+                 "usage: levels build --data DIR --out levels.zip\n"
+                 "       levels check --data DIR levels.zip\n"
+                 "       levels check DIR [--assets DIR] [--grid WxH]\n"
+                 "       levels decode FILE\n"
                  "       levels encode FILE [-o OUT]\n"
-                 "       levels check DIR [--assets DIR] [--grid WxH]\n");
+                 "       levels preview --location N --out FILE.png [--data DIR] [--pack levels.zip]\n"
+                 "       levels preview --all --out-dir DIR [--data DIR]\n"
+                 "       levels stats [--data DIR]\n");
     return 2;
 }
 
-int Decode(const std::string& path) {
-    std::string error;
-    std::optional<std::string> text = eng::Files::ReadText(path, &error);
-    std::optional<std::string> json = text ? LevelFile::Unscramble(*text, &error) : std::nullopt;
-    if (!json) {
-        std::fprintf(stderr, "levels: %s: %s\n", path.c_str(), error.c_str());
-        return 1;
-    }
-    std::printf("%s\n", json->c_str());
-    return 0;
+int Fail(const std::string& why) {
+    std::fprintf(stderr, "levels: %s\n", why.c_str());
+    return 1;
 }
 
-int Encode(const std::string& path, const std::string& out) {
-    std::string error;
-    std::optional<std::string> json = eng::Files::ReadText(path, &error);
-    // Only a real level is worth writing.
-    if (json && !LevelFile::Parse(*json, &error)) json.reset();
-    std::optional<std::string> scrambled = json ? LevelFile::Scramble(*json, &error) : std::nullopt;
-    if (!scrambled) {
-        std::fprintf(stderr, "levels: %s: %s\n", path.c_str(), error.c_str());
-        return 1;
-    }
-    if (out.empty()) {
-        std::fwrite(scrambled->data(), 1, scrambled->size(), stdout);
-        return 0;
-    }
-    if (!eng::Files::WriteText(out, *scrambled, &error)) {
-        std::fprintf(stderr, "levels: %s: %s\n", out.c_str(), error.c_str());
-        return 1;
-    }
-    return 0;
+int Refuse(const std::vector<std::string>& problems) {
+    for (const std::string& p : problems) std::fprintf(stderr, "levels: %s\n", p.c_str());
+    std::fprintf(stderr, "levels: %zu rule(s) broken, no pack written\n", problems.size());
+    return 1;
 }
 
-bool LoadTemplates(const std::string& assetsDir, LevelTemplates& templates) {
-    eng::Assets assets(assetsDir);
-    eng::Resources resources(assets);
-    for (const char* folder : {"Block", "Item"}) {
-        if (!assets.Exists(std::string(folder) + "/" + eng::Resources::IndexName)) {
-            std::fprintf(stderr, "levels: no \"%s\" templates under %s: template names are not checked\n",
-                         folder, assetsDir.c_str());
-            return false;
-        }
-        for (const std::string& file : resources.List(folder).value_or(std::vector<std::string>{})) {
-            if (!file.ends_with(".json") || file.find('/') != std::string::npos) continue;
-            std::string name = file.substr(0, file.size() - 5);
-            if (folder[0] == 'B')
-                templates.AddBlock(std::move(name));
-            else
-                templates.AddItem(std::move(name));
-        }
-    }
-    return true;
+std::string DefaultData() { return std::string(TESSARON_SOURCE_DIR) + "/assets/data"; }
+
+// The commands on single files and folders of files.
+int FileCommand(const Args& args) {
+    if (args.command == "decode" && args.positional.size() == 1)
+        return levels::DecodeFile(args.positional[0]);
+    if (args.command == "encode" && args.positional.size() == 1)
+        return levels::EncodeFile(args.positional[0], args.Get("-o"));
+    if (args.command != "check" || args.positional.size() != 1) return Usage();
+    int width = LevelFile::DefaultGridWidth, height = LevelFile::DefaultGridHeight;
+    const std::string grid = args.Get("--grid");
+    if (!grid.empty() &&
+        (std::sscanf(grid.c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1))
+        return Usage();
+    return levels::CheckFolder(args.positional[0], args.Get("--assets", eng::Assets::DefaultFolder()), width,
+                               height);
 }
 
-int Check(const std::string& dir, const std::string& assetsDir, int width, int height) {
-    std::error_code ec;
-    std::vector<std::string> files;
-    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path().string());
-    if (ec) {
-        std::fprintf(stderr, "levels: %s: %s\n", dir.c_str(), ec.message().c_str());
-        return 1;
-    }
-    std::sort(files.begin(), files.end());
-    LevelTemplates templates;
-    const bool withTemplates = LoadTemplates(assetsDir, templates);
-    int bad = 0;
-    for (const std::string& file : files) {
-        std::string error;
-        if (!LevelFile::Load(file, width, height, withTemplates ? &templates : nullptr, &error)) {
-            std::printf("%s: %s\n", file.c_str(), error.c_str());
-            ++bad;
-        }
-    }
-    std::printf("%zu level files, %d bad\n", files.size(), bad);
-    return bad == 0 && !files.empty() ? 0 : 1;
+bool IsFileCommand(const Args& args) {
+    if (args.command == "decode" || args.command == "encode") return true;
+    return args.command == "check" && args.positional.size() == 1 &&
+           std::filesystem::is_directory(args.positional[0]);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Args args = Parse(argc, argv);
+    if (args.command.empty()) return Usage();
     eng::Log::SetQuiet(true);  // the tool reports for itself
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() < 2) return Usage();
-    if (args[0] == "decode" && args.size() == 2) return Decode(args[1]);
-    if (args[0] == "encode" && (args.size() == 2 || (args.size() == 4 && args[2] == "-o")))
-        return Encode(args[1], args.size() == 4 ? args[3] : std::string());
-    if (args[0] != "check") return Usage();
-    std::string assetsDir = eng::Assets::DefaultFolder();
-    int width = LevelFile::DefaultGridWidth, height = LevelFile::DefaultGridHeight;
-    for (size_t i = 2; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) return Usage();
-        if (args[i] == "--assets") {
-            assetsDir = args[i + 1];
-        } else if (args[i] == "--grid") {
-            if (std::sscanf(args[i + 1].c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1)
-                return Usage();
-        } else {
-            return Usage();
-        }
+    if (IsFileCommand(args)) return FileCommand(args);
+    levels::Catalogue catalogue;
+    std::string error;
+    if (!catalogue.Load(args.Get("--data", DefaultData()), error)) return Fail(error);
+    const int key = settings::LevelKey;
+
+    if (args.command == "check") {
+        if (args.positional.size() != 1) return Usage();
+        const std::string work = (std::filesystem::temp_directory_path() / "tessaron-levels-check").string();
+        std::error_code ec;
+        std::filesystem::remove_all(work, ec);
+        levels::Pack pack;
+        const bool read = levels::PackArchive::Read(args.positional[0], key, work, pack, error);
+        std::filesystem::remove_all(work, ec);
+        if (!read) return Fail(args.positional[0] + ": " + error);
+        const auto problems = levels::PackRules::Check(pack, catalogue);
+        if (!problems.empty()) return Refuse(problems);
+        std::printf("levels: %s keeps every rule (%d levels)\n", args.positional[0].c_str(),
+                    levels::Pack::Locations * levels::Pack::Levels);
+        return 0;
     }
-    return Check(args[1], assetsDir, width, height);
+
+    levels::Pack pack;
+    levels::PackNotes notes;
+    const bool fromFile = args.command == "preview" && !args.Get("--pack").empty();
+    if (fromFile) {
+        const std::string work =
+            (std::filesystem::temp_directory_path() / "tessaron-levels-preview").string();
+        std::error_code ec;
+        std::filesystem::remove_all(work, ec);
+        const bool read = levels::PackArchive::Read(args.Get("--pack"), key, work, pack, error);
+        std::filesystem::remove_all(work, ec);
+        if (!read) return Fail(error);
+    } else if (!levels::PackBuilder::Design(catalogue, pack, notes, error)) {
+        return Fail(error);
+    }
+
+    if (args.command == "build") {
+        const std::string out = args.Get("--out");
+        if (out.empty()) return Usage();
+        const auto problems = levels::PackRules::Check(pack, catalogue);
+        if (!problems.empty()) return Refuse(problems);
+        if (!levels::PackArchive::Write(pack, key, out, error)) return Fail(error);
+        std::printf("levels: wrote %s\n", out.c_str());
+        return 0;
+    }
+    if (args.command == "preview") {
+        const levels::PackNotes* n = fromFile ? nullptr : &notes;
+        if (!args.Get("--all").empty()) {
+            const std::string dir = args.Get("--out-dir");
+            if (dir.empty()) return Usage();
+            std::filesystem::create_directories(dir);
+            for (int loc = 1; loc <= levels::Pack::Locations; ++loc) {
+                const std::string path =
+                    dir + "/location_" + (loc < 10 ? "0" : "") + std::to_string(loc) + ".png";
+                if (!levels::PreviewSheet::Write(pack, n, catalogue, loc, path, error)) return Fail(error);
+                std::printf("levels: %s\n", path.c_str());
+            }
+            return 0;
+        }
+        const std::string out = args.Get("--out");
+        if (out.empty() || args.Get("--location").empty()) return Usage();
+        if (!levels::PreviewSheet::Write(pack, n, catalogue, std::atoi(args.Get("--location").c_str()), out,
+                                         error))
+            return Fail(error);
+        std::printf("levels: %s\n", out.c_str());
+        return 0;
+    }
+    if (args.command == "stats") {
+        for (int loc = 1; loc <= levels::Pack::Locations; ++loc) {
+            double thirds[3] = {0, 0, 0};
+            for (int lvl = 1; lvl < levels::Pack::Levels; ++lvl)
+                thirds[(lvl - 1) / 33] += levels::PackRules::Rating(pack.At(loc, lvl), catalogue) / 33;
+            std::printf("location %2d: mean rating %6.1f %6.1f %6.1f (levels 1-33, 34-66, 67-99)\n", loc,
+                        thirds[0], thirds[1], thirds[2]);
+        }
+        const auto problems = levels::PackRules::Check(pack, catalogue);
+        for (const std::string& p : problems) std::printf("  %s\n", p.c_str());
+        return 0;
+    }
+    return Usage();
 }
