@@ -19,7 +19,7 @@
 const Manager::Step Manager::initSteps[] = {
     {"use", &Manager::PublishUse},
     {"progress pointer", &Manager::ReadProgressPointer},
-    // the board's cells (grid from blocks) once cells exist
+    {"grid", &Manager::MapGrid},
     // Platform, UpgradeManager, GameParam, Journal, Settings, Parallax, Shop; then MenuCat.use
     {"lose flash colour", &Manager::HideLoseFlash},
     {"templates", &Manager::LoadTemplates},
@@ -33,7 +33,9 @@ const Manager::Step Manager::initSteps[] = {
 
 // The order of one gameplay frame.
 const Manager::Step Manager::frameSteps[] = {
-    // radioactive bullets; every cell's block, item and cell; free crystals;
+    {"radioactive bullets", &Manager::UpdateRadioactivs},
+    {"board", &Manager::UpdateBoard},
+    // free crystals;
     // Platform, BallManager, MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::UpdateEffectPool},
     // SwarmManager, GameplayMenu, LocationManager, Settings, Parallax, Defence, BossManager, Roulette
@@ -84,6 +86,8 @@ void Manager::LoadTemplates() {
     templates = LevelTemplates{};
     LoadTemplateNames("Block", &LevelTemplates::AddBlock);
     LoadTemplateNames("Item", &LevelTemplates::AddItem);
+    LoadItems();
+    LoadComps();
 }
 
 void Manager::LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(std::string)) {
@@ -176,9 +180,16 @@ bool Manager::Load(int lvl, int loc) {
                         " not started: " + path + " " + why);
         return false;
     }
-    // The new game, the board, the crystals or the boss, the HUD and the countdown are set up
-    // here as those subsystems join the game.
     levelMap = std::move(*map);
+    // The level flow's NewGame resets the rest of the game here once it is in.
+    if (effectPool) effectPool->Clear();  // no break effect of the old board ends on the new one
+    ClearBoard();
+    BlockCounter = ItemCounter = 0;
+    _load = false;
+    FillBoard();
+    // The crystals hidden under blocks or the boss, the background and the HUD are set up here
+    // as those subsystems join the game.
+    StartRoutine(GetRefreshField());
     eng::Log::Info("Level " + std::to_string(lvl) + " of location " + std::to_string(loc) + " loaded" +
                    (levelMap.boss.empty() ? std::string() : ", boss " + levelMap.boss) +
                    (levelMap.crystall ? ", with crystals" : ""));

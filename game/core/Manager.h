@@ -6,24 +6,37 @@
 // The order of Init and of the frame loop is behaviour: both are the explicit lists InitSteps()
 // and FrameSteps(). A subsystem joins them (in its place) when it is built.
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "game/core/BossType.h"
 #include "game/core/LevelMap.h"
 #include "game/core/LevelTemplates.h"
+#include "game/play/Simple2DAnimatorLibrary.h"
 
 namespace eng {
 class Assets;
 class Preferences;
 class Resources;
+class Camera;
 class SpriteRenderer;
+class SpriteAtlas;
+class Transform;
 }  // namespace eng
+class Block;
+class BlockComp;
+class BulletRadioactiv;
 class EffectPool;
+class Item;
+class Simple2DAnimatorController;
 
 class Manager : public eng::Component {
 public:
@@ -71,13 +84,39 @@ public:
     std::string privateFolder;
     eng::Event<> IsInitialized;
 
+    // --- the board's references set by the scene ---
+    const eng::SpriteAtlas* atlas = nullptr;                // sprites of the templates
+    std::unique_ptr<Simple2DAnimatorLibrary> clipLibrary;  // the scene's sprite clips, loaded once
+    const Simple2DAnimatorLibrary* animations = nullptr;  // sprite clips of the templates
+    const Simple2DAnimatorController* blockDestroy = nullptr;
+    const Simple2DAnimatorController* bigExpl = nullptr;
+    const Simple2DAnimatorController* toGlitch = nullptr;
+    const Simple2DAnimatorController* iceIn = nullptr;
+    const Simple2DAnimatorController* iceOut = nullptr;
+    std::vector<std::string> genBlock, genBlockBoss, glitchBlock;  // template names
+    std::uint32_t playerMask = 0, blockMask = 0, itemMask = 0, touchpadMask = 0, trapezoidMask = 0, bossMask = 0;
+    BulletRadioactiv* bulletRadioactiv = nullptr;    // the blob template
+    std::array<eng::Transform*, 4> trapezoid{};      // border walls: bottom, right, left, top
+    eng::Camera* _camera = nullptr;
+    eng::Transform* mapParent = nullptr;
+    std::vector<Block*> blocks;                      // the cells, row-major
+    BlockComp* toPool = nullptr;                     // the generic block the templates are made on
+    Item* toItem = nullptr;                          // the bare item the item templates are made on
+    eng::Transform* templatesParent = nullptr;       // inactive holder of the templates
+    std::vector<BlockComp*> pool;                    // gridWidth x gridHeight inactive generic blocks
+
     // --- run-time ---
     float deadVal = 0;
     bool _dead = false;
     bool _load = false;
     eng::Color deadColor = eng::Color::Clear();
+    bool _check = false;
     LevelTemplates templates;  // names of the "Block" and "Item" templates
     LevelMap levelMap;         // the level loaded last
+    std::vector<std::vector<Block*>> grid;  // [x][y]
+    std::vector<BlockComp*> comps;          // block templates, from the "Block" folder
+    std::vector<Item*> itemList;            // item templates, from the "Item" folder
+    std::vector<BulletRadioactiv*> radioactivs;
 
     void Init();
     void Update() override;  // the frame loop
@@ -90,6 +129,32 @@ public:
     std::optional<BossType> GetBossType(int loc) const;
     std::string LevelsPath() const;
     static std::string LevelName(int i);
+
+    // The board.
+    void Build(const std::array<eng::Vec2, 4>& topCorners);
+    void Border(bool value);
+    static float TrapezoidRotation(eng::Vec2 direction);
+    Item* GetItem(const std::string& str) const;
+    BlockComp* GetComp(const std::string& str) const;
+    eng::Routine GetRefreshField();
+    Block* FreeBlock();
+    Block* GenBlock(eng::Vec2 center, float radius);
+    void AddGenBlock(Block& block);
+    Block* GenBlockBoss05();
+    void AddGenBlockBoss(Block& block);
+    eng::Vec2 VortexBlock(eng::Vec2 center, float radius, std::vector<Block*>& blocksTarget);
+    Block* FreeMarker();
+    std::vector<Block*> BossClone();
+    void ResetMarker();
+    bool CheckRadioactiv(const Block& current) const;
+    BlockComp* GetPool() const;
+    BulletRadioactiv* GetBulletRadioactiv(eng::Vec2 pos, float inScale, bool ignoreBlock);
+    // The cell at (x, y), or none off the board.
+    Block* Cell(int x, int y) const;
+    // Local position of cell (x, y) under mapParent.
+    eng::Vec2 CellPosition(int x, int y) const;
+    // Every cell emptied (blocks back to the pool, items destroyed, claims and ice cleared).
+    void ClearBoard();
 
     struct Step {
         const char* name;
@@ -109,12 +174,19 @@ private:
     void ReadProgressPointer();
     void HideLoseFlash();
     void LoadTemplates();
+    void MapGrid();
     void InitEffectPool();
     void CountLaunch();
     void RaiseInitialized();
     // Frame steps.
+    void UpdateRadioactivs();
+    void UpdateBoard();
     void UpdateEffectPool();
     void LoseFlash();
 
     void LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(std::string));
+    void LoadComps();
+    void LoadItems();
+    void FillBoard();
+    void AddGenBlockFrom(Block& block, const std::vector<std::string>& names);
 };

@@ -22,6 +22,8 @@
 #include "game/play/EffectPool.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
+#include "game/progress/LocationManager.h"
+#include "game/scene/BoardScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/scene/ServiceTicker.h"
@@ -73,6 +75,7 @@ void GameScene::ResetClassState() {
     GameGPS::Reset();
     EffectPool::use = nullptr;
     EffectPool::alpha = 1;
+    LocationManager::Score = 0;
 }
 
 GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
@@ -88,6 +91,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     GameSceneParts parts;
     parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
     parts.manager = BuildManager(scene, env, parts.effectPool, white);
+    BoardScene::Build(scene, *parts.manager, render);
     parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
     parts.gameGPSLoader->gameServices = gameServices;
 

@@ -25,9 +25,9 @@ using ManagerTest = SceneFixture;
 
 TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::InitSteps()),
-              (std::vector<std::string>{"use", "progress pointer", "lose flash colour", "templates",
+              (std::vector<std::string>{"use", "progress pointer", "grid", "lose flash colour", "templates",
                                         "EffectPool", "rate counter", "IsInitialized"}));
-    EXPECT_EQ(Names(Manager::FrameSteps()), (std::vector<std::string>{"EffectPool", "lose flash"}));
+    EXPECT_EQ(Names(Manager::FrameSteps()), (std::vector<std::string>{"radioactive bullets", "board", "EffectPool", "lose flash"}));
 
     Build();
     GameGPS::SetInt("locID", 3);
@@ -100,7 +100,7 @@ protected:
     void Write(int lvl, int loc, const LevelMap& map) {
         WriteFile(LevelPaths::LevelPath(levels, lvl, loc), *LevelFile::Scramble(LevelFile::ToJson(map)));
     }
-    static LevelMap Level(int cells = 121, std::string boss = {}) {
+    static LevelMap Level(int cells = 187, std::string boss = {}) {
         LevelMap map;
         map.blocks.resize(static_cast<size_t>(cells));
         map.blocks[0].id = "block_simple";
@@ -127,11 +127,11 @@ TEST_F(LevelLoadTest, LoadsALevelFileFromThePrivateStorage) {
     Manager::lvlID = 7;
     parts.manager->levelMap = {};
     parts.manager->PlayNext();
-    EXPECT_EQ(parts.manager->levelMap.blocks.size(), 121u);
+    EXPECT_EQ(parts.manager->levelMap.blocks.size(), 187u);
 }
 
 TEST_F(LevelLoadTest, BossNamesReadInAnyCase) {
-    Write(100, 2, Level(121, "BOSS_05"));
+    Write(100, 2, Level(187, "BOSS_05"));
     EXPECT_EQ(parts.manager->GetBossType(2), BossType::boss_05);
     EXPECT_TRUE(parts.manager->Load(100, 2));
     EXPECT_EQ(parts.manager->GetBossType(4), std::nullopt);
@@ -141,7 +141,7 @@ TEST_F(LevelLoadTest, BossNamesReadInAnyCase) {
 TEST_F(LevelLoadTest, ABadLevelIsRefusedWithOneLineAndThePlayerStaysWhereTheyWere) {
     Write(1, 1, Level());
     ASSERT_TRUE(parts.manager->Load(1, 1));
-    LevelMap shortBoard = Level(121);
+    LevelMap shortBoard = Level(187);
     shortBoard.blocks.resize(100);
     LevelMap unknownBlock = Level();
     unknownBlock.blocks[5].id = "block_glass";
@@ -150,14 +150,14 @@ TEST_F(LevelLoadTest, ABadLevelIsRefusedWithOneLineAndThePlayerStaysWhereTheyWer
     Write(3, 1, shortBoard);
     Write(4, 1, unknownBlock);
     Write(5, 1, unknownItem);
-    Write(6, 1, Level(121, "boss_12"));
+    Write(6, 1, Level(187, "boss_12"));
     WriteFile(LevelPaths::LevelPath(levels, 7, 1), *LevelFile::Scramble("{\"blocks\":[{\"id\":\"block_"));
     WriteFile(LevelPaths::LevelPath(levels, 8, 1), "\xFF\xFE plain bytes");
     std::filesystem::create_directories(LevelPaths::LevelPath(levels, 9, 1));  // a folder, not a file
 
     const std::pair<int, const char*> cases[] = {
         {2, "cannot be read"},
-        {3, "has 100 cells, the board needs 121"},
+        {3, "has 100 cells, the board needs 187"},
         {4, "\"block_glass\""},
         {5, "\"item_cannon\""},
         {6, "unknown boss \"boss_12\""},
@@ -174,7 +174,7 @@ TEST_F(LevelLoadTest, ABadLevelIsRefusedWithOneLineAndThePlayerStaysWhereTheyWer
             << errors[0];
         EXPECT_NE(errors[0].find(reason), std::string::npos) << errors[0];
         EXPECT_EQ(parts.manager->levelMap.blocks[0].id, "block_simple") << "the loaded level stays";
-        EXPECT_EQ(parts.manager->levelMap.blocks.size(), 121u);
+        EXPECT_EQ(parts.manager->levelMap.blocks.size(), 187u);
     }
 }
 

@@ -36,6 +36,11 @@ protected:
         prefs = std::make_unique<eng::Preferences>(storage->PreferencesFile());
         WriteFile(assetsDir / "Block/index.json", "[\"block_simple.json\", \"block_steel.json\"]");
         WriteFile(assetsDir / "Item/index.json", "[\"item_turel.json\"]");
+        // Small templates of each folder: a plain block, steel, and a turret over four cells.
+        WriteFile(assetsDir / "Block/block_simple.json", "{\"walls\": []}");
+        WriteFile(assetsDir / "Block/block_steel.json", "{\"isSteel\": true}");
+        WriteFile(assetsDir / "Item/item_turel.json",
+                  "{\"cells\": [[0,0],[1,0],[0,1],[1,1]], \"turel\": {\"isTurel\": true}}");
         assets = std::make_unique<eng::Assets>(assetsDir.Path());
         resources = std::make_unique<eng::Resources>(*assets);
         test = eng::ServiceFactory::MakeTest();

@@ -1,0 +1,179 @@
+// Damage and breaking by kind.
+#include "game/core/BlockComp.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/Block.h"
+#include "game/core/Manager.h"
+#include "game/play/EffectPool.h"
+#include "game/progress/LocationManager.h"
+
+void BlockComp::Init(Block& current) {
+    if (isRadioactiv) radioactivTimerTMP = radioactivTimer;
+    if (toAnim && !isGlitch) toAnim->sprite = nullptr;
+    if (hover) hover->color = eng::Color::White();
+    locker = true;
+    isAnim = isBlob = fireHit = false;
+    ix = 0;
+    timeout = time = blinkTimeout = 0;
+    hp = static_cast<int>(walls.size());
+    block = &current;
+    if (add) {
+        add->GetObject().SetActive(!walls.empty());
+        add->blend = material;
+        color = eng::Color(1, 1, 1, 0);
+        add->color = color;
+    }
+    if (!isSteel) ++Manager::BlockCounter;
+    if (isGlitch) blinkTime = GetScene().random.Range(5.0f, 15.0f);
+}
+
+void BlockComp::ShowStage() {
+    if (hover && hp >= 0 && hp < static_cast<int>(walls.size())) hover->sprite = walls[static_cast<size_t>(hp)];
+}
+
+void BlockComp::Hit(int dmg, bool ignoreSteel) {
+    if (dmg == 0 || (isSteel && !ignoreSteel)) return;
+    hp -= dmg;
+    if (hp >= 0) {
+        locker = false;  // a radioactive block drips from its first hit on
+        color = eng::Color::White();
+        if (add) add->color = color;
+        ShowStage();
+        if (isRadioactiv && !isAnim) {
+            if (hp != 1) radioactivTimerTMP /= 2;
+            isBlob = false;
+            Radioactiv(100);
+        }
+        return;
+    }
+    Break();
+}
+
+void BlockComp::Break() {
+    if (coll) coll->SetEnabled(false);
+    // Journal task 4 (a block broken while frozen) is counted here once the journal is in.
+    if (isGlitch) {
+        if (block) block->Clear();
+        if (toAnim) toAnim->sprite = nullptr;
+        Manager* manager = Manager::use;
+        if (block && manager && !manager->glitchBlock.empty()) {
+            const auto& names = manager->glitchBlock;
+            block->toCreate = manager->GetComp(names[static_cast<size_t>(GetScene().random.Range(0, static_cast<int>(names.size())))]);
+        }
+        eng::Ref<BlockComp> self(this);
+        PlayEffect(manager ? manager->toGlitch : nullptr, 0, 1, [self] {
+            if (self) self->DestroyBlock();
+        });
+    } else if (isTNT) {
+        Blast(clips.empty() ? std::string() : clips[0]);
+    } else if (!isLootbox) {
+        PreDestroyBlock();
+    } else if (GetScene().random.Value() > 0.5f && !fireHit) {
+        ReleaseSwarm(clips.empty() ? std::string() : clips[0]);
+        PreDestroyBlock();
+    } else {
+        Blast(clips.size() > 1 ? clips[1] : std::string());
+    }
+}
+
+void BlockComp::Blast(const std::string&) {
+    // The blast sound (SoundManager.Play of the clip) plays here once sound is in the game.
+    Manager* manager = Manager::use;
+    eng::Ref<BlockComp> self(this);
+    PlayEffect(manager ? manager->bigExpl : nullptr, static_cast<float>(GetScene().random.Rotation()), 2.5f, [self] {
+        if (self) self->Expl();
+    });
+}
+
+void BlockComp::ReleaseSwarm(const std::string&) {
+    // The release sound, and SwarmManager.Add(cell, paddle, SwarmType.random, +1 left of column 6
+    // else -1) that launches the swarm block, join with the swarm blocks.
+}
+
+void BlockComp::PreDestroyBlock() {
+    if (isSwarm && !fireHit) ReleaseSwarm(clips.empty() ? std::string() : clips[0]);
+    Manager* manager = Manager::use;
+    eng::Ref<BlockComp> self(this);
+    if (block) block->Clear();
+    PlayEffect(manager ? manager->blockDestroy : nullptr, 0, 1, [self] {
+        if (self) self->DestroyBlock();
+    });
+}
+
+void BlockComp::Expl() {
+    if (!obj || obj->IsDestroying()) return;
+    const eng::Vec2 center = parent->Position();
+    PreDestroyBlock();
+    // The manager owns the wait: this block may already be back in the pool when it ends.
+    if (Manager::use) Manager::use->StartRoutine(GetExpl(center));
+}
+
+eng::Routine BlockComp::GetExpl(eng::Vec2 center) {
+    co_await eng::EndOfFrame();
+    Manager* manager = Manager::use;
+    eng::PhysicsWorld* physics = manager ? eng::PhysicsWorld::Of(manager->GetScene()) : nullptr;
+    if (!physics) co_return;
+    std::vector<eng::Collider2D*> hits;
+    physics->Queries().OverlapBoxAll(center, {BlastSize, BlastSize}, 0, hits);
+    for (eng::Collider2D* c : hits) {
+        eng::Object& o = c->GetObject();
+        if (o.CompareTag("Block")) {
+            if (BlockComp* other = o.GetComponent<BlockComp>()) other->Hit(1, true);
+        }
+        // "Item" -> Item.Hit(1) (the turret's or crystal block's damage) and "Swarm" ->
+        // RemoveSwarm join with those objects.
+    }
+}
+
+void BlockComp::DestroyBlock() {
+    // Gone, or already taken off the board (a new level came first).
+    if (!obj || obj->IsDestroying() || !obj->ActiveSelf()) return;
+    // The hidden crystal starts falling here (Crystall.Setup), or else a bonus may drop
+    // (Bonus.Setup); journal task 23 counts the block. Those join with their subsystems.
+    if (!isSteel) --Manager::BlockCounter;
+    LocationManager::Score += 10;
+    Block* cell = block;
+    const bool glitch = isGlitch;
+    if (setupOnly) {
+        GetScene().Destroy(obj);
+        if (cell && cell->comp == this) {
+            cell->comp = nullptr;
+            cell->form.Reset();
+        }
+    } else if (cell) {
+        cell->ClearBlock();
+    } else {
+        Clear();
+    }
+    if (glitch && cell) {
+        cell->Create();
+        if (cell->comp && cell->comp->add) {
+            cell->comp->color = eng::Color::White();
+            cell->comp->add->color = cell->comp->color;
+        }
+    }
+}
+
+void BlockComp::Clear() {
+    if (obj) obj->SetActive(false);
+}
+
+void BlockComp::PlayEffect(const Simple2DAnimatorController* anim, float rotation, float scale,
+                           std::function<void()> done) {
+    if (!EffectPool::use || !anim) {
+        done();
+        return;
+    }
+    EffectPool::Settings s;
+    s.pos = parent->Position();
+    s.anim = anim;
+    s.rotation = rotation;
+    s.scale = scale;
+    s.action = std::move(done);
+    EffectPool::use->SetController(s);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// An item of the board (a turret or a crystal block), both its template from the "Item"
+// resource folder and its live copies. An item covers one or more cells from its anchor cell
+// (column right, row down); the board refresh finds it in each of them. The turret and the
+// crystal block are built from the template's settings by their own components.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/io/Json.h"
+
+namespace eng {
+class BoxCollider2D;
+class Scene;
+}  // namespace eng
+
+class Item : public eng::Component {
+public:
+    std::vector<std::pair<int, int>> cells{{0, 0}};  // covered cells, (column, row) from the anchor
+    eng::Json turel;     // the turret's settings; null without a turret
+    eng::Json crystall;  // the crystal block's settings; null without one
+    int freezCount = 0;  // ice effects holding the item
+    eng::BoxCollider2D* coll = nullptr;
+
+    bool HasTurel() const { return turel.is_object(); }
+
+    // An ice effect takes hold of the item; the turret keeps it as its Freez once turrets exist.
+    void Freezed() { ++freezCount; }
+    void FreezOut() {
+        if (freezCount > 0) --freezCount;
+    }
+
+    // The footprint's extent in cells.
+    int Columns() const;
+    int Rows() const;
+    // Sizes the collider to cover every cell of the footprint at this pitch.
+    void FitCollider(eng::Vec2 pitch);
+
+    // An item object on `layer`, tagged "Item", with a collider; made inactive.
+    static Item* Build(eng::Scene& scene, std::string name, int layer);
+    // A live copy at `position` (no parent), active.
+    static Item* Instantiate(const Item& original, eng::Vec2 position, eng::Vec2 pitch);
+    bool ReadTemplate(const eng::Json& json, std::string& error);
+};

@@ -1,0 +1,115 @@
+#include "game/play/BulletRadioactiv.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/play/Simple2DAnimatorController.h"
+
+BulletRadioactiv* BulletRadioactiv::Build(eng::Scene& scene, int layer) {
+    eng::Object& o = scene.CreateObject("BulletRadioactiv");
+    o.layer = layer;
+    o.tag = "Bullet";
+    auto* b = o.AddComponent<BulletRadioactiv>();
+    b->obj = &o;
+    b->parent = &o.GetTransform();
+    b->body = o.AddComponent<eng::Rigidbody2D>();
+    b->body->SetBodyType(eng::RigidbodyType2D::Kinematic);
+    b->collBody = o.AddComponent<eng::CircleCollider2D>();
+    b->collBody->SetRadius(0.1f);
+    b->collBody->SetTrigger(true);
+    b->blob = o.AddComponent<eng::SpriteRenderer>();
+    b->blob->sortingOrder = 40;
+    o.SetActive(false);
+    return b;
+}
+
+BulletRadioactiv* BulletRadioactiv::Instantiate(const BulletRadioactiv& original) {
+    BulletRadioactiv* b = Build(original.GetScene(), original.GetObject().layer);
+    b->sprite = original.sprite;
+    b->controller = original.controller;
+    b->speed = original.speed;
+    b->blockMask = original.blockMask;
+    b->itemMask = original.itemMask;
+    if (original.blob) b->blob->sortingOrder = original.blob->sortingOrder;
+    if (original.collBody) b->collBody->SetRadius(original.collBody->Radius());
+    return b;
+}
+
+void BulletRadioactiv::Init() {
+    timeout = 0;
+    ix = 0;
+    blob->sprite = sprite;
+    collBody->SetEnabled(true);
+    body->SetVelocity({0, -speed});
+    const float s = inScale > 0 ? 0.25f : 1.0f;  // a boss's blob grows to its size
+    parent->localScale = {s, s};
+}
+
+bool BulletRadioactiv::Falling() const { return collBody && collBody->Enabled(); }
+
+void BulletRadioactiv::Clear() {
+    inScale = -1;
+    if (body) body->SetVelocity({});
+    if (obj) obj->SetActive(false);
+}
+
+void BulletRadioactiv::MyUpdate() {
+    if (!obj->ActiveSelf()) return;
+    const float dt = GetScene().time.deltaTime;
+    if (inScale > 0) {
+        const float s = eng::math::Lerp(parent->localScale.x, inScale, eng::math::Clamp01(dt * 5));
+        parent->localScale = {s, s};
+    }
+    if (Falling()) return;
+    const Simple2DAnimatorDataList* clip = controller ? controller->First() : nullptr;
+    if (!clip || clip->sprites.empty()) {
+        Clear();
+        return;
+    }
+    timeout += dt;
+    if (timeout > clip->step) {
+        ++ix;
+        timeout = 0;
+    }
+    if (ix > clip->LastFrame()) {
+        Clear();
+        return;
+    }
+    blob->sprite = clip->sprites[static_cast<size_t>(ix)];
+}
+
+void BulletRadioactiv::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (!obj->ActiveSelf() || !Falling()) return;
+    const eng::Object& o = other.GetObject();
+    // "Player" (the paddle takes 1 damage with a radioactivHit effect, journal task 16) and
+    // "Defence" (the shield flashes) join with the paddle and the shields.
+    if (o.CompareTag("Finish")) {
+        Clear();
+        return;
+    }
+    if (ignoreBlock) return;
+    if (o.CompareTag("Block")) Splash(blockMask);
+    else if (o.CompareTag("Item")) Splash(itemMask);
+}
+
+void BulletRadioactiv::Splash(unsigned surfaceMask) {
+    inScale = -1;
+    parent->localScale = {1, 1};
+    body->SetVelocity({});
+    collBody->SetEnabled(false);
+    const Simple2DAnimatorDataList* clip = controller ? controller->First() : nullptr;
+    blob->sprite = clip && !clip->sprites.empty() ? clip->sprites.front() : nullptr;
+    ix = 0;
+    timeout = 0;
+    eng::PhysicsWorld* physics = eng::PhysicsWorld::Of(GetScene());
+    if (!physics) return;
+    eng::RaycastHit2D hit = physics->Queries().Raycast(parent->Position(), {0, -1}, 100, surfaceMask);
+    if (hit) {
+        const float half = sprite ? sprite->WorldSize().y / 2 : 0;
+        parent->SetPosition(hit.point + eng::Vec2{0, half});
+    }
+}
