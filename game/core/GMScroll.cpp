@@ -1,6 +1,7 @@
 // Scrolling a list so that one entry sits in the middle of its view.
 #include <algorithm>
 
+#include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/GM.h"

@@ -209,7 +209,7 @@ void Ball::MyUpdate() {
     const float dt = Dt();
     if (obj->ActiveSelf()) ResizeStep(dt);
     TennisStep(dt);
-    FireIceStep(dt);
+    FireIceStep();
     if (particle->rateOverTime == 0 && particle->GetObject().ActiveSelf()) particle->GetObject().SetActive(false);
     if (Dead) {
         DeathStep();
@@ -252,7 +252,7 @@ void Ball::TennisStep(float dt) {
     hover->sprite = clip->sprites[ix];
 }
 
-void Ball::FireIceStep(float dt) {
+void Ball::FireIceStep() {
     if (!Ice && !Fire) return;
     const BallManager* m = BallManager::use;
     hover->color = SetColor(hover->color, (ice || fire) ? 1.0f : 0.0f, m ? m->idleFader : 1);

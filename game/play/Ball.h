@@ -78,7 +78,7 @@ private:
     void SwitchMode(bool toFire);
     void ResizeStep(float dt);
     void TennisStep(float dt);
-    void FireIceStep(float dt);
+    void FireIceStep();
     void DeathStep();
     void KeepSpeed();
     void BlinkStep(float dt);

@@ -89,13 +89,13 @@ void Ball::HitItem(const eng::Collision2D& c) {
     Play(NormalSound);
     CounterReset();
     if (!item) return;
-    item->Hit(Damage());
-    // Bonus drops from item hits join here with the bonuses (never for a tennis ball).
-    if (!Ice || !item->turel || item->freezCount >= 1) return;
+    // The item takes Damage() here once turrets and crystal blocks can be hurt, and a bonus
+    // drop is tried once bonuses exist (never for a tennis ball).
+    if (!Ice || !item->HasTurel() || item->freezCount >= 1) return;
     const BallManager* m = BallManager::use;
     if (!m || !EffectPool::use) return;
     EffectPool::Settings s;
-    s.pos = item->GetCenter();
+    s.pos = item->coll ? item->coll->GetBounds().center : item->GetTransform().Position();
     s.anim = m->iceFlowerBorn;
     s.rotation = static_cast<float>(GetScene().random.Rotation());
     eng::Ref<Item> held(item);
@@ -105,7 +105,8 @@ void Ball::HitItem(const eng::Collision2D& c) {
     s.scale = 1.25f;
     s.controllerNext = m->iceFlowerDie;
     s.timerNext = FreezeSeconds;
-    item->Freezed(EffectPool::use->SetControllerAdd(s));
+    EffectPool::use->SetControllerAdd(s);
+    item->Freezed();
 }
 
 void Ball::HitPowerField(const eng::Collision2D& c) {

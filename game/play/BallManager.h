@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/render/Gradient.h"
+#include "engine/anim/Gradient.h"
 #include "game/play/BallScale.h"
 
 namespace eng {

@@ -11,12 +11,12 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
-#include "game/play/AimLine.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
 #include "game/play/EffectPool.h"
@@ -270,8 +270,7 @@ void Platform::DeathStep(float dt) {
 }
 
 void Platform::Lose() {
-    // The lose screen for the energy case.
-    Manager::use->LoseEnergy();
+    // The lose screen for the energy case opens here once the level flow has it.
 }
 
 void Platform::LoseBalls() {
@@ -281,5 +280,5 @@ void Platform::LoseBalls() {
 
 void Platform::ClearLine() {
     showLine = false;
-    if (line) line->Clear();
+    if (line) line->SetPositionCount(0);
 }

@@ -15,6 +15,7 @@ namespace eng {
 class Animator;
 class BoxCollider2D;
 class Camera;
+class LineRenderer;
 class Object;
 class ParticleEmitter;
 class SpriteRenderer;
@@ -22,7 +23,6 @@ class Transform;
 struct Sprite;
 struct Touch;
 }  // namespace eng
-class AimLine;
 class Ball;
 class Magnet;
 class Simple2DAnimatorController;
@@ -48,7 +48,7 @@ public:
     std::vector<PlatformScale> scale{PlatformScale{}};
     float scaleFader = 2;
     std::uint32_t walls = 0;  // layers the aim line bounces off
-    AimLine* line = nullptr;
+    eng::LineRenderer* line = nullptr;
     int lineCounts = 50;
     float glichTime = 7;
     float lampFader = 2, dieFader = 5;
@@ -93,7 +93,6 @@ public:
     int crackID = -1;
     int reverse = 1;
     eng::Color colorBlink = eng::Color::White();
-    std::uint32_t touchpadMask = 0;  // the touch overlay's layer (the game manager's mask)
 
     eng::Vec2 refDir;
     Ball* isBallMagnet = nullptr;

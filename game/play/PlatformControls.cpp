@@ -11,11 +11,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/core/Manager.h"
-#include "game/core/StartTimer.h"
-#include "game/play/AimLine.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
 #include "game/play/Platform.h"
@@ -35,9 +34,8 @@ bool Platform::SteeringGated() const {
     if (Dead || Manager::Lose || Manager::Win || Manager::IsAdvisor) return true;
     if (touchpad && touchpad->Showing()) return true;
     // The boss warning frame gates the paddle here once boss fights are in the game.
-    if (Glitching()) return true;
-    const Manager* m = Manager::use;
-    return m && m->startTimer && m->startTimer->obj && m->startTimer->obj->ActiveSelf();
+    // So does the start countdown once the level flow shows it.
+    return Glitching();
 }
 
 void Platform::Controls(const eng::Touch& touch) {
@@ -69,7 +67,8 @@ void Platform::Began(const eng::Touch& touch) {
     const eng::Vec2 finger = _camera->ScreenToWorld(touch.position);
     toSW = false;
     if (eng::PhysicsWorld* world = eng::PhysicsWorld::Of(GetScene()))
-        toSW = static_cast<bool>(world->Queries().Raycast(finger, {}, TouchTestLength, touchpadMask));
+        toSW = Manager::use &&
+               static_cast<bool>(world->Queries().Raycast(finger, {}, TouchTestLength, Manager::use->touchpadMask));
     inHit = true;
     if (fullControl) {
         offset = {};
@@ -141,7 +140,7 @@ void Platform::Ended() {
     if (isBallMagnet && !showLine) {
         ReleaseBall(*isBallMagnet, refDir);  // a ball caught in sticky mode
     } else if (isBallMagnet) {
-        if (Manager::use) Manager::use->GetStarted();
+        // The level counts as started here (turrets wake) once the level flow is in the game.
         ClearLine();
         ReleaseBall(*isBallMagnet, dir.Normalized());
     }
@@ -175,5 +174,5 @@ void Platform::AimStep() {
         for (int i = 1; i <= lineCounts; ++i) linePoints_.push_back(eng::Vec2::Lerp(a, b, static_cast<float>(i) / lineCounts));
     }
     linePoints_.push_back(keyPoints_.back());
-    if (line) line->SetPositions(linePoints_);
+    if (line) line->SetPositions(linePoints_.data(), static_cast<int>(linePoints_.size()));
 }
