@@ -20,15 +20,19 @@ const Manager::Step Manager::initSteps[] = {
     {"use", &Manager::PublishUse},
     {"progress pointer", &Manager::ReadProgressPointer},
     {"grid", &Manager::MapGrid},
-    // Platform, UpgradeManager
+    {"Platform", &Manager::InitPlatform},
+    // UpgradeManager
     {"GameParam", &Manager::InitGameParam},
     // Journal, Settings, Parallax, Shop; then MenuCat.use
     {"lose flash colour", &Manager::HideLoseFlash},
     {"templates", &Manager::LoadTemplates},
     {"GameplayMenu", &Manager::InitGameplayMenu},
-    // BallManager, MoveBackground, Bonus (before EffectPool)
+    {"BallManager", &Manager::InitBallManager},
+    // MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::InitEffectPool},
-    // PowerField, LocationManager, MainMenu, Boost, Defence; paddle locked; Background.FaderClear;
+    // PowerField, LocationManager, MainMenu, Boost, Defence
+    {"paddle locked", &Manager::LockPaddle},
+    // Background.FaderClear;
     // AchievementManager, Roulette, Daily, AppNotificationsMenegar
     {"GameTimer", &Manager::InitGameTimer},
     {"rate counter", &Manager::CountLaunch},
@@ -40,7 +44,9 @@ const Manager::Step Manager::frameSteps[] = {
     {"radioactive bullets", &Manager::UpdateRadioactivs},
     {"board", &Manager::UpdateBoard},
     // free crystals;
-    // Platform, BallManager, MoveBackground, Bonus (before EffectPool)
+    {"Platform", &Manager::UpdatePlatform},
+    {"BallManager", &Manager::UpdateBallManager},
+    // MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::UpdateEffectPool},
     // SwarmManager, GameplayMenu, LocationManager, Settings, Parallax, Defence, BossManager, Roulette
     {"lose flash", &Manager::LoseFlash},

@@ -32,12 +32,15 @@ class SpriteRenderer;
 class SpriteAtlas;
 class Transform;
 }  // namespace eng
+class BallManager;
 class Block;
 class BlockComp;
 class BulletRadioactiv;
 class EffectPool;
 class Item;
+class Platform;
 class Simple2DAnimatorController;
+class TouchpadUI;
 class GameParam;
 class GameTimer;
 class GameplayMenu;
@@ -118,6 +121,11 @@ public:
     Item* toItem = nullptr;                          // the bare item the item templates are made on
     eng::Transform* templatesParent = nullptr;       // inactive holder of the templates
     std::vector<BlockComp*> pool;                    // gridWidth x gridHeight inactive generic blocks
+
+    // --- the paddle and the balls, set by the scene ---
+    Platform* platform = nullptr;
+    BallManager* ballManager = nullptr;
+    TouchpadUI* touchpad = nullptr;
 
     // --- run-time ---
     float deadVal = 0;
@@ -205,6 +213,9 @@ private:
     void HideLoseFlash();
     void LoadTemplates();
     void MapGrid();
+    void InitPlatform();
+    void InitBallManager();
+    void LockPaddle();
     void InitEffectPool();
     void InitGameParam();
     void InitGameplayMenu();
@@ -216,6 +227,8 @@ private:
     // Frame steps.
     void UpdateRadioactivs();
     void UpdateBoard();
+    void UpdatePlatform();
+    void UpdateBallManager();
     void UpdateEffectPool();
     void LoseFlash();
     void WinTest();
