@@ -270,7 +270,7 @@ void Platform::DeathStep(float dt) {
 }
 
 void Platform::Lose() {
-    // The lose screen for the energy case opens here once the level flow has it.
+    if (Manager::use) Manager::use->OpenLoseResult(false);
 }
 
 void Platform::LoseBalls() {

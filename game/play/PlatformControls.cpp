@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/core/Manager.h"
+#include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
 #include "game/play/Platform.h"
@@ -34,7 +35,7 @@ bool Platform::SteeringGated() const {
     if (Dead || Manager::Lose || Manager::Win || Manager::IsAdvisor) return true;
     if (touchpad && touchpad->Showing()) return true;
     // The boss warning frame gates the paddle here once boss fights are in the game.
-    // So does the start countdown once the level flow shows it.
+    if (Manager::use && Manager::use->startTimer && Manager::use->startTimer->Showing()) return true;
     return Glitching();
 }
 
@@ -140,7 +141,7 @@ void Platform::Ended() {
     if (isBallMagnet && !showLine) {
         ReleaseBall(*isBallMagnet, refDir);  // a ball caught in sticky mode
     } else if (isBallMagnet) {
-        // The level counts as started here (turrets wake) once the level flow is in the game.
+        if (Manager::use) Manager::use->GetStarted();
         ClearLine();
         ReleaseBall(*isBallMagnet, dir.Normalized());
     }

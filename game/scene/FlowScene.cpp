@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/io/Assets.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
@@ -25,6 +26,7 @@
 #include "game/core/DangerAnimBord.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
+#include "game/core/Killzone.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/ui/GameplayMenu.h"
@@ -226,6 +228,11 @@ FlowSceneParts FlowScene::Build(eng::Scene& scene, const GameEnvironment& env, M
     parts.responsive->top = topPanel;
     parts.responsive->manager = &manager;
     parts.dangerAnimBord = BuildDangerBorder(scene, env, *parts.responsive, white);
+
+    // Across the bottom of the play frame; NewGame fits it to the measured frame.
+    eng::Object& killzone = scene.CreateObject("Killzone");
+    killzone.AddComponent<eng::BoxCollider2D>()->SetTrigger(true);
+    manager.killzone = killzone.AddComponent<Killzone>();
 
     manager.gameParam = parts.gameParam;
     manager.gameTimer = parts.gameTimer;
