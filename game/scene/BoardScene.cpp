@@ -74,7 +74,8 @@ void BuildWalls(eng::Scene& scene, Manager& manager, eng::RenderSystem* render) 
         eng::Object& look = scene.CreateObject("look", &wall.GetTransform());
         const float t = strip->WorldSize().y;
         look.GetTransform().localScale = {1, 1 / BoardScene::WallThickness};
-        look.GetTransform().localPosition = {0, inward[i] * (0.5f + (i == 3 ? t / (2 * BoardScene::WallThickness) : 0))};
+        look.GetTransform().localPosition = {
+            0, inward[i] * (0.5f + (i == 3 ? t / (2 * BoardScene::WallThickness) : 0))};
         auto* sr = look.AddComponent<eng::SpriteRenderer>();
         sr->sprite = strip;
         sr->sortingOrder = WallOrder;

@@ -12,10 +12,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/play/BulletRadioactiv.h"
 #include "game/core/BlockComp.h"
 #include "game/core/Item.h"
 #include "game/core/Manager.h"
+#include "game/play/BulletRadioactiv.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
 #include "game/scene/BoardScene.h"
 #include "game/scene/GameScene.h"
@@ -64,7 +64,8 @@ TEST(TemplateAssets, EveryShippedTemplateReadsAndTheSceneNamesOnlyShippedOnes) {
         EXPECT_FALSE(list->empty());
         for (const std::string& name : *list) EXPECT_TRUE(blocks.count(name)) << name;
     }
-    for (auto* clip : {manager->blockDestroy, manager->bigExpl, manager->toGlitch, manager->iceIn, manager->iceOut})
+    for (auto* clip :
+         {manager->blockDestroy, manager->bigExpl, manager->toGlitch, manager->iceIn, manager->iceOut})
         EXPECT_NE(clip, nullptr);
     EXPECT_NE(manager->bulletRadioactiv->controller, nullptr);
     GameScene::ResetClassState();

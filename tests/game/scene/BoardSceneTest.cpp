@@ -80,7 +80,7 @@ TEST_F(BoardSceneTest, ALoadedTurretCoversFourCellsAfterTheRefreshAndFreesThemWh
     map.blocks[0].id = "block_simple";
     map.blocks[1].id = "block_steel";
     map.blocks[2 * 11 + 3].id = "item_turel";  // anchor (3, 2): covers (3..4, 2..3)
-    map.blocks[5].id = "bonus_thing";         // neither block nor item: empty
+    map.blocks[5].id = "bonus_thing";          // neither block nor item: empty
     Write(4, 1, map);
     ASSERT_TRUE(m.Load(4, 1));
     EXPECT_EQ(Manager::BlockCounter, 1) << "steel is not counted";
@@ -95,13 +95,15 @@ TEST_F(BoardSceneTest, ALoadedTurretCoversFourCellsAfterTheRefreshAndFreesThemWh
         EXPECT_FALSE(Cell(x, y).IsFree()) << x << "," << y;
         EXPECT_EQ(Cell(x, y).form.Get(), &Cell(3, 2).item->GetObject()) << x << "," << y;
     }
-    for (auto [x, y] : {std::pair{5, 2}, {2, 2}, {3, 4}, {3, 1}, {5, 0}}) EXPECT_TRUE(Cell(x, y).IsFree()) << x << "," << y;
+    for (auto [x, y] : {std::pair{5, 2}, {2, 2}, {3, 4}, {3, 1}, {5, 0}})
+        EXPECT_TRUE(Cell(x, y).IsFree()) << x << "," << y;
     EXPECT_EQ(Cell(0, 0).form.Get(), Cell(0, 0).comp->obj);
     EXPECT_NE(Cell(0, 0).comp, Cell(1, 0).comp) << "each block its own pooled object";
 
     scene->Destroy(&Cell(3, 2).item->GetObject());
     Frames(1);
-    for (auto [x, y] : {std::pair{3, 2}, {4, 2}, {3, 3}, {4, 3}}) EXPECT_TRUE(Cell(x, y).IsFree()) << x << "," << y;
+    for (auto [x, y] : {std::pair{3, 2}, {4, 2}, {3, 3}, {4, 3}})
+        EXPECT_TRUE(Cell(x, y).IsFree()) << x << "," << y;
 
     // Loading again starts from an empty board.
     ASSERT_TRUE(m.Load(4, 1));
