@@ -11,6 +11,7 @@ namespace {
 
 // Draw order within the block layer: the face, then its damage, the flash, the animation.
 constexpr int BodyOrder = 10, HoverOrder = 11, AddOrder = 12, AnimOrder = 13;
+constexpr float DripDrop = 0.15f;
 
 eng::SpriteRenderer* Part(eng::Scene& scene, eng::Transform& root, const char* name, int order) {
     eng::Object& o = scene.CreateObject(name, &root);
@@ -37,7 +38,8 @@ BlockComp* BlockComp::Build(eng::Scene& scene, eng::Transform* mapParent, std::s
     b->add->blend = eng::BlendMode::Additive;
     b->toAnim = Part(scene, root.GetTransform(), "anim", AnimOrder);
     eng::Object& point = scene.CreateObject("bulletPoint", &root.GetTransform());
-    point.GetTransform().localPosition = {0, -size.y / 2};
+    // Under the block, clear of its collider, where the drip's drop lets go.
+    point.GetTransform().localPosition = {0, -size.y / 2 - DripDrop};
     b->bulletPoint = &point.GetTransform();
     root.SetActive(false);
     return b;
@@ -45,7 +47,8 @@ BlockComp* BlockComp::Build(eng::Scene& scene, eng::Transform* mapParent, std::s
 
 BlockComp* BlockComp::Instantiate(const BlockComp& original, eng::Transform* mapParent, std::string name) {
     const eng::Vec2 size = original.coll ? original.coll->Size() : eng::Vec2{0.9f, 0.45f};
-    BlockComp* copy = Build(original.GetScene(), mapParent, std::move(name), original.GetObject().layer, size);
+    BlockComp* copy =
+        Build(original.GetScene(), mapParent, std::move(name), original.GetObject().layer, size);
     copy->CopyTemplate(original);
     copy->radioactivTimer = original.radioactivTimer;
     copy->animBody = original.animBody;
@@ -76,8 +79,8 @@ void BlockComp::CopyTemplate(const BlockComp& from) {
 
 namespace {
 
-bool ReadSprite(const eng::Json& json, const char* key, const eng::SpriteAtlas* atlas, const eng::Sprite*& out,
-                std::string& error) {
+bool ReadSprite(const eng::Json& json, const char* key, const eng::SpriteAtlas* atlas,
+                const eng::Sprite*& out, std::string& error) {
     out = nullptr;
     const auto it = json.find(key);
     if (it == json.end() || it->is_null()) return true;
@@ -122,10 +125,11 @@ bool BlockComp::ReadTemplate(const eng::Json& json, const eng::SpriteAtlas* atla
     body->sprite = face;
     add->sprite = flash;
     hover->sprite = overlay;
-    const std::pair<const char*, bool*> flags[] = {
-        {"setupOnly", &setupOnly}, {"isGravity", &isGravity}, {"isLootbox", &isLootbox}, {"isSteel", &isSteel},
-        {"isBlink", &isBlink},     {"isSwarm", &isSwarm},     {"isGlitch", &isGlitch},   {"isTNT", &isTNT},
-        {"isRadioactiv", &isRadioactiv}, {"animBody", &animBody}};
+    const std::pair<const char*, bool*> flags[] = {{"setupOnly", &setupOnly},       {"isGravity", &isGravity},
+                                                   {"isLootbox", &isLootbox},       {"isSteel", &isSteel},
+                                                   {"isBlink", &isBlink},           {"isSwarm", &isSwarm},
+                                                   {"isGlitch", &isGlitch},         {"isTNT", &isTNT},
+                                                   {"isRadioactiv", &isRadioactiv}, {"animBody", &animBody}};
     for (auto [key, field] : flags)
         if (!ReadValue(json, key, *field, error)) return false;
     const std::pair<const char*, float*> numbers[] = {{"blinkTime", &blinkTime},
@@ -153,7 +157,8 @@ bool BlockComp::ReadTemplate(const eng::Json& json, const eng::SpriteAtlas* atla
         for (const eng::Json& c : *it) clips.push_back(c.is_string() ? c.get<std::string>() : std::string());
 
     controller = nullptr;
-    if (auto it = json.find("controller"); it != json.end() && it->is_string() && !it->get<std::string>().empty()) {
+    if (auto it = json.find("controller");
+        it != json.end() && it->is_string() && !it->get<std::string>().empty()) {
         const std::string name = it->get<std::string>();
         if (library) {
             controller = library->Find(name);
@@ -166,7 +171,8 @@ bool BlockComp::ReadTemplate(const eng::Json& json, const eng::SpriteAtlas* atla
     material = eng::BlendMode::Additive;
     if (auto it = json.find("material"); it != json.end()) {
         const std::string m = it->is_string() ? it->get<std::string>() : std::string();
-        if (m == "normal") material = eng::BlendMode::Normal;
+        if (m == "normal")
+            material = eng::BlendMode::Normal;
         else if (m != "additive") {
             error = "unknown material \"" + m + "\"";
             return false;

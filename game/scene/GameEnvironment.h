@@ -21,4 +21,6 @@ struct GameEnvironment {
     int screenHeight = 1280;            // pixels
     // A run without a finger (headless) plays the tap on the start button itself.
     bool tapStart = false;
+    // `--level LOC LVL`: play that level as soon as the game is up (location 0: none).
+    int levelLoc = 0, levelLvl = 0;
 };

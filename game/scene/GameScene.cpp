@@ -27,6 +27,7 @@
 #include "game/progress/LocationManager.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
+#include "game/scene/CommandLineLevel.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/scene/PaddleScene.h"
@@ -154,6 +155,16 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
     parts.startButton->onClick.Add([loader] { loader->Click(); });
 
+    if (env.levelLoc > 0) {
+        auto* level = scene.CreateObject("CommandLineLevel").AddComponent<CommandLineLevel>();
+        level->manager = manager;
+        level->loc = env.levelLoc;
+        level->lvl = env.levelLvl;
+        level->packPath = env.assets ? env.assets->PathOf("levels.zip") : std::string("levels.zip");
+        level->hide[0] = parts.loadingScreen;
+        level->hide[1] = parts.mainScreen;
+        loader->click.Add([level] { level->Play(); });
+    }
     if (env.tapStart)
         scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>()->button = parts.startButton;
     return parts;
