@@ -7,6 +7,7 @@
 // and FrameSteps(). A subsystem joins them (in its place) when it is built.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -40,6 +41,14 @@ class Item;
 class Platform;
 class Simple2DAnimatorController;
 class TouchpadUI;
+class GameParam;
+class GameTimer;
+class GameplayMenu;
+class StartTimer;
+namespace eng {
+class Analytics;
+class Object;
+}  // namespace eng
 
 class Manager : public eng::Component {
 public:
@@ -86,6 +95,11 @@ public:
     const eng::Resources* resources = nullptr;
     std::string privateFolder;
     eng::Event<> IsInitialized;
+    StartTimer* startTimer = nullptr;
+    GameParam* gameParam = nullptr;
+    GameplayMenu* gameplayMenu = nullptr;
+    GameTimer* gameTimer = nullptr;
+    eng::Analytics* analytics = nullptr;  // none: no analytics reports
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;                // sprites of the templates
@@ -117,8 +131,9 @@ public:
     float deadVal = 0;
     bool _dead = false;
     bool _load = false;
+    bool _check = false;  // during one frame: nothing on the board keeps the level from being won
     eng::Color deadColor = eng::Color::Clear();
-    bool _check = false;
+    std::function<void()> toLevelStart;  // run when the countdown ends instead of the normal start
     LevelTemplates templates;  // names of the "Block" and "Item" templates
     LevelMap levelMap;         // the level loaded last
     std::vector<std::vector<Block*>> grid;  // [x][y]
@@ -164,6 +179,21 @@ public:
     // Every cell emptied (blocks back to the pool, items destroyed, claims and ice cleared).
     void ClearBoard();
 
+    // Level flow (ManagerFlow.cpp).
+    void NewGame();
+    void LevelStart(std::function<void()> action);
+    void LevelStartComplete();
+    void GetStarted();
+    void ToWin();
+    void WinBoss();
+    // Shows the stars `j` crystals earn: 1 to 4 one, 5 to 9 two, 10 or more three.
+    static void Stars(std::span<eng::Object* const> stars, int j);
+    void CheckLose();
+    void CheckLoseState();
+    void ToMain();
+    void Save();
+    static void ReportEvent(const std::string& status, const std::string& lvlName);
+
     struct Step {
         const char* name;
         void (Manager::*run)();
@@ -187,7 +217,12 @@ private:
     void InitBallManager();
     void LockPaddle();
     void InitEffectPool();
+    void InitGameParam();
+    void InitGameplayMenu();
+    void InitGameTimer();
     void CountLaunch();
+    // The HUD for a level just loaded: `stored` crystals earned before; -1 for a boss level.
+    void SetupHud(int stored);
     void RaiseInitialized();
     // Frame steps.
     void UpdateRadioactivs();
@@ -196,6 +231,7 @@ private:
     void UpdateBallManager();
     void UpdateEffectPool();
     void LoseFlash();
+    void WinTest();
 
     void LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(std::string));
     void LoadComps();

@@ -28,6 +28,7 @@
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
 #include "game/scene/CommandLineLevel.h"
+#include "game/scene/FlowScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/scene/PaddleScene.h"
@@ -80,6 +81,7 @@ void GameScene::ResetClassState() {
     GameGPS::Reset();
     EffectPool::use = nullptr;
     EffectPool::alpha = 1;
+    FlowScene::ResetClassState();
     LocationManager::Score = 0;
     Platform::use = nullptr;
     BallManager::use = nullptr;
@@ -92,6 +94,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     if (env.services) scene.AddSystem<ServiceTicker>(*env.services, scene.time);
     eng::GameServices* gameServices = env.services ? env.services->gameServices.get() : nullptr;
 
+    FlowScene::AddSystems(scene);
     auto* render = scene.GetSystem<eng::RenderSystem>();
     BuildCamera(scene, render);
     const eng::Sprite* white = WhiteSprite(render);
@@ -104,6 +107,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     BallScene::Build(scene, *parts.manager, render);
     parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
     parts.gameGPSLoader->gameServices = gameServices;
+    parts.flow = FlowScene::Build(scene, env, *parts.manager, white);
 
     parts.mainScreen = LoadingScreenScene::BuildMainScreen(scene, white);
     LoadingScreenParts loading = LoadingScreenScene::Build(scene, white);
@@ -137,6 +141,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     setup.slider = loading.slider;
     setup.button = loading.button;
     setup.mainScreen = parts.mainScreen;
+    setup.responsive = parts.flow.responsive;
     setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
     setup.gameServices = gameServices;
     setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;

@@ -9,11 +9,13 @@
 
 void Responsive2D::Init() {
     if (active) return;
-    if (_camera && border) {
+    const float width = border ? border->WorldBounds().Size().x : 0;
+    if (_camera && width > 0) {
         const eng::Vec2 screen = ScreenSize();
-        _camera->orthographicSize = border->WorldBounds().Size().x * screen.y / screen.x * 0.5f;
+        _camera->orthographicSize = width * screen.y / screen.x * 0.5f;
     } else {
-        eng::Log::Warning("Responsive2D: no camera or border; the view keeps its size");
+        // A border without a sprite would shrink the view to nothing.
+        eng::Log::Warning("Responsive2D: no camera or no border to measure; the view keeps its size");
     }
     StartRoutine(MeasureAtEndOfFrame());
     active = true;

@@ -25,10 +25,12 @@ using ManagerTest = SceneFixture;
 
 TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::InitSteps()),
-              (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "lose flash colour", "templates",
-                                        "BallManager", "EffectPool", "paddle locked", "rate counter", "IsInitialized"}));
-    EXPECT_EQ(Names(Manager::FrameSteps()), (std::vector<std::string>{"radioactive bullets", "board", "Platform",
-                                                                       "BallManager", "EffectPool", "lose flash"}));
+              (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam",
+                                        "lose flash colour", "templates", "GameplayMenu", "BallManager", "EffectPool",
+                                        "paddle locked", "GameTimer", "rate counter", "IsInitialized"}));
+    EXPECT_EQ(Names(Manager::FrameSteps()),
+              (std::vector<std::string>{"radioactive bullets", "board", "Platform", "BallManager", "EffectPool",
+                                        "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);
