@@ -31,7 +31,8 @@ void Block::Setup(const BlockComp& blockComp) {
         target->obj->SetActive(true);
     } else {
         // A setup-only kind, or the pool is used up: a copy of the template itself.
-        comp = BlockComp::Instantiate(blockComp, manager ? manager->mapParent : nullptr, blockComp.GetObject().name);
+        comp = BlockComp::Instantiate(blockComp, manager ? manager->mapParent : nullptr,
+                                      blockComp.GetObject().name);
         comp->parent->SetPosition(parent->Position());
         comp->parent->localRotation = 0;
         comp->obj->SetActive(true);
@@ -44,7 +45,8 @@ void Block::Setup(const BlockComp& blockComp) {
 void Block::Setup(const Item& i) {
     Clear();
     const Manager* manager = Manager::use;
-    const eng::Vec2 pitch = manager ? eng::Vec2{manager->prefabSizeX, manager->prefabSizeY} : eng::Vec2{0.9f, 0.45f};
+    const eng::Vec2 pitch =
+        manager ? eng::Vec2{manager->prefabSizeX, manager->prefabSizeY} : eng::Vec2{0.9f, 0.45f};
     item = Item::Instantiate(i, parent->Position(), pitch);
     if (i.HasTurel()) ++Manager::ItemCounter;
 }

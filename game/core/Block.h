@@ -16,21 +16,21 @@ class Simple2DAnimatorController;
 
 class Block : public eng::Component {
 public:
-    eng::Transform* parent = nullptr;          // the cell's root; its position is the cell position
-    eng::SpriteRenderer* overlay = nullptr;    // the ice animation
-    int x = 0, y = 0;                          // column from the left, row from the top
-    const BlockComp* toCreate = nullptr;       // a block template waiting to be created here
-    BlockComp* comp = nullptr;                 // the live block
-    eng::Ref<Item> item;                       // the live item placed here
-    eng::Ref<eng::Object> form;                // what occupies the cell: the live block or a covering item
-    bool marker = false;                       // reserved for a boss clone
-    bool vortex = false;                       // reserved by a vortex
-    bool isCreate = false;                     // reserved for a block being generated
-    float timeout = 0;                         // clock of the overlay frame
-    float timer = 0;                           // seconds frozen
-    int ix = 0;                                // overlay frame
-    bool anim = false;                         // the overlay animation runs
-    bool ice = false;                          // frozen
+    eng::Transform* parent = nullptr;        // the cell's root; its position is the cell position
+    eng::SpriteRenderer* overlay = nullptr;  // the ice animation
+    int x = 0, y = 0;                        // column from the left, row from the top
+    const BlockComp* toCreate = nullptr;     // a block template waiting to be created here
+    BlockComp* comp = nullptr;               // the live block
+    eng::Ref<Item> item;                     // the live item placed here
+    eng::Ref<eng::Object> form;              // what occupies the cell: the live block or a covering item
+    bool marker = false;                     // reserved for a boss clone
+    bool vortex = false;                     // reserved by a vortex
+    bool isCreate = false;                   // reserved for a block being generated
+    float timeout = 0;                       // clock of the overlay frame
+    float timer = 0;                         // seconds frozen
+    int ix = 0;                              // overlay frame
+    bool anim = false;                       // the overlay animation runs
+    bool ice = false;                        // frozen
     const Simple2DAnimatorController* controller = nullptr;  // iceIn or iceOut
 
     bool Ice() const { return ice; }

@@ -33,7 +33,8 @@ void BlockComp::Init(Block& current) {
 }
 
 void BlockComp::ShowStage() {
-    if (hover && hp >= 0 && hp < static_cast<int>(walls.size())) hover->sprite = walls[static_cast<size_t>(hp)];
+    if (hover && hp >= 0 && hp < static_cast<int>(walls.size()))
+        hover->sprite = walls[static_cast<size_t>(hp)];
 }
 
 void BlockComp::Hit(int dmg, bool ignoreSteel) {
@@ -63,7 +64,8 @@ void BlockComp::Break() {
         Manager* manager = Manager::use;
         if (block && manager && !manager->glitchBlock.empty()) {
             const auto& names = manager->glitchBlock;
-            block->toCreate = manager->GetComp(names[static_cast<size_t>(GetScene().random.Range(0, static_cast<int>(names.size())))]);
+            block->toCreate = manager->GetComp(
+                names[static_cast<size_t>(GetScene().random.Range(0, static_cast<int>(names.size())))]);
         }
         eng::Ref<BlockComp> self(this);
         PlayEffect(manager ? manager->toGlitch : nullptr, 0, 1, [self] {
@@ -85,9 +87,10 @@ void BlockComp::Blast(const std::string&) {
     // The blast sound (SoundManager.Play of the clip) plays here once sound is in the game.
     Manager* manager = Manager::use;
     eng::Ref<BlockComp> self(this);
-    PlayEffect(manager ? manager->bigExpl : nullptr, static_cast<float>(GetScene().random.Rotation()), 2.5f, [self] {
-        if (self) self->Expl();
-    });
+    PlayEffect(manager ? manager->bigExpl : nullptr, static_cast<float>(GetScene().random.Rotation()), 2.5f,
+               [self] {
+                   if (self) self->Expl();
+               });
 }
 
 void BlockComp::ReleaseSwarm(const std::string&) {

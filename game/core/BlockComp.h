@@ -55,7 +55,7 @@ public:
     eng::Transform* bulletPoint = nullptr;
     const Simple2DAnimatorController* controller = nullptr;  // template
     eng::SpriteRenderer* toAnim = nullptr;
-    eng::BlendMode material = eng::BlendMode::Additive;      // template; of the hit flash
+    eng::BlendMode material = eng::BlendMode::Additive;  // template; of the hit flash
     // --- run-time ---
     float blinkTimeout = 0;
     int hp = 0;
@@ -93,8 +93,8 @@ public:
     void CopyTemplate(const BlockComp& from);
     // Reads a template record; an unknown sprite, clip or animation is an error (the template
     // is then left out by its loader).
-    bool ReadTemplate(const eng::Json& json, const eng::SpriteAtlas* atlas, const Simple2DAnimatorLibrary* library,
-                      std::string& error);
+    bool ReadTemplate(const eng::Json& json, const eng::SpriteAtlas* atlas,
+                      const Simple2DAnimatorLibrary* library, std::string& error);
 
     static constexpr float BlastSize = 2.9f;
 
@@ -105,5 +105,6 @@ private:
     void ShowStage();
     // Plays a one-shot effect whose marked frame calls `done`; without the effect (no pool, no
     // clip), `done` runs at once so the rules still hold.
-    void PlayEffect(const Simple2DAnimatorController* anim, float rotation, float scale, std::function<void()> done);
+    void PlayEffect(const Simple2DAnimatorController* anim, float rotation, float scale,
+                    std::function<void()> done);
 };

@@ -47,7 +47,8 @@ BlockComp* BlockComp::Build(eng::Scene& scene, eng::Transform* mapParent, std::s
 
 BlockComp* BlockComp::Instantiate(const BlockComp& original, eng::Transform* mapParent, std::string name) {
     const eng::Vec2 size = original.coll ? original.coll->Size() : eng::Vec2{0.9f, 0.45f};
-    BlockComp* copy = Build(original.GetScene(), mapParent, std::move(name), original.GetObject().layer, size);
+    BlockComp* copy =
+        Build(original.GetScene(), mapParent, std::move(name), original.GetObject().layer, size);
     copy->CopyTemplate(original);
     copy->radioactivTimer = original.radioactivTimer;
     copy->animBody = original.animBody;
@@ -78,8 +79,8 @@ void BlockComp::CopyTemplate(const BlockComp& from) {
 
 namespace {
 
-bool ReadSprite(const eng::Json& json, const char* key, const eng::SpriteAtlas* atlas, const eng::Sprite*& out,
-                std::string& error) {
+bool ReadSprite(const eng::Json& json, const char* key, const eng::SpriteAtlas* atlas,
+                const eng::Sprite*& out, std::string& error) {
     out = nullptr;
     const auto it = json.find(key);
     if (it == json.end() || it->is_null()) return true;
@@ -124,10 +125,11 @@ bool BlockComp::ReadTemplate(const eng::Json& json, const eng::SpriteAtlas* atla
     body->sprite = face;
     add->sprite = flash;
     hover->sprite = overlay;
-    const std::pair<const char*, bool*> flags[] = {
-        {"setupOnly", &setupOnly}, {"isGravity", &isGravity}, {"isLootbox", &isLootbox}, {"isSteel", &isSteel},
-        {"isBlink", &isBlink},     {"isSwarm", &isSwarm},     {"isGlitch", &isGlitch},   {"isTNT", &isTNT},
-        {"isRadioactiv", &isRadioactiv}, {"animBody", &animBody}};
+    const std::pair<const char*, bool*> flags[] = {{"setupOnly", &setupOnly},       {"isGravity", &isGravity},
+                                                   {"isLootbox", &isLootbox},       {"isSteel", &isSteel},
+                                                   {"isBlink", &isBlink},           {"isSwarm", &isSwarm},
+                                                   {"isGlitch", &isGlitch},         {"isTNT", &isTNT},
+                                                   {"isRadioactiv", &isRadioactiv}, {"animBody", &animBody}};
     for (auto [key, field] : flags)
         if (!ReadValue(json, key, *field, error)) return false;
     const std::pair<const char*, float*> numbers[] = {{"blinkTime", &blinkTime},
@@ -155,7 +157,8 @@ bool BlockComp::ReadTemplate(const eng::Json& json, const eng::SpriteAtlas* atla
         for (const eng::Json& c : *it) clips.push_back(c.is_string() ? c.get<std::string>() : std::string());
 
     controller = nullptr;
-    if (auto it = json.find("controller"); it != json.end() && it->is_string() && !it->get<std::string>().empty()) {
+    if (auto it = json.find("controller");
+        it != json.end() && it->is_string() && !it->get<std::string>().empty()) {
         const std::string name = it->get<std::string>();
         if (library) {
             controller = library->Find(name);
@@ -168,7 +171,8 @@ bool BlockComp::ReadTemplate(const eng::Json& json, const eng::SpriteAtlas* atla
     material = eng::BlendMode::Additive;
     if (auto it = json.find("material"); it != json.end()) {
         const std::string m = it->is_string() ? it->get<std::string>() : std::string();
-        if (m == "normal") material = eng::BlendMode::Normal;
+        if (m == "normal")
+            material = eng::BlendMode::Normal;
         else if (m != "additive") {
             error = "unknown material \"" + m + "\"";
             return false;

@@ -64,7 +64,8 @@ void BlockComp::MyAnim() {
     }
     if (clip->Marked(ix) && !isBlob) {
         isBlob = true;
-        if (Manager::use && bulletPoint) Manager::use->GetBulletRadioactiv(bulletPoint->Position(), -1, false);
+        if (Manager::use && bulletPoint)
+            Manager::use->GetBulletRadioactiv(bulletPoint->Position(), -1, false);
     }
     if (toAnim) toAnim->sprite = clip->sprites[static_cast<size_t>(ix)];
 }

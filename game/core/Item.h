@@ -19,9 +19,9 @@ class Scene;
 class Item : public eng::Component {
 public:
     std::vector<std::pair<int, int>> cells{{0, 0}};  // covered cells, (column, row) from the anchor
-    eng::Json turel;     // the turret's settings; null without a turret
-    eng::Json crystall;  // the crystal block's settings; null without one
-    int freezCount = 0;  // ice effects holding the item
+    eng::Json turel;                                 // the turret's settings; null without a turret
+    eng::Json crystall;                              // the crystal block's settings; null without one
+    int freezCount = 0;                              // ice effects holding the item
     eng::BoxCollider2D* coll = nullptr;
 
     bool HasTurel() const { return turel.is_object(); }

@@ -18,7 +18,8 @@
 #include "game/play/BulletRadioactiv.h"
 
 void Manager::MapGrid() {
-    grid.assign(static_cast<size_t>(gridWidth), std::vector<Block*>(static_cast<size_t>(gridHeight), nullptr));
+    grid.assign(static_cast<size_t>(gridWidth),
+                std::vector<Block*>(static_cast<size_t>(gridHeight), nullptr));
     if (blocks.size() < static_cast<size_t>(gridWidth * gridHeight)) {
         if (!blocks.empty()) eng::Log::Error("Manager: the scene has fewer cells than the board");
         return;
@@ -54,7 +55,8 @@ void Manager::Build(const std::array<eng::Vec2, 4>& topCorners) {
     eng::Collider2D* frame = nullptr;
     for (eng::Vec2& corner : screenRamka) {
         const eng::Vec2 world = _camera ? _camera->ScreenToWorld(corner) : corner;
-        eng::RaycastHit2D hit = physics ? physics->Queries().Raycast(world, {}, 100, trapezoidMask) : eng::RaycastHit2D{};
+        eng::RaycastHit2D hit =
+            physics ? physics->Queries().Raycast(world, {}, 100, trapezoidMask) : eng::RaycastHit2D{};
         if (hit) corner = hit.point;
         frame = hit.collider;
     }
@@ -75,11 +77,19 @@ void Manager::Build(const std::array<eng::Vec2, 4>& topCorners) {
         const float s = wall->localScale.y;
         Placement p;
         switch (i) {
-            case 0: p = {mid(c[0], c[1]) - eng::Vec2{0, s / 2}, eng::Vec2::Distance(c[0], c[1]), c[1] - c[0]}; break;
-            case 1: p = {mid(c[1], c[3]) + eng::Vec2{s / 2, 0}, eng::Vec2::Distance(c[1], c[3]), c[3] - c[1]}; break;
-            case 2: p = {mid(c[0], c[2]) - eng::Vec2{s / 2, 0}, eng::Vec2::Distance(c[0], c[2]), c[2] - c[0]}; break;
+            case 0:
+                p = {mid(c[0], c[1]) - eng::Vec2{0, s / 2}, eng::Vec2::Distance(c[0], c[1]), c[1] - c[0]};
+                break;
+            case 1:
+                p = {mid(c[1], c[3]) + eng::Vec2{s / 2, 0}, eng::Vec2::Distance(c[1], c[3]), c[3] - c[1]};
+                break;
+            case 2:
+                p = {mid(c[0], c[2]) - eng::Vec2{s / 2, 0}, eng::Vec2::Distance(c[0], c[2]), c[2] - c[0]};
+                break;
             default:
-                p = {{(c[2].x + c[3].x) / 2, topCorners[0].y + s / 2}, eng::Vec2::Distance(c[2], c[3]), c[3] - c[2]};
+                p = {{(c[2].x + c[3].x) / 2, topCorners[0].y + s / 2},
+                     eng::Vec2::Distance(c[2], c[3]),
+                     c[3] - c[2]};
         }
         wall->localPosition = p.position;
         wall->localScale = {2 * p.length, s};

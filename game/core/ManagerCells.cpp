@@ -19,7 +19,8 @@ bool Unclaimed(const Block* cell) { return cell && cell->IsFree() && !cell->vort
 
 template <class T>
 T* Pick(eng::Scene& scene, const std::vector<T*>& from) {
-    return from.empty() ? nullptr : from[static_cast<size_t>(scene.random.Range(0, static_cast<int>(from.size())))];
+    return from.empty() ? nullptr
+                        : from[static_cast<size_t>(scene.random.Range(0, static_cast<int>(from.size())))];
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ void Manager::AddGenBlockBoss(Block& block) { AddGenBlockFrom(block, genBlockBos
 
 void Manager::AddGenBlockFrom(Block& block, const std::vector<std::string>& names) {
     if (names.empty()) return;
-    block.toCreate = GetComp(names[static_cast<size_t>(GetScene().random.Range(0, static_cast<int>(names.size())))]);
+    block.toCreate =
+        GetComp(names[static_cast<size_t>(GetScene().random.Range(0, static_cast<int>(names.size())))]);
     // The ball manager's crystallGlow and blockBorn effects: the same clip assets.
     const Simple2DAnimatorController* glow = animations ? animations->Find("crystallGlow") : nullptr;
     const Simple2DAnimatorController* born = animations ? animations->Find("blockBorn") : nullptr;
@@ -94,7 +96,8 @@ eng::Vec2 Manager::VortexBlock(eng::Vec2 center, float radius, std::vector<Block
                 spots.push_back({above->parent->Position() - eng::Vec2{0, prefabSizeY / 2}, {above, c}});
         }
     if (spots.empty()) return center;
-    const VortexPoint& spot = spots[static_cast<size_t>(GetScene().random.Range(0, static_cast<int>(spots.size())))];
+    const VortexPoint& spot =
+        spots[static_cast<size_t>(GetScene().random.Range(0, static_cast<int>(spots.size())))];
     for (Block* cell : spot.blocks) {
         cell->vortex = true;
         blocksTarget.push_back(cell);

@@ -1,9 +1,12 @@
 #include "game/play/BallManager.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Manager.h"
 #include "game/play/Ball.h"
@@ -136,10 +139,19 @@ void BallManager::Flik(eng::Vec2 pos) {
     for (eng::SpriteRenderer* f : bordFlik) {
         if (f->GetObject().ActiveSelf()) continue;
         f->GetTransform().SetPosition(pos);
+        f->GetTransform().SetRotation(AlongWall(pos));
         f->color = eng::Color::White();
         f->GetObject().SetActive(true);
         return;
     }
+}
+
+float BallManager::AlongWall(eng::Vec2 pos) const {
+    // The glow lies along the wall it lights: upright on the side walls.
+    const eng::Camera* camera = platform ? platform->_camera : nullptr;
+    if (!camera) return 0;
+    const eng::Bounds view = camera->ViewBounds();
+    return std::fabs(pos.x - view.center.x) > view.extents.x - SideWallReach ? 90.0f : 0.0f;
 }
 
 void BallManager::MyUpdate() {

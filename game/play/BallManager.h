@@ -75,7 +75,9 @@ public:
     void PlayClip(const Clip& clip) const;
 
 private:
+    static constexpr float SideWallReach = 0.5f;  // contacts this near the screen's side are on a side wall
     static bool InUse(const Ball* ball);
+    float AlongWall(eng::Vec2 pos) const;
     void FadeFlickers(float dt);
     std::vector<Ball*> collected_;  // Multi's working list, kept to spare allocations
 };

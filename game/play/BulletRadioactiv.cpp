@@ -92,8 +92,10 @@ void BulletRadioactiv::OnTriggerEnter2D(eng::Collider2D& other) {
         return;
     }
     if (ignoreBlock) return;
-    if (o.CompareTag("Block")) Splash(blockMask);
-    else if (o.CompareTag("Item")) Splash(itemMask);
+    if (o.CompareTag("Block"))
+        Splash(blockMask);
+    else if (o.CompareTag("Item"))
+        Splash(itemMask);
 }
 
 void BulletRadioactiv::Splash(unsigned surfaceMask) {

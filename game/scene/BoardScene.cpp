@@ -69,11 +69,13 @@ void BuildWalls(eng::Scene& scene, Manager& manager, eng::RenderSystem* render) 
         wall.AddComponent<eng::BoxCollider2D>()->SetSize({0.5f, 1});  // the strip's length is 0.5
         manager.trapezoid[static_cast<size_t>(i)] = &wall.GetTransform();
         if (!strip || i == 0) continue;  // the bottom edge stays open to the eye
-        // The strip is drawn at its own thickness just inside the field, along the inner edge.
+        // The strip is drawn at its own thickness along the inner edge: the top one just under
+        // the HUD, the sides on the screen's edge, so they do not cover the outer columns.
         eng::Object& look = scene.CreateObject("look", &wall.GetTransform());
         const float t = strip->WorldSize().y;
         look.GetTransform().localScale = {1, 1 / BoardScene::WallThickness};
-        look.GetTransform().localPosition = {0, inward[i] * (0.5f + t / (2 * BoardScene::WallThickness))};
+        look.GetTransform().localPosition = {
+            0, inward[i] * (0.5f + (i == 3 ? t / (2 * BoardScene::WallThickness) : 0))};
         auto* sr = look.AddComponent<eng::SpriteRenderer>();
         sr->sprite = strip;
         sr->sortingOrder = WallOrder;
@@ -105,6 +107,16 @@ void BuildTemplates(eng::Scene& scene, Manager& manager, eng::RenderSystem* rend
     manager.bulletRadioactiv = blob;
     // Templates are never in the world: their holder stays inactive.
     holder.SetActive(false);
+}
+
+// What a generator turret, the fifth boss and a broken glitch block make: plain blocks of every
+// colour, one hit each.
+void SetGeneratedBlocks(Manager& m) {
+    const char* colours[] = {"red", "orange", "yellow", "green", "cyan", "blue", "purple", "pink"};
+    m.genBlock.clear();
+    for (const char* c : colours) m.genBlock.push_back(std::string("block_") + c);
+    m.genBlockBoss = m.genBlock;
+    m.glitchBlock = m.genBlock;
 }
 
 void LoadClips(Manager& manager, const eng::Resources* resources, eng::RenderSystem* render) {
@@ -153,6 +165,7 @@ void BoardScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* r
     physics->SetGravity({0, -9.81f});  // felt only by bodies with a gravity scale (a ball looping between walls, bonuses)
     Layers::Setup(*physics);
     SetMasks(manager);
+    SetGeneratedBlocks(manager);
     manager.gridWidth = GridWidth;
     manager.gridHeight = GridHeight;
 

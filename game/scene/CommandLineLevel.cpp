@@ -20,8 +20,8 @@ eng::Routine CommandLineLevel::PlayWhenReady(CommandLineLevel* self) {
     for (eng::Object* o : self->hide)
         if (o) o->SetActive(false);
     if (!m->Load(self->lvl, self->loc))
-        eng::Log::Error("--level: level " + std::to_string(self->lvl) + " of location " + std::to_string(self->loc) +
-                        " could not be played");
+        eng::Log::Error("--level: level " + std::to_string(self->lvl) + " of location " +
+                        std::to_string(self->loc) + " could not be played");
 }
 
 bool CommandLineLevel::RestorePack() {
@@ -31,6 +31,7 @@ bool CommandLineLevel::RestorePack() {
         eng::Log::Error("--level: the packaged levels could not be unpacked: " + error);
         return false;
     }
-    eng::Log::Info("--level: " + std::to_string(extracted.load()) + " level files unpacked from the app's pack");
+    eng::Log::Info("--level: " + std::to_string(extracted.load()) +
+                   " level files unpacked from the app's pack");
     return true;
 }

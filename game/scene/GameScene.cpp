@@ -19,15 +19,19 @@
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
 #include "game/ui/ProgressBar.h"
+#include "game/play/BallManager.h"
 #include "game/play/EffectPool.h"
+#include "game/play/Platform.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
 #include "game/scene/CommandLineLevel.h"
 #include "game/scene/FlowScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
+#include "game/scene/PaddleScene.h"
 #include "game/scene/ServiceTicker.h"
 #include "game/ui/TapButton.h"
 
@@ -79,6 +83,9 @@ void GameScene::ResetClassState() {
     EffectPool::alpha = 1;
     FlowScene::ResetClassState();
     LocationManager::Score = 0;
+    Platform::use = nullptr;
+    BallManager::use = nullptr;
+    BallManager::ballCount = 0;
 }
 
 GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
@@ -96,6 +103,8 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
     parts.manager = BuildManager(scene, env, parts.effectPool, white);
     BoardScene::Build(scene, *parts.manager, render);
+    PaddleScene::Build(scene, *parts.manager, render, env.assets);
+    BallScene::Build(scene, *parts.manager, render);
     parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
     parts.gameGPSLoader->gameServices = gameServices;
     parts.flow = FlowScene::Build(scene, env, *parts.manager, white);

@@ -5,7 +5,8 @@
 
 void Layers::Setup(eng::PhysicsWorld& physics) {
     // The frame collider measures the screen and touches nothing.
-    for (int layer = 0; layer < eng::LayerMask::LayerCount; ++layer) physics.SetLayerCollision(Trapezoid, layer, false);
+    for (int layer = 0; layer < eng::LayerMask::LayerCount; ++layer)
+        physics.SetLayerCollision(Trapezoid, layer, false);
     // Bullets fly through each other and through the paddle's touch area.
     physics.SetLayerCollision(Bullet, Bullet, false);
     physics.SetLayerCollision(Bullet, Touchpad, false);

@@ -7,15 +7,15 @@ class PhysicsWorld;
 struct Layers {
     static constexpr int Default = 0;
     static constexpr int IgnoreRaycast = 2;
-    static constexpr int Player = 8;     // the paddle
+    static constexpr int Player = 8;  // the paddle
     static constexpr int Ball = 9;
     static constexpr int Block = 10;
-    static constexpr int Item = 11;      // turrets and crystal blocks
-    static constexpr int Border = 12;    // the four walls ("Finish")
-    static constexpr int Trapezoid = 13; // the frame collider that measures the screen
+    static constexpr int Item = 11;       // turrets and crystal blocks
+    static constexpr int Border = 12;     // the four walls ("Finish")
+    static constexpr int Trapezoid = 13;  // the frame collider that measures the screen
     static constexpr int Touchpad = 14;
     static constexpr int Boss = 15;
-    static constexpr int Bullet = 16;    // enemy bullets and radioactive blobs
+    static constexpr int Bullet = 16;  // enemy bullets and radioactive blobs
 
     static void Setup(eng::PhysicsWorld& physics);
 };

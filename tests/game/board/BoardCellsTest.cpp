@@ -12,7 +12,10 @@ TEST_F(BoardCellsTest, CellsOfAnElevenBySeventeenBoardSitAroundTheMapCentre) {
     struct Case {
         int x, y;
         eng::Vec2 local;
-    } cases[] = {{0, 0, {-4.5f, 3.6f}}, {10, 0, {4.5f, 3.6f}}, {5, 8, {0, 0}}, {0, 16, {-4.5f, -3.6f}},
+    } cases[] = {{0, 0, {-4.5f, 3.6f}},
+                 {10, 0, {4.5f, 3.6f}},
+                 {5, 8, {0, 0}},
+                 {0, 16, {-4.5f, -3.6f}},
                  {10, 16, {4.5f, -3.6f}}};
     for (const Case& c : cases) {
         const eng::Vec2 p = manager->CellPosition(c.x, c.y);
