@@ -17,6 +17,25 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/ServiceFactory.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSystem.h"
+#include "ServiceOverlayView.h"
+
+namespace {
+
+// The services' overlays sit above every screen of the game.
+void AddOverlayView(eng::Scene& scene, eng::Services& services, eng::UiSystem& ui) {
+    eng::Canvas& canvas = eng::UiBuilder::CreateCanvas(scene, "Service overlays");
+    canvas.sortingLayer = 100;
+    auto* view = canvas.GetObject().AddComponent<ServiceOverlayView>();
+    view->queue = services.overlays.get();
+    view->canvas = &canvas;
+    view->font = ui.FindFont("regular");
+    view->bold = ui.FindFont("bold");
+}
+
+}  // namespace
 
 int Runner::Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildScene) {
     // The platform's facilities live for the whole run, longer than the scene.
@@ -48,9 +67,13 @@ int Runner::Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildSce
     else scene.random.Seed(static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
     // System order is frame order within each phase: input first, drawing last.
     eng::Input& input = scene.AddSystem<eng::Input>();
+    eng::UiSystem& ui = scene.AddSystem<eng::UiSystem>(input);
     auto& render = scene.AddSystem<eng::RenderSystem>(display.get());
     platform.input = &input;
+    ui.LoadFont("regular", assets.PathOf("fonts/DejaVuSans.ttf"));
+    ui.LoadFont("bold", assets.PathOf("fonts/DejaVuSans-Bold.ttf"));
     buildScene(scene, platform);
+    AddOverlayView(scene, services, ui);
 
     const float headlessStep = 1.0f / 60.0f;
     Uint64 last = SDL_GetPerformanceCounter();

@@ -28,6 +28,8 @@ void BuildScene(eng::Scene& scene, eng::Platform& platform, const AppOptions& op
     env.assets = platform.assets;
     env.resources = platform.resources;
     env.services = platform.services;
+    env.web = platform.web;
+    env.reachability = platform.reachability;
     env.screenHeight = render->GetDisplay()->Height();
     // Headless there is no finger: the run taps the start button itself.
     env.tapStart = options.headless || options.autoplay;

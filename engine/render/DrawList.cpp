@@ -4,6 +4,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace eng {
@@ -28,6 +29,39 @@ void DrawList::Begin(SDL_Renderer* renderer, float screenWidth, float screenHeig
     texture_ = nullptr;
     drawCalls_ = 0;
     pixelExact_ = Texture::PixelExactRenderer(renderer);
+}
+
+void DrawList::ScreenRect(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
+                          Color color) {
+    if (!pixelExact_) {
+        ScreenQuad(texture, blend, min, max, uvMin, uvMax, color);
+        return;
+    }
+    Flush();
+    texture_ = nullptr;
+    const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_FRect dst{min.x, height_ - max.y, max.x - min.x, max.y - min.y};
+    if (!texture) {
+        // An opaque fill needs no blending: a plain fill is many times faster.
+        const bool opaque = blend == BlendMode::Normal && color.a >= 1;
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : mode);
+        SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+        SDL_RenderFillRectF(renderer_, &dst);
+    } else {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        // uv y runs down the picture; the rectangle's min is its bottom edge.
+        const float u0 = std::min(uvMin.x, uvMax.x), u1 = std::max(uvMin.x, uvMax.x);
+        const float v0 = std::min(uvMin.y, uvMax.y), v1 = std::max(uvMin.y, uvMax.y);
+        SDL_Rect src{static_cast<int>(u0 * tw + 0.5f), static_cast<int>(v0 * th + 0.5f),
+                     static_cast<int>((u1 - u0) * tw + 0.5f), static_cast<int>((v1 - v0) * th + 0.5f)};
+        const int flip = (uvMin.x > uvMax.x ? SDL_FLIP_HORIZONTAL : 0) | (uvMin.y < uvMax.y ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureBlendMode(texture, mode);
+        SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+        SDL_SetTextureAlphaMod(texture, Byte(color.a));
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    ++drawCalls_;
 }
 
 void DrawList::PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h,

@@ -156,7 +156,7 @@ void ParticleEmitter::Draw(DrawList& list) {
     for (int i = 0; i < count_; ++i) {
         const Particle& p = particles_[i];
         float t = p.lifetime > 0 ? p.age / p.lifetime : 1;
-        float half = p.size * sizeOverLifetime.Evaluate(t) * 0.5f;
+        float half = p.size * (sizeOverLifetime.Empty() ? 1 : sizeOverLifetime.Evaluate(t)) * 0.5f;
         Color c = p.color * colorOverLifetime.Evaluate(t) * tint;
         Affine at{1, 0, 0, 1, p.position.x, p.position.y};
         list.Quad(tex, blend, local ? m * at : at, {-half, -half}, {half, half}, uvMin, uvMax, c);

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Gradient.h"
 #include "engine/core/Animatable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
-#include "engine/render/Curve.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/Gradient.h"
 
 namespace eng {
 
@@ -58,8 +58,8 @@ public:
     std::vector<ParticleBurst> bursts;
     float shapeAngle = 25;  // half-angle of the cone around the object's up, degrees
     float shapeRadius = 0;  // particles start within this circle
-    // Over lifetime (normalised age 0..1)
-    Curve sizeOverLifetime;
+    // Over lifetime (normalised age 0..1); an empty curve leaves the size as it started
+    AnimationCurve sizeOverLifetime;
     Gradient colorOverLifetime;
     // Look
     const Sprite* sprite = nullptr;  // none: square of plain colour

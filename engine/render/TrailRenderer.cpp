@@ -40,6 +40,11 @@ void TrailRenderer::OnEnable() { Clear(); }
 
 Vec2 TrailRenderer::Point(int index) const { return ring_[(first_ + index) % ring_.size()].position; }
 
+// An empty width curve means the multiplier alone.
+float TrailRenderer::Width(float age) const {
+    return (widthCurve.Empty() ? 1 : widthCurve.Evaluate(age)) * widthMultiplier;
+}
+
 Vec2 TrailRenderer::Head() const { return GetObject().GetTransform().RenderMatrix().Apply({0, 0}); }
 
 void TrailRenderer::Update() {
@@ -74,7 +79,7 @@ void TrailRenderer::Draw(DrawList& list) {
         const TrailPoint& p = ring_[(first_ + i) % cap];
         float age = time > 0 ? static_cast<float>((clock_ - p.born) / time) : 1;
         points_[n] = p.position;
-        widths_[n] = widthCurve.Evaluate(age) * widthMultiplier;
+        widths_[n] = Width(age);
         colors_[n] = colorGradient.Evaluate(age) * tint;
         ++n;
     }
@@ -82,7 +87,7 @@ void TrailRenderer::Draw(DrawList& list) {
     Vec2 head = Head();
     if (emitting && Vec2::Distance(points_[n - 1], head) > 1e-5f) {
         points_[n] = head;
-        widths_[n] = widthCurve.Evaluate(0) * widthMultiplier;
+        widths_[n] = Width(0);
         colors_[n] = colorGradient.Evaluate(0) * tint;
         ++n;
     }

@@ -5,12 +5,12 @@
 // 1 = about to expire). The points live in a fixed ring: when it is full the oldest goes.
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Gradient.h"
 #include "engine/core/Animatable.h"
 #include "engine/core/Component.h"
-#include "engine/render/Curve.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/Gradient.h"
 
 namespace eng {
 
@@ -26,8 +26,8 @@ public:
     float minVertexDistance = 0.1f;  // world units
     bool emitting = true;            // off: no new points, the old ones still expire
     float widthMultiplier = 1;
-    Curve widthCurve = Curve::Constant(0.2f);
-    Gradient colorGradient = Gradient::TwoColors(Color::White(), Color(1, 1, 1, 0));
+    AnimationCurve widthCurve = AnimationCurve::Constant(0, 1, 0.2f);
+    Gradient colorGradient = Gradient::TwoColor(Color::White(), Color(1, 1, 1, 0));
     Color tint = Color::White();
     BlendMode blend = BlendMode::Normal;
     const Sprite* sprite = nullptr;
@@ -58,6 +58,7 @@ private:
         double born;
     };
     Vec2 Head() const;
+    float Width(float age) const;
 
     RenderSystem* system_ = nullptr;
     std::vector<TrailPoint> ring_;

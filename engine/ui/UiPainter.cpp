@@ -54,6 +54,25 @@ void UiPainter::Polygon(SDL_Texture* texture, const Vec2* points, const Vec2* uv
 
 void UiPainter::Quad(SDL_Texture* texture, const Affine& toScreen, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
                      Color color) {
+    if (color.a <= 0) return;
+    if (toScreen.b == 0 && toScreen.c == 0 && toScreen.a > 0 && toScreen.d > 0) {
+        // Unturned: clip the rectangle itself (uv in step) and draw it as a rectangle.
+        Vec2 lo = toScreen.Apply(min), hi = toScreen.Apply(max);
+        Vec2 uvLo = uvMin, uvHi = uvMax;
+        if (clipOn_) {
+            auto cut = [](float& a, float& b, float& ua, float& ub, float from, float to) {
+                const float span = b - a;
+                if (span <= 0) return false;
+                if (a < from) { ua += (ub - ua) * (from - a) / span; a = from; }
+                if (b > to) { ub -= (ub - ua) * (b - to) / (b - a); b = to; }
+                return b > a;
+            };
+            if (!cut(lo.x, hi.x, uvLo.x, uvHi.x, clip_.min.x, clip_.max.x)) return;
+            if (!cut(lo.y, hi.y, uvLo.y, uvHi.y, clip_.min.y, clip_.max.y)) return;
+        }
+        list_.ScreenRect(texture, BlendMode::Normal, lo, hi, uvLo, uvHi, color);
+        return;
+    }
     const Vec2 p[4] = {toScreen.Apply(min), toScreen.Apply({max.x, min.y}), toScreen.Apply(max),
                        toScreen.Apply({min.x, max.y})};
     const Vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};

@@ -20,7 +20,8 @@ Loader::Loader(Setup scene)
       button(scene.button),
       mainScreen(scene.mainScreen),
       gameServices(scene.gameServices),
-      crashReports(scene.crashReports) {}
+      crashReports(scene.crashReports),
+      checkLevels(std::move(scene.checkLevels)) {}
 
 void Loader::Awake() {
     // The menus, background, console, localization and screen fitting are set up here, in
@@ -62,8 +63,11 @@ void Loader::Load() {
 }
 
 void Loader::CheckLevels() {
-    // The level-pack phase (version check, download or restore, unpacking) runs here; until it is
-    // in the game the phase ends at once.
+    // The level-pack phase (version check, download or restore, unpacking) ends in GetWorker.
+    if (checkLevels) {
+        checkLevels(*this);
+        return;
+    }
     GetWorker();
 }
 

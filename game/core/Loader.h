@@ -4,6 +4,7 @@
 // screen. The rest of the start is a chain of events wired by the scene:
 //   start -> GameGPSLoader.Init -> (complete) Manager.Init -> (IsInitialized) ManagerComplete,
 //   start button -> Click -> click.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -37,6 +38,8 @@ public:
         std::string ppath;                  // the app's private storage folder
         eng::GameServices* gameServices = nullptr;
         eng::CrashReports* crashReports = nullptr;
+        // Runs the level-pack phase, which ends by calling GetWorker; none: it ends at once.
+        std::function<void(Loader&)> checkLevels;
     };
     explicit Loader(Setup setup);
 
@@ -52,6 +55,7 @@ public:
     eng::Object* mainScreen;
     eng::GameServices* gameServices;
     eng::CrashReports* crashReports;
+    std::function<void(Loader&)> checkLevels;
 
     void Awake() override;
     void Load();

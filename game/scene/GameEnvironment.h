@@ -3,8 +3,10 @@
 namespace eng {
 class Assets;
 class Preferences;
+class Reachability;
 class Resources;
 class Storage;
+class WebClient;
 struct Services;
 }  // namespace eng
 
@@ -14,6 +16,8 @@ struct GameEnvironment {
     const eng::Assets* assets = nullptr;
     const eng::Resources* resources = nullptr;
     eng::Services* services = nullptr;  // none: no phone services at all
+    const eng::WebClient* web = nullptr;             // none: a client of its own, no extra trust
+    const eng::Reachability* reachability = nullptr;  // none: asks the system
     int screenHeight = 1280;            // pixels
     // A run without a finger (headless) plays the tap on the start button itself.
     bool tapStart = false;

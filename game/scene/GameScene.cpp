@@ -2,8 +2,12 @@
 
 #include <vector>
 
+#include "BuildSettings.h"
+
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Assets.h"
+#include "engine/net/Reachability.h"
 #include "engine/io/Storage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -13,6 +17,8 @@
 #include "engine/services/Services.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
+#include "game/levelpack/LevelPackLoader.h"
+#include "game/ui/ProgressBar.h"
 #include "game/play/EffectPool.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
@@ -96,6 +102,25 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     parts.progressBar = loading.slider;
     parts.startButton = loading.startButton;
 
+    // The level-pack phase, which the loader starts as it wakes.
+    LevelPackLoader* levelPack = scene.CreateObject("LevelPack").AddComponent<LevelPackLoader>();
+    eng::Object* loadingBar = loading.bar;
+    ProgressBar* loadingSlider = loading.slider;
+    LevelPackLoader::Setup pack;
+    pack.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
+    pack.versionUrl = settings::LevelPackVersionUrl;
+    pack.packUrl = settings::LevelPackUrl;
+    pack.assetsFolder = env.assets ? env.assets->Folder() : std::string();
+    pack.web = env.web;
+    pack.preferences = env.preferences;
+    const eng::Reachability* reachability = env.reachability;
+    pack.isOnline = [reachability] { return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline(); };
+    pack.onBar = [loadingBar, loadingSlider](const LoadingBar& bar) {
+        if (loadingBar) loadingBar->SetActive(bar.Shown());
+        if (loadingSlider) loadingSlider->SetRange(bar.MinValue(), bar.MaxValue(), bar.Value());
+    };
+    levelPack->Init(std::move(pack));
+
     // The loader comes last: it wakes with everything it refers to in place.
     Loader::Setup setup;
     setup.menu = loading.menu;
@@ -106,6 +131,10 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
     setup.gameServices = gameServices;
     setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
+    setup.checkLevels = [levelPack](Loader& loader) {
+        levelPack->SetOnComplete([&loader] { loader.GetWorker(); });
+        levelPack->CheckLevels();
+    };
     parts.loader = scene.CreateObject("Loader").AddComponent<Loader>(std::move(setup));
 
     // The start chain. Its first event fires on the next frame at the earliest.
@@ -122,7 +151,6 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
         level->manager = manager;
         level->loc = env.levelLoc;
         level->lvl = env.levelLvl;
-        level->packPath = env.assets ? env.assets->PathOf("levels.zip") : std::string("levels.zip");
         level->hide[0] = parts.loadingScreen;
         level->hide[1] = parts.mainScreen;
         loader->click.Add([level] { level->Play(); });

@@ -1,6 +1,10 @@
-// levels: the level pack's designer and checker.
+// levels: the level pack's designer and checker, and level files from the command line.
 //   levels build --data DIR --out levels.zip      design all levels, check them, write the pack
 //   levels check --data DIR levels.zip            read a pack back and check every rule
+//   levels check DIR [--assets DIR] [--grid WxH]  check every .json under DIR against the board
+//                                                 and the packaged templates
+//   levels decode FILE                            print the JSON of a level file
+//   levels encode FILE [-o OUT]                   scramble a JSON file (to OUT, or to the output)
 //   levels preview --location N --out FILE.png [--data DIR] [--pack levels.zip]
 //   levels preview --all --out-dir DIR [--data DIR]
 //   levels stats [--data DIR]                     the difficulty of each location, in numbers
@@ -11,6 +15,10 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "engine/core/Log.h"
+#include "engine/io/Assets.h"
+#include "game/core/LevelFile.h"
+#include "tools/levels/FileCommands.h"
 #include "tools/levels/design/Catalogue.h"
 #include "tools/levels/design/PackArchive.h"
 #include "tools/levels/design/PackBuilder.h"
@@ -34,9 +42,12 @@ Args Parse(int argc, char** argv) {
     if (argc > 1) a.command = argv[1];
     for (int i = 2; i < argc; ++i) {
         const std::string s = argv[i];
-        if (s == "--all") a.options[s] = "1";
-        else if (s.rfind("--", 0) == 0 && i + 1 < argc) a.options[s] = argv[++i];
-        else a.positional.push_back(s);
+        if (s == "--all")
+            a.options[s] = "1";
+        else if ((s.rfind("--", 0) == 0 || s == "-o") && i + 1 < argc)
+            a.options[s] = argv[++i];
+        else
+            a.positional.push_back(s);
     }
     return a;
 }
@@ -45,6 +56,9 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: levels build --data DIR --out levels.zip\n"
                  "       levels check --data DIR levels.zip\n"
+                 "       levels check DIR [--assets DIR] [--grid WxH]\n"
+                 "       levels decode FILE\n"
+                 "       levels encode FILE [-o OUT]\n"
                  "       levels preview --location N --out FILE.png [--data DIR] [--pack levels.zip]\n"
                  "       levels preview --all --out-dir DIR [--data DIR]\n"
                  "       levels stats [--data DIR]\n");
@@ -64,11 +78,35 @@ int Refuse(const std::vector<std::string>& problems) {
 
 std::string DefaultData() { return std::string(TESSARON_SOURCE_DIR) + "/assets/data"; }
 
+// The commands on single files and folders of files.
+int FileCommand(const Args& args) {
+    if (args.command == "decode" && args.positional.size() == 1)
+        return levels::DecodeFile(args.positional[0]);
+    if (args.command == "encode" && args.positional.size() == 1)
+        return levels::EncodeFile(args.positional[0], args.Get("-o"));
+    if (args.command != "check" || args.positional.size() != 1) return Usage();
+    int width = LevelFile::DefaultGridWidth, height = LevelFile::DefaultGridHeight;
+    const std::string grid = args.Get("--grid");
+    if (!grid.empty() &&
+        (std::sscanf(grid.c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1))
+        return Usage();
+    return levels::CheckFolder(args.positional[0], args.Get("--assets", eng::Assets::DefaultFolder()), width,
+                               height);
+}
+
+bool IsFileCommand(const Args& args) {
+    if (args.command == "decode" || args.command == "encode") return true;
+    return args.command == "check" && args.positional.size() == 1 &&
+           std::filesystem::is_directory(args.positional[0]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const Args args = Parse(argc, argv);
     if (args.command.empty()) return Usage();
+    eng::Log::SetQuiet(true);  // the tool reports for itself
+    if (IsFileCommand(args)) return FileCommand(args);
     levels::Catalogue catalogue;
     std::string error;
     if (!catalogue.Load(args.Get("--data", DefaultData()), error)) return Fail(error);
@@ -94,7 +132,8 @@ int main(int argc, char** argv) {
     levels::PackNotes notes;
     const bool fromFile = args.command == "preview" && !args.Get("--pack").empty();
     if (fromFile) {
-        const std::string work = (std::filesystem::temp_directory_path() / "tessaron-levels-preview").string();
+        const std::string work =
+            (std::filesystem::temp_directory_path() / "tessaron-levels-preview").string();
         std::error_code ec;
         std::filesystem::remove_all(work, ec);
         const bool read = levels::PackArchive::Read(args.Get("--pack"), key, work, pack, error);
@@ -120,7 +159,8 @@ int main(int argc, char** argv) {
             if (dir.empty()) return Usage();
             std::filesystem::create_directories(dir);
             for (int loc = 1; loc <= levels::Pack::Locations; ++loc) {
-                const std::string path = dir + "/location_" + (loc < 10 ? "0" : "") + std::to_string(loc) + ".png";
+                const std::string path =
+                    dir + "/location_" + (loc < 10 ? "0" : "") + std::to_string(loc) + ".png";
                 if (!levels::PreviewSheet::Write(pack, n, catalogue, loc, path, error)) return Fail(error);
                 std::printf("levels: %s\n", path.c_str());
             }
@@ -128,7 +168,8 @@ int main(int argc, char** argv) {
         }
         const std::string out = args.Get("--out");
         if (out.empty() || args.Get("--location").empty()) return Usage();
-        if (!levels::PreviewSheet::Write(pack, n, catalogue, std::atoi(args.Get("--location").c_str()), out, error))
+        if (!levels::PreviewSheet::Write(pack, n, catalogue, std::atoi(args.Get("--location").c_str()), out,
+                                         error))
             return Fail(error);
         std::printf("levels: %s\n", out.c_str());
         return 0;

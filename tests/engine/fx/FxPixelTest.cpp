@@ -57,8 +57,8 @@ TEST_F(FxFrame, TrailRunsFromItsPointsToTheObject) {
     Object& ball = scene.CreateObject("Ball");
     auto* trail = ball.AddComponent<TrailRenderer>();
     trail->time = 10;
-    trail->widthCurve = Curve::Constant(1);
-    trail->colorGradient = Gradient::Constant(Color(1, 0, 0, 1));
+    trail->widthCurve = AnimationCurve::Constant(0, 1, 1);
+    trail->colorGradient = Gradient::Solid(Color(1, 0, 0, 1));
     for (int i = 0; i <= 6; ++i) {
         ball.GetTransform().localPosition = {-3.0f + i, 0};
         scene.RunFrame(1 / 60.0f);
@@ -79,8 +79,8 @@ TEST_F(FxFrame, ParticlesAreSquaresSizedAndColouredOverTheirLife) {
     fx->startSpeed = 0;
     fx->startSize = 2;
     fx->startLifetime = 100;
-    fx->sizeOverLifetime = Curve::Constant(0.5f);
-    fx->colorOverLifetime = Gradient::Constant(Color(1, 0, 0, 1));
+    fx->sizeOverLifetime = AnimationCurve::Constant(0, 1, 0.5f);
+    fx->colorOverLifetime = Gradient::Solid(Color(1, 0, 0, 1));
     fx->Emit(1);
     scene.RunFrame(1 / 60.0f);
     EXPECT_EQ(RedAt({0, 0}), 255);

@@ -24,10 +24,10 @@ public:
 };
 
 struct UiRig {
+    FakeKeyboard keyboard;  // outlives the scene's interface, as SetKeyboard asks
     Scene scene;
     Input& input = scene.AddSystem<Input>();
     UiSystem& ui = scene.AddSystem<UiSystem>(input);
-    FakeKeyboard keyboard;
     Canvas* canvas = nullptr;
 
     UiRig() {

@@ -58,6 +58,9 @@ TEST_F(ManagerTest, TheRateCounterCountsLaunchesUnlessNeverAskAgain) {
 
 TEST_F(ManagerTest, TheFrameLoopWaitsForTheLevelPackAndRunsTheLoseFlashInRealTime) {
     Build();
+    // The level-pack phase ends within a few frames (here without a pack: nothing to restore).
+    for (int i = 0; i < 10 && !Loader::complete; ++i) Frames(1);
+    ASSERT_TRUE(Loader::complete);
     parts.manager->Init();
     Manager& m = *parts.manager;
     Loader::complete = false;

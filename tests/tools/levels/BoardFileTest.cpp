@@ -1,5 +1,3 @@
-#include "tools/levels/design/BoardFile.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +7,7 @@
 #include "game/core/LevelFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/levels/Fixtures.h"
+#include "tools/levels/design/BoardFile.h"
 #include "tools/levels/design/ZipWriter.h"
 
 namespace {

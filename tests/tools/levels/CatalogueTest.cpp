@@ -1,10 +1,9 @@
-#include "tools/levels/design/Catalogue.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/io/Files.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/levels/Fixtures.h"
+#include "tools/levels/design/Catalogue.h"
 #include "tools/levels/design/Painter.h"
 
 namespace {
@@ -27,7 +26,8 @@ TEST(Catalogue, ReadsKindsHitsAndCoveredCells) {
     // Every block the painter can name exists.
     for (char colour : std::string("ROYGCBPK"))
         for (int hits = 1; hits <= 4; ++hits)
-            EXPECT_TRUE(c.Find(levels::Painter::BlockName(colour, hits))) << levels::Painter::BlockName(colour, hits);
+            EXPECT_TRUE(c.Find(levels::Painter::BlockName(colour, hits)))
+                << levels::Painter::BlockName(colour, hits);
 }
 
 TEST(Catalogue, RefusesATemplateItCannotUse) {
@@ -37,7 +37,8 @@ TEST(Catalogue, RefusesATemplateItCannotUse) {
         const char* complaint;
     };
     const Case cases[] = {
-        {"Item/item_bad.json", "{\"cells\":[[0,0]],\"turel\":{\"isTurel\":true},\"crystall\":{}}", "exactly one"},
+        {"Item/item_bad.json", "{\"cells\":[[0,0]],\"turel\":{\"isTurel\":true},\"crystall\":{}}",
+         "exactly one"},
         {"Item/item_bad.json", "{\"cells\":[[1,0]],\"crystall\":{}}", "does not cover its own cell"},
         {"Block/steel.json", "{\"isSteel\":true}", "must start with \"block_\""},
         {"Block/block_x.json", "[1,2", "block_x.json"},

@@ -26,12 +26,23 @@ inline levels::Board BoardFrom(const std::vector<std::string>& rows, bool crysta
     for (int y = 0; y < static_cast<int>(rows.size()); ++y)
         for (int x = 0; x < static_cast<int>(rows[y].size()) && x < levels::Board::Width; ++x) {
             switch (rows[y][x]) {
-                case 'r': b.Set(x, y, "block_red"); break;
-                case 'h': b.Set(x, y, "block_red_hp4"); break;
-                case '#': b.Set(x, y, "block_steel"); break;
-                case 'T': b.Set(x, y, "item_turel"); break;
-                case 'C': b.Set(x, y, "item_crystall"); break;
-                default: break;
+                case 'r':
+                    b.Set(x, y, "block_red");
+                    break;
+                case 'h':
+                    b.Set(x, y, "block_red_hp4");
+                    break;
+                case '#':
+                    b.Set(x, y, "block_steel");
+                    break;
+                case 'T':
+                    b.Set(x, y, "item_turel");
+                    break;
+                case 'C':
+                    b.Set(x, y, "item_crystall");
+                    break;
+                default:
+                    break;
             }
         }
     return b;

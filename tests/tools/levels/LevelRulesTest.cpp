@@ -1,8 +1,7 @@
-#include "tools/levels/design/LevelRules.h"
-
 #include <gtest/gtest.h>
 
 #include "tests/tools/levels/Fixtures.h"
+#include "tools/levels/design/LevelRules.h"
 #include "tools/levels/design/SteelRepair.h"
 
 namespace {
@@ -48,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"ten_for_crystals", {"rrrrrrrrrr."}, true, nullptr},
         // Items are not where crystals hide.
         RuleCase{"items_do_not_hide_crystals", {"rrrrrrrrrT.", ".........."}, true, "it has 9"},
-        RuleCase{"play_rows_kept_free", {"rrrrr", "", "", "", "", "", "", "", "", "", "", "", "", ".r"}, false,
+        RuleCase{"play_rows_kept_free",
+                 {"rrrrr", "", "", "", "", "", "", "", "", "", "", "", "", ".r"},
+                 false,
                  "row 13 is kept free"},
         RuleCase{"turret_covers_a_block", {"T.r", ".r."}, false, "covers the filled cell (1,1)"},
         RuleCase{"turret_off_the_board", {"..........T"}, false, "reaches off the board"},

@@ -12,8 +12,8 @@
 #include "engine/io/Files.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/levels/Fixtures.h"
-#include "tools/levels/design/FeatureSchedule.h"
 #include "tools/levels/design/BoardFile.h"
+#include "tools/levels/design/FeatureSchedule.h"
 #include "tools/levels/design/PackArchive.h"
 #include "tools/levels/design/PackBuilder.h"
 #include "tools/levels/design/PackRules.h"
@@ -59,7 +59,8 @@ TEST_F(PackTest, ComesOutTheSameEveryTime) {
     ASSERT_TRUE(levels::PackBuilder::Design(RealCatalogue(), again, notes, error)) << error;
     for (int loc = 1; loc <= levels::Pack::Locations; ++loc)
         for (int lvl = 1; lvl <= levels::Pack::Levels; ++lvl)
-            ASSERT_EQ(levels::BoardFile::Json(again.At(loc, lvl)), levels::BoardFile::Json(pack->At(loc, lvl)))
+            ASSERT_EQ(levels::BoardFile::Json(again.At(loc, lvl)),
+                      levels::BoardFile::Json(pack->At(loc, lvl)))
                 << "location " << loc << " level " << lvl;
 }
 
@@ -146,7 +147,8 @@ TEST_F(PackTest, ArchiveHoldsTheFoldersFirstAndReadsBack) {
     ASSERT_TRUE(levels::PackArchive::Read(dir / "levels.zip", Key, dir / "work", back, error)) << error;
     for (int loc = 1; loc <= 10; ++loc)
         for (int lvl = 1; lvl <= 100; ++lvl)
-            ASSERT_EQ(levels::BoardFile::Json(back.At(loc, lvl)), levels::BoardFile::Json(pack->At(loc, lvl)));
+            ASSERT_EQ(levels::BoardFile::Json(back.At(loc, lvl)),
+                      levels::BoardFile::Json(pack->At(loc, lvl)));
     // A file read with the wrong key is not a level.
     levels::Pack wrong;
     EXPECT_FALSE(levels::PackArchive::Read(dir / "levels.zip", Key + 1, dir / "work2", wrong, error));

@@ -65,9 +65,12 @@ bool ReadItem(const eng::Json& t, TemplateInfo& info, std::string& error) {
     }
     info.isTurret = true;
     info.hits = JsonText::GetInt(*turel, "HP", 10);
-    if (JsonText::GetBool(*turel, "isTurel", false)) info.feature = Feature::Turret;
-    else if (JsonText::GetBool(*turel, "isVortex", false)) info.feature = Feature::Vortex;
-    else if (JsonText::GetBool(*turel, "isGenerator", false)) info.feature = Feature::Generator;
+    if (JsonText::GetBool(*turel, "isTurel", false))
+        info.feature = Feature::Turret;
+    else if (JsonText::GetBool(*turel, "isVortex", false))
+        info.feature = Feature::Vortex;
+    else if (JsonText::GetBool(*turel, "isGenerator", false))
+        info.feature = Feature::Generator;
     else {
         error = "turret item " + info.name + " has no kind";
         return false;

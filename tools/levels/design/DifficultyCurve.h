@@ -8,9 +8,9 @@ namespace levels {
 
 struct Tuning {
     double difficulty = 0;
-    int rows = 5;        // rows the figure spans
-    int baseHits = 1;    // hits of the plain blocks
-    int specials = 0;    // special blocks to place
+    int rows = 5;      // rows the figure spans
+    int baseHits = 1;  // hits of the plain blocks
+    int specials = 0;  // special blocks to place
     int turretPairs = 0;
     double steelShapeChance = 0;
     int accentHits = 0;  // hits of the accent role when a level shows them off; 0: from the curve

@@ -6,7 +6,7 @@
 namespace levels {
 
 enum class Feature {
-    Stages2,       // blocks that take two hits
+    Stages2,  // blocks that take two hits
     Stages3,
     Stages4,
     Steel,
@@ -28,9 +28,11 @@ constexpr int FeatureCount = static_cast<int>(Feature::Count);
 
 inline std::string_view FeatureName(Feature f) {
     static constexpr std::array<std::string_view, FeatureCount> names{
-        "two-hit blocks", "three-hit blocks", "four-hit blocks", "steel",    "crystal blocks",
-        "TNT",            "loot boxes",       "gravity blocks",  "blinking", "swarm blocks",
-        "turrets",        "glitch blocks",    "radioactive",     "vortices", "block generators"};
+        "two-hit blocks", "three-hit blocks", "four-hit blocks",
+        "steel",          "crystal blocks",   "TNT",
+        "loot boxes",     "gravity blocks",   "blinking",
+        "swarm blocks",   "turrets",          "glitch blocks",
+        "radioactive",    "vortices",         "block generators"};
     return names[static_cast<int>(f)];
 }
 

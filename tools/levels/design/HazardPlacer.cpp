@@ -9,8 +9,9 @@
 namespace levels {
 namespace {
 
-constexpr std::array<Feature, 7> SpecialBlocks{Feature::Tnt,   Feature::Lootbox, Feature::Gravity,    Feature::Blink,
-                                               Feature::Swarm, Feature::Glitch,  Feature::Radioactive};
+constexpr std::array<Feature, 7> SpecialBlocks{Feature::Tnt,        Feature::Lootbox, Feature::Gravity,
+                                               Feature::Blink,      Feature::Swarm,   Feature::Glitch,
+                                               Feature::Radioactive};
 
 // A plain coloured block: the only kind a special may replace.
 bool IsPlain(const std::string& id) {
@@ -40,19 +41,32 @@ bool HazardPlacer::IsSpecialBlock(Feature f) {
 
 std::string HazardPlacer::TemplateOf(Feature f) {
     switch (f) {
-        case Feature::Steel: return "block_steel";
-        case Feature::Tnt: return "block_tnt";
-        case Feature::Lootbox: return "block_lootbox";
-        case Feature::Gravity: return "block_gravity";
-        case Feature::Blink: return "block_blink";
-        case Feature::Swarm: return "block_swarm";
-        case Feature::Glitch: return "block_glitch";
-        case Feature::Radioactive: return "block_radioactive";
-        case Feature::Turret: return "item_turel";
-        case Feature::Vortex: return "item_vortex";
-        case Feature::Generator: return "item_generator";
-        case Feature::CrystalBlock: return "item_crystall";
-        default: return {};
+        case Feature::Steel:
+            return "block_steel";
+        case Feature::Tnt:
+            return "block_tnt";
+        case Feature::Lootbox:
+            return "block_lootbox";
+        case Feature::Gravity:
+            return "block_gravity";
+        case Feature::Blink:
+            return "block_blink";
+        case Feature::Swarm:
+            return "block_swarm";
+        case Feature::Glitch:
+            return "block_glitch";
+        case Feature::Radioactive:
+            return "block_radioactive";
+        case Feature::Turret:
+            return "item_turel";
+        case Feature::Vortex:
+            return "item_vortex";
+        case Feature::Generator:
+            return "item_generator";
+        case Feature::CrystalBlock:
+            return "item_crystall";
+        default:
+            return {};
     }
 }
 
@@ -125,10 +139,17 @@ void HazardPlacer::PlaceSpecial(Board& board, Feature f, int count, Rng& rng) {
                     score += around * 0.4;  // blasts are worth most in a crowd
                     break;
                 }
-                case Feature::Gravity: score += y * 0.3; break;
-                case Feature::Swarm: score -= y * 0.3; break;
-                case Feature::Blink: score += (Mid - x) * 0.1; break;
-                default: break;
+                case Feature::Gravity:
+                    score += y * 0.3;
+                    break;
+                case Feature::Swarm:
+                    score -= y * 0.3;
+                    break;
+                case Feature::Blink:
+                    score += (Mid - x) * 0.1;
+                    break;
+                default:
+                    break;
             }
             spots.push_back({x, y, score});
         }
@@ -152,22 +173,31 @@ bool HazardPlacer::PlaceItems(Board& board, const LevelPlan& plan, const Catalog
     const double d = plan.tuning.difficulty;
     if (plan.intro) {
         switch (*plan.intro) {
-            case Feature::Turret: wants.push_back({Feature::Turret, true}); break;
-            case Feature::Vortex: wants.push_back({Feature::Vortex, false}); break;
-            case Feature::Generator: wants.push_back({Feature::Generator, false}); break;
+            case Feature::Turret:
+                wants.push_back({Feature::Turret, true});
+                break;
+            case Feature::Vortex:
+                wants.push_back({Feature::Vortex, false});
+                break;
+            case Feature::Generator:
+                wants.push_back({Feature::Generator, false});
+                break;
             case Feature::CrystalBlock:
                 wants.push_back({Feature::CrystalBlock, false});
                 wants.push_back({Feature::CrystalBlock, true});
                 break;
-            default: break;
+            default:
+                break;
         }
     } else {
         const auto open = [&](Feature f) { return FeatureSchedule::Unlocked(f, plan.location, plan.level); };
         if (open(Feature::Turret) && rng.Chance(0.1 + 0.25 * d))
             wants.push_back({Feature::Turret, plan.tuning.turretPairs > 1 || rng.Chance(0.5)});
         if (open(Feature::Vortex) && rng.Chance(0.08 + 0.17 * d)) wants.push_back({Feature::Vortex, false});
-        if (open(Feature::Generator) && rng.Chance(0.06 + 0.14 * d)) wants.push_back({Feature::Generator, false});
-        if (open(Feature::CrystalBlock) && rng.Chance(0.1)) wants.push_back({Feature::CrystalBlock, rng.Chance(0.4)});
+        if (open(Feature::Generator) && rng.Chance(0.06 + 0.14 * d))
+            wants.push_back({Feature::Generator, false});
+        if (open(Feature::CrystalBlock) && rng.Chance(0.1))
+            wants.push_back({Feature::CrystalBlock, rng.Chance(0.4)});
         if (wants.size() > (d > 0.9 ? 2u : 1u)) wants.resize(d > 0.9 ? 2 : 1);
     }
     for (const Want& w : wants) {
@@ -190,7 +220,8 @@ bool HazardPlacer::PlaceItem(Board& board, const TemplateInfo& item, bool pair, 
         int filled = 0;
         for (const auto& [dx, dy] : item.cells) {
             const int cx = x + dx, cy = y + dy;
-            if (!board.Inside(cx, cy) || cy >= Board::FirstFreeRow || taken[cy * Board::Width + cx]) return -1;
+            if (!board.Inside(cx, cy) || cy >= Board::FirstFreeRow || taken[cy * Board::Width + cx])
+                return -1;
             if (!board.Empty(cx, cy)) ++filled;
         }
         return filled;

@@ -30,7 +30,8 @@ public:
 
 private:
     static void PlaceSpecial(Board& board, Feature f, int count, Rng& rng);
-    static bool PlaceItem(Board& board, const TemplateInfo& item, bool pair, const Catalogue& catalogue, Rng& rng);
+    static bool PlaceItem(Board& board, const TemplateInfo& item, bool pair, const Catalogue& catalogue,
+                          Rng& rng);
 };
 
 }  // namespace levels

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int MaxAttempts = 60;
 
-bool IsStageFeature(Feature f) { return f == Feature::Stages2 || f == Feature::Stages3 || f == Feature::Stages4; }
+bool IsStageFeature(Feature f) {
+    return f == Feature::Stages2 || f == Feature::Stages3 || f == Feature::Stages4;
+}
 
 }  // namespace
 
@@ -45,8 +47,9 @@ LevelMask LevelDesigner::MaskOf(const Board& board) {
 }
 
 bool LevelDesigner::LooksNew(const LevelMask& mask) const {
-    return std::none_of(earlier.begin(), earlier.end(),
-                        [&](const LevelMask& m) { return static_cast<int>((m ^ mask).count()) < MinDifferentCells; });
+    return std::none_of(earlier.begin(), earlier.end(), [&](const LevelMask& m) {
+        return static_cast<int>((m ^ mask).count()) < MinDifferentCells;
+    });
 }
 
 bool LevelDesigner::Design(int location, int level, DesignedLevel& out, std::string& error) {
@@ -89,7 +92,8 @@ bool LevelDesigner::Design(int location, int level, DesignedLevel& out, std::str
 }
 
 bool LevelDesigner::Attempt(const LevelPlan& basePlan, int attempt, DesignedLevel& out) {
-    Rng rng(Rng::Hash("tessaron-levels") ^ (basePlan.location * 1000003ull + basePlan.level * 7919ull + attempt));
+    Rng rng(Rng::Hash("tessaron-levels") ^
+            (basePlan.location * 1000003ull + basePlan.level * 7919ull + attempt));
     LevelPlan plan = basePlan;
     const int maxHits = FeatureSchedule::MaxHits(plan.location, plan.level);
     plan.tuning = DifficultyCurve::TuningFor(plan.location, plan.level, maxHits, rng);
@@ -112,7 +116,8 @@ bool LevelDesigner::Attempt(const LevelPlan& basePlan, int attempt, DesignedLeve
         ShapeSpec spec;
         spec.variant = rng.Below(8);
         spec.rows = plan.tuning.rows;
-        spec.top = std::clamp(rng.Range(0, 2) + (kind == ShapeKind::Fortress ? 1 : 0), 0, Sketch::H - spec.rows);
+        spec.top =
+            std::clamp(rng.Range(0, 2) + (kind == ShapeKind::Fortress ? 1 : 0), 0, Sketch::H - spec.rows);
         if (kind == ShapeKind::Fortress) spec.top = std::max(spec.top, 1);
         spec.rows = std::min(spec.rows, Sketch::H - spec.top);
         DrawShape(kind, sketch, rng, spec);
@@ -136,17 +141,20 @@ bool LevelDesigner::Attempt(const LevelPlan& basePlan, int attempt, DesignedLeve
 ShapeKind LevelDesigner::PickShape(const LevelPlan& plan, Rng& rng) const {
     const LocationTheme& theme = LocationTheme::Of(plan.location);
     const bool steel = FeatureSchedule::Unlocked(Feature::Steel, plan.location, plan.level);
-    static constexpr std::array<ShapeKind, 6> gentle{ShapeKind::Bands, ShapeKind::Pyramid, ShapeKind::Disc,
-                                                     ShapeKind::Checker, ShapeKind::Diamond, ShapeKind::Frame};
+    static constexpr std::array<ShapeKind, 6> gentle{ShapeKind::Bands,   ShapeKind::Pyramid,
+                                                     ShapeKind::Disc,    ShapeKind::Checker,
+                                                     ShapeKind::Diamond, ShapeKind::Frame};
     std::vector<std::pair<ShapeKind, double>> weights;
     for (int i = 0; i < ShapeKindCount; ++i) {
         const auto kind = static_cast<ShapeKind>(i);
         double w = 1.0;
-        if (std::find(theme.favourites.begin(), theme.favourites.end(), kind) != theme.favourites.end()) w = 4.0;
+        if (std::find(theme.favourites.begin(), theme.favourites.end(), kind) != theme.favourites.end())
+            w = 4.0;
         if (ShapeUsesSteel(kind)) w = steel && !plan.intro ? w * plan.tuning.steelShapeChance * 3 : 0.0;
         if (plan.intro || (plan.location == 1 && plan.level <= 10))
             if (std::find(gentle.begin(), gentle.end(), kind) == gentle.end()) w = 0.0;
-        if (w > 0 && (kind == ShapeKind::Mosaic || kind == ShapeKind::Islands)) w = 0.5;  // loose figures, now and then
+        if (w > 0 && (kind == ShapeKind::Mosaic || kind == ShapeKind::Islands))
+            w = 0.5;                     // loose figures, now and then
         if (kind == lastShape) w = 0.0;  // never the same figure twice in a row
         if (w > 0) weights.emplace_back(kind, w);
     }

@@ -17,7 +17,7 @@ using LevelMask = std::bitset<Board::Width * Board::Height>;
 
 struct DesignedLevel {
     Board board;
-    std::string figure;  // what the level is drawn as, for the review sheet
+    std::string figure;                  // what the level is drawn as, for the review sheet
     ShapeKind shape = ShapeKind::Count;  // Count for a picture
 };
 

@@ -50,7 +50,8 @@ std::vector<std::string> LevelRules::Check(const Board& board, const Catalogue& 
                                    std::to_string(x) + "," + std::to_string(y) + ") is filled");
 
     const LevelCounts counts = Count(board, catalogue);
-    if (counts.breakableBlocks + counts.items == 0) problems.push_back("nothing to break: the level is all steel");
+    if (counts.breakableBlocks + counts.items == 0)
+        problems.push_back("nothing to break: the level is all steel");
     if (board.crystall && counts.breakableBlocks < MinCrystalBlocks)
         problems.push_back("a crystal level needs " + std::to_string(MinCrystalBlocks) +
                            " breakable blocks, it has " + std::to_string(counts.breakableBlocks));

@@ -37,7 +37,8 @@ bool PackArchive::Read(const std::string& zipPath, int key, const std::string& w
     std::atomic<int> extracted{0};
     if (eng::ZipArchive::ExtractAll(zipPath, workFolder, extracted, error) != 1) return false;
     if (extracted.load() != FileEntries) {
-        error = "the pack holds " + std::to_string(extracted.load()) + " files, not " + std::to_string(FileEntries);
+        error = "the pack holds " + std::to_string(extracted.load()) + " files, not " +
+                std::to_string(FileEntries);
         return false;
     }
     for (int loc = 1; loc <= Pack::Locations; ++loc)

@@ -30,8 +30,8 @@ double PackRules::Rating(const Board& board, const Catalogue& catalogue) {
         const TemplateInfo* t = id.empty() ? nullptr : catalogue.Find(id);
         if (!t || t->isSteel || t->feature == Feature::CrystalBlock) continue;  // treasure is optional
         rating += t->isTurret ? t->hits * 1.5 : t->hits;
-        if (t->feature == Feature::Radioactive || t->feature == Feature::Swarm || t->feature == Feature::Lootbox ||
-            t->feature == Feature::Glitch)
+        if (t->feature == Feature::Radioactive || t->feature == Feature::Swarm ||
+            t->feature == Feature::Lootbox || t->feature == Feature::Glitch)
             rating += 3;
         else if (t->feature == Feature::Gravity || t->feature == Feature::Blink)
             rating += 2;
@@ -73,7 +73,8 @@ void PackRules::CheckUnique(const Pack& pack, std::vector<std::string>& problems
         }
 }
 
-void PackRules::CheckIntroductions(const Pack& pack, const Catalogue& catalogue, std::vector<std::string>& problems) {
+void PackRules::CheckIntroductions(const Pack& pack, const Catalogue& catalogue,
+                                   std::vector<std::string>& problems) {
     for (int i = 0; i < FeatureCount; ++i) {
         const auto f = static_cast<Feature>(i);
         int firstLoc = 0, firstLvl = 0;
@@ -113,7 +114,8 @@ void PackRules::CheckCurve(const Pack& pack, const Catalogue& catalogue, std::ve
             problems.push_back("location " + std::to_string(loc) + " does not get harder towards its end");
         // A new location may start gentler than the last one ended, but on the whole it is harder.
         if (all < previous * 0.95)
-            problems.push_back("location " + std::to_string(loc) + " is easier on the whole than the one before");
+            problems.push_back("location " + std::to_string(loc) +
+                               " is easier on the whole than the one before");
         previous = all;
     }
 }

@@ -18,7 +18,8 @@ public:
 
 private:
     static void CheckUnique(const Pack& pack, std::vector<std::string>& problems);
-    static void CheckIntroductions(const Pack& pack, const Catalogue& catalogue, std::vector<std::string>& problems);
+    static void CheckIntroductions(const Pack& pack, const Catalogue& catalogue,
+                                   std::vector<std::string>& problems);
     static void CheckCurve(const Pack& pack, const Catalogue& catalogue, std::vector<std::string>& problems);
 };
 

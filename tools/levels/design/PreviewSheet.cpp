@@ -21,11 +21,11 @@ struct Rgb {
 
 Rgb ColourOf(const std::string& id) {
     static const std::map<std::string, Rgb> colours{
-        {"red", {0.91, 0.22, 0.24}},    {"orange", {0.96, 0.54, 0.12}}, {"yellow", {0.96, 0.82, 0.15}},
-        {"green", {0.24, 0.75, 0.29}},  {"cyan", {0.15, 0.78, 0.85}},   {"blue", {0.21, 0.38, 0.91}},
-        {"purple", {0.60, 0.31, 0.88}}, {"pink", {0.95, 0.36, 0.71}},   {"steel", {0.55, 0.58, 0.62}},
-        {"tnt", {0.78, 0.16, 0.13}},    {"lootbox", {0.45, 0.25, 0.72}}, {"swarm", {0.12, 0.61, 0.53}},
-        {"gravity", {0.24, 0.18, 0.63}}, {"blink", {0.98, 0.95, 0.65}}, {"glitch", {0.2, 0.95, 0.4}},
+        {"red", {0.91, 0.22, 0.24}},       {"orange", {0.96, 0.54, 0.12}},  {"yellow", {0.96, 0.82, 0.15}},
+        {"green", {0.24, 0.75, 0.29}},     {"cyan", {0.15, 0.78, 0.85}},    {"blue", {0.21, 0.38, 0.91}},
+        {"purple", {0.60, 0.31, 0.88}},    {"pink", {0.95, 0.36, 0.71}},    {"steel", {0.55, 0.58, 0.62}},
+        {"tnt", {0.78, 0.16, 0.13}},       {"lootbox", {0.45, 0.25, 0.72}}, {"swarm", {0.12, 0.61, 0.53}},
+        {"gravity", {0.24, 0.18, 0.63}},   {"blink", {0.98, 0.95, 0.65}},   {"glitch", {0.2, 0.95, 0.4}},
         {"radioactive", {0.55, 0.85, 0.1}}};
     for (const auto& [key, rgb] : colours)
         if (id.find("_" + key) != std::string::npos) return rgb;
@@ -35,18 +35,30 @@ Rgb ColourOf(const std::string& id) {
 char LetterOf(const TemplateInfo& t) {
     if (!t.feature) return 0;
     switch (*t.feature) {
-        case Feature::Tnt: return 'X';
-        case Feature::Lootbox: return '?';
-        case Feature::Swarm: return 'S';
-        case Feature::Gravity: return 'g';
-        case Feature::Blink: return '*';
-        case Feature::Glitch: return '%';
-        case Feature::Radioactive: return 'R';
-        case Feature::Turret: return 'T';
-        case Feature::Vortex: return 'V';
-        case Feature::Generator: return 'G';
-        case Feature::CrystalBlock: return 'C';
-        default: return 0;
+        case Feature::Tnt:
+            return 'X';
+        case Feature::Lootbox:
+            return '?';
+        case Feature::Swarm:
+            return 'S';
+        case Feature::Gravity:
+            return 'g';
+        case Feature::Blink:
+            return '*';
+        case Feature::Glitch:
+            return '%';
+        case Feature::Radioactive:
+            return 'R';
+        case Feature::Turret:
+            return 'T';
+        case Feature::Vortex:
+            return 'V';
+        case Feature::Generator:
+            return 'G';
+        case Feature::CrystalBlock:
+            return 'C';
+        default:
+            return 0;
     }
 }
 
@@ -66,7 +78,8 @@ void DrawBoard(cairo_t* cr, const Board& board, const Catalogue& catalogue, doub
     cairo_fill(cr);
     // The rows kept free for play, shaded.
     cairo_set_source_rgb(cr, 0.13, 0.14, 0.22);
-    cairo_rectangle(cr, ox, oy + Board::FirstFreeRow * CellH, BoardW, (Board::Height - Board::FirstFreeRow) * CellH);
+    cairo_rectangle(cr, ox, oy + Board::FirstFreeRow * CellH, BoardW,
+                    (Board::Height - Board::FirstFreeRow) * CellH);
     cairo_fill(cr);
     for (int y = 0; y < Board::Height; ++y)
         for (int x = 0; x < Board::Width; ++x) {
@@ -116,8 +129,8 @@ bool PreviewSheet::Write(const Pack& pack, const PackNotes* notes, const Catalog
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_set_font_size(cr, 22);
     cairo_move_to(cr, Gap, 28);
-    const std::string title = "Location " + std::to_string(location) + ": " +
-                              std::string(LocationTheme::Of(location).name);
+    const std::string title =
+        "Location " + std::to_string(location) + ": " + std::string(LocationTheme::Of(location).name);
     cairo_show_text(cr, title.c_str());
     for (int lvl = 1; lvl <= Pack::Levels; ++lvl) {
         const double ox = Gap + ((lvl - 1) % 10) * TileW, oy = header + ((lvl - 1) / 10) * TileH;
@@ -129,9 +142,10 @@ bool PreviewSheet::Write(const Pack& pack, const PackNotes* notes, const Catalog
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_move_to(cr, ox, oy + 11);
         cairo_show_text(cr, label.c_str());
-        const std::string sub = board.boss.empty()
-                                    ? "rating " + std::to_string(static_cast<int>(PackRules::Rating(board, catalogue)))
-                                    : "";
+        const std::string sub =
+            board.boss.empty()
+                ? "rating " + std::to_string(static_cast<int>(PackRules::Rating(board, catalogue)))
+                : "";
         cairo_set_source_rgb(cr, 0.75, 0.78, 0.85);
         cairo_move_to(cr, ox, oy + 22);
         cairo_show_text(cr, sub.c_str());

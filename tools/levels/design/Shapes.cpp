@@ -14,9 +14,9 @@ char Band(int i) { return "abcabd"[i % 6]; }
 
 void Bands(Sketch& s, Rng& rng, const ShapeSpec& sp) {
     // Each band of one or two rows has its own gap pattern.
-    static constexpr std::array<std::string_view, 8> patterns{
-        "aaaaaaaaaaa", "aaaa...aaaa", "a.a.a.a.a.a", "aa.aa.aa.aa", "aaa.aaa.aaa", ".aaaaaaaaa.", "aaaaa.aaaaa",
-        "..aaaaaaa.."};
+    static constexpr std::array<std::string_view, 8> patterns{"aaaaaaaaaaa", "aaaa...aaaa", "a.a.a.a.a.a",
+                                                              "aa.aa.aa.aa", "aaa.aaa.aaa", ".aaaaaaaaa.",
+                                                              "aaaaa.aaaaa", "..aaaaaaa.."};
     int y = sp.top, band = 0;
     while (y < sp.top + sp.rows) {
         const std::string_view p = patterns[rng.Below(patterns.size())];
@@ -71,8 +71,10 @@ void Ring(Sketch& s, Rng&, const ShapeSpec& sp) {
     for (int y = sp.top; y < sp.top + sp.rows; ++y)
         for (int x = 0; x < Sketch::W; ++x) {
             const double r = Radius(x, y, sp);
-            if (r <= 1.0 && r >= 0.62) s.Set(x, y, r > 0.85 ? 'a' : 'b');
-            else if (withCore && r < 0.3) s.Set(x, y, 'd');
+            if (r <= 1.0 && r >= 0.62)
+                s.Set(x, y, r > 0.85 ? 'a' : 'b');
+            else if (withCore && r < 0.3)
+                s.Set(x, y, 'd');
         }
 }
 
@@ -109,8 +111,8 @@ void Waves(Sketch& s, Rng&, const ShapeSpec& sp) {
     const double freq = 0.7 + 0.25 * (sp.variant % 3);
     for (int band = 0; band * 4 < sp.rows; ++band)
         for (int x = 0; x < Sketch::W; ++x) {
-            const int y = sp.top + band * 4 +
-                          static_cast<int>(std::lround(1.0 + std::cos(std::abs(x - Mid) * freq)));
+            const int y =
+                sp.top + band * 4 + static_cast<int>(std::lround(1.0 + std::cos(std::abs(x - Mid) * freq)));
             for (int k = 0; k < 2; ++k)
                 if (y + k < sp.top + sp.rows) s.Set(x, y + k, Band(band));
         }
@@ -138,8 +140,10 @@ void Frame(Sketch& s, Rng&, const ShapeSpec& sp) {
         for (int x = left; x <= right; ++x) {
             const bool edge = y == top || y == bottom || x == left || x == right;
             const bool core = std::abs(x - Mid) <= 1 && std::abs(y - (top + bottom) / 2) <= 1;
-            if (edge) s.Set(x, y, 'a');
-            else if (core) s.Set(x, y, 'd');
+            if (edge)
+                s.Set(x, y, 'a');
+            else if (core)
+                s.Set(x, y, 'd');
         }
 }
 
@@ -157,8 +161,10 @@ void Islands(Sketch& s, Rng& rng, const ShapeSpec& sp) {
 void Stairs(Sketch& s, Rng&, const ShapeSpec& sp) {
     const bool towardsMiddle = sp.variant % 2;
     for (int i = 0; i < sp.rows; ++i) {
-        const int x = towardsMiddle ? i * Mid / std::max(1, sp.rows - 1) : Mid - i * Mid / std::max(1, sp.rows - 1);
-        for (int k = 0; k < 3; ++k) s.SetMirrored(std::clamp(x + (towardsMiddle ? -k : k), 0, Mid), sp.top + i, Band(i));
+        const int x =
+            towardsMiddle ? i * Mid / std::max(1, sp.rows - 1) : Mid - i * Mid / std::max(1, sp.rows - 1);
+        for (int k = 0; k < 3; ++k)
+            s.SetMirrored(std::clamp(x + (towardsMiddle ? -k : k), 0, Mid), sp.top + i, Band(i));
     }
 }
 
@@ -201,8 +207,9 @@ void Arch(Sketch& s, Rng&, const ShapeSpec& sp) {
 
 std::string_view ShapeName(ShapeKind kind) {
     static constexpr std::array<std::string_view, ShapeKindCount> names{
-        "bands",  "pyramid", "diamond", "disc",    "ring",   "checker", "skyline",   "chevrons", "waves",   "cross", "frame",
-        "islands", "stairs", "formation", "mosaic", "bricks", "arch",   "fortress", "corridors", "baffles", "cage"};
+        "bands",    "pyramid", "diamond", "disc",     "ring",      "checker", "skyline",
+        "chevrons", "waves",   "cross",   "frame",    "islands",   "stairs",  "formation",
+        "mosaic",   "bricks",  "arch",    "fortress", "corridors", "baffles", "cage"};
     return names[static_cast<int>(kind)];
 }
 
@@ -213,24 +220,42 @@ bool ShapeUsesSteel(ShapeKind kind) {
 
 void DrawShape(ShapeKind kind, Sketch& s, Rng& rng, const ShapeSpec& sp) {
     switch (kind) {
-        case ShapeKind::Bands: return Bands(s, rng, sp);
-        case ShapeKind::Pyramid: return Pyramid(s, rng, sp);
-        case ShapeKind::Diamond: return Diamond(s, rng, sp);
-        case ShapeKind::Disc: return Disc(s, rng, sp);
-        case ShapeKind::Ring: return Ring(s, rng, sp);
-        case ShapeKind::Checker: return Checker(s, rng, sp);
-        case ShapeKind::Skyline: return Skyline(s, rng, sp);
-        case ShapeKind::Chevrons: return Chevrons(s, rng, sp);
-        case ShapeKind::Waves: return Waves(s, rng, sp);
-        case ShapeKind::Cross: return Cross(s, rng, sp);
-        case ShapeKind::Frame: return Frame(s, rng, sp);
-        case ShapeKind::Islands: return Islands(s, rng, sp);
-        case ShapeKind::Stairs: return Stairs(s, rng, sp);
-        case ShapeKind::Formation: return Formation(s, rng, sp);
-        case ShapeKind::Mosaic: return Mosaic(s, rng, sp);
-        case ShapeKind::Bricks: return Bricks(s, rng, sp);
-        case ShapeKind::Arch: return Arch(s, rng, sp);
-        default: return DrawStructure(kind, s, rng, sp);
+        case ShapeKind::Bands:
+            return Bands(s, rng, sp);
+        case ShapeKind::Pyramid:
+            return Pyramid(s, rng, sp);
+        case ShapeKind::Diamond:
+            return Diamond(s, rng, sp);
+        case ShapeKind::Disc:
+            return Disc(s, rng, sp);
+        case ShapeKind::Ring:
+            return Ring(s, rng, sp);
+        case ShapeKind::Checker:
+            return Checker(s, rng, sp);
+        case ShapeKind::Skyline:
+            return Skyline(s, rng, sp);
+        case ShapeKind::Chevrons:
+            return Chevrons(s, rng, sp);
+        case ShapeKind::Waves:
+            return Waves(s, rng, sp);
+        case ShapeKind::Cross:
+            return Cross(s, rng, sp);
+        case ShapeKind::Frame:
+            return Frame(s, rng, sp);
+        case ShapeKind::Islands:
+            return Islands(s, rng, sp);
+        case ShapeKind::Stairs:
+            return Stairs(s, rng, sp);
+        case ShapeKind::Formation:
+            return Formation(s, rng, sp);
+        case ShapeKind::Mosaic:
+            return Mosaic(s, rng, sp);
+        case ShapeKind::Bricks:
+            return Bricks(s, rng, sp);
+        case ShapeKind::Arch:
+            return Arch(s, rng, sp);
+        default:
+            return DrawStructure(kind, s, rng, sp);
     }
 }
 

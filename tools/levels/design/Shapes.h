@@ -9,27 +9,27 @@
 namespace levels {
 
 enum class ShapeKind {
-    Bands,       // rows with gaps
+    Bands,  // rows with gaps
     Pyramid,
     Diamond,
-    Disc,        // filled ellipse in rings of colour
+    Disc,  // filled ellipse in rings of colour
     Ring,
     Checker,
-    Skyline,     // pillars of different heights
+    Skyline,  // pillars of different heights
     Chevrons,
     Waves,
     Cross,
-    Frame,       // an outline around a core
+    Frame,  // an outline around a core
     Islands,
     Stairs,
-    Formation,   // small ships in rows
+    Formation,  // small ships in rows
     Mosaic,
-    Bricks,      // a wall of two-cell bricks
+    Bricks,  // a wall of two-cell bricks
     Arch,
-    Fortress,    // steel walls with a gate
-    Corridors,   // steel columns open at the bottom
-    Baffles,     // steel shelves with gaps between the rows
-    Cage,        // steel bars in front of a prize, bars broken at the bottom
+    Fortress,   // steel walls with a gate
+    Corridors,  // steel columns open at the bottom
+    Baffles,    // steel shelves with gaps between the rows
+    Cage,       // steel bars in front of a prize, bars broken at the bottom
     Count
 };
 

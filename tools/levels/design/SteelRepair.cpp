@@ -22,7 +22,8 @@ int SteelRepair::OpenSealed(Board& board, const Catalogue& catalogue, const std:
         for (const auto& [sx, sy] : sealed)
             for (int k = 0; k < 4; ++k) {
                 const int x = sx + dx[k], y = sy + dy[k];
-                if (!board.Inside(x, y) || occupancy.At(x, y) != Cell::Steel || board.At(x, y) != "block_steel")
+                if (!board.Inside(x, y) || occupancy.At(x, y) != Cell::Steel ||
+                    board.At(x, y) != "block_steel")
                     continue;
                 // Low steel near the middle first: the gate the ball would come to.
                 int score = y * 10 + (Board::Width / 2 - std::abs(x - Board::Width / 2));

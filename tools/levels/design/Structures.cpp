@@ -52,8 +52,9 @@ void Baffles(Sketch& s, Rng& rng, const ShapeSpec& sp) {
         }
         const int kind = (band + sp.variant + rng.Below(2)) % 3;
         for (int x = 0; x < Sketch::W; ++x) {
-            const bool gap = kind == 0 ? std::abs(x - Mid) <= 1 : (kind == 1 ? (x <= 1 || x >= Sketch::W - 2)
-                                                                            : (std::abs(x - Mid) == 3));
+            const bool gap = kind == 0
+                                 ? std::abs(x - Mid) <= 1
+                                 : (kind == 1 ? (x <= 1 || x >= Sketch::W - 2) : (std::abs(x - Mid) == 3));
             s.Set(x, y + 2, gap ? '.' : '#');
         }
         y += 3;
@@ -79,11 +80,16 @@ void Cage(Sketch& s, Rng&, const ShapeSpec& sp) {
 
 void DrawStructure(ShapeKind kind, Sketch& s, Rng& rng, const ShapeSpec& sp) {
     switch (kind) {
-        case ShapeKind::Fortress: return Fortress(s, rng, sp);
-        case ShapeKind::Corridors: return Corridors(s, rng, sp);
-        case ShapeKind::Baffles: return Baffles(s, rng, sp);
-        case ShapeKind::Cage: return Cage(s, rng, sp);
-        default: return;
+        case ShapeKind::Fortress:
+            return Fortress(s, rng, sp);
+        case ShapeKind::Corridors:
+            return Corridors(s, rng, sp);
+        case ShapeKind::Baffles:
+            return Baffles(s, rng, sp);
+        case ShapeKind::Cage:
+            return Cage(s, rng, sp);
+        default:
+            return;
     }
 }
 

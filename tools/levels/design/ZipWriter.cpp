@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::uint16_t DosDate = (0 << 9) | (1 << 5) | 1;  // 1980-01-01, the zip epoch
 constexpr std::uint16_t DosTime = 0;
-constexpr std::uint16_t MadeByUnix = (3 << 8) | 20;        // unix, spec 2.0
+constexpr std::uint16_t MadeByUnix = (3 << 8) | 20;  // unix, spec 2.0
 constexpr std::uint16_t NeedVersion = 20;
 constexpr std::uint16_t Utf8Names = 1 << 11;
 
@@ -19,7 +19,9 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     Put16(out, v & 0xFFFF);
     Put16(out, v >> 16);
 }
-void PutText(std::vector<std::uint8_t>& out, const std::string& s) { out.insert(out.end(), s.begin(), s.end()); }
+void PutText(std::vector<std::uint8_t>& out, const std::string& s) {
+    out.insert(out.end(), s.begin(), s.end());
+}
 
 }  // namespace
 
@@ -40,7 +42,9 @@ std::uint32_t ZipWriter::Crc32(const std::string& data) {
 
 void ZipWriter::AddFolder(const std::string& name) { entries.push_back({name + "/", {}, true}); }
 
-void ZipWriter::AddFile(const std::string& name, const std::string& data) { entries.push_back({name, data, false}); }
+void ZipWriter::AddFile(const std::string& name, const std::string& data) {
+    entries.push_back({name, data, false});
+}
 
 std::vector<std::uint8_t> ZipWriter::Finish() const {
     std::vector<std::uint8_t> out, central;

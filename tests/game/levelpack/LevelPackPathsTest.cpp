@@ -1,0 +1,155 @@
+// Each way through the start's level-pack phase.
+#include <filesystem>
+
+#include "tests/game/levelpack/LevelPackFixture.h"
+
+namespace {
+
+TEST_F(LevelPackTest, FirstStartOfflineUnpacksThePackagedCopy) {
+    online = false;
+    WritePackaged("packaged");
+    loader->CheckLevels();
+    RunToEnd();
+    EXPECT_EQ(Level(1), "packaged1");
+    EXPECT_EQ(Level(3), "packaged3");
+    EXPECT_TRUE(eng::Files::Exists(dir / "data/Levels/levels.zip"));
+    EXPECT_TRUE(Logged("Restore Done!"));
+    EXPECT_TRUE(Logged("ZIP decompress: Success!"));
+    EXPECT_EQ(server.Requests("/version"), 0);
+    EXPECT_EQ(prefs->GetInt("LPV", 0), 0);
+}
+
+TEST_F(LevelPackTest, LaterStartOfflinePlaysTheLevelsThereAtOnce) {
+    online = false;
+    WriteOldLevels("old");
+    WritePackaged("packaged");
+    loader->CheckLevels();
+    EXPECT_TRUE(loader->complete) << "no frame needed";
+    RunToEnd();
+    EXPECT_EQ(Level(1), "old1");
+    EXPECT_FALSE(Logged("Restore"));
+}
+
+struct FallbackCase {
+    const char* name;
+    PackServer::Answer version;
+    bool archiveThere;
+    const char* level;   // what level 1 reads afterwards
+    const char* logged;  // nullptr: nothing went wrong, nothing of the download is logged
+};
+
+class LevelPackFallback : public LevelPackTest, public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(LevelPackFallback, KeepsTheLevelsOrRestoresThePackagedCopy) {
+    const FallbackCase& c = GetParam();
+    loader->timeout = 1;  // the hanging request gives up after a second
+    prefs->SetInt("LPV", 5);
+    server.Set("/version", c.version);
+    server.Set("/levels.zip", {200, Pack("new")});
+    WriteOldLevels("old", c.archiveThere);
+    WritePackaged("packaged");
+    loader->CheckLevels();
+    // The clock follows real time here, as in the game: the request's time-out is real.
+    auto last = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20000 && !loader->complete; ++i) {
+        const auto now = std::chrono::steady_clock::now();
+        Frame(std::chrono::duration<float>(now - last).count());
+        last = now;
+    }
+    RunToEnd();
+    EXPECT_EQ(Level(1), c.level);
+    if (c.logged)
+        EXPECT_TRUE(Logged(c.logged)) << c.logged;
+    else
+        EXPECT_FALSE(Logged("Download"));
+    EXPECT_EQ(server.Requests("/levels.zip"), 0);
+    EXPECT_EQ(prefs->GetInt("LPV", 0), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LevelPackFallback,
+    ::testing::Values(
+        FallbackCase{"not_newer", {200, "5\n"}, true, "old1", nullptr},
+        FallbackCase{"not_newer_no_archive", {200, "4"}, false, "packaged1", "Restore Done!"},
+        FallbackCase{"request_fails", {404, "gone"}, true, "old1", "Download Info: HTTP 404"},
+        FallbackCase{"request_fails_no_archive", {503, ""}, false, "packaged1", "Download Info: HTTP 503"},
+        FallbackCase{"request_times_out", {200, "", true}, true, "old1", "Download Info: "}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LevelPackTest, NewerPackIsDownloadedAndReplacesTheOldLevels) {
+    prefs->SetInt("LPV", 5);
+    server.Set("/version", {200, "6"});
+    server.Set("/levels.zip", {200, Pack("new")});
+    WriteOldLevels("old");
+    ASSERT_TRUE(eng::Files::WriteText(dir / "data/Levels/Location_1/002.json", "stale"));
+    WritePackaged("packaged");
+    loader->CheckLevels();
+    RunToEnd();
+    EXPECT_EQ(Level(1), "new1");
+    EXPECT_EQ(Level(3), "new3");
+    EXPECT_EQ(Level(1, "002.json"), "<none>") << "a location is replaced whole";
+    EXPECT_EQ(prefs->GetInt("LPV", 0), 6);
+    EXPECT_EQ(server.Requests("/levels.zip"), 1);
+    EXPECT_FALSE(Logged("Restore"));
+    // In this order.
+    const std::vector<std::string> expected{"Level pack version: 6", "Download Done!",
+                                            "ZIP decompress: Success!"};
+    std::vector<std::string> seen;
+    for (const auto& line : log)
+        for (const auto& e : expected)
+            if (line == e) seen.push_back(line);
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(std::filesystem::exists(dir / "data/Levels/.unpack"));
+}
+
+TEST_F(LevelPackTest, NewerPackWhoseDownloadFailsRestoresThePackagedCopy) {
+    prefs->SetInt("LPV", 5);
+    server.Set("/version", {200, "6"});
+    server.Set("/levels.zip", {500, "broken"});
+    WriteOldLevels("old");
+    WritePackaged("packaged");
+    loader->CheckLevels();
+    RunToEnd();
+    EXPECT_EQ(prefs->GetInt("LPV", 0), 6) << "stored before the download, so not retried";
+    EXPECT_TRUE(Logged("Download File: HTTP 500"));
+    EXPECT_TRUE(Logged("Restore Done!"));
+    EXPECT_EQ(Level(1), "packaged1");
+}
+
+TEST_F(LevelPackTest, RestoreFailingEndsThePhaseWithoutLevels) {
+    online = false;  // first start, and the packaged copy is missing
+    loader->CheckLevels();
+    RunToEnd();
+    EXPECT_TRUE(Logged("Restore Zip Error: "));
+    EXPECT_EQ(Level(1), "<none>");
+}
+
+TEST_F(LevelPackTest, MaliciousArchiveIsRefusedAndTheOldLevelsStay) {
+    prefs->SetInt("LPV", 1);
+    server.Set("/version", {200, "2"});
+    server.Set("/levels.zip",
+               {200, Pack("evil", {{"../escape.json", "out"}, {"Location_2/../../x.json", "out"}})});
+    WriteOldLevels("old");
+    loader->CheckLevels();
+    RunToEnd();
+    EXPECT_TRUE(Logged("ZIP decompress: Error!"));
+    EXPECT_EQ(Level(1), "old1");
+    EXPECT_EQ(Level(2), "old2");
+    EXPECT_FALSE(std::filesystem::exists(dir / "data/escape.json"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data/Levels/escape.json"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data/x.json"));
+}
+
+TEST_F(LevelPackTest, APackWithOtherFolderCountStillEndsThePhase) {
+    // One folder more than expected: the bar's end is one file past what the archive holds.
+    prefs->SetInt("LPV", 1);
+    server.Set("/version", {200, "2"});
+    server.Set("/levels.zip", {200, Pack("new", {{"Location_4", "", true}})});
+    WriteOldLevels("old");
+    loader->CheckLevels();
+    RunToEnd();
+    EXPECT_EQ(Level(1), "new1");
+    EXPECT_LT(loader->bar.Value(), loader->bar.MaxValue());
+}
+
+}  // namespace

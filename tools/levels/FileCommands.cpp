@@ -1,0 +1,101 @@
+// Level files one by one, with the game's own codec: decode, encode, and checking a folder of
+// files against the board and the packaged templates.
+#include "tools/levels/FileCommands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "engine/io/Assets.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "game/core/LevelFile.h"
+#include "game/core/LevelTemplates.h"
+
+namespace {
+
+bool LoadTemplates(const std::string& assetsDir, LevelTemplates& templates) {
+    eng::Assets assets(assetsDir);
+    eng::Resources resources(assets);
+    for (const char* folder : {"Block", "Item"}) {
+        if (!assets.Exists(std::string(folder) + "/" + eng::Resources::IndexName)) {
+            std::fprintf(stderr, "levels: no \"%s\" templates under %s: template names are not checked\n",
+                         folder, assetsDir.c_str());
+            return false;
+        }
+        for (const std::string& file : resources.List(folder).value_or(std::vector<std::string>{})) {
+            if (!file.ends_with(".json") || file.find('/') != std::string::npos) continue;
+            std::string name = file.substr(0, file.size() - 5);
+            if (folder[0] == 'B')
+                templates.AddBlock(std::move(name));
+            else
+                templates.AddItem(std::move(name));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace levels {
+
+int DecodeFile(const std::string& path) {
+    std::string error;
+    std::optional<std::string> text = eng::Files::ReadText(path, &error);
+    std::optional<std::string> json = text ? LevelFile::Unscramble(*text, &error) : std::nullopt;
+    if (!json) {
+        std::fprintf(stderr, "levels: %s: %s\n", path.c_str(), error.c_str());
+        return 1;
+    }
+    std::printf("%s\n", json->c_str());
+    return 0;
+}
+
+int EncodeFile(const std::string& path, const std::string& out) {
+    std::string error;
+    std::optional<std::string> json = eng::Files::ReadText(path, &error);
+    // Only a real level is worth writing.
+    if (json && !LevelFile::Parse(*json, &error)) json.reset();
+    std::optional<std::string> scrambled = json ? LevelFile::Scramble(*json, &error) : std::nullopt;
+    if (!scrambled) {
+        std::fprintf(stderr, "levels: %s: %s\n", path.c_str(), error.c_str());
+        return 1;
+    }
+    if (out.empty()) {
+        std::fwrite(scrambled->data(), 1, scrambled->size(), stdout);
+        return 0;
+    }
+    if (!eng::Files::WriteText(out, *scrambled, &error)) {
+        std::fprintf(stderr, "levels: %s: %s\n", out.c_str(), error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int CheckFolder(const std::string& dir, const std::string& assetsDir, int width, int height) {
+    std::error_code ec;
+    std::vector<std::string> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path().string());
+    if (ec) {
+        std::fprintf(stderr, "levels: %s: %s\n", dir.c_str(), ec.message().c_str());
+        return 1;
+    }
+    std::sort(files.begin(), files.end());
+    LevelTemplates templates;
+    const bool withTemplates = LoadTemplates(assetsDir, templates);
+    int bad = 0;
+    for (const std::string& file : files) {
+        std::string error;
+        if (!LevelFile::Load(file, width, height, withTemplates ? &templates : nullptr, &error)) {
+            std::printf("%s: %s\n", file.c_str(), error.c_str());
+            ++bad;
+        }
+    }
+    std::printf("%zu level files, %d bad\n", files.size(), bad);
+    return bad == 0 && !files.empty() ? 0 : 1;
+}
+
+}  // namespace levels
