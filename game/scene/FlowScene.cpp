@@ -29,6 +29,7 @@
 #include "game/core/Killzone.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
+#include "game/play/AutoPlay.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Responsive2D.h"
 #include "game/ui/SegmentBar.h"
@@ -239,6 +240,12 @@ FlowSceneParts FlowScene::Build(eng::Scene& scene, const GameEnvironment& env, M
     manager.gameplayMenu = parts.gameplayMenu;
     manager.startTimer = parts.startTimer;
     manager.analytics = env.services ? env.services->analytics.get() : nullptr;
+
+    if (env.autoplay) {
+        auto* autoplay = scene.CreateObject("AutoPlay").AddComponent<AutoPlay>();
+        autoplay->input = scene.GetSystem<eng::Input>();
+        autoplay->camera = camera;
+    }
 
     Manager* m = &manager;
     GameplayMenu* hud = parts.gameplayMenu;
