@@ -93,7 +93,7 @@ GameplayMenu* BuildHud(eng::Scene& scene, eng::Canvas& canvas, eng::Font* font, 
     const eng::Sprite* crystal = FindSprite(scene, "hud_crystal_icon");
     hud->crisIco = &Picture(panel.Rect(), "Crystal", crystal, {0, 0.5f}, {60, 6}, UiSize(crystal, {40, 40})).GetObject();
     hud->money = &eng::UiBuilder::CreateText(panel.Rect(), "Money", "0/10", font, 34);
-    hud->money->Rect().Place({0, 0.5f}, {150, 6}, {140, 48});
+    hud->money->Rect().Place({0, 0.5f}, {105, 6}, {120, 48});
     hud->money->alignment = eng::TextAnchor::MiddleLeft;
     hud->money->raycastTarget = false;
 
@@ -104,7 +104,7 @@ GameplayMenu* BuildHud(eng::Scene& scene, eng::Canvas& canvas, eng::Font* font, 
     }
 
     eng::RectTransform& bar = eng::UiBuilder::CreateRect(panel.Rect(), "PlayerBar");
-    bar.Place({0.5f, 0}, {0, 30}, {360, 30});
+    bar.Place({0.5f, 0}, {50, 30}, {360, 30});
     auto* segments = bar.GetObject().AddComponent<SegmentBar>();
     segments->normal = FindSprite(scene, "hud_health_normal");
     segments->empty = FindSprite(scene, "hud_health_empty");

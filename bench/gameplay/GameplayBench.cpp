@@ -1,0 +1,139 @@
+// The whole game frame on a busy level: a full board of mixed block kinds and five balls in
+// play, steered by the autoplay. Once without drawing (frame loop, physics, effects) and once
+// drawn into the headless target. Every few seconds of play the level is set up again (outside
+// the timing), so the board stays full.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Storage.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/ServiceFactory.h"
+#include "game/core/LevelFile.h"
+#include "game/core/LevelPaths.h"
+#include "game/core/Loader.h"
+#include "game/core/Manager.h"
+#include "game/play/BallManager.h"
+#include "game/scene/GameScene.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+constexpr float Step = 1.0f / 60.0f;
+constexpr int FramesPerSetup = 300;  // five seconds of play, then a fresh board
+constexpr int BusyLevel = 99;
+
+const char* const Kinds[] = {"block_red",         "block_blue_hp2",   "block_green_hp3", "block_steel",
+                             "block_orange_hp4",  "block_glitch",     "block_radioactive", "block_blink",
+                             "block_purple",      "block_gravity",    "block_lootbox",   "block_cyan_hp2"};
+
+struct Game {
+    TempFolder data;
+    eng::Storage storage{data.Path()};
+    eng::Preferences prefs{storage.PreferencesFile()};
+    eng::Assets assets{TESSARON_ASSETS_DIR};
+    eng::Resources resources{assets};
+    eng::TestServices test = eng::ServiceFactory::MakeTest();
+    std::unique_ptr<eng::Display> display = eng::Display::OpenHeadless(720, 1280);
+    eng::Event<bool> applicationPause;
+    std::unique_ptr<eng::Scene> scene = std::make_unique<eng::Scene>();
+    eng::RenderSystem* render = nullptr;
+    Manager* manager = nullptr;
+
+    explicit Game(bool drawing) {
+        eng::Log::SetQuiet(true);
+        scene->random.Seed(7);
+        scene->AddSystem<eng::Input>();
+        render = &scene->AddSystem<eng::RenderSystem>(display.get());
+        render->Atlas().Load(display->Renderer(), TESSARON_ASSETS_DIR);
+        render->drawing = drawing;
+        GameEnvironment env;
+        env.storage = &storage;
+        env.preferences = &prefs;
+        env.assets = &assets;
+        env.resources = &resources;
+        env.services = &test.services;
+        env.tapStart = true;
+        env.autoplay = true;
+        env.applicationPause = &applicationPause;
+        GameSceneParts parts = GameScene::Build(*scene, env);
+        manager = parts.manager;
+        // The pack unpacks on a worker thread.
+        for (int i = 0; i < 30000 && !(Loader::complete && Manager::use); ++i) {
+            scene->RunFrame(Step);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        for (int i = 0; i < 120; ++i) scene->RunFrame(Step);
+        // Play shows the board alone, as the level menu would.
+        if (parts.mainScreen) parts.mainScreen->SetActive(false);
+        if (parts.loadingScreen) parts.loadingScreen->SetActive(false);
+        WriteBusyLevel();
+    }
+    ~Game() {
+        scene.reset();
+        GameScene::ResetClassState();
+        eng::Log::SetQuiet(false);
+    }
+
+    void WriteBusyLevel() {
+        LevelMap map;
+        map.blocks.resize(static_cast<size_t>(manager->gridWidth * manager->gridHeight));
+        for (size_t i = 0; i < map.blocks.size(); ++i) map.blocks[i].id = Kinds[(i * 7 + i / 11) % std::size(Kinds)];
+        const std::string path = LevelPaths::LevelPath(manager->LevelsPath(), BusyLevel, 1);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << *LevelFile::Scramble(LevelFile::ToJson(map));
+    }
+    // A full board again, and five balls in play once the autoplay has launched the first.
+    void Setup() {
+        manager->Load(BusyLevel, 1);
+        for (int i = 0; i < 600 && !Manager::GameStarted; ++i) scene->RunFrame(Step);
+        if (BallManager::use) BallManager::use->Multi(4);
+        for (int i = 0; i < 30; ++i) scene->RunFrame(Step);
+    }
+};
+
+void Run(benchmark::State& state, bool drawing) {
+    Game game(drawing);
+    int frames = 0;
+    game.Setup();
+    long long balls = 0, blocks = 0;
+    for (auto _ : state) {
+        if (frames == FramesPerSetup) {
+            state.PauseTiming();
+            game.Setup();
+            frames = 0;
+            state.ResumeTiming();
+        }
+        game.scene->RunFrame(Step);
+        ++frames;
+        balls += BallManager::ballCount;
+        blocks += Manager::BlockCounter;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["balls"] = static_cast<double>(balls) / n;
+    state.counters["blocks"] = static_cast<double>(blocks) / n;
+}
+
+void GameFrameNoDrawing(benchmark::State& state) { Run(state, false); }
+BENCHMARK(GameFrameNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void GameFrameDrawn(benchmark::State& state) { Run(state, true); }
+BENCHMARK(GameFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
