@@ -37,9 +37,9 @@ constexpr float Step = 1.0f / 60.0f;
 constexpr int FramesPerSetup = 300;  // five seconds of play, then a fresh board
 constexpr int BusyLevel = 99;
 
-const char* const Kinds[] = {"block_red",         "block_blue_hp2",   "block_green_hp3", "block_steel",
-                             "block_orange_hp4",  "block_glitch",     "block_radioactive", "block_blink",
-                             "block_purple",      "block_gravity",    "block_lootbox",   "block_cyan_hp2"};
+const char* const Kinds[] = {"block_red",        "block_blue_hp2", "block_green_hp3",   "block_steel",
+                             "block_orange_hp4", "block_glitch",   "block_radioactive", "block_blink",
+                             "block_purple",     "block_gravity",  "block_lootbox",     "block_cyan_hp2"};
 
 struct Game {
     TempFolder data;
@@ -92,7 +92,8 @@ struct Game {
     void WriteBusyLevel() {
         LevelMap map;
         map.blocks.resize(static_cast<size_t>(manager->gridWidth * manager->gridHeight));
-        for (size_t i = 0; i < map.blocks.size(); ++i) map.blocks[i].id = Kinds[(i * 7 + i / 11) % std::size(Kinds)];
+        for (size_t i = 0; i < map.blocks.size(); ++i)
+            map.blocks[i].id = Kinds[(i * 7 + i / 11) % std::size(Kinds)];
         const std::string path = LevelPaths::LevelPath(manager->LevelsPath(), BusyLevel, 1);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << *LevelFile::Scramble(LevelFile::ToJson(map));

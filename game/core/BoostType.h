@@ -9,5 +9,6 @@ enum class BoostType { None, BallShild, PlayerShild, Laser, Medkit };
 
 template <>
 struct EnumNames<BoostType> {
-    static constexpr std::array<std::string_view, 5> names = {"None", "BallShild", "PlayerShild", "Laser", "Medkit"};
+    static constexpr std::array<std::string_view, 5> names = {"None", "BallShild", "PlayerShild", "Laser",
+                                                              "Medkit"};
 };

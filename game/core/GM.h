@@ -52,7 +52,8 @@ public:
     static float Rotation2DPivot(eng::Vec2 direction);
     // One step of at most `maxDistanceDelta` towards `target`. `magnitude` is the distance
     // before the step, or 0 when the step arrives.
-    static eng::Vec2 MoveTowards(eng::Vec2 current, eng::Vec2 target, float maxDistanceDelta, float& magnitude);
+    static eng::Vec2 MoveTowards(eng::Vec2 current, eng::Vec2 target, float maxDistanceDelta,
+                                 float& magnitude);
     // The point of the segment vA-vB closest to vPoint.
     static eng::Vec2 ClosestPointOnLine(eng::Vec2 vA, eng::Vec2 vB, eng::Vec2 vPoint);
     // `current` held within radius / 2 of `center` (the radius works as a diameter).
@@ -64,8 +65,9 @@ public:
     static std::vector<eng::Vec2> SmoothLine(std::span<const eng::Vec2> inputPoints, float segmentSize);
     // Pushes every body with a collider in the circle (on `layerMask`) straight away from the
     // centre with the same force, no fall-off.
-    static void AddExplosionForce2D(eng::Physics2D& physics, float explosionForce, eng::Vec2 explosionPosition,
-                                    float explosionRadius, ExplosionForce2DMode mode, std::uint32_t layerMask);
+    static void AddExplosionForce2D(eng::Physics2D& physics, float explosionForce,
+                                    eng::Vec2 explosionPosition, float explosionRadius,
+                                    ExplosionForce2DMode mode, std::uint32_t layerMask);
     // Adaptive: the first body on the line from `position` is `body` itself.
     static bool CanUse(eng::Physics2D& physics, eng::Vec2 position, const eng::Rigidbody2D* body,
                        ExplosionForce2DMode mode);

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/core/Transform.h"
-#include "engine/core/Object.h"
 #include "game/core/GM.h"
 
 float GM::Rotation2DPivot(eng::Vec2 direction) { return std::atan2(direction.y, direction.x) * 57.29578f; }

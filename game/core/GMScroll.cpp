@@ -27,15 +27,19 @@ float GM::NormalizeScrollDistance(const eng::ScrollView& scrollRect, int axis, f
 }
 
 void GM::ScrollToCeneter(eng::ScrollView& scrollRect, const eng::RectTransform& target, int axis) {
-    const eng::RectTransform& view = scrollRect.viewport ? *scrollRect.viewport : *scrollRect.GetObject().GetComponent<eng::RectTransform>();
+    const eng::RectTransform& view = scrollRect.viewport
+                                         ? *scrollRect.viewport
+                                         : *scrollRect.GetObject().GetComponent<eng::RectTransform>();
     const eng::UiRect viewBox = view.Rect();
     const eng::UiRect targetBox = TransformBoundsTo(&target, view);
     const eng::Vec2 offset = viewBox.Center() - targetBox.Center();
     if (axis == 0) {
-        const float t = scrollRect.HorizontalNormalizedPosition() - NormalizeScrollDistance(scrollRect, 0, offset.x);
+        const float t =
+            scrollRect.HorizontalNormalizedPosition() - NormalizeScrollDistance(scrollRect, 0, offset.x);
         scrollRect.SetHorizontalNormalizedPosition(std::clamp(t, 0.0f, 1.0f));
     } else {
-        const float t = scrollRect.VerticalNormalizedPosition() - NormalizeScrollDistance(scrollRect, 1, offset.y);
+        const float t =
+            scrollRect.VerticalNormalizedPosition() - NormalizeScrollDistance(scrollRect, 1, offset.y);
         scrollRect.SetVerticalNormalizedPosition(std::clamp(t, 0.0f, 1.0f));
     }
 }

@@ -64,10 +64,15 @@ void GameParam::AdjustHP(int i) {
 
 float GameParam::BoostValue(BoostType type) {
     switch (type) {
-        case BoostType::BallShild: return shield_ball;
-        case BoostType::PlayerShild: return shield_player;
-        case BoostType::Laser: return laser_player;
-        case BoostType::Medkit: return medkit_player;
-        default: return 0;
+        case BoostType::BallShild:
+            return shield_ball;
+        case BoostType::PlayerShild:
+            return shield_player;
+        case BoostType::Laser:
+            return laser_player;
+        case BoostType::Medkit:
+            return medkit_player;
+        default:
+            return 0;
     }
 }

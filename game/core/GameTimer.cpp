@@ -29,7 +29,8 @@ void GameTimer::Load() {
     const std::string stored = GameGPS::GetString("Time", FormatTime(Now()));
     if (!stored.empty()) {
         std::optional<std::time_t> then = ParseTime(stored);
-        if (!then) eng::Log::Warning("GameTimer: stored time \"" + stored + "\" is unreadable; counting from now");
+        if (!then)
+            eng::Log::Warning("GameTimer: stored time \"" + stored + "\" is unreadable; counting from now");
         const double away = then ? std::difftime(Now(), *then) : 0;
         // A clock set back gives no negative time away.
         inGame.Invoke(away > 0 ? static_cast<int>(away) : 0);
@@ -60,8 +61,8 @@ std::optional<std::time_t> GameTimer::ParseTime(std::string_view text) {
     std::tm local{};
     int used = 0;
     const std::string s(text);
-    if (std::sscanf(s.c_str(), "%d-%d-%d %d:%d:%d%n", &local.tm_year, &local.tm_mon, &local.tm_mday, &local.tm_hour,
-                    &local.tm_min, &local.tm_sec, &used) != 6 ||
+    if (std::sscanf(s.c_str(), "%d-%d-%d %d:%d:%d%n", &local.tm_year, &local.tm_mon, &local.tm_mday,
+                    &local.tm_hour, &local.tm_min, &local.tm_sec, &used) != 6 ||
         used != static_cast<int>(s.size()))
         return std::nullopt;
     local.tm_year -= 1900;

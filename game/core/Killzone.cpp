@@ -11,7 +11,8 @@ void Killzone::Fit(const std::array<eng::Vec2, 4>& frame) {
     const float left = frame[0].x, right = frame[1].x, bottom = frame[0].y;
     if (right <= left) return;  // not measured yet
     GetTransform().SetPosition({(left + right) / 2, bottom + (height - depth) / 2});
-    if (auto* box = GetObject().GetComponent<eng::BoxCollider2D>()) box->SetSize({right - left + 2, height + depth});
+    if (auto* box = GetObject().GetComponent<eng::BoxCollider2D>())
+        box->SetSize({right - left + 2, height + depth});
 }
 
 void Killzone::OnTriggerEnter2D(eng::Collider2D& other) {

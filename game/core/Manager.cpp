@@ -13,6 +13,7 @@
 #include "game/core/Loader.h"
 #include "game/play/EffectPool.h"
 #include "game/progress/GameGPS.h"
+#include "game/ui/GameplayMenu.h"
 
 // The order of start-up. Subsystems not in the game yet are missing from it; each joins at the
 // place its comment marks when it is built.
@@ -155,9 +156,9 @@ void Manager::LoseFlash() {
     }
 }
 
-void Manager::SetPause(bool) {
-    // The pause menu opens here (with or without its backdrop) once the gameplay HUD exists.
+void Manager::SetPause(bool val) {
     Pause = true;
+    if (gameplayMenu) gameplayMenu->OpenPause(val);
     GetScene().time.timeScale = 0;
 }
 

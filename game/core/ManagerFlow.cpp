@@ -146,7 +146,8 @@ void Manager::OpenLoseResult(bool isBall) {
     // Stands in for the lose screen until it exists: play stops and the HUD says why.
     InGame = false;
     GetScene().time.timeScale = 0;
-    if (gameplayMenu) gameplayMenu->ShowResult(isBall ? "Level lost: no balls left" : "Level lost: the paddle broke");
+    if (gameplayMenu)
+        gameplayMenu->ShowResult(isBall ? "Level lost: no balls left" : "Level lost: the paddle broke");
     eng::Log::Info(LevelText() + (isBall ? " lost, no balls left" : " lost, the paddle broke"));
 }
 

@@ -51,7 +51,8 @@ void AutoPlay::Update() {
     Platform* platform = Platform::use;
     if (!input || !camera || !platform || !platform->parent || !Manager::use) return;
     const StartTimer* countdown = Manager::use->startTimer;
-    if (Manager::Win || Manager::Lose || Manager::Pause || platform->Dead || (countdown && countdown->Showing())) {
+    if (Manager::Win || Manager::Lose || Manager::Pause || platform->Dead ||
+        (countdown && countdown->Showing())) {
         Lift();
         held_ = 0;
         return;
@@ -92,7 +93,8 @@ void AutoPlay::SteerStep(const Platform& platform) {
         // A new fall: meet it somewhere else on the paddle, so the bounces vary.
         if (first != target_) {
             target_ = first;
-            const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
+            const float half =
+                platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
             offset_ = GetScene().random.Range(-hitSpread, hitSpread) * half;
         }
         x -= offset_;
@@ -109,7 +111,8 @@ bool AutoPlay::LandingX(const Platform& platform, float& x, const Ball*& first) 
     const eng::Bounds view = camera->ViewBounds();
     float best = 1e30f;
     for (const Ball* ball : manager->balls) {
-        if (!ball->obj || !ball->obj->ActiveSelf() || ball->Dead || ball == platform.isBallMagnet || !ball->body)
+        if (!ball->obj || !ball->obj->ActiveSelf() || ball->Dead || ball == platform.isBallMagnet ||
+            !ball->body)
             continue;
         const eng::Vec2 p = ball->Position(), v = ball->body->Velocity();
         if (v.y >= -0.01f || p.y < paddleY) continue;

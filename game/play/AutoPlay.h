@@ -18,9 +18,9 @@ public:
     eng::Input* input = nullptr;
     eng::Camera* camera = nullptr;
     int fingerId = 7;
-    int holdFrames = 20;      // frames a waiting ball is aimed before the launch
-    float aimRange = 1.5f;    // the paddle moves up to this far off centre to aim a launch
-    float hitSpread = 0.6f;   // share of half the paddle's width the ball is met off centre
+    int holdFrames = 20;     // frames a waiting ball is aimed before the launch
+    float aimRange = 1.5f;   // the paddle moves up to this far off centre to aim a launch
+    float hitSpread = 0.6f;  // share of half the paddle's width the ball is met off centre
 
     void Awake() override { WantUpdate(true); }
     void Update() override;

@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -53,7 +54,8 @@ eng::Vec2 UiSize(const eng::Sprite* sprite, eng::Vec2 fallback) {
 
 std::shared_ptr<const eng::AnimatorController> Controller(const GameEnvironment& env, const char* name) {
     if (!env.assets || !env.assets->Exists(std::string("anim/") + name + ".animator.json")) {
-        eng::Log::Warning(std::string("FlowScene: no animator \"") + name + "\" among the assets; it stays still");
+        eng::Log::Warning(std::string("FlowScene: no animator \"") + name +
+                          "\" among the assets; it stays still");
         return nullptr;
     }
     eng::AnimationLibrary library(env.assets ? env.assets->Folder() + "/anim" : std::string("anim"),
@@ -78,7 +80,8 @@ eng::Image& Picture(eng::RectTransform& parent, const char* name, const eng::Spr
     return image;
 }
 
-GameplayMenu* BuildHud(eng::Scene& scene, eng::Canvas& canvas, eng::Font* font, eng::RectTransform*& topPanel) {
+GameplayMenu* BuildHud(eng::Scene& scene, eng::Canvas& canvas, eng::Font* font,
+                       eng::RectTransform*& topPanel) {
     eng::RectTransform& root = eng::UiBuilder::CreateRect(canvas.Rect(), "Gameplay");
     root.Stretch();
     auto* hud = root.GetObject().AddComponent<GameplayMenu>();
@@ -91,7 +94,8 @@ GameplayMenu* BuildHud(eng::Scene& scene, eng::Canvas& canvas, eng::Font* font, 
     topPanel = &panel.Rect();
 
     const eng::Sprite* crystal = FindSprite(scene, "hud_crystal_icon");
-    hud->crisIco = &Picture(panel.Rect(), "Crystal", crystal, {0, 0.5f}, {60, 6}, UiSize(crystal, {40, 40})).GetObject();
+    hud->crisIco =
+        &Picture(panel.Rect(), "Crystal", crystal, {0, 0.5f}, {60, 6}, UiSize(crystal, {40, 40})).GetObject();
     hud->money = &eng::UiBuilder::CreateText(panel.Rect(), "Money", "0/10", font, 34);
     hud->money->Rect().Place({0, 0.5f}, {105, 6}, {120, 48});
     hud->money->alignment = eng::TextAnchor::MiddleLeft;
@@ -99,7 +103,8 @@ GameplayMenu* BuildHud(eng::Scene& scene, eng::Canvas& canvas, eng::Font* font, 
 
     const eng::Sprite* ball = FindSprite(scene, "hud_ball_icon");
     for (int i = 0; i < BallIcons; ++i) {
-        eng::Image& icon = Picture(panel.Rect(), "Ball", ball, {1, 0.5f}, {-60.0f - 36.0f * i, 6}, UiSize(ball, {28, 28}));
+        eng::Image& icon =
+            Picture(panel.Rect(), "Ball", ball, {1, 0.5f}, {-60.0f - 36.0f * i, 6}, UiSize(ball, {28, 28}));
         hud->balls.push_back(&icon.GetObject());
     }
 
@@ -113,7 +118,8 @@ GameplayMenu* BuildHud(eng::Scene& scene, eng::Canvas& canvas, eng::Font* font, 
     const float rowWidth = HealthSegments * segment.x + (HealthSegments - 1) * segments->spacing;
     for (int i = 0; i < HealthSegments; ++i) {
         const float x = -rowWidth / 2 + segment.x / 2 + i * (segment.x + segments->spacing);
-        segments->segments.push_back(&Picture(bar, "Segment", segments->disabled, {0.5f, 0.5f}, {x, 0}, segment));
+        segments->segments.push_back(
+            &Picture(bar, "Segment", segments->disabled, {0.5f, 0.5f}, {x, 0}, segment));
     }
     const eng::Sprite* marker = FindSprite(scene, "hud_health_marker");
     segments->marker = &Picture(bar, "Marker", marker, {0.5f, 0.5f}, {0, 0}, UiSize(marker, {6, 36})).Rect();
@@ -125,6 +131,14 @@ GameplayMenu* BuildHud(eng::Scene& scene, eng::Canvas& canvas, eng::Font* font, 
     hud->result->outline = true;
     hud->result->raycastTarget = false;
     hud->result->GetObject().SetActive(false);
+
+    // The pause menu, for now: a dimmed screen that resumes on a tap.
+    eng::Button& pause = eng::UiBuilder::CreateButton(root, "Pause", "Paused: tap to resume", font, 44,
+                                                      eng::Color(0, 0, 0, 0.55f));
+    pause.GetObject().GetComponent<eng::RectTransform>()->Stretch();
+    hud->pauseMenu = &pause.GetObject();
+    hud->pauseMenu->SetActive(false);
+    pause.onClick.Add([hud] { hud->Resume(); });
     return hud;
 }
 
@@ -161,9 +175,9 @@ DangerAnimBord* BuildDangerBorder(eng::Scene& scene, const GameEnvironment& env,
         // The strip runs along x; turned upright it covers the field's whole height.
         o.GetTransform().localRotation = 90;
         if (strip) o.GetTransform().localScale = {FieldSize.y / strip->WorldSize().x, 1};
-        responsive.objectPrefs.push_back({sr, &o.GetTransform(), side == 0 ? Responsive2D::Anchor::MiddleLeft
-                                                                            : Responsive2D::Anchor::MiddleRight,
-                                          false});
+        responsive.objectPrefs.push_back(
+            {sr, &o.GetTransform(),
+             side == 0 ? Responsive2D::Anchor::MiddleLeft : Responsive2D::Anchor::MiddleRight, false});
     }
     auto* border = obj.AddComponent<DangerAnimBord>();
     border->obj = &obj;
@@ -221,7 +235,9 @@ FlowSceneParts FlowScene::Build(eng::Scene& scene, const GameEnvironment& env, M
     auto* borderSprite = border.AddComponent<eng::SpriteRenderer>();
     borderSprite->sprite = white;
     borderSprite->color = eng::Color::Clear();
-    if (white) border.GetTransform().localScale = {FieldSize.x / white->WorldSize().x, FieldSize.y / white->WorldSize().y};
+    if (white)
+        border.GetTransform().localScale = {FieldSize.x / white->WorldSize().x,
+                                            FieldSize.y / white->WorldSize().y};
 
     parts.responsive = scene.CreateObject("Responsive2D").AddComponent<Responsive2D>();
     parts.responsive->border = borderSprite;

@@ -1,6 +1,7 @@
 #include "game/ui/GameplayMenu.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/core/Manager.h"
 #include "game/ui/SegmentBar.h"
@@ -39,7 +40,25 @@ void GameplayMenu::Balls(int j) {
 }
 
 void GameplayMenu::Clear() {
-    // The pause menu is hidden here once it exists.
+    if (pauseMenu) pauseMenu->SetActive(false);
+}
+
+void GameplayMenu::OpenPause(bool fon) {
+    // The music fades, audio pauses, the touch overlay and boost menu reset here once they exist.
+    if (pauseFon) pauseFon->SetActive(fon);
+    if (pauseMenu) pauseMenu->SetActive(true);
+}
+
+void GameplayMenu::Resume() {
+    if (Manager::use) Manager::use->LevelStart([this] { ResumeCallback(); });
+    if (pauseMenu) pauseMenu->SetActive(false);
+}
+
+void GameplayMenu::ResumeCallback() {
+    // All audio resumes here once the sound settings exist; the boosts' resume gives the clock
+    // back in the full game, until then it is done here.
+    Manager::Pause = false;
+    if (Manager::use) Manager::use->GetScene().time.timeScale = 1;
 }
 
 void GameplayMenu::ResumeApp(int) {

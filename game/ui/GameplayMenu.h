@@ -22,7 +22,9 @@ public:
     eng::Text* money = nullptr;
     std::vector<eng::Object*> balls;  // one icon per spare ball
     SegmentBar* player = nullptr;
-    eng::Text* result = nullptr;  // how the level ended
+    eng::Text* result = nullptr;       // how the level ended
+    eng::Object* pauseMenu = nullptr;  // for now one "resume" button over the whole screen
+    eng::Object* pauseFon = nullptr;   // its dimming backdrop
     int countCurr = 0;
 
     void Init();
@@ -37,6 +39,11 @@ public:
     void Clear();
     // Back from the background: a level in play pauses.
     void ResumeApp(int seconds);
+    // The pause menu; `fon` shows its dimming backdrop.
+    void OpenPause(bool fon);
+    // Its resume button: the countdown runs, then play goes on.
+    void Resume();
+    void ResumeCallback();
 
     // Stands in for the win and lose screens: what the player reads when a level ends.
     void ShowResult(const std::string& text);

@@ -10,8 +10,8 @@ void Object2DScaler::Start(eng::Camera& camera) {
     parts.clear();
     for (const Prefs& p : transforms) {
         if (!p.transform) continue;
-        parts.push_back({p.transform, p.transform->localScale, cam->WorldToViewport(p.transform->Position()), p.isPosition,
-                         p.scaleMinLimat});
+        parts.push_back({p.transform, p.transform->localScale, cam->WorldToViewport(p.transform->Position()),
+                         p.isPosition, p.scaleMinLimat});
     }
     orthoOrg = cam->orthographicSize;
 }

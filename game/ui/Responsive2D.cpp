@@ -35,17 +35,36 @@ eng::Vec2 Responsive2D::ScreenAnchor(Anchor value, eng::Vec2& delta) const {
     const eng::Vec2 screen = ScreenSize();
     // Halves are whole pixels, as the screen reports them.
     const float w = screen.x, h = screen.y;
-    const float w2 = static_cast<float>(static_cast<int>(w) / 2), h2 = static_cast<float>(static_cast<int>(h) / 2);
+    const float w2 = static_cast<float>(static_cast<int>(w) / 2),
+                h2 = static_cast<float>(static_cast<int>(h) / 2);
     switch (value) {
-        case Anchor::Center: delta = {0.5f, 0.5f}; return {w2, h2};
-        case Anchor::MiddleLeft: delta = {1, 0.5f}; return {0, h2};
-        case Anchor::MiddleRight: delta = {0, 0.5f}; return {w, h2};
-        case Anchor::BottomCenter: delta = {0.5f, 1}; return {w2, 0};
-        case Anchor::BottomLeft: delta = {1, 1}; return {0, 0};
-        case Anchor::BottomRight: delta = {0, 1}; return {w, 0};
-        case Anchor::TopLeft: delta = {1, 0}; return {0, h};
-        case Anchor::TopRight: delta = {0, 0}; return {w, h};
-        case Anchor::TopCenter: delta = {0.5f, 0}; return {w2, h};
+        case Anchor::Center:
+            delta = {0.5f, 0.5f};
+            return {w2, h2};
+        case Anchor::MiddleLeft:
+            delta = {1, 0.5f};
+            return {0, h2};
+        case Anchor::MiddleRight:
+            delta = {0, 0.5f};
+            return {w, h2};
+        case Anchor::BottomCenter:
+            delta = {0.5f, 1};
+            return {w2, 0};
+        case Anchor::BottomLeft:
+            delta = {1, 1};
+            return {0, 0};
+        case Anchor::BottomRight:
+            delta = {0, 1};
+            return {w, 0};
+        case Anchor::TopLeft:
+            delta = {1, 0};
+            return {0, h};
+        case Anchor::TopRight:
+            delta = {0, 0};
+            return {w, h};
+        case Anchor::TopCenter:
+            delta = {0.5f, 0};
+            return {w2, h};
     }
     delta = {0, 0};
     return {0, 0};
@@ -62,8 +81,9 @@ void Responsive2D::UpdatePosition() {
     }
 }
 
-eng::Vec2 Responsive2D::TargetPosition(eng::Vec2 worldPoint, eng::Vec2 screenPoint, const eng::SpriteRenderer& bounds,
-                                       eng::Vec2 delta, bool isOffset) const {
+eng::Vec2 Responsive2D::TargetPosition(eng::Vec2 worldPoint, eng::Vec2 screenPoint,
+                                       const eng::SpriteRenderer& bounds, eng::Vec2 delta,
+                                       bool isOffset) const {
     const eng::Vec2 screen = ScreenSize();
     const eng::Vec2 size = bounds.WorldBounds().Size();
     eng::Vec2 position{worldPoint.x + size.x * 0.5f * (delta.x - screenPoint.x / screen.x),

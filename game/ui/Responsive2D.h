@@ -19,7 +19,17 @@ class Manager;
 
 class Responsive2D : public eng::Component {
 public:
-    enum class Anchor { Center, MiddleLeft, MiddleRight, BottomCenter, BottomLeft, BottomRight, TopLeft, TopRight, TopCenter };
+    enum class Anchor {
+        Center,
+        MiddleLeft,
+        MiddleRight,
+        BottomCenter,
+        BottomLeft,
+        BottomRight,
+        TopLeft,
+        TopRight,
+        TopCenter
+    };
 
     struct Prefs {
         eng::SpriteRenderer* bounds = nullptr;  // its size is what touches the edge

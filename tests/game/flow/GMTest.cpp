@@ -36,7 +36,8 @@ TEST(GMGeometry, Rotation2DPivotTurnsTheRightHandAxisAlongTheDirection) {
         float degrees;
     } cases[] = {{{1, 0}, 0}, {{0, 1}, 90}, {{-1, 0}, 180}, {{0, -1}, -90}, {{1, 1}, 45}, {{0, 0}, 0}};
     for (const auto& c : cases)
-        EXPECT_NEAR(GM::Rotation2DPivot(c.direction), c.degrees, 1e-3f) << c.direction.x << "," << c.direction.y;
+        EXPECT_NEAR(GM::Rotation2DPivot(c.direction), c.degrees, 1e-3f)
+            << c.direction.x << "," << c.direction.y;
 }
 
 TEST(GMGeometry, MoveTowardsStepsOrLandsAndReportsTheDistanceBeforeTheStep) {

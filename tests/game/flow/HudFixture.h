@@ -32,7 +32,8 @@ protected:
         eng::RectTransform& root = eng::UiBuilder::CreateRect(canvas->Rect(), "Gameplay");
         hud = root.GetObject().AddComponent<GameplayMenu>();
         hud->obj = &root.GetObject();
-        for (int i = 0; i < 3; ++i) hud->balls.push_back(&eng::UiBuilder::CreateRect(root, "Ball").GetObject());
+        for (int i = 0; i < 3; ++i)
+            hud->balls.push_back(&eng::UiBuilder::CreateRect(root, "Ball").GetObject());
         eng::RectTransform& barRect = eng::UiBuilder::CreateRect(root, "Bar");
         bar = barRect.GetObject().AddComponent<SegmentBar>();
         bar->normal = &normal;
@@ -62,7 +63,8 @@ protected:
     // The bar as the player sees it: 'n' normal, 'e' empty, 'd' disabled.
     std::string BarLook() const {
         std::string look;
-        for (eng::Image* s : bar->segments) look += s->sprite == &normal ? 'n' : s->sprite == &empty ? 'e' : 'd';
+        for (eng::Image* s : bar->segments)
+            look += s->sprite == &normal ? 'n' : s->sprite == &empty ? 'e' : 'd';
         return look;
     }
 

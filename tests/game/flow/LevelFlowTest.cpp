@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
@@ -250,6 +251,16 @@ TEST_F(LevelFlowTest, GoingToTheBackgroundSavesAndComingBackReportsTheSecondsAwa
     EXPECT_EQ(reported.back(), 3);
     EXPECT_TRUE(Manager::Pause);
     EXPECT_EQ(scene->time.timeScale, 0);
+    // The pause menu's resume goes through the countdown.
+    eng::Object* pauseMenu = parts.flow.gameplayMenu->pauseMenu;
+    ASSERT_TRUE(pauseMenu->ActiveSelf());
+    pauseMenu->GetComponent<eng::Button>()->Click();
+    EXPECT_FALSE(pauseMenu->ActiveSelf());
+    EXPECT_TRUE(manager->startTimer->Showing());
+    EXPECT_TRUE(Manager::Pause);
+    ASSERT_TRUE(RunUntil([&] { return !manager->startTimer->Showing(); }, 240));
+    EXPECT_FALSE(Manager::Pause);
+    EXPECT_EQ(scene->time.timeScale, 1);
 }
 
 TEST(GameTimerText, TheStoredTimeReadsBackAndBadTextIsRefused) {

@@ -4,9 +4,9 @@
 // Levels come from the packaged pack or from files a test writes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,7 +83,8 @@ protected:
                 return Loader::complete && Manager::use && parts.mainScreen->ActiveSelf();
             },
             30000))
-            << "the game never reached the main screen:\n" << Log();
+            << "the game never reached the main screen:\n"
+            << Log();
     }
     std::string Log() const {
         std::string all;

@@ -27,7 +27,8 @@ TEST_F(SoakTest, AutoplayFinishesTheFirstTenLevelsOfLocationOne) {
         ASSERT_TRUE(ended) << "level " << lvl << " still undecided after " << FrameLimit << " frames; "
                            << Manager::BlockCounter << " blocks left";
         (Manager::Win ? wins : losses) += 1;
-        std::printf("level %d: %s after %.0f s of play\n", lvl, result->text.c_str(), scene->time.time - began);
+        std::printf("level %d: %s after %.0f s of play\n", lvl, result->text.c_str(),
+                    scene->time.time - began);
     }
     EXPECT_EQ(wins + losses, 10);
     EXPECT_TRUE(errors.empty()) << errors.front();
