@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlayFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
+#include "game/core/DangerAnimBord.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
 #include "game/core/Killzone.h"
@@ -73,7 +75,7 @@ protected:
 }  // namespace
 
 TEST_F(LevelFlowTest, OnlySteelLeftIsWonOnTheFirstFrameAfterTheRefresh) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     WriteLevel(1, {"block_steel", "", "block_steel"});
     ASSERT_TRUE(manager->Load(1, 1)) << Log();
     EXPECT_FALSE(manager->_load);
@@ -87,10 +89,10 @@ TEST_F(LevelFlowTest, OnlySteelLeftIsWonOnTheFirstFrameAfterTheRefresh) {
 }
 
 TEST_F(LevelFlowTest, BlocksAndTurretsKeepALevelFromBeingWon) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     // A red block and steel, then a turret and steel.
     WriteLevel(1, {"block_red", "block_steel"});
-    Play(1);
+    ASSERT_NO_FATAL_FAILURE(Play(1));
     Frames(30);
     EXPECT_FALSE(Manager::Win);
     EXPECT_EQ(Manager::BlockCounter, 1);
@@ -99,7 +101,7 @@ TEST_F(LevelFlowTest, BlocksAndTurretsKeepALevelFromBeingWon) {
     EXPECT_TRUE(Manager::Win) << "the last breakable block is gone";
 
     WriteLevel(2, {"item_turel", "", "block_steel"});
-    Play(2);
+    ASSERT_NO_FATAL_FAILURE(Play(2));
     EXPECT_EQ(Manager::ItemCounter, 1);
     Frames(30);
     EXPECT_FALSE(Manager::Win) << "a live turret keeps the level going";
@@ -108,12 +110,12 @@ TEST_F(LevelFlowTest, BlocksAndTurretsKeepALevelFromBeingWon) {
 }
 
 TEST_F(LevelFlowTest, ALostBallWithASpareComesBackOnThePaddleAfterTheFlash) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     WriteLevel(1, {"block_red", "block_red", "block_red"});
-    Play(1);
+    ASSERT_NO_FATAL_FAILURE(Play(1));
     EXPECT_EQ(GameParam::Life, 2);
     EXPECT_EQ(BallIcons(), 2);
-    Launch();
+    ASSERT_NO_FATAL_FAILURE(Launch());
     Ball* ball = BallInPlay();
     ASSERT_NE(ball, nullptr);
     Drop(*ball);
@@ -129,11 +131,11 @@ TEST_F(LevelFlowTest, ALostBallWithASpareComesBackOnThePaddleAfterTheFlash) {
 }
 
 TEST_F(LevelFlowTest, LosingTheLastBallWithNoSpareLosesTheLevel) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     WriteLevel(1, {"block_red", "block_red", "block_red"});
-    Play(1);
+    ASSERT_NO_FATAL_FAILURE(Play(1));
     GameParam::SetupLife(0);
-    Launch();
+    ASSERT_NO_FATAL_FAILURE(Launch());
     Drop(*BallInPlay());
     ASSERT_TRUE(RunUntil([&] { return Manager::Lose; }, 60));
     EXPECT_EQ(GameParam::Life, -1);
@@ -147,11 +149,11 @@ TEST_F(LevelFlowTest, LosingTheLastBallWithNoSpareLosesTheLevel) {
 }
 
 TEST_F(LevelFlowTest, AWinAndALostBallInTheSameFrameIsAWin) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     WriteLevel(1, {"block_red", "block_steel"});
-    Play(1);
+    ASSERT_NO_FATAL_FAILURE(Play(1));
     GameParam::SetupLife(0);  // losing this ball would lose the level
-    Launch();
+    ASSERT_NO_FATAL_FAILURE(Launch());
     Ball* ball = BallInPlay();
     ASSERT_NE(ball, nullptr);
     // The last block breaks as the ball falls out.
@@ -166,7 +168,7 @@ TEST_F(LevelFlowTest, AWinAndALostBallInTheSameFrameIsAWin) {
 }
 
 TEST_F(LevelFlowTest, StarsFollowTheCrystals) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     std::vector<eng::Object*> stars;
     for (int i = 0; i < 3; ++i) stars.push_back(&scene->CreateObject("Star"));
     const struct {
@@ -187,10 +189,10 @@ TEST_F(LevelFlowTest, StarsFollowTheCrystals) {
 }
 
 TEST_F(LevelFlowTest, ResumingFromPauseRunsTheCountdownBeforeThePauseClears) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     WriteLevel(1, {"block_red", "block_red"});
-    Play(1);
-    Launch();
+    ASSERT_NO_FATAL_FAILURE(Play(1));
+    ASSERT_NO_FATAL_FAILURE(Launch());
     Ball* ball = BallInPlay();
     ASSERT_NE(ball, nullptr);
     Frames(5);
@@ -218,7 +220,7 @@ TEST_F(LevelFlowTest, ResumingFromPauseRunsTheCountdownBeforeThePauseClears) {
 }
 
 TEST_F(LevelFlowTest, GoingToTheBackgroundSavesAndComingBackReportsTheSecondsAway) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     GameTimer* timer = parts.flow.gameTimer;
     std::time_t clock = 1'700'000'000;
     timer->now = [&] { return clock; };
@@ -243,8 +245,8 @@ TEST_F(LevelFlowTest, GoingToTheBackgroundSavesAndComingBackReportsTheSecondsAwa
 
     // A level in play pauses on the way back.
     WriteLevel(1, {"block_red", "block_red"});
-    Play(1);
-    Launch();
+    ASSERT_NO_FATAL_FAILURE(Play(1));
+    ASSERT_NO_FATAL_FAILURE(Launch());
     applicationPause.Invoke(true);
     clock += 3;
     applicationPause.Invoke(false);
@@ -261,6 +263,31 @@ TEST_F(LevelFlowTest, GoingToTheBackgroundSavesAndComingBackReportsTheSecondsAwa
     ASSERT_TRUE(RunUntil([&] { return !manager->startTimer->Showing(); }, 240));
     EXPECT_FALSE(Manager::Pause);
     EXPECT_EQ(scene->time.timeScale, 1);
+}
+
+TEST_F(LevelFlowTest, TheWarningBorderFlashesUpHoldsAndPlaysOut) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    DangerAnimBord* border = parts.flow.dangerAnimBord;
+    eng::Object* obj = border->obj;
+    EXPECT_FALSE(obj->ActiveSelf());
+    border->Open();
+    EXPECT_TRUE(obj->ActiveSelf());
+    EXPECT_TRUE(border->animator->IsInState("IN"));
+    Frames(120);
+    EXPECT_TRUE(obj->ActiveSelf()) << "held until told to go";
+    const float held =
+        obj->GetTransform().GetChild(0)->GetObject().GetComponent<eng::SpriteRenderer>()->color.a;
+    EXPECT_GT(held, 0.5f);
+    obj->GetTransform().localScale = {2, 2};
+    border->Open();  // already showing: nothing restarts
+    EXPECT_EQ(obj->GetTransform().localScale, (eng::Vec2{2, 2}));
+
+    border->Exit();
+    ASSERT_TRUE(RunUntil([&] { return !obj->ActiveSelf(); }, 120)) << "the way out ends by hiding it";
+    EXPECT_FALSE(border->animator->GetBool("OUT"));
+    border->Open();
+    EXPECT_EQ(obj->GetTransform().localScale, (eng::Vec2{1, 1}));
+    EXPECT_TRUE(border->animator->IsInState("IN")) << "every showing starts from the beginning";
 }
 
 TEST(GameTimerText, TheStoredTimeReadsBackAndBadTextIsRefused) {

@@ -16,7 +16,7 @@ constexpr int FrameLimit = 20 * 60 * 60;
 }  // namespace
 
 TEST_F(SoakTest, AutoplayFinishesTheFirstTenLevelsOfLocationOne) {
-    Start(/*autoplay=*/true, /*seed=*/20240601);
+    ASSERT_NO_FATAL_FAILURE(Start(/*autoplay=*/true, /*seed=*/20240601));
     const eng::Text* result = parts.flow.gameplayMenu->result;
     int wins = 0, losses = 0;
     for (int lvl = 1; lvl <= 10; ++lvl) {
