@@ -5,6 +5,7 @@ namespace art {
 SpriteSet BuildAll() {
     SpriteSet set;
     AddBlocks(set);
+    AddStrongBlocks(set);
     AddSpecialBlocks(set);
     AddAnimatedBlocks(set);
     AddBall(set);

@@ -6,6 +6,7 @@ namespace art {
 
 // Each subject adds its sprites; BuildAll runs them all in a fixed order.
 void AddBlocks(SpriteSet& set);
+void AddStrongBlocks(SpriteSet& set);
 void AddSpecialBlocks(SpriteSet& set);
 void AddAnimatedBlocks(SpriteSet& set);
 void AddBall(SpriteSet& set);

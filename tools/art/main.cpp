@@ -1,6 +1,6 @@
 // tessaron-art: renders the game's sprites into atlases, and review pictures of them.
 //   tessaron-art build SPRITES_DIR            atlas_N.png + atlas.json
-//   tessaron-art contact-sheet OUT.png [PREFIX [ZOOM]]
+//   tessaron-art contact-sheet OUT.png [PREFIX[,PREFIX...] [ZOOM]]
 //   tessaron-art sample-board OUT.png         a 720 x 1280 mock-up of a level at real sizes
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +16,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: tessaron-art build SPRITES_DIR\n"
-                 "       tessaron-art contact-sheet OUT.png [NAME_PREFIX [ZOOM]]\n"
+                 "       tessaron-art contact-sheet OUT.png [NAME_PREFIX[,...] [ZOOM]]\n"
                  "       tessaron-art sample-board OUT.png\n");
     return 2;
 }
