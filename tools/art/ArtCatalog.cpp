@@ -17,6 +17,11 @@ SpriteSet BuildAll() {
     AddBorder(set);
     AddBackdrop(set);
     AddHud(set);
+    AddLogo(set);
+    AddMenuBackdrops(set);
+    AddMenuControls(set);
+    AddPanels(set);
+    AddWarnings(set);
     return set;
 }
 

@@ -18,6 +18,11 @@ void AddIceEffects(SpriteSet& set);
 void AddBorder(SpriteSet& set);
 void AddBackdrop(SpriteSet& set);
 void AddHud(SpriteSet& set);
+void AddLogo(SpriteSet& set);
+void AddMenuBackdrops(SpriteSet& set);
+void AddMenuControls(SpriteSet& set);
+void AddPanels(SpriteSet& set);
+void AddWarnings(SpriteSet& set);
 
 SpriteSet BuildAll();
 
