@@ -68,10 +68,22 @@ void Logo(cairo_t* cr, int w, int h) {
     cairo_pattern_t* letters = Lettering(cr, w, m, top);
 
     // Wide soft glow, then a tight one, both cool blue.
-    cairo_pattern_t* wide = BlurredMask(letters, w, h, 12);
-    SetColour(cr, {0.15, 0.45, 1, 0.9});
-    cairo_mask(cr, wide);
-    cairo_pattern_destroy(wide);
+    // Backlight: a wide soft bloom behind the word that fades out before the canvas edges.
+    cairo_save(cr);
+    cairo_translate(cr, w / 2.0, top + m.height * 0.5);
+    cairo_scale(cr, 1, 0.3);
+    RadialGlow(cr, 0, 0, w * 0.5, {0.3, 0.45, 1, 0.5}, 0.2);
+    cairo_restore(cr);
+    // Halo: the letters' blurred shape stamped around them, fading with distance.
+    cairo_pattern_t* soft = BlurredMask(letters, w, h, 6);
+    for (const double reach : {24.0, 15.0, 8.0}) {
+        SetColour(cr, {0.2, 0.55, 1, 0.16 - reach * 0.003});
+        for (int i = 0; i < 12; ++i) {
+            const double a = 2 * M_PI * i / 12;
+            MaskAt(cr, soft, reach * S / 1.5 * std::cos(a), reach * S / 1.5 * std::sin(a));
+        }
+    }
+    cairo_pattern_destroy(soft);
     Streak(cr, w, top + m.height + 20 * S);
     cairo_pattern_t* tight = BlurredMask(letters, w, h, 4);
     SetColour(cr, {0.3, 0.85, 1, 0.9});

@@ -50,7 +50,19 @@ void Pill(cairo_t* cr, double x, double y, double w, double h, Rgba base, bool p
         cairo_pattern_destroy(shade);
     }
     cairo_restore(cr);
-    GlossHighlight(cr, x + r * 0.45, fy + h * 0.06, w - r * 0.9, h * 0.9, r * 0.8, pressed ? 0.25 : 0.85);
+    const double gloss = pressed ? 0.25 : 0.85;
+    if (w > h * 1.5) {
+        GlossHighlight(cr, x + r * 0.45, fy + h * 0.06, w - r * 0.9, h * 0.9, r * 0.8, gloss);
+    } else {
+        // On a round face a lens-shaped sheen follows the curve better than a band.
+        cairo_save(cr);
+        cairo_translate(cr, x + w / 2, fy + h * 0.3);
+        cairo_scale(cr, w * 0.36, h * 0.22);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        FillVertical(cr, fy + h * 0.08, fy + h * 0.52, {1, 1, 1, 0.75 * gloss}, {1, 1, 1, 0.04 * gloss});
+        cairo_new_path(cr);
+    }
     // Light rim inside the dark outline.
     RoundedRectPath(cr, x + 3, fy + 3, w - 6, h - 6, r - 3);
     SetColour(cr, WithAlpha(Lighter(base, 0.7), pressed ? 0.25 : 0.6));

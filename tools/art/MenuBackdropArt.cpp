@@ -20,7 +20,7 @@ void SoftStars(cairo_t* cr, int w, int h, const char* seed, int count) {
     Rng rng(seed);
     for (int i = 0; i < count; ++i) {
         const double x = rng.Uniform(0, w), y = rng.Uniform(0, h * 0.8), r = rng.Uniform(1.2, 3);
-        RadialGlow(cr, x, y, r * 4, {0.75, 0.85, 1, rng.Uniform(0.25, 0.6)}, 0.15);
+        RadialGlow(cr, x, y, r * 2.5, {0.75, 0.85, 1, rng.Uniform(0.15, 0.4)}, 0.2);
     }
 }
 

@@ -6,7 +6,7 @@
 namespace art {
 namespace {
 
-constexpr int StripW = 64, StripH = 48;
+constexpr int StripW = 64, StripH = 80;
 constexpr double HotLine = 6;  // px from the top: where the strip meets the wall
 
 // The same all along x so it stretches along a wall; the outside is up, so one sprite turned by 0, 90,
