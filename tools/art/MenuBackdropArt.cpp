@@ -80,28 +80,34 @@ void GridFloor(cairo_t* cr, int w, int h, double horizon) {
     cairo_restore(cr);
 }
 
-void RingedPlanet(cairo_t* cr, double cx, double cy, double r) {
-    RadialGlow(cr, cx, cy, r * 1.6, {0.3, 0.7, 1, 0.25}, 0.4);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    FillVertical(cr, cy - r, cy + r, Hex(0x3A8AD0), Hex(0x0A1A3A));
-    cairo_new_path(cr);
+// Half of the ring: the far half (behind the planet) or the near half (in front of it).
+void Ring(cairo_t* cr, double cx, double cy, double r, bool nearHalf) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, -0.35);
     cairo_scale(cr, 1, 0.28);
-    cairo_arc(cr, 0, 0, r * 1.9, 0, 2 * M_PI);
-    SetColour(cr, {0.6, 0.9, 1, 0.45});
-    cairo_set_line_width(cr, r * 0.22);
-    cairo_stroke(cr);
+    cairo_arc(cr, 0, 0, r * 1.9, nearHalf ? 0 : M_PI, nearHalf ? M_PI : 2 * M_PI);
     cairo_restore(cr);
+    SetColour(cr, {0.6, 0.9, 1, nearHalf ? 0.5 : 0.3});
+    cairo_set_line_width(cr, r * 0.2);
+    cairo_stroke(cr);
+}
+
+void RingedPlanet(cairo_t* cr, double cx, double cy, double r) {
+    RadialGlow(cr, cx, cy, r * 1.6, {0.3, 0.7, 1, 0.25}, 0.4);
+    Ring(cr, cx, cy, r, false);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    FillVertical(cr, cy - r, cy + r, Hex(0x3A8AD0), Hex(0x0A1A3A));
+    cairo_new_path(cr);
+    Ring(cr, cx, cy, r, true);
 }
 
 void MainBackdrop(cairo_t* cr, int w, int h) {
     PaintSky(cr, w, h, Main, "bg_main");
     PaintNebula(cr, w, h, Main, "nebula_main");
     SoftStars(cr, w, h, "stars_main", 30);
-    // Rising over the horizon, clear of the logo and inside the part every screen shape shows.
-    RingedPlanet(cr, w * 0.8, h * 0.64, w * 0.09);
+    // Above the logo, just inside the part that 16:9 screens still show.
+    RingedPlanet(cr, w * 0.17, h * 0.135, w * 0.075);
     GridFloor(cr, w, h, h * 0.72);
 }
 
