@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/core/Manager.h"
+#include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
 #include "game/play/Platform.h"
@@ -34,8 +35,9 @@ bool Platform::SteeringGated() const {
     if (Dead || Manager::Lose || Manager::Win || Manager::IsAdvisor) return true;
     if (touchpad && touchpad->Showing()) return true;
     // The boss warning frame gates the paddle here once boss fights are in the game.
-    // So does the start countdown once the level flow shows it.
-    return Glitching();
+    if (Glitching()) return true;
+    const Manager* m = Manager::use;
+    return m && m->startTimer && m->startTimer->obj && m->startTimer->obj->ActiveSelf();
 }
 
 void Platform::Controls(const eng::Touch& touch) {
@@ -140,7 +142,7 @@ void Platform::Ended() {
     if (isBallMagnet && !showLine) {
         ReleaseBall(*isBallMagnet, refDir);  // a ball caught in sticky mode
     } else if (isBallMagnet) {
-        // The level counts as started here (turrets wake) once the level flow is in the game.
+        if (Manager::use) Manager::use->GetStarted();
         ClearLine();
         ReleaseBall(*isBallMagnet, dir.Normalized());
     }
