@@ -23,6 +23,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/services/ServiceFactory.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
