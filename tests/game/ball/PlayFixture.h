@@ -52,6 +52,7 @@ protected:
         assets = std::make_unique<eng::Assets>(TESSARON_ASSETS_DIR);
         resources = std::make_unique<eng::Resources>(*assets);
         services = eng::ServiceFactory::MakeTest();
+        services.gameServices->initialized = true;  // the start goes on at once
         display = eng::Display::OpenHeadless(720, 1280);
         ASSERT_TRUE(display);
 
@@ -69,7 +70,13 @@ protected:
         env.screenHeight = 1280;
         parts = GameScene::Build(*scene, env);
         manager = parts.manager;
-        manager->Init();
+        // The start chain of the real scene initialises the manager.
+        int frames = 0;
+        while (Manager::use != manager && frames < 1200) {
+            scene->RunFrame(Step);
+            ++frames;
+        }
+        ASSERT_EQ(Manager::use, manager) << "the manager was not initialised in " << frames << " frames";
         platform = manager->platform;
         balls = manager->ballManager;
         camera = render->mainCamera;
