@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "PlayFixture.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/core/Item.h"
 #include "game/play/EffectPool.h"
 
 namespace {
@@ -259,4 +261,70 @@ TEST_F(BallTest, ALaunchTakesTheSourceBallsModeAndOnlyABigSourceGrowsTheCopy) {
     Ball* big = balls->GetBall({3, 0});
     big->StartBall({0, 1}, plain);
     EXPECT_TRUE(big->animBall);
+}
+
+// Off gravity and steel blocks the ball leaves at a random slant, wide or narrow, so it never
+// settles into a straight loop.
+TEST_F(BallTest, GravityAndSteelBlocksThrowTheBallOffAtARandomSlant) {
+    struct Case {
+        const char* name;
+        float spread;
+    };
+    for (const Case& c : {Case{"block_gravity", 1.0f}, Case{"block_steel", 0.1f}}) {
+        bool slanted = false;
+        for (int x = 1; x < 10; x += 2) {
+            BlockComp* block = PlaceBlock(x, 8, c.name);
+            ASSERT_TRUE(block);
+            block->hp = 1000;
+            Ball* ball = FlyingBall(block->GetTransform().Position() - eng::Vec2{0, 1.0f}, {0, GameParam::speed});
+            ASSERT_TRUE(FramesUntil([&] { return ball->body->Velocity().y < 0; })) << c.name;
+            const eng::Vec2 v = ball->body->Velocity() / GameParam::speed;
+            // n = (r, -1) normalised by the next step: |x / y| is the random value r.
+            EXPECT_LE(std::fabs(v.x / v.y), c.spread + 1e-4f) << c.name;
+            slanted = slanted || v.x != 0;
+            EXPECT_NEAR(ball->body->Velocity().Length(), GameParam::speed, 1e-4f);
+            balls->ResetBalls(false);
+        }
+        EXPECT_TRUE(slanted) << c.name;
+    }
+}
+
+TEST_F(BallTest, TwoBallsBounceOffEachOtherOnceAndThenPassThrough) {
+    Ball* a = FlyingBall({-1, 0}, {GameParam::speed, 0});
+    Ball* b = FlyingBall({1, 0}, {-GameParam::speed, 0});
+    auto* world = eng::PhysicsWorld::Of(*scene);
+    ASSERT_TRUE(FramesUntil([&] { return world->IsIgnoringCollision(*a->circle, *b->circle); }, 120));
+    EXPECT_LT(a->body->Velocity().x, 0) << "the first contact still bounced";
+    // Sent at each other again, they cross.
+    a->parent->SetPosition({-1, 1});
+    b->parent->SetPosition({1, 1});
+    a->body->SetVelocity({GameParam::speed, 0});
+    b->body->SetVelocity({-GameParam::speed, 0});
+    Frames(50);
+    EXPECT_GT(a->Position().x, 0.5f);
+    EXPECT_LT(b->Position().x, -0.5f);
+}
+
+// An ice ball freezes a turret: a flower grows on it, withers after three seconds and lets go.
+TEST_F(BallTest, AnIceBallFreezesATurretOnceUntilTheFlowerWithers) {
+    const Item* turret = manager->GetItem("item_turel");
+    ASSERT_TRUE(turret && turret->HasTurel());
+    Block* cell = manager->Cell(5, 8);
+    cell->Setup(*turret);
+    Item* item = cell->item.Get();
+    ASSERT_TRUE(item);
+    const eng::Vec2 under = item->coll->GetBounds().center - eng::Vec2{0, item->coll->GetBounds().extents.y + 0.6f};
+    Ball* ball = FlyingBall(under, {0, GameParam::speed});
+    ball->SetIce(true);
+    ASSERT_TRUE(FramesUntil([&] { return ball->body->Velocity().y < 0; }));
+    EXPECT_EQ(item->freezCount, 1);
+    const double frozenAt = scene->time.time;
+    // A second ice hit while frozen adds no second flower.
+    ball->parent->SetPosition(under);
+    ball->body->SetVelocity({0, GameParam::speed});
+    ASSERT_TRUE(FramesUntil([&] { return ball->body->Velocity().y < 0; }));
+    EXPECT_EQ(item->freezCount, 1);
+    balls->ResetBalls(false);
+    ASSERT_TRUE(FramesUntil([&] { return item->freezCount == 0; }, 400));
+    EXPECT_GE(scene->time.time - frozenAt, 3.0) << "held for the flower's three seconds";
 }
