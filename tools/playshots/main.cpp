@@ -79,13 +79,15 @@ int Run(const std::string& out, const std::string& assetsDir) {
     env.levelLoc = 1;
     env.levelLvl = 1;
     GameScene::Build(scene, env);
-    if (!RunUntil(scene, [] { return Manager::use && Manager::BlockCounter > 0; }, 1200)) {
+    if (!RunUntil(
+            scene, [] { return Manager::use && Manager::BlockCounter > 0; }, 1200)) {
         std::fprintf(stderr, "playshots: the level did not load\n");
         return 1;
     }
     // The countdown runs; the paddle is free once it is over.
     Manager& manager = *Manager::use;
-    if (!RunUntil(scene, [&] { return manager.startTimer && !manager.startTimer->obj->ActiveSelf(); }, 600)) {
+    if (!RunUntil(
+            scene, [&] { return manager.startTimer && !manager.startTimer->obj->ActiveSelf(); }, 600)) {
         std::fprintf(stderr, "playshots: the countdown did not end\n");
         return 1;
     }

@@ -133,11 +133,13 @@ TEST_F(BallManagerTest, ModesGoToEveryBallInUse) {
 
 TEST_F(BallManagerTest, TheBorderFlickersWhereABallTouchesItAndFades) {
     FlyingBall({0, 0}, {GameParam::speed * 2, 0});
-    ASSERT_TRUE(FramesUntil([&] {
-        for (eng::SpriteRenderer* f : balls->bordFlik)
-            if (f->GetObject().ActiveSelf()) return true;
-        return false;
-    }, 200));
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            for (eng::SpriteRenderer* f : balls->bordFlik)
+                if (f->GetObject().ActiveSelf()) return true;
+            return false;
+        },
+        200));
     eng::SpriteRenderer* lit = nullptr;
     for (eng::SpriteRenderer* f : balls->bordFlik)
         if (f->GetObject().ActiveSelf()) lit = f;

@@ -85,14 +85,17 @@ TEST_P(BallModeTest, DamageOfEachModeOnAPlainAndAFrozenBlock) {
     EXPECT_EQ(block->block->ice, c.frozen || c.freezes) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, BallModeTest,
-    ::testing::Values(ModeCase{"plain", nullptr, false, 1, false}, ModeCase{"fire", &Ball::SetFire, false, 3, false},
-                      ModeCase{"ice", &Ball::SetIce, false, 1, true}, ModeCase{"tennis", &Ball::SetTennis, false, 0, false},
-                      ModeCase{"plain_on_frozen", nullptr, true, 100, false},
-                      ModeCase{"fire_on_frozen", &Ball::SetFire, true, 3, false},
-                      ModeCase{"tennis_on_frozen", &Ball::SetTennis, true, 0, false}),
-    [](const ::testing::TestParamInfo<ModeCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, BallModeTest,
+                         ::testing::Values(ModeCase{"plain", nullptr, false, 1, false},
+                                           ModeCase{"fire", &Ball::SetFire, false, 3, false},
+                                           ModeCase{"ice", &Ball::SetIce, false, 1, true},
+                                           ModeCase{"tennis", &Ball::SetTennis, false, 0, false},
+                                           ModeCase{"plain_on_frozen", nullptr, true, 100, false},
+                                           ModeCase{"fire_on_frozen", &Ball::SetFire, true, 3, false},
+                                           ModeCase{"tennis_on_frozen", &Ball::SetTennis, true, 0, false}),
+                         [](const ::testing::TestParamInfo<ModeCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(BallTest, SteelTakesOnlyFireOrFrozenHits) {
     struct Case {
@@ -122,7 +125,8 @@ TEST_F(BallTest, ModesFadeOutBeforeTheyEnd) {
         void (Ball::*set)(bool);
         Flag inForce;
     };
-    const Case cases[] = {{&Ball::SetFire, &Ball::Fire}, {&Ball::SetIce, &Ball::Ice}, {&Ball::SetTennis, &Ball::Tennis}};
+    const Case cases[] = {
+        {&Ball::SetFire, &Ball::Fire}, {&Ball::SetIce, &Ball::Ice}, {&Ball::SetTennis, &Ball::Tennis}};
     for (const Case& c : cases) {
         Ball* ball = FlyingBall({0, 0}, {GameParam::speed, 0});
         (ball->*c.set)(true);
@@ -236,10 +240,12 @@ TEST_F(BallTest, TheDeathAnimationEndsWithTheBallFreeForThePool) {
     EXPECT_FALSE(ball->fire);
     EXPECT_EQ(ball->body->LinearDrag(), 5);
     bool vanished = false;
-    ASSERT_TRUE(FramesUntil([&] {
-        vanished = vanished || (ball->obj->ActiveSelf() && ball->sprite->color.a == 0);
-        return !ball->obj->ActiveSelf();
-    }, 120));
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            vanished = vanished || (ball->obj->ActiveSelf() && ball->sprite->color.a == 0);
+            return !ball->obj->ActiveSelf();
+        },
+        120));
     EXPECT_TRUE(vanished) << "the ball hides behind its burst at the marked frame";
     EXPECT_FALSE(ball->Dead);
     EXPECT_FALSE(ball->Fire);
@@ -276,7 +282,8 @@ TEST_F(BallTest, GravityAndSteelBlocksThrowTheBallOffAtARandomSlant) {
             BlockComp* block = PlaceBlock(x, 8, c.name);
             ASSERT_TRUE(block);
             block->hp = 1000;
-            Ball* ball = FlyingBall(block->GetTransform().Position() - eng::Vec2{0, 1.0f}, {0, GameParam::speed});
+            Ball* ball =
+                FlyingBall(block->GetTransform().Position() - eng::Vec2{0, 1.0f}, {0, GameParam::speed});
             ASSERT_TRUE(FramesUntil([&] { return ball->body->Velocity().y < 0; })) << c.name;
             const eng::Vec2 v = ball->body->Velocity() / GameParam::speed;
             // n = (r, -1) normalised by the next step: |x / y| is the random value r.
@@ -313,7 +320,8 @@ TEST_F(BallTest, AnIceBallFreezesATurretOnceUntilTheFlowerWithers) {
     cell->Setup(*turret);
     Item* item = cell->item.Get();
     ASSERT_TRUE(item);
-    const eng::Vec2 under = item->coll->GetBounds().center - eng::Vec2{0, item->coll->GetBounds().extents.y + 0.6f};
+    const eng::Vec2 under =
+        item->coll->GetBounds().center - eng::Vec2{0, item->coll->GetBounds().extents.y + 0.6f};
     Ball* ball = FlyingBall(under, {0, GameParam::speed});
     ball->SetIce(true);
     ASSERT_TRUE(FramesUntil([&] { return ball->body->Velocity().y < 0; }));

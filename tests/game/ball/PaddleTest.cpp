@@ -41,7 +41,11 @@ TEST_F(PaddleTest, SteeringIsIgnoredInEveryGatedState) {
         {"glitch", [&] { platform->Glich(5); }, [&] { platform->Glich(0); }},
         {"countdown", [&] { manager->startTimer->obj->SetActive(true); },
          [&] { manager->startTimer->obj->SetActive(false); }},
-        {"two fingers", [&] { FingerDown({-3, 0}, 1); }, [&] {
+        {"two fingers",
+         [&] {
+             FingerDown({-3, 0}, 1);
+         },
+         [&] {
              FingerUp({-3, 0}, 1);
              Frames(1);
          }},
@@ -143,7 +147,8 @@ TEST_F(PaddleTest, HitsFlashRedAndHealingFlashesGreenThenFades) {
 }
 
 TEST_F(PaddleTest, SkinFollowsTheHealthUpgrade) {
-    const std::pair<float, int> cases[] = {{20, 3}, {15.5f, 3}, {15, 2}, {11, 2}, {10, 1}, {6, 1}, {5, 0}, {2, 0}};
+    const std::pair<float, int> cases[] = {{20, 3}, {15.5f, 3}, {15, 2}, {11, 2},
+                                           {10, 1}, {6, 1},     {5, 0},  {2, 0}};
     for (auto [health, skin] : cases) {
         GameParam::health_player = health;
         platform->Skin();
@@ -248,7 +253,8 @@ TEST_F(PaddleTest, TheWaitingBallAimsStraightUpFromTheCentre) {
                     platform->respawn->localPosition.y + ball->sprite->WorldBounds().Size().y / 2);
     const eng::LineRenderer* line = platform->line;
     ASSERT_EQ(line->PositionCount(), 1 + platform->lineCounts + 1);
-    for (int i = 0; i < line->PositionCount(); ++i) EXPECT_FLOAT_EQ(line->GetPosition(i).x, ball->Position().x);
+    for (int i = 0; i < line->PositionCount(); ++i)
+        EXPECT_FLOAT_EQ(line->GetPosition(i).x, ball->Position().x);
     EXPECT_FLOAT_EQ(line->GetPosition(line->PositionCount() - 1).y, platform->reflect->Position().y);
 }
 
@@ -257,7 +263,8 @@ TEST_F(PaddleTest, OffCentreTheAimSlantsAndBouncesOffTheWall) {
     FingerDown(At(3));
     Frames(2);
     const eng::LineRenderer* line = platform->line;
-    ASSERT_EQ(line->PositionCount(), 1 + 2 * (platform->lineCounts + 1)) << "two pieces: to the wall and back";
+    ASSERT_EQ(line->PositionCount(), 1 + 2 * (platform->lineCounts + 1))
+        << "two pieces: to the wall and back";
     const eng::Vec2 s = line->GetPosition(0), hit = line->GetPosition(platform->lineCounts + 1),
                     end = line->GetPosition(line->PositionCount() - 1);
     EXPECT_EQ(platform->dir, (eng::Vec2{s.x * platform->box->Size().x, platform->reflect->Position().y} - s));
