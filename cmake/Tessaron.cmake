@@ -20,8 +20,8 @@ function(tessaron_test name)
   target_compile_definitions(${name} PRIVATE
     TESSARON_ASSETS_DIR="${TESSARON_ASSETS_DIR}"
     TESSARON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # The test presets set the headless drivers and the sanitizer suppressions.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 function(tessaron_add_subdirs)

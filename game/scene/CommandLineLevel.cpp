@@ -1,8 +1,5 @@
 #include "game/scene/CommandLineLevel.h"
 
-#include <atomic>
-
-#include "engine/archive/ZipArchive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/core/Loader.h"
@@ -15,23 +12,15 @@ eng::Routine CommandLineLevel::PlayWhenReady(CommandLineLevel* self) {
     // One frame more: the board's frame is measured at the end of the first frame.
     co_await eng::NextFrame();
     Manager* m = self->manager;
-    if (!m->IsLevel(self->lvl, self->loc) && !self->RestorePack()) co_return;
+    if (!m->IsLevel(self->lvl, self->loc)) {
+        eng::Log::Error("--level: there is no level " + std::to_string(self->lvl) + " in location " +
+                        std::to_string(self->loc));
+        co_return;
+    }
     // The menus switch to the gameplay screen here once they are in the game.
     for (eng::Object* o : self->hide)
         if (o) o->SetActive(false);
     if (!m->Load(self->lvl, self->loc))
         eng::Log::Error("--level: level " + std::to_string(self->lvl) + " of location " +
                         std::to_string(self->loc) + " could not be played");
-}
-
-bool CommandLineLevel::RestorePack() {
-    std::atomic<int> extracted{0};
-    std::string error;
-    if (!eng::ZipArchive::ExtractAll(packPath, manager->LevelsPath(), extracted, error)) {
-        eng::Log::Error("--level: the packaged levels could not be unpacked: " + error);
-        return false;
-    }
-    eng::Log::Info("--level: " + std::to_string(extracted.load()) +
-                   " level files unpacked from the app's pack");
-    return true;
 }

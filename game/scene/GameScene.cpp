@@ -167,7 +167,6 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
         level->manager = manager;
         level->loc = env.levelLoc;
         level->lvl = env.levelLvl;
-        level->packPath = env.assets ? env.assets->PathOf("levels.zip") : std::string("levels.zip");
         level->hide[0] = parts.loadingScreen;
         level->hide[1] = parts.mainScreen;
         loader->click.Add([level] { level->Play(); });
