@@ -43,6 +43,7 @@ class Simple2DAnimatorController;
 class TouchpadUI;
 class GameParam;
 class GameTimer;
+class Killzone;
 class GameplayMenu;
 class StartTimer;
 namespace eng {
@@ -99,6 +100,7 @@ public:
     GameParam* gameParam = nullptr;
     GameplayMenu* gameplayMenu = nullptr;
     GameTimer* gameTimer = nullptr;
+    Killzone* killzone = nullptr;
     eng::Analytics* analytics = nullptr;  // none: no analytics reports
 
     // --- the board's references set by the scene ---
@@ -193,6 +195,9 @@ public:
     void ToMain();
     void Save();
     static void ReportEvent(const std::string& status, const std::string& lvlName);
+    // Stand in for the win and lose screens until they exist: play ends and the HUD says how.
+    void OpenWinResult();
+    void OpenLoseResult(bool isBall);
 
     struct Step {
         const char* name;

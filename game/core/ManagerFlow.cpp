@@ -10,12 +10,24 @@
 #include "engine/services/Analytics.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
+#include "game/core/Killzone.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
+#include "game/play/BallManager.h"
 #include "game/play/BulletRadioactiv.h"
 #include "game/play/EffectPool.h"
+#include "game/play/Platform.h"
+#include "game/play/TouchpadUI.h"
 #include "game/progress/GameGPS.h"
 #include "game/ui/GameplayMenu.h"
+
+namespace {
+
+std::string LevelText() {
+    return "Level " + std::to_string(Manager::lvlID) + " of location " + std::to_string(Manager::locID);
+}
+
+}  // namespace
 
 void Manager::NewGame() {
     if (EffectPool::use) EffectPool::use->Clear();
@@ -25,6 +37,7 @@ void Manager::NewGame() {
     Border(true);
     // The boss bar, swarm, defence line, lose screen price, bonuses and parallax are reset here
     // with their subsystems.
+    if (ballManager) ballManager->ResetBalls(false);
     // The lose flash starts invisible and the clock runs.
     deadColor.a = 0;
     if (dead) dead->color = deadColor;
@@ -37,7 +50,12 @@ void Manager::NewGame() {
     _load = false;
     InGame = IsAdvisor = DevMode = false;
     if (gameParam) gameParam->ResetParam();
+    if (platform) platform->ResetPlatform();
+    if (touchpad) touchpad->NewGame();
+    // The boosts and the boss are reset here, and the gameplay music stops, once they exist.
     if (gameplayMenu) gameplayMenu->HideResult();
+    // The play frame is measured once the screen is fitted; the kill zone follows it.
+    if (killzone) killzone->Fit(screenRamka);
 }
 
 void Manager::LevelStart(std::function<void()> action) {
@@ -48,7 +66,9 @@ void Manager::LevelStart(std::function<void()> action) {
 void Manager::LevelStartComplete() {
     if (!toLevelStart) {
         // The gameplay music starts here unless a boss fight is on.
+        if (platform) platform->Ready();
         Pause = false;
+        if (touchpad) touchpad->Open();
         return;
     }
     // Run once: the action may start another countdown with an action of its own.
@@ -60,21 +80,28 @@ void Manager::LevelStartComplete() {
 void Manager::GetStarted() {
     if (GameStarted) return;
     GameStarted = true;
+    // The turrets wake (Item.Started on every cell's item), the boss manager hears of the start
+    // and all audio resumes here once they exist.
     GetScene().time.timeScale = 1;
     InGame = true;
 }
 
 void Manager::ToWin() {
-    Win = true;
-    if (gameplayMenu) {
-        gameplayMenu->Clear();
-        // Until the win screen exists the HUD says so.
-        gameplayMenu->ShowResult("Level won");
+    // The music fades out, the power field, boost timers and defence line end here once they exist.
+    if (platform) {
+        platform->ClearLine();
+        // The paddle's laser is cleared here once the weapons are in the game.
     }
-    eng::Log::Info("Level " + std::to_string(lvlID) + " of location " + std::to_string(locID) + " won");
+    if (ballManager) ballManager->ResetBalls(false);
+    Win = true;
+    OpenWinResult();
+    // The boosts are cleared here once they exist.
+    if (gameplayMenu) gameplayMenu->Clear();
 }
 
 void Manager::WinBoss() {
+    if (platform) platform->ClearLine();
+    if (ballManager) ballManager->ResetBalls(false);
     Win = true;
     if (gameplayMenu) gameplayMenu->Clear();
 }
@@ -86,23 +113,41 @@ void Manager::Stars(std::span<eng::Object* const> stars, int j) {
 }
 
 void Manager::CheckLose() {
+    if (!ballManager || !ballManager->IsLose() || BallManager::ballCount != 0) return;
     _dead = true;
     deadVal = 0.5f;
 }
 
 void Manager::CheckLoseState() {
-    if (Win || Lose) return;
+    if (Win || Lose || BallManager::ballCount != 0) return;
     GameParam::AdjustLife(-1);
-    if (GameParam::Life >= 0) return;
+    if (platform) platform->lockControls = false;
+    if (GameParam::Life >= 0) {
+        if (platform) platform->Ready();
+        return;
+    }
+    // The power field, boost timers, defence line, boss attacks and boosts end here once they exist.
     Pause = false;
+    if (gameplayMenu) gameplayMenu->Clear();
+    OpenLoseResult(true);
     GameStarted = false;
     Lose = true;
-    if (gameplayMenu) {
-        gameplayMenu->Clear();
-        // Until the lose screen exists the HUD says so.
-        gameplayMenu->ShowResult("Level lost: no balls left");
-    }
-    eng::Log::Info("Level " + std::to_string(lvlID) + " of location " + std::to_string(locID) + " lost");
+    if (platform) platform->LoseBalls();
+}
+
+void Manager::OpenWinResult() {
+    // Stands in for the win screen until it exists: the HUD says so.
+    InGame = false;
+    if (gameplayMenu) gameplayMenu->ShowResult("Level won");
+    eng::Log::Info(LevelText() + " won");
+}
+
+void Manager::OpenLoseResult(bool isBall) {
+    // Stands in for the lose screen until it exists: play stops and the HUD says why.
+    InGame = false;
+    GetScene().time.timeScale = 0;
+    if (gameplayMenu) gameplayMenu->ShowResult(isBall ? "Level lost: no balls left" : "Level lost: the paddle broke");
+    eng::Log::Info(LevelText() + (isBall ? " lost, no balls left" : " lost, the paddle broke"));
 }
 
 void Manager::ToMain() {
@@ -114,11 +159,13 @@ void Manager::ToMain() {
 
 void Manager::Save() {
     GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer ? gameTimer->Now() : std::time(nullptr)));
+    // The roulette's time and the pre-level window's advert counter ("ad_Couter") are written
+    // here once they exist.
     GameGPS::SetInt("locID", locID);
     GameGPS::SetInt("lvlID", lvlID);
     if (gameParam) gameParam->Save();
-    // The roulette, the pre-level window's advert counter, the locations, upgrades, main menu,
-    // boosts, settings, journal, crystal shop, achievements and daily rewards write theirs here.
+    // The locations, upgrades, main menu, boosts, settings, journal, crystal shop, achievements
+    // and daily rewards write theirs here, in that order, as they join the game.
     GameGPS::Save();
 }
 
@@ -148,6 +195,6 @@ void Manager::InitGameTimer() {
 }
 
 void Manager::WinTest() {
-    // A boss fight ends through the boss manager instead.
+    // A boss fight ends through the boss manager instead, once bosses are in the game.
     if (_check && BlockCounter <= 0 && ItemCounter <= 0 && !Win && !Lose) ToWin();
 }

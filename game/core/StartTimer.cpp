@@ -9,6 +9,8 @@ void StartTimer::Open() {
     if (animator) animator->Play("IN");
 }
 
+bool StartTimer::Showing() const { return obj && obj->ActiveInHierarchy(); }
+
 void StartTimer::AnimEnd() {
     complete.Invoke();
     if (obj) obj->SetActive(false);

@@ -17,6 +17,8 @@ public:
     eng::Event<> complete;  // the countdown has ended
 
     void Open();
+    // The countdown is on the screen (the paddle does not steer meanwhile).
+    bool Showing() const;
     // Animation events of the countdown clip.
     void AnimEnd();
     void Complete() {}

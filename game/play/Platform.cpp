@@ -23,14 +23,12 @@
 #include "game/play/EffectPool.h"
 #include "game/play/Magnet.h"
 #include "game/play/TouchpadUI.h"
-#include "game/ui/GameplayMenu.h"
 
 namespace {
 
 constexpr float HealRate = 10;  // heal particles per second while a medkit works
 const eng::Color FlashHurt{1, 0, 0, 1};
 const eng::Color FlashHeal{0, 1, 0, 1};
-constexpr const char* LostText = "Level lost: the paddle is destroyed";
 
 eng::Vec2 MoveTowards(eng::Vec2 current, eng::Vec2 target, float maxDelta) {
     const eng::Vec2 delta = target - current;
@@ -282,10 +280,7 @@ void Platform::DeathStep(float dt) {
 }
 
 void Platform::Lose() {
-    // The lose screen for the energy case; until it exists the HUD says so.
-    Manager::InGame = false;
-    if (GameplayMenu::use) GameplayMenu::use->ShowResult(LostText);
-    eng::Log::Info(std::string("Platform: ") + LostText);
+    if (Manager::use) Manager::use->OpenLoseResult(false);
 }
 
 void Platform::LoseBalls() {

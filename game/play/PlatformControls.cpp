@@ -35,9 +35,8 @@ bool Platform::SteeringGated() const {
     if (Dead || Manager::Lose || Manager::Win || Manager::IsAdvisor) return true;
     if (touchpad && touchpad->Showing()) return true;
     // The boss warning frame gates the paddle here once boss fights are in the game.
-    if (Glitching()) return true;
-    const Manager* m = Manager::use;
-    return m && m->startTimer && m->startTimer->obj && m->startTimer->obj->ActiveSelf();
+    if (Manager::use && Manager::use->startTimer && Manager::use->startTimer->Showing()) return true;
+    return Glitching();
 }
 
 void Platform::Controls(const eng::Touch& touch) {

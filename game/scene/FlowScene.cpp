@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/io/Assets.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
@@ -25,8 +26,10 @@
 #include "game/core/DangerAnimBord.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
+#include "game/core/Killzone.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
+#include "game/play/AutoPlay.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Responsive2D.h"
 #include "game/ui/SegmentBar.h"
@@ -227,11 +230,22 @@ FlowSceneParts FlowScene::Build(eng::Scene& scene, const GameEnvironment& env, M
     parts.responsive->manager = &manager;
     parts.dangerAnimBord = BuildDangerBorder(scene, env, *parts.responsive, white);
 
+    // Across the bottom of the play frame; NewGame fits it to the measured frame.
+    eng::Object& killzone = scene.CreateObject("Killzone");
+    killzone.AddComponent<eng::BoxCollider2D>()->SetTrigger(true);
+    manager.killzone = killzone.AddComponent<Killzone>();
+
     manager.gameParam = parts.gameParam;
     manager.gameTimer = parts.gameTimer;
     manager.gameplayMenu = parts.gameplayMenu;
     manager.startTimer = parts.startTimer;
     manager.analytics = env.services ? env.services->analytics.get() : nullptr;
+
+    if (env.autoplay) {
+        auto* autoplay = scene.CreateObject("AutoPlay").AddComponent<AutoPlay>();
+        autoplay->input = scene.GetSystem<eng::Input>();
+        autoplay->camera = camera;
+    }
 
     Manager* m = &manager;
     GameplayMenu* hud = parts.gameplayMenu;

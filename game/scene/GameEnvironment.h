@@ -23,6 +23,8 @@ struct GameEnvironment {
     int screenHeight = 1280;            // pixels
     // A run without a finger (headless) plays the tap on the start button itself.
     bool tapStart = false;
+    // `--autoplay`: the paddle plays itself through the touches a player makes.
+    bool autoplay = false;
     // The app's background/foreground callback (true: going to the background); none in tests
     // that raise it themselves.
     eng::Event<bool>* applicationPause = nullptr;

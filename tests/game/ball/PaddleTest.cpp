@@ -202,7 +202,7 @@ TEST_F(PaddleTest, DeathEndsInTheLoseCallAtTheExplosionsMarkedFrame) {
         if (explosion) {
             EXPECT_FALSE(platform->inSize) << "the explosion waits for the width";
         }
-        lost = Logged("Level lost: the paddle is destroyed");
+        lost = Logged("lost, the paddle broke");
         if (!lost && explosion) {
             EXPECT_LT(explosion->i, marked);
         }
