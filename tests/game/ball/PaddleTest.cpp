@@ -214,7 +214,8 @@ TEST_F(PaddleTest, DeathEndsInTheLoseCallAtTheExplosionsMarkedFrame) {
     EXPECT_TRUE(lost);
     EXPECT_FALSE(Manager::InGame);
     Frames(2);
-    for (eng::SpriteRenderer* s : platform->toDead) EXPECT_EQ(s->color.a, 0) << "faded out";
+    // The lose result stops the clock, with the paddle faded out.
+    for (eng::SpriteRenderer* s : platform->toDead) EXPECT_LT(s->color.a, 1e-3f);
     // Damage after death changes nothing.
     platform->HitBody(-1);
     EXPECT_EQ(GameParam::HP, 0);

@@ -84,9 +84,9 @@ protected:
         Loader::complete = true;
         Frames(1);  // the board measures the play frame at the end of the first frame
         ASSERT_GT(Manager::Diagonal, 0);
-        // A level in play: full health, the default speed, the paddle free to steer.
-        if (manager->gameParam) manager->gameParam->ResetParam();
-        platform->ResetPlatform();
+        // A new level with an empty board: full health, the default speed, the kill zone under
+        // the paddle, and the paddle free to steer.
+        manager->NewGame();
         platform->lockControls = false;
         Manager::Pause = false;
     }
