@@ -92,15 +92,16 @@ int Run(const std::string& out, const std::string& assetsDir) {
         return 1;
     }
 
-    // A ball waits on the paddle; the finger holds the paddle right of centre, so the aim
-    // slants into the right wall and bounces back.
+    // A ball waits on the paddle behind the touch overlay; a tap on the overlay frees the
+    // paddle, then the finger holds it right of centre, so the aim slants into the right wall
+    // and bounces back.
     Platform& platform = *Platform::use;
     eng::Camera& camera = *render.mainCamera;
-    platform.ResetPlatform();
-    platform.lockControls = false;
-    Manager::Pause = false;
-    platform.Ready();
     const float y = platform.parent->Position().y;
+    input.FingerDown(0, camera.WorldToScreen({0, y}));
+    Frames(scene, 2);
+    input.FingerUp(0, camera.WorldToScreen({0, y}));
+    Frames(scene, 2);
     input.FingerDown(0, camera.WorldToScreen({2.8f, y}));
     Frames(scene, 20);
     bool ok = Shot(scene, render, out + "/ball_on_paddle.png");
