@@ -84,6 +84,8 @@ int Runner::Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildSce
         if (!display->Headless()) {
             eng::PlatformEvents events = display->PollEvents(input);
             if (events.quit) break;
+            if (events.enteredBackground) platform.applicationPause.Invoke(true);
+            if (events.enteredForeground) platform.applicationPause.Invoke(false);
             Uint64 now = SDL_GetPerformanceCounter();
             dt = static_cast<float>((now - last) / freq);
             last = now;

@@ -33,6 +33,8 @@ void BuildScene(eng::Scene& scene, eng::Platform& platform, const AppOptions& op
     env.screenHeight = render->GetDisplay()->Height();
     // Headless there is no finger: the run taps the start button itself.
     env.tapStart = options.headless || options.autoplay;
+    env.applicationPause = &platform.applicationPause;
+    env.autoplay = options.autoplay;
     if (options.level) {
         env.levelLoc = options.level->first;
         env.levelLvl = options.level->second;

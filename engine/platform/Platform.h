@@ -1,6 +1,8 @@
 #pragma once
 // What the app hands the game when it builds the scene: the platform's facilities, each owned
 // by the app for the whole run. Game code keeps these pointers; it never makes its own.
+#include "engine/core/Event.h"
+
 namespace eng {
 
 class Assets;
@@ -23,6 +25,9 @@ struct Platform {
     Services* services = nullptr;        // adverts, game services, cloud saves, ...
     Display* display = nullptr;          // null only in logic-only tests
     Input* input = nullptr;
+    // The app goes to the background (true) or comes back (false). Raised by the app between
+    // frames; the game listens, it never reads the platform's events itself.
+    Event<bool> applicationPause;
 };
 
 }  // namespace eng

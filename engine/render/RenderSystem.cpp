@@ -36,7 +36,7 @@ void RenderSystem::DrawPass(bool screenSpace) {
 }
 
 void RenderSystem::Render() {
-    if (!display_) return;
+    if (!display_ || !drawing) return;
     SDL_Renderer* r = display_->Renderer();
     const float w = static_cast<float>(display_->Width()), h = static_cast<float>(display_->Height());
     Color bg = Color::Black();

@@ -22,6 +22,8 @@ public:
     Display* GetDisplay() const { return display_; }
     SpriteAtlas& Atlas() { return atlas_; }
     Camera* mainCamera = nullptr;
+    // Off: frames run without drawing (soak runs and benchmarks of the game alone).
+    bool drawing = true;
 
     void Register(Drawable* drawable);
     void Unregister(Drawable* drawable);

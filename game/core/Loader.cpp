@@ -6,6 +6,7 @@
 #include "engine/services/CrashReports.h"
 #include "engine/services/GameServices.h"
 #include "game/ui/ProgressBar.h"
+#include "game/ui/Responsive2D.h"
 
 void Loader::ResetClassState() {
     complete = false;
@@ -19,13 +20,15 @@ Loader::Loader(Setup scene)
       slider(scene.slider),
       button(scene.button),
       mainScreen(scene.mainScreen),
+      responsive(scene.responsive),
       gameServices(scene.gameServices),
       crashReports(scene.crashReports),
       checkLevels(std::move(scene.checkLevels)) {}
 
 void Loader::Awake() {
-    // The menus, background, console, localization and screen fitting are set up here, in
-    // that order, as they join the game.
+    // The menus, background, console and localization are set up here, in that order, as they
+    // join the game; the screen fitting comes last and builds the board at the end of the frame.
+    if (responsive) responsive->Init();
     if (menu) menu->SetActive(true);
     if (mainScreen) mainScreen->SetActive(false);
     if (button) button->SetActive(false);

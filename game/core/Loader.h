@@ -17,6 +17,7 @@ class GameServices;
 class Object;
 }  // namespace eng
 class ProgressBar;
+class Responsive2D;
 
 class Loader : public eng::Component {
 public:
@@ -35,6 +36,7 @@ public:
         ProgressBar* slider = nullptr;      // its value
         eng::Object* button = nullptr;      // the start button
         eng::Object* mainScreen = nullptr;  // shown by Click
+        Responsive2D* responsive = nullptr;  // screen fitting
         std::string ppath;                  // the app's private storage folder
         eng::GameServices* gameServices = nullptr;
         eng::CrashReports* crashReports = nullptr;
@@ -53,6 +55,7 @@ public:
     ProgressBar* slider;
     eng::Object* button;
     eng::Object* mainScreen;
+    Responsive2D* responsive;
     eng::GameServices* gameServices;
     eng::CrashReports* crashReports;
     std::function<void(Loader&)> checkLevels;

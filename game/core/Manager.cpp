@@ -20,13 +20,21 @@ const Manager::Step Manager::initSteps[] = {
     {"use", &Manager::PublishUse},
     {"progress pointer", &Manager::ReadProgressPointer},
     {"grid", &Manager::MapGrid},
-    // Platform, UpgradeManager, GameParam, Journal, Settings, Parallax, Shop; then MenuCat.use
+    {"Platform", &Manager::InitPlatform},
+    // UpgradeManager
+    {"GameParam", &Manager::InitGameParam},
+    // Journal, Settings, Parallax, Shop; then MenuCat.use
     {"lose flash colour", &Manager::HideLoseFlash},
     {"templates", &Manager::LoadTemplates},
-    // GameplayMenu, BallManager, MoveBackground, Bonus (before EffectPool)
+    {"GameplayMenu", &Manager::InitGameplayMenu},
+    {"BallManager", &Manager::InitBallManager},
+    // MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::InitEffectPool},
-    // PowerField, LocationManager, MainMenu, Boost, Defence; paddle locked; Background.FaderClear;
-    // AchievementManager, Roulette, Daily, AppNotificationsMenegar, GameTimer
+    // PowerField, LocationManager, MainMenu, Boost, Defence
+    {"paddle locked", &Manager::LockPaddle},
+    // Background.FaderClear;
+    // AchievementManager, Roulette, Daily, AppNotificationsMenegar
+    {"GameTimer", &Manager::InitGameTimer},
     {"rate counter", &Manager::CountLaunch},
     {"IsInitialized", &Manager::RaiseInitialized},
 };
@@ -36,11 +44,14 @@ const Manager::Step Manager::frameSteps[] = {
     {"radioactive bullets", &Manager::UpdateRadioactivs},
     {"board", &Manager::UpdateBoard},
     // free crystals;
-    // Platform, BallManager, MoveBackground, Bonus (before EffectPool)
+    {"Platform", &Manager::UpdatePlatform},
+    {"BallManager", &Manager::UpdateBallManager},
+    // MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::UpdateEffectPool},
     // SwarmManager, GameplayMenu, LocationManager, Settings, Parallax, Defence, BossManager, Roulette
     {"lose flash", &Manager::LoseFlash},
-    // a tap on the location map; last, the win test
+    // a tap on the location map
+    {"win test", &Manager::WinTest},
 };
 
 std::span<const Manager::Step> Manager::InitSteps() { return initSteps; }
@@ -137,7 +148,7 @@ void Manager::LoseFlash() {
     deadColor.a = eng::math::MoveTowards(deadColor.a, deadVal, step);
     dead->color = deadColor;
     if (deadColor.a == 0.5f) {
-        // The level flow's CheckLoseState is called here once the level flow is in the game.
+        CheckLoseState();
         deadVal = 0;
     } else if (deadColor.a == 0) {
         _dead = false;
@@ -180,15 +191,12 @@ bool Manager::Load(int lvl, int loc) {
                         " not started: " + path + " " + why);
         return false;
     }
+    NewGame();
     levelMap = std::move(*map);
-    // The level flow's NewGame resets the rest of the game here once it is in.
-    if (effectPool) effectPool->Clear();  // no break effect of the old board ends on the new one
-    ClearBoard();
-    BlockCounter = ItemCounter = 0;
-    _load = false;
     FillBoard();
-    // The crystals hidden under blocks or the boss, the background and the HUD are set up here
-    // as those subsystems join the game.
+    // The crystals hidden under blocks or the boss and the background are set up here as those
+    // subsystems join the game.
+    SetupHud(levelMap.boss.empty() ? 0 : -1);
     StartRoutine(GetRefreshField());
     eng::Log::Info("Level " + std::to_string(lvl) + " of location " + std::to_string(loc) + " loaded" +
                    (levelMap.boss.empty() ? std::string() : ", boss " + levelMap.boss) +

@@ -7,6 +7,7 @@
 // and FrameSteps(). A subsystem joins them (in its place) when it is built.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -31,12 +32,24 @@ class SpriteRenderer;
 class SpriteAtlas;
 class Transform;
 }  // namespace eng
+class BallManager;
 class Block;
 class BlockComp;
 class BulletRadioactiv;
 class EffectPool;
 class Item;
+class Platform;
 class Simple2DAnimatorController;
+class TouchpadUI;
+class GameParam;
+class GameTimer;
+class Killzone;
+class GameplayMenu;
+class StartTimer;
+namespace eng {
+class Analytics;
+class Object;
+}  // namespace eng
 
 class Manager : public eng::Component {
 public:
@@ -83,6 +96,12 @@ public:
     const eng::Resources* resources = nullptr;
     std::string privateFolder;
     eng::Event<> IsInitialized;
+    StartTimer* startTimer = nullptr;
+    GameParam* gameParam = nullptr;
+    GameplayMenu* gameplayMenu = nullptr;
+    GameTimer* gameTimer = nullptr;
+    Killzone* killzone = nullptr;
+    eng::Analytics* analytics = nullptr;  // none: no analytics reports
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;                // sprites of the templates
@@ -105,12 +124,18 @@ public:
     eng::Transform* templatesParent = nullptr;       // inactive holder of the templates
     std::vector<BlockComp*> pool;                    // gridWidth x gridHeight inactive generic blocks
 
+    // --- the paddle and the balls, set by the scene ---
+    Platform* platform = nullptr;
+    BallManager* ballManager = nullptr;
+    TouchpadUI* touchpad = nullptr;
+
     // --- run-time ---
     float deadVal = 0;
     bool _dead = false;
     bool _load = false;
+    bool _check = false;  // during one frame: nothing on the board keeps the level from being won
     eng::Color deadColor = eng::Color::Clear();
-    bool _check = false;
+    std::function<void()> toLevelStart;  // run when the countdown ends instead of the normal start
     LevelTemplates templates;  // names of the "Block" and "Item" templates
     LevelMap levelMap;         // the level loaded last
     std::vector<std::vector<Block*>> grid;  // [x][y]
@@ -156,6 +181,24 @@ public:
     // Every cell emptied (blocks back to the pool, items destroyed, claims and ice cleared).
     void ClearBoard();
 
+    // Level flow (ManagerFlow.cpp).
+    void NewGame();
+    void LevelStart(std::function<void()> action);
+    void LevelStartComplete();
+    void GetStarted();
+    void ToWin();
+    void WinBoss();
+    // Shows the stars `j` crystals earn: 1 to 4 one, 5 to 9 two, 10 or more three.
+    static void Stars(std::span<eng::Object* const> stars, int j);
+    void CheckLose();
+    void CheckLoseState();
+    void ToMain();
+    void Save();
+    static void ReportEvent(const std::string& status, const std::string& lvlName);
+    // Stand in for the win and lose screens until they exist: play ends and the HUD says how.
+    void OpenWinResult();
+    void OpenLoseResult(bool isBall);
+
     struct Step {
         const char* name;
         void (Manager::*run)();
@@ -175,14 +218,25 @@ private:
     void HideLoseFlash();
     void LoadTemplates();
     void MapGrid();
+    void InitPlatform();
+    void InitBallManager();
+    void LockPaddle();
     void InitEffectPool();
+    void InitGameParam();
+    void InitGameplayMenu();
+    void InitGameTimer();
     void CountLaunch();
+    // The HUD for a level just loaded: `stored` crystals earned before; -1 for a boss level.
+    void SetupHud(int stored);
     void RaiseInitialized();
     // Frame steps.
     void UpdateRadioactivs();
     void UpdateBoard();
+    void UpdatePlatform();
+    void UpdateBallManager();
     void UpdateEffectPool();
     void LoseFlash();
+    void WinTest();
 
     void LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(std::string));
     void LoadComps();

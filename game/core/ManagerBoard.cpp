@@ -202,7 +202,8 @@ eng::Routine Manager::GetRefreshField() {
                                                  self->blockMask | self->itemMask);
             cell->form = hit ? &hit.collider->GetObject() : nullptr;
         }
-    // The countdown of a normal level (LevelStart) starts here once the level flow is in.
+    // A boss fight starts through the boss manager instead, once bosses are in the game.
+    self->LevelStart(nullptr);
     self->_load = true;
 }
 

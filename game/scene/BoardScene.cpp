@@ -162,7 +162,7 @@ void BoardScene::CreatePool(eng::Scene& scene, Manager& manager) {
 void BoardScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render) {
     eng::PhysicsWorld* physics = eng::PhysicsWorld::Of(scene);
     if (!physics) physics = &scene.AddSystem<eng::PhysicsWorld>(scene);
-    physics->SetGravity({0, 0});  // bodies that fall set their own gravity scale
+    physics->SetGravity({0, -9.81f});  // felt only by bodies with a gravity scale (a ball looping between walls, bonuses)
     Layers::Setup(*physics);
     SetMasks(manager);
     SetGeneratedBlocks(manager);

@@ -1,6 +1,8 @@
 #pragma once
 // What the app hands the scene builder: the platform pieces that outlive the scene.
 namespace eng {
+template <class... Args>
+class Event;
 class Assets;
 class Preferences;
 class Reachability;
@@ -21,6 +23,11 @@ struct GameEnvironment {
     int screenHeight = 1280;            // pixels
     // A run without a finger (headless) plays the tap on the start button itself.
     bool tapStart = false;
+    // `--autoplay`: the paddle plays itself through the touches a player makes.
+    bool autoplay = false;
+    // The app's background/foreground callback (true: going to the background); none in tests
+    // that raise it themselves.
+    eng::Event<bool>* applicationPause = nullptr;
     // `--level LOC LVL`: play that level as soon as the game is up (location 0: none).
     int levelLoc = 0, levelLvl = 0;
 };

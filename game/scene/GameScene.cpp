@@ -19,14 +19,20 @@
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
 #include "game/ui/ProgressBar.h"
+#include "game/play/BallManager.h"
+#include "game/play/DottedLine.h"
 #include "game/play/EffectPool.h"
+#include "game/play/Platform.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
 #include "game/scene/CommandLineLevel.h"
+#include "game/scene/FlowScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
+#include "game/scene/PaddleScene.h"
 #include "game/scene/ServiceTicker.h"
 #include "game/ui/TapButton.h"
 
@@ -76,7 +82,12 @@ void GameScene::ResetClassState() {
     GameGPS::Reset();
     EffectPool::use = nullptr;
     EffectPool::alpha = 1;
+    FlowScene::ResetClassState();
     LocationManager::Score = 0;
+    Platform::use = nullptr;
+    BallManager::use = nullptr;
+    BallManager::ballCount = 0;
+    DottedLine::ResetClassState();
 }
 
 GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
@@ -85,6 +96,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     if (env.services) scene.AddSystem<ServiceTicker>(*env.services, scene.time);
     eng::GameServices* gameServices = env.services ? env.services->gameServices.get() : nullptr;
 
+    FlowScene::AddSystems(scene);
     auto* render = scene.GetSystem<eng::RenderSystem>();
     BuildCamera(scene, render);
     const eng::Sprite* white = WhiteSprite(render);
@@ -93,8 +105,11 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
     parts.manager = BuildManager(scene, env, parts.effectPool, white);
     BoardScene::Build(scene, *parts.manager, render);
+    PaddleScene::Build(scene, *parts.manager, render, env.assets);
+    BallScene::Build(scene, *parts.manager, render);
     parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
     parts.gameGPSLoader->gameServices = gameServices;
+    parts.flow = FlowScene::Build(scene, env, *parts.manager, white);
 
     parts.mainScreen = LoadingScreenScene::BuildMainScreen(scene, white);
     LoadingScreenParts loading = LoadingScreenScene::Build(scene, white);
@@ -128,6 +143,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     setup.slider = loading.slider;
     setup.button = loading.button;
     setup.mainScreen = parts.mainScreen;
+    setup.responsive = parts.flow.responsive;
     setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
     setup.gameServices = gameServices;
     setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;

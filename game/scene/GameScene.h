@@ -2,6 +2,7 @@
 // Builds the one scene of the game: camera, the loading screen, the main screen, the subsystems
 // and the event wiring of the start. Building resets every class-wide instance and flag first,
 // so each test builds its own scene from a clean start.
+#include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
 
 namespace eng {
@@ -25,6 +26,7 @@ struct GameSceneParts {
     ProgressBar* progressBar = nullptr;
     TapButton* startButton = nullptr;
     eng::Object* mainScreen = nullptr;
+    FlowSceneParts flow;
 };
 
 class GameScene {

@@ -11,6 +11,7 @@ SpriteSet BuildAll() {
     AddBall(set);
     AddPaddle(set);
     AddPaddleGear(set);
+    AddTouch(set);
     AddHitEffects(set);
     AddBlastEffects(set);
     AddIceEffects(set);

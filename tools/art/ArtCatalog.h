@@ -12,6 +12,7 @@ void AddAnimatedBlocks(SpriteSet& set);
 void AddBall(SpriteSet& set);
 void AddPaddle(SpriteSet& set);
 void AddPaddleGear(SpriteSet& set);
+void AddTouch(SpriteSet& set);
 void AddHitEffects(SpriteSet& set);
 void AddBlastEffects(SpriteSet& set);
 void AddIceEffects(SpriteSet& set);

@@ -25,9 +25,12 @@ using ManagerTest = SceneFixture;
 
 TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::InitSteps()),
-              (std::vector<std::string>{"use", "progress pointer", "grid", "lose flash colour", "templates",
-                                        "EffectPool", "rate counter", "IsInitialized"}));
-    EXPECT_EQ(Names(Manager::FrameSteps()), (std::vector<std::string>{"radioactive bullets", "board", "EffectPool", "lose flash"}));
+              (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam",
+                                        "lose flash colour", "templates", "GameplayMenu", "BallManager", "EffectPool",
+                                        "paddle locked", "GameTimer", "rate counter", "IsInitialized"}));
+    EXPECT_EQ(Names(Manager::FrameSteps()),
+              (std::vector<std::string>{"radioactive bullets", "board", "Platform", "BallManager", "EffectPool",
+                                        "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);

@@ -1,0 +1,34 @@
+#include "game/core/DangerAnimBord.h"
+
+#include "engine/anim/AnimationEvents.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/OneShotPool.h"
+#include "engine/core/Object.h"
+
+void DangerAnimBord::Open() {
+    if (!obj || obj->ActiveSelf()) return;
+    obj->GetTransform().localScale = {1, 1};
+    obj->SetActive(true);
+}
+
+void DangerAnimBord::OnEnable() {
+    if (animator) animator->Play("IN");
+}
+
+void DangerAnimBord::Exit() {
+    if (animator) animator->SetBool("OUT", true);
+}
+
+void DangerAnimBord::Play() {
+    if (sounds && clip) sounds->PlayOneShot(clip);
+}
+
+void DangerAnimBord::EndAnim() {
+    if (obj) obj->SetActive(false);
+    if (animator) animator->SetBool("OUT", false);
+}
+
+void DangerAnimBord::Bind(eng::AnimationEvents& events) {
+    events.Add("Play", [this] { Play(); });
+    events.Add("EndAnim", [this] { EndAnim(); });
+}

@@ -1,0 +1,200 @@
+// The life of one level: the reset before it, the countdown and the start, the win, the lost
+// balls and the lost level, the way back to the map and saving the game.
+#include <ctime>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/Analytics.h"
+#include "game/core/GameParam.h"
+#include "game/core/GameTimer.h"
+#include "game/core/Killzone.h"
+#include "game/core/Manager.h"
+#include "game/core/StartTimer.h"
+#include "game/play/BallManager.h"
+#include "game/play/BulletRadioactiv.h"
+#include "game/play/EffectPool.h"
+#include "game/play/Platform.h"
+#include "game/play/TouchpadUI.h"
+#include "game/progress/GameGPS.h"
+#include "game/ui/GameplayMenu.h"
+
+namespace {
+
+std::string LevelText() {
+    return "Level " + std::to_string(Manager::lvlID) + " of location " + std::to_string(Manager::locID);
+}
+
+}  // namespace
+
+void Manager::NewGame() {
+    if (EffectPool::use) EffectPool::use->Clear();
+    ClearBoard();
+    // The crystals and the turret bullets are cleared here once they are in the game.
+    for (BulletRadioactiv* b : radioactivs) b->Clear();
+    Border(true);
+    // The boss bar, swarm, defence line, lose screen price, bonuses and parallax are reset here
+    // with their subsystems.
+    if (ballManager) ballManager->ResetBalls(false);
+    // The lose flash starts invisible and the clock runs.
+    deadColor.a = 0;
+    if (dead) dead->color = deadColor;
+    _dead = false;
+    GetScene().time.timeScale = 1;
+    GameStarted = false;
+    BlockCounter = 0;
+    ItemCounter = 0;
+    Pause = Lose = Win = false;
+    _load = false;
+    InGame = IsAdvisor = DevMode = false;
+    if (gameParam) gameParam->ResetParam();
+    if (platform) platform->ResetPlatform();
+    if (touchpad) touchpad->NewGame();
+    // The boosts and the boss are reset here, and the gameplay music stops, once they exist.
+    if (gameplayMenu) gameplayMenu->HideResult();
+    // The play frame is measured once the screen is fitted; the kill zone follows it.
+    if (killzone) killzone->Fit(screenRamka);
+}
+
+void Manager::LevelStart(std::function<void()> action) {
+    toLevelStart = std::move(action);
+    if (startTimer) startTimer->Open();
+}
+
+void Manager::LevelStartComplete() {
+    if (!toLevelStart) {
+        // The gameplay music starts here unless a boss fight is on.
+        if (platform) platform->Ready();
+        Pause = false;
+        if (touchpad) touchpad->Open();
+        return;
+    }
+    // Run once: the action may start another countdown with an action of its own.
+    std::function<void()> action = std::move(toLevelStart);
+    toLevelStart = nullptr;
+    action();
+}
+
+void Manager::GetStarted() {
+    if (GameStarted) return;
+    GameStarted = true;
+    // The turrets wake (Item.Started on every cell's item), the boss manager hears of the start
+    // and all audio resumes here once they exist.
+    GetScene().time.timeScale = 1;
+    InGame = true;
+}
+
+void Manager::ToWin() {
+    // The music fades out, the power field, boost timers and defence line end here once they exist.
+    if (platform) {
+        platform->ClearLine();
+        // The paddle's laser is cleared here once the weapons are in the game.
+    }
+    if (ballManager) ballManager->ResetBalls(false);
+    Win = true;
+    OpenWinResult();
+    // The boosts are cleared here once they exist.
+    if (gameplayMenu) gameplayMenu->Clear();
+}
+
+void Manager::WinBoss() {
+    if (platform) platform->ClearLine();
+    if (ballManager) ballManager->ResetBalls(false);
+    Win = true;
+    if (gameplayMenu) gameplayMenu->Clear();
+}
+
+void Manager::Stars(std::span<eng::Object* const> stars, int j) {
+    for (eng::Object* star : stars) star->SetActive(false);
+    const size_t shown = j >= 10 ? stars.size() : j >= 5 ? 2 : j >= 1 ? 1 : 0;
+    for (size_t i = 0; i < shown && i < stars.size(); ++i) stars[i]->SetActive(true);
+}
+
+void Manager::CheckLose() {
+    if (!ballManager || !ballManager->IsLose() || BallManager::ballCount != 0) return;
+    _dead = true;
+    deadVal = 0.5f;
+}
+
+void Manager::CheckLoseState() {
+    if (Win || Lose || BallManager::ballCount != 0) return;
+    GameParam::AdjustLife(-1);
+    if (platform) platform->lockControls = false;
+    if (GameParam::Life >= 0) {
+        if (platform) platform->Ready();
+        return;
+    }
+    // The power field, boost timers, defence line, boss attacks and boosts end here once they exist.
+    Pause = false;
+    if (gameplayMenu) gameplayMenu->Clear();
+    OpenLoseResult(true);
+    GameStarted = false;
+    Lose = true;
+    if (platform) platform->LoseBalls();
+}
+
+void Manager::OpenWinResult() {
+    // Stands in for the win screen until it exists: the HUD says so.
+    InGame = false;
+    if (gameplayMenu) gameplayMenu->ShowResult("Level won");
+    eng::Log::Info(LevelText() + " won");
+}
+
+void Manager::OpenLoseResult(bool isBall) {
+    // Stands in for the lose screen until it exists: play stops and the HUD says why.
+    InGame = false;
+    GetScene().time.timeScale = 0;
+    if (gameplayMenu) gameplayMenu->ShowResult(isBall ? "Level lost: no balls left" : "Level lost: the paddle broke");
+    eng::Log::Info(LevelText() + (isBall ? " lost, no balls left" : " lost, the paddle broke"));
+}
+
+void Manager::ToMain() {
+    // The rating window opens here for a player who leaves a level in play (rateCounter > 10).
+    NewGame();
+    if (gameplayMenu && gameplayMenu->obj) gameplayMenu->obj->SetActive(false);
+    // The main menu, its background and its music come back here with the menus.
+}
+
+void Manager::Save() {
+    GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer ? gameTimer->Now() : std::time(nullptr)));
+    // The roulette's time and the pre-level window's advert counter ("ad_Couter") are written
+    // here once they exist.
+    GameGPS::SetInt("locID", locID);
+    GameGPS::SetInt("lvlID", lvlID);
+    if (gameParam) gameParam->Save();
+    // The locations, upgrades, main menu, boosts, settings, journal, crystal shop, achievements
+    // and daily rewards write theirs here, in that order, as they join the game.
+    GameGPS::Save();
+}
+
+void Manager::ReportEvent(const std::string& status, const std::string& lvlName) {
+    if (use && use->analytics) use->analytics->LogEvent("Levels", status, lvlName);
+}
+
+void Manager::SetupHud(int stored) {
+    if (!gameplayMenu) return;
+    // Stands in for the switch to the "Gameplay" menu until the menus exist.
+    if (gameplayMenu->obj) gameplayMenu->obj->SetActive(true);
+    gameplayMenu->SwitchMode(stored < 0);
+    gameplayMenu->SetupMoney(stored > 0 ? stored : 0);
+    gameplayMenu->SetupPlayerBar(GameParam::MaxHP());
+}
+
+void Manager::InitGameParam() {
+    if (gameParam) gameParam->Init();
+}
+
+void Manager::InitGameplayMenu() {
+    if (gameplayMenu) gameplayMenu->Init();
+}
+
+void Manager::InitGameTimer() {
+    if (gameTimer) gameTimer->Init();
+}
+
+void Manager::WinTest() {
+    // A boss fight ends through the boss manager instead, once bosses are in the game.
+    if (_check && BlockCounter <= 0 && ItemCounter <= 0 && !Win && !Lose) ToWin();
+}

@@ -1,0 +1,124 @@
+#include "game/play/AutoPlay.h"
+
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/Manager.h"
+#include "game/core/StartTimer.h"
+#include "game/play/Ball.h"
+#include "game/play/BallManager.h"
+#include "game/play/Platform.h"
+#include "game/play/TouchpadUI.h"
+
+namespace {
+
+// x folded back into [lo, hi] by the side walls, as a ball bounces between them.
+float Fold(float x, float lo, float hi) {
+    const float span = hi - lo;
+    if (span <= 0) return lo;
+    float t = std::fmod(x - lo, 2 * span);
+    if (t < 0) t += 2 * span;
+    return lo + (t <= span ? t : 2 * span - t);
+}
+
+}  // namespace
+
+void AutoPlay::Press(eng::Vec2 world) {
+    if (down_) return MoveTo(world);
+    input->FingerDown(fingerId, camera->WorldToScreen(world));
+    down_ = true;
+}
+
+void AutoPlay::MoveTo(eng::Vec2 world) {
+    if (!down_) return Press(world);
+    input->FingerMove(fingerId, camera->WorldToScreen(world));
+}
+
+void AutoPlay::Lift() {
+    if (!down_) return;
+    input->FingerUp(fingerId, {});
+    down_ = false;
+}
+
+void AutoPlay::Update() {
+    Platform* platform = Platform::use;
+    if (!input || !camera || !platform || !platform->parent || !Manager::use) return;
+    const StartTimer* countdown = Manager::use->startTimer;
+    if (Manager::Win || Manager::Lose || Manager::Pause || platform->Dead || (countdown && countdown->Showing())) {
+        Lift();
+        held_ = 0;
+        return;
+    }
+    // The overlay asks for a touch: the press must begin on it.
+    if (platform->touchpad && platform->touchpad->Showing()) {
+        if (down_) return Lift();
+        eng::Vec2 at = platform->parent->Position();
+        for (const eng::SpriteRenderer* g : platform->touchpad->graphics)
+            if (g->IsActiveAndEnabled()) {
+                at = g->WorldBounds().center;
+                break;
+            }
+        Press(at);
+        return;
+    }
+    if (platform->isBallMagnet && platform->showLine) return LaunchStep(*platform);
+    held_ = 0;
+    SteerStep(*platform);
+}
+
+void AutoPlay::LaunchStep(const Platform& platform) {
+    // Aim off centre, so the first flight is not straight up and down, then let go.
+    const eng::Vec2 paddle = platform.parent->Position();
+    if (held_ == 0) aimX_ = GetScene().random.Range(-aimRange, aimRange);
+    MoveTo({aimX_, paddle.y});
+    if (++held_ >= holdFrames) {
+        Lift();
+        held_ = 0;
+    }
+}
+
+void AutoPlay::SteerStep(const Platform& platform) {
+    const eng::Vec2 paddle = platform.parent->Position();
+    float x = paddle.x;
+    const Ball* first = nullptr;
+    if (LandingX(platform, x, first)) {
+        // A new fall: meet it somewhere else on the paddle, so the bounces vary.
+        if (first != target_) {
+            target_ = first;
+            const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
+            offset_ = GetScene().random.Range(-hitSpread, hitSpread) * half;
+        }
+        x -= offset_;
+    } else {
+        target_ = nullptr;
+    }
+    MoveTo({x, paddle.y});
+}
+
+bool AutoPlay::LandingX(const Platform& platform, float& x, const Ball*& first) const {
+    const BallManager* manager = BallManager::use;
+    if (!manager) return false;
+    const float paddleY = platform.parent->Position().y;
+    const eng::Bounds view = camera->ViewBounds();
+    float best = 1e30f;
+    for (const Ball* ball : manager->balls) {
+        if (!ball->obj || !ball->obj->ActiveSelf() || ball->Dead || ball == platform.isBallMagnet || !ball->body)
+            continue;
+        const eng::Vec2 p = ball->Position(), v = ball->body->Velocity();
+        if (v.y >= -0.01f || p.y < paddleY) continue;
+        const float t = (p.y - paddleY) / -v.y;
+        if (t >= best) continue;
+        best = t;
+        first = ball;
+        const float r = ball->circle ? ball->circle->Radius() * ball->parent->LossyScale().x : 0;
+        x = Fold(p.x + v.x * t, view.Min().x + r, view.Max().x - r);
+    }
+    return first != nullptr;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Plays the paddle through the same touches a player makes: taps the touch overlay, aims and
+// launches a waiting ball, and steers under the ball that will land first. It sees only what
+// the player sees (where the balls are and where they are going), never the board's insides.
+// Used by the soak test and the benchmark, and handy for demos (--autoplay).
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+class Camera;
+class Input;
+}  // namespace eng
+class Ball;
+class Platform;
+
+class AutoPlay : public eng::Component {
+public:
+    eng::Input* input = nullptr;
+    eng::Camera* camera = nullptr;
+    int fingerId = 7;
+    int holdFrames = 20;      // frames a waiting ball is aimed before the launch
+    float aimRange = 1.5f;    // the paddle moves up to this far off centre to aim a launch
+    float hitSpread = 0.6f;   // share of half the paddle's width the ball is met off centre
+
+    void Awake() override { WantUpdate(true); }
+    void Update() override;
+
+    // Where the ball that lands first meets the paddle's height; false when no ball falls.
+    bool LandingX(const Platform& platform, float& x, const Ball*& first) const;
+
+private:
+    void Press(eng::Vec2 world);
+    void MoveTo(eng::Vec2 world);
+    void Lift();
+    void LaunchStep(const Platform& platform);
+    void SteerStep(const Platform& platform);
+
+    bool down_ = false;
+    int held_ = 0;
+    float aimX_ = 0;
+    float offset_ = 0;
+    const Ball* target_ = nullptr;
+};

@@ -1,0 +1,255 @@
+#include "game/scene/FlowScene.h"
+
+#include <string>
+
+#include "engine/anim/AnimationEvents.h"
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/io/Assets.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/DangerAnimBord.h"
+#include "game/core/GameParam.h"
+#include "game/core/GameTimer.h"
+#include "game/core/Killzone.h"
+#include "game/core/Manager.h"
+#include "game/core/StartTimer.h"
+#include "game/play/AutoPlay.h"
+#include "game/ui/GameplayMenu.h"
+#include "game/ui/Responsive2D.h"
+#include "game/ui/SegmentBar.h"
+
+namespace {
+
+// The field is 10 units wide; the camera is fitted to that width.
+constexpr eng::Vec2 FieldSize{10, 22.25f};
+constexpr int HealthSegments = 15;
+constexpr int BallIcons = GameParam::MaxLife;
+
+const eng::Sprite* FindSprite(eng::Scene& scene, const char* name) {
+    auto* render = scene.GetSystem<eng::RenderSystem>();
+    return render ? render->Atlas().Find(name) : nullptr;
+}
+
+// Interface sprites are painted at 1.5 times their size on the reference canvas.
+eng::Vec2 UiSize(const eng::Sprite* sprite, eng::Vec2 fallback) {
+    return sprite ? eng::Vec2{sprite->w / 1.5f, sprite->h / 1.5f} : fallback;
+}
+
+std::shared_ptr<const eng::AnimatorController> Controller(const GameEnvironment& env, const char* name) {
+    if (!env.assets || !env.assets->Exists(std::string("anim/") + name + ".animator.json")) {
+        eng::Log::Warning(std::string("FlowScene: no animator \"") + name + "\" among the assets; it stays still");
+        return nullptr;
+    }
+    eng::AnimationLibrary library(env.assets ? env.assets->Folder() + "/anim" : std::string("anim"),
+                                  [](const std::string& path, std::string& text) {
+                                      auto read = eng::Assets::ReadFile(path, nullptr);
+                                      if (!read) return false;
+                                      text.assign(read->begin(), read->end());
+                                      return true;
+                                  });
+    std::string error;
+    auto controller = library.Controller(name, error);
+    if (!controller) eng::Log::Error("FlowScene: " + error);
+    return controller;
+}
+
+eng::Image& Picture(eng::RectTransform& parent, const char* name, const eng::Sprite* sprite, eng::Vec2 anchor,
+                    eng::Vec2 position, eng::Vec2 size) {
+    eng::Image& image = eng::UiBuilder::CreateImage(parent, name);
+    image.sprite = sprite;
+    image.raycastTarget = false;
+    image.Rect().Place(anchor, position, size);
+    return image;
+}
+
+GameplayMenu* BuildHud(eng::Scene& scene, eng::Canvas& canvas, eng::Font* font, eng::RectTransform*& topPanel) {
+    eng::RectTransform& root = eng::UiBuilder::CreateRect(canvas.Rect(), "Gameplay");
+    root.Stretch();
+    auto* hud = root.GetObject().AddComponent<GameplayMenu>();
+    hud->obj = &root.GetObject();
+    // Shown when a level is loaded.
+    root.GetObject().SetActive(false);
+
+    const eng::Sprite* panelSprite = FindSprite(scene, "hud_top_panel");
+    eng::Image& panel = Picture(root, "Top", panelSprite, {0.5f, 1}, {0, 0}, UiSize(panelSprite, {720, 120}));
+    topPanel = &panel.Rect();
+
+    const eng::Sprite* crystal = FindSprite(scene, "hud_crystal_icon");
+    hud->crisIco = &Picture(panel.Rect(), "Crystal", crystal, {0, 0.5f}, {60, 6}, UiSize(crystal, {40, 40})).GetObject();
+    hud->money = &eng::UiBuilder::CreateText(panel.Rect(), "Money", "0/10", font, 34);
+    hud->money->Rect().Place({0, 0.5f}, {150, 6}, {140, 48});
+    hud->money->alignment = eng::TextAnchor::MiddleLeft;
+    hud->money->raycastTarget = false;
+
+    const eng::Sprite* ball = FindSprite(scene, "hud_ball_icon");
+    for (int i = 0; i < BallIcons; ++i) {
+        eng::Image& icon = Picture(panel.Rect(), "Ball", ball, {1, 0.5f}, {-60.0f - 36.0f * i, 6}, UiSize(ball, {28, 28}));
+        hud->balls.push_back(&icon.GetObject());
+    }
+
+    eng::RectTransform& bar = eng::UiBuilder::CreateRect(panel.Rect(), "PlayerBar");
+    bar.Place({0.5f, 0}, {0, 30}, {360, 30});
+    auto* segments = bar.GetObject().AddComponent<SegmentBar>();
+    segments->normal = FindSprite(scene, "hud_health_normal");
+    segments->empty = FindSprite(scene, "hud_health_empty");
+    segments->disabled = FindSprite(scene, "hud_health_disabled");
+    const eng::Vec2 segment = UiSize(segments->normal, {18, 28});
+    const float rowWidth = HealthSegments * segment.x + (HealthSegments - 1) * segments->spacing;
+    for (int i = 0; i < HealthSegments; ++i) {
+        const float x = -rowWidth / 2 + segment.x / 2 + i * (segment.x + segments->spacing);
+        segments->segments.push_back(&Picture(bar, "Segment", segments->disabled, {0.5f, 0.5f}, {x, 0}, segment));
+    }
+    const eng::Sprite* marker = FindSprite(scene, "hud_health_marker");
+    segments->marker = &Picture(bar, "Marker", marker, {0.5f, 0.5f}, {0, 0}, UiSize(marker, {6, 36})).Rect();
+    hud->player = segments;
+
+    hud->result = &eng::UiBuilder::CreateText(root, "Result", "", font, 56);
+    hud->result->Rect().Place({0.5f, 0.5f}, {0, 120}, {680, 90});
+    hud->result->alignment = eng::TextAnchor::MiddleCenter;
+    hud->result->outline = true;
+    hud->result->raycastTarget = false;
+    hud->result->GetObject().SetActive(false);
+    return hud;
+}
+
+StartTimer* BuildStartTimer(eng::Scene& scene, const GameEnvironment& env, eng::Canvas& canvas) {
+    eng::RectTransform& rect = eng::UiBuilder::CreateRect(canvas.Rect(), "StartTimer");
+    rect.Place({0.5f, 0.5f}, {0, 0}, {200, 260});
+    eng::Object& obj = rect.GetObject();
+    obj.SetActive(false);
+    const eng::Sprite* digit = FindSprite(scene, "countdown_3");
+    eng::Image& count = Picture(rect, "Count", digit, {0.5f, 0.5f}, {0, 0}, UiSize(digit, {200, 260}));
+    count.color.a = 0;
+    auto* timer = obj.AddComponent<StartTimer>();
+    timer->obj = &obj;
+    timer->animator = obj.AddComponent<eng::Animator>();
+    timer->animator->SetController(Controller(env, "StartTimer"));
+    timer->Bind(*obj.AddComponent<eng::AnimationEvents>());
+    return timer;
+}
+
+DangerAnimBord* BuildDangerBorder(eng::Scene& scene, const GameEnvironment& env, Responsive2D& responsive,
+                                  const eng::Sprite* white) {
+    eng::Object& obj = scene.CreateObject("DangerAnimBord");
+    obj.SetActive(false);
+    const eng::Sprite* strip = FindSprite(scene, "fx_border_flik");
+    if (!strip) strip = white;
+    const char* names[] = {"Left", "Right"};
+    for (int side = 0; side < 2; ++side) {
+        eng::Object& o = scene.CreateObject(names[side], &obj.GetTransform());
+        auto* sr = o.AddComponent<eng::SpriteRenderer>();
+        sr->sprite = strip;
+        sr->color = eng::Color(1, 0.15f, 0.1f, 0);
+        sr->blend = eng::BlendMode::Additive;
+        sr->sortingOrder = 80;
+        // The strip runs along x; turned upright it covers the field's whole height.
+        o.GetTransform().localRotation = 90;
+        if (strip) o.GetTransform().localScale = {FieldSize.y / strip->WorldSize().x, 1};
+        responsive.objectPrefs.push_back({sr, &o.GetTransform(), side == 0 ? Responsive2D::Anchor::MiddleLeft
+                                                                            : Responsive2D::Anchor::MiddleRight,
+                                          false});
+    }
+    auto* border = obj.AddComponent<DangerAnimBord>();
+    border->obj = &obj;
+    border->animator = obj.AddComponent<eng::Animator>();
+    border->animator->SetController(Controller(env, "DangerAnimBord"));
+    border->Bind(*obj.AddComponent<eng::AnimationEvents>());
+    return border;
+}
+
+}  // namespace
+
+void FlowScene::AddSystems(eng::Scene& scene) {
+    if (!scene.GetSystem<eng::AnimationSystem>()) scene.AddSystem<eng::AnimationSystem>(scene);
+    eng::Input* input = scene.GetSystem<eng::Input>();
+    if (input && !scene.GetSystem<eng::UiSystem>()) scene.AddSystem<eng::UiSystem>(*input);
+}
+
+void FlowScene::ResetClassState() {
+    GameParam::ResetClassState();
+    GameplayMenu::use = nullptr;
+    GameTimer::use = nullptr;
+    Responsive2D::ResetClassState();
+}
+
+FlowSceneParts FlowScene::Build(eng::Scene& scene, const GameEnvironment& env, Manager& manager,
+                                const eng::Sprite* white) {
+    AddSystems(scene);
+    FlowSceneParts parts;
+    auto* render = scene.GetSystem<eng::RenderSystem>();
+    eng::Camera* camera = render ? render->mainCamera : nullptr;
+    // The fitting measures the screen before anything is drawn.
+    if (camera && render->GetDisplay())
+        camera->screenSize = {static_cast<float>(render->GetDisplay()->Width()),
+                              static_cast<float>(render->GetDisplay()->Height())};
+
+    eng::Object& params = scene.CreateObject("GameParam");
+    parts.gameParam = params.AddComponent<GameParam>();
+    parts.gameTimer = scene.CreateObject("GameTimer").AddComponent<GameTimer>();
+    if (env.applicationPause) parts.gameTimer->Listen(*env.applicationPause);
+
+    eng::UiSystem* ui = scene.GetSystem<eng::UiSystem>();
+    const char* fontFile = "fonts/DejaVuSans-Bold.ttf";
+    eng::Font* font = nullptr;
+    if (ui && env.assets && env.assets->Exists(fontFile))
+        font = ui->LoadFont("bold", env.assets->Folder() + "/" + fontFile);
+    else
+        eng::Log::Warning("FlowScene: no HUD font among the assets; the HUD shows no texts");
+    eng::Canvas& canvas = eng::UiBuilder::CreateCanvas(scene, "HUD");
+    eng::RectTransform* topPanel = nullptr;
+    parts.gameplayMenu = BuildHud(scene, canvas, font, topPanel);
+    parts.startTimer = BuildStartTimer(scene, env, canvas);
+
+    // The field's outline: never drawn, its width is the visible width.
+    eng::Object& border = scene.CreateObject("FieldBorder");
+    auto* borderSprite = border.AddComponent<eng::SpriteRenderer>();
+    borderSprite->sprite = white;
+    borderSprite->color = eng::Color::Clear();
+    if (white) border.GetTransform().localScale = {FieldSize.x / white->WorldSize().x, FieldSize.y / white->WorldSize().y};
+
+    parts.responsive = scene.CreateObject("Responsive2D").AddComponent<Responsive2D>();
+    parts.responsive->border = borderSprite;
+    parts.responsive->_camera = camera;
+    parts.responsive->top = topPanel;
+    parts.responsive->manager = &manager;
+    parts.dangerAnimBord = BuildDangerBorder(scene, env, *parts.responsive, white);
+
+    // Across the bottom of the play frame; NewGame fits it to the measured frame.
+    eng::Object& killzone = scene.CreateObject("Killzone");
+    killzone.AddComponent<eng::BoxCollider2D>()->SetTrigger(true);
+    manager.killzone = killzone.AddComponent<Killzone>();
+
+    manager.gameParam = parts.gameParam;
+    manager.gameTimer = parts.gameTimer;
+    manager.gameplayMenu = parts.gameplayMenu;
+    manager.startTimer = parts.startTimer;
+    manager.analytics = env.services ? env.services->analytics.get() : nullptr;
+
+    if (env.autoplay) {
+        auto* autoplay = scene.CreateObject("AutoPlay").AddComponent<AutoPlay>();
+        autoplay->input = scene.GetSystem<eng::Input>();
+        autoplay->camera = camera;
+    }
+
+    Manager* m = &manager;
+    GameplayMenu* hud = parts.gameplayMenu;
+    parts.startTimer->complete.Add([m] { m->LevelStartComplete(); });
+    parts.gameTimer->inGame.Add([hud](int seconds) { hud->ResumeApp(seconds); });
+    return parts;
+}

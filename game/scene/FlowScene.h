@@ -1,0 +1,34 @@
+#pragma once
+// Authoring of the level flow: the player's numbers, the wall-clock timer, the countdown, the
+// warning border, the HUD and the screen fitting, and their wiring to the game manager.
+#include "game/scene/GameEnvironment.h"
+
+namespace eng {
+class Scene;
+struct Sprite;
+}  // namespace eng
+class DangerAnimBord;
+class GameParam;
+class GameTimer;
+class GameplayMenu;
+class Manager;
+class Responsive2D;
+class StartTimer;
+
+struct FlowSceneParts {
+    GameParam* gameParam = nullptr;
+    GameTimer* gameTimer = nullptr;
+    StartTimer* startTimer = nullptr;
+    DangerAnimBord* dangerAnimBord = nullptr;
+    GameplayMenu* gameplayMenu = nullptr;
+    Responsive2D* responsive = nullptr;
+};
+
+class FlowScene {
+public:
+    // The engine systems the game needs beyond input and drawing, each added once, in frame order.
+    static void AddSystems(eng::Scene& scene);
+    static FlowSceneParts Build(eng::Scene& scene, const GameEnvironment& env, Manager& manager,
+                                const eng::Sprite* white);
+    static void ResetClassState();
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The HUD during a level, as far as the game has it: the crystal counter, the remaining balls,
+// the paddle's health bar and, until the win and lose screens exist, a line that says how the
+// level ended.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class Object;
+class Text;
+}  // namespace eng
+class SegmentBar;
+
+class GameplayMenu : public eng::Component {
+public:
+    static inline GameplayMenu* use = nullptr;
+
+    eng::Object* obj = nullptr;  // the HUD root
+    eng::Object* crisIco = nullptr;
+    eng::Text* money = nullptr;
+    std::vector<eng::Object*> balls;  // one icon per spare ball
+    SegmentBar* player = nullptr;
+    eng::Text* result = nullptr;  // how the level ended
+    int countCurr = 0;
+
+    void Init();
+    void SwitchMode(bool isBoss);
+    void SetupMoney(int j);
+    // The crystals of this play on top of the ones earned before it.
+    void ShowMoney(int collected);
+    void SetupPlayerBar(int max);
+    void AdjastPlayerBar(int val);
+    void Balls(int j);
+    // The level ended: hide what belongs to play.
+    void Clear();
+    // Back from the background: a level in play pauses.
+    void ResumeApp(int seconds);
+
+    // Stands in for the win and lose screens: what the player reads when a level ends.
+    void ShowResult(const std::string& text);
+    void HideResult();
+};

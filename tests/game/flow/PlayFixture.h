@@ -1,0 +1,136 @@
+#pragma once
+// The real game, headless: the packaged assets, a headless display for the sprites (frames are
+// not drawn), a private folder of its own, test phone services, and every log line of the run.
+// Levels come from the packaged pack or from files a test writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Storage.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/ServiceFactory.h"
+#include "game/core/LevelFile.h"
+#include "game/core/LevelPaths.h"
+#include "game/core/Loader.h"
+#include "game/core/Manager.h"
+#include "game/core/StartTimer.h"
+#include "game/scene/GameScene.h"
+#include "tests/support/TempFolder.h"
+
+class PlayFixture : public ::testing::Test {
+protected:
+    static constexpr float Step = 1.0f / 60.0f;
+
+    void SetUp() override {
+        eng::Log::SetQuiet(true);
+        sink = eng::Log::AddSink([this](eng::LogLevel level, std::string_view text) {
+            lines.emplace_back(text);
+            if (level == eng::LogLevel::Error) errors.emplace_back(text);
+        });
+        storage = std::make_unique<eng::Storage>(data.Path());
+        prefs = std::make_unique<eng::Preferences>(storage->PreferencesFile());
+        assets = std::make_unique<eng::Assets>(TESSARON_ASSETS_DIR);
+        resources = std::make_unique<eng::Resources>(*assets);
+        test = eng::ServiceFactory::MakeTest();
+        display = eng::Display::OpenHeadless(720, 1280);
+    }
+    void TearDown() override {
+        scene.reset();
+        GameScene::ResetClassState();
+        eng::Log::RemoveSink(sink);
+        eng::Log::SetQuiet(false);
+    }
+
+    // Builds the game and runs it up to the main screen, the level pack unpacked.
+    void Start(bool autoplay = false, unsigned seed = 1) {
+        scene = std::make_unique<eng::Scene>();
+        scene->random.Seed(seed);
+        input = &scene->AddSystem<eng::Input>();
+        render = &scene->AddSystem<eng::RenderSystem>(display.get());
+        ASSERT_TRUE(render->Atlas().Load(display->Renderer(), TESSARON_ASSETS_DIR));
+        render->drawing = false;
+        GameEnvironment env;
+        env.storage = storage.get();
+        env.preferences = prefs.get();
+        env.assets = assets.get();
+        env.resources = resources.get();
+        env.services = &test.services;
+        env.screenHeight = 1280;
+        env.tapStart = true;
+        env.autoplay = autoplay;
+        env.applicationPause = &applicationPause;
+        parts = GameScene::Build(*scene, env);
+        manager = parts.manager;
+        // The pack is unpacked on a worker thread: give it real time between frames.
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return Loader::complete && Manager::use && parts.mainScreen->ActiveSelf();
+            },
+            30000))
+            << "the game never reached the main screen:\n" << Log();
+    }
+    std::string Log() const {
+        std::string all;
+        for (const std::string& l : lines) all += l + "\n";
+        return all;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) scene->RunFrame(Step);
+    }
+    // Frames until `done` holds (checked before each frame); false after `limit` frames.
+    bool RunUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            scene->RunFrame(Step);
+        }
+        return done();
+    }
+
+    // A level of location 1 with these cells (row-major from the top-left; "" for empty).
+    void WriteLevel(int lvl, const std::vector<std::string>& cells) {
+        LevelMap map;
+        map.blocks.resize(static_cast<size_t>(manager->gridWidth * manager->gridHeight));
+        for (size_t i = 0; i < cells.size() && i < map.blocks.size(); ++i) map.blocks[i].id = cells[i];
+        const std::string path = LevelPaths::LevelPath(manager->LevelsPath(), lvl, 1);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << *LevelFile::Scramble(LevelFile::ToJson(map));
+    }
+    // Loads the level and runs through the countdown until the ball waits on the paddle.
+    void Play(int lvl) {
+        ASSERT_TRUE(manager->Load(lvl, 1)) << Log();
+        ASSERT_TRUE(RunUntil([&] { return manager->_load && !Manager::use->startTimer->Showing(); }, 600))
+            << "the countdown never ended";
+    }
+
+    TempFolder data;
+    std::unique_ptr<eng::Storage> storage;
+    std::unique_ptr<eng::Preferences> prefs;
+    std::unique_ptr<eng::Assets> assets;
+    std::unique_ptr<eng::Resources> resources;
+    eng::TestServices test;
+    std::unique_ptr<eng::Display> display;
+    eng::Event<bool> applicationPause;
+    std::unique_ptr<eng::Scene> scene;
+    eng::Input* input = nullptr;
+    eng::RenderSystem* render = nullptr;
+    GameSceneParts parts;
+    Manager* manager = nullptr;
+    std::vector<std::string> lines, errors;
+    int sink = 0;
+};
