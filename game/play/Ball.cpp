@@ -210,7 +210,8 @@ void Ball::MyUpdate() {
     if (obj->ActiveSelf()) ResizeStep(dt);
     TennisStep(dt);
     FireIceStep();
-    if (particle->rateOverTime == 0 && particle->GetObject().ActiveSelf()) particle->GetObject().SetActive(false);
+    if (particle->rateOverTime == 0 && particle->GetObject().ActiveSelf())
+        particle->GetObject().SetActive(false);
     if (Dead) {
         DeathStep();
         return;

@@ -49,7 +49,8 @@ void Ball::OnCollisionEnter2D(const eng::Collision2D& c) {
     if (other.CompareTag("Block"))
         if (BlockComp* block = other.GetComponentInParent<BlockComp>()) HitBlock(c, *block);
     if (other.CompareTag("Ball"))
-        if (eng::PhysicsWorld* world = eng::PhysicsWorld::Of(GetScene())) world->IgnoreCollision(*c.collider, *circle);
+        if (eng::PhysicsWorld* world = eng::PhysicsWorld::Of(GetScene()))
+            world->IgnoreCollision(*c.collider, *circle);
 }
 
 void Ball::HitPlayer(const eng::Collision2D& c) {

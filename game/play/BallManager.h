@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Gradient.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/anim/Gradient.h"
 #include "game/play/BallScale.h"
 
 namespace eng {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -88,7 +89,8 @@ void Platform::MyUpdate() {
     if (glichLeft > 0) {
         // The glitch shakes the paddle; steering is ignored until it is over.
         glichLeft = std::max(0.0f, glichLeft - dt);
-        parent->renderOffset = glichLeft > 0 ? eng::Vec2{GetScene().random.Range(-0.06f, 0.06f), 0} : eng::Vec2{};
+        parent->renderOffset =
+            glichLeft > 0 ? eng::Vec2{GetScene().random.Range(-0.06f, 0.06f), 0} : eng::Vec2{};
     }
     if (magnet) magnet->MyUpdate();
     WidthStep(dt);
@@ -118,10 +120,13 @@ void Platform::WidthStep(float dt) {
     right->localPosition = MoveTowards(right->localPosition, row.right, step);
     left->localPosition = MoveTowards(left->localPosition, row.left, step);
     box->SetSize(MoveTowards(box->Size(), row.coll, step));
-    if (magnet && magnet->parent) magnet->parent->localScale = MoveTowards(magnet->parent->localScale, row.magnet, step);
-    if (center && centerWidth > 0) center->localScale.x = (right->localPosition.x - left->localPosition.x) / centerWidth;
+    if (magnet && magnet->parent)
+        magnet->parent->localScale = MoveTowards(magnet->parent->localScale, row.magnet, step);
+    if (center && centerWidth > 0)
+        center->localScale.x = (right->localPosition.x - left->localPosition.x) / centerWidth;
     const bool arrived = right->localPosition == row.right && left->localPosition == row.left &&
-                         box->Size() == row.coll && (!magnet || !magnet->parent || magnet->parent->localScale == row.magnet);
+                         box->Size() == row.coll &&
+                         (!magnet || !magnet->parent || magnet->parent->localScale == row.magnet);
     if (arrived) inSize = false;
 }
 
@@ -150,7 +155,8 @@ void Platform::ReverseStep(float dt) {
         if (revPoint) revTab->SetPosition(revPoint->Position());
     }
     revTimeout = eng::math::Clamp(revTimeout - dt, 0.0f, bonusRevTimer);
-    if (revTabIMG) revTabIMG->GetTransform().localScale.x = bonusRevTimer > 0 ? revTimeout / bonusRevTimer : 0;
+    if (revTabIMG)
+        revTabIMG->GetTransform().localScale.x = bonusRevTimer > 0 ? revTimeout / bonusRevTimer : 0;
     if (revTimeout == 0) Reverse(1);
 }
 
@@ -205,7 +211,11 @@ void Platform::FlashStep(float dt) {
 
 void Platform::Skin() {
     const float h = GameParam::health_player;
-    const eng::Sprite* chosen = h > 15 ? skins[3] : h > 10 ? skins[2] : h > 5 ? skins[1] : h > 1 ? skins[0] : nullptr;
+    const eng::Sprite* chosen = h > 15   ? skins[3]
+                                : h > 10 ? skins[2]
+                                : h > 5  ? skins[1]
+                                : h > 1  ? skins[0]
+                                         : nullptr;
     if (!chosen) return;
     for (eng::SpriteRenderer* s : toSkin) s->sprite = chosen;
 }

@@ -61,7 +61,7 @@ public:
     eng::Transform* revPoint = nullptr;
     eng::Transform* revTab = nullptr;
     eng::SpriteRenderer* revTabIMG = nullptr;  // the filled bar on the reverse tab (fill = scale x)
-    float bonusRevTimer = 10;                 // seconds of mirrored steering (the reverse bonus's timer)
+    float bonusRevTimer = 10;                  // seconds of mirrored steering (the reverse bonus's timer)
     eng::BoxCollider2D* box = nullptr;
     eng::Camera* _camera = nullptr;
     bool fullControl = true;

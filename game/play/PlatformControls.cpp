@@ -68,8 +68,8 @@ void Platform::Began(const eng::Touch& touch) {
     const eng::Vec2 finger = _camera->ScreenToWorld(touch.position);
     toSW = false;
     if (eng::PhysicsWorld* world = eng::PhysicsWorld::Of(GetScene()))
-        toSW = Manager::use &&
-               static_cast<bool>(world->Queries().Raycast(finger, {}, TouchTestLength, Manager::use->touchpadMask));
+        toSW = Manager::use && static_cast<bool>(world->Queries().Raycast(finger, {}, TouchTestLength,
+                                                                          Manager::use->touchpadMask));
     inHit = true;
     if (fullControl) {
         offset = {};
@@ -159,7 +159,8 @@ void Platform::AimStep() {
     keyPoints_.clear();
     keyPoints_.push_back(s);
     eng::RaycastHit2D hit;
-    if (eng::PhysicsWorld* world = eng::PhysicsWorld::Of(GetScene())) hit = world->Queries().Linecast(s, t, walls);
+    if (eng::PhysicsWorld* world = eng::PhysicsWorld::Of(GetScene()))
+        hit = world->Queries().Linecast(s, t, walls);
     if (hit) {
         // The bounce goes on for the height still missing up to the marker.
         const eng::Vec2 bounce = Reflect(hit.point - s, hit.normal).Normalized();
@@ -172,7 +173,8 @@ void Platform::AimStep() {
     for (size_t k = 1; k < keyPoints_.size(); ++k) {
         const eng::Vec2 a = keyPoints_[k - 1], b = keyPoints_[k];
         linePoints_.push_back(a);
-        for (int i = 1; i <= lineCounts; ++i) linePoints_.push_back(eng::Vec2::Lerp(a, b, static_cast<float>(i) / lineCounts));
+        for (int i = 1; i <= lineCounts; ++i)
+            linePoints_.push_back(eng::Vec2::Lerp(a, b, static_cast<float>(i) / lineCounts));
     }
     linePoints_.push_back(keyPoints_.back());
     if (line) line->SetPositions(linePoints_.data(), static_cast<int>(linePoints_.size()));

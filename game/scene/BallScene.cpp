@@ -19,23 +19,26 @@
 
 namespace {
 
-constexpr int TrailOrder = 44, SparkOrder = 45, BallOrder = 46, HoverOrder = 47, DieOrder = 48, FlikOrder = 31;
+constexpr int TrailOrder = 44, SparkOrder = 45, BallOrder = 46, HoverOrder = 47, DieOrder = 48,
+              FlikOrder = 31;
 constexpr float Radius = 0.15f;  // the ball sprite is 0.31 units across
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
     const eng::Sprite* s = render ? render->Atlas().Find(name) : nullptr;
-    if (render && render->Atlas().Count() > 0 && !s) eng::Log::Warning("BallScene: no sprite \"" + name + "\"");
+    if (render && render->Atlas().Count() > 0 && !s)
+        eng::Log::Warning("BallScene: no sprite \"" + name + "\"");
     return s;
 }
 
 const Simple2DAnimatorController* Clip(const Manager& manager, const char* name) {
     const Simple2DAnimatorController* c = manager.animations ? manager.animations->Find(name) : nullptr;
-    if (manager.animations && !c) eng::Log::Warning(std::string("BallScene: no sprite clip \"") + name + "\"");
+    if (manager.animations && !c)
+        eng::Log::Warning(std::string("BallScene: no sprite clip \"") + name + "\"");
     return c;
 }
 
-eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent, const eng::Sprite* sprite,
-                            int order) {
+eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent,
+                            const eng::Sprite* sprite, int order) {
     auto* sr = scene.CreateObject(name, parent).AddComponent<eng::SpriteRenderer>();
     sr->sprite = sprite;
     sr->sortingOrder = order;
@@ -69,10 +72,12 @@ void Looks(BallManager& m, const Manager& manager, eng::RenderSystem* render) {
     m.ice = Find(render, "ball_ice");
     m.idle = Find(render, "ball");
     // Sparks: hot yellow cooling to red, or white frost turning blue; both fade out.
-    m.gradientFire = eng::Gradient({{eng::Color::Hex(0xfff2a0), 0}, {eng::Color::Hex(0xff8a1c), 0.4f}, {eng::Color::Hex(0xc81e0a), 1}},
-                                   {{1, 0}, {0.9f, 0.5f}, {0, 1}});
-    m.gradientIce = eng::Gradient({{eng::Color::White(), 0}, {eng::Color::Hex(0x9be8ff), 0.4f}, {eng::Color::Hex(0x3a7bff), 1}},
-                                  {{1, 0}, {0.8f, 0.5f}, {0, 1}});
+    m.gradientFire = eng::Gradient(
+        {{eng::Color::Hex(0xfff2a0), 0}, {eng::Color::Hex(0xff8a1c), 0.4f}, {eng::Color::Hex(0xc81e0a), 1}},
+        {{1, 0}, {0.9f, 0.5f}, {0, 1}});
+    m.gradientIce = eng::Gradient(
+        {{eng::Color::White(), 0}, {eng::Color::Hex(0x9be8ff), 0.4f}, {eng::Color::Hex(0x3a7bff), 1}},
+        {{1, 0}, {0.8f, 0.5f}, {0, 1}});
 }
 
 Ball* BuildBall(eng::Scene& scene, int index, eng::RenderSystem* render, const BallScale& size) {
@@ -95,7 +100,8 @@ Ball* BuildBall(eng::Scene& scene, int index, eng::RenderSystem* render, const B
     ball->trail->time = 0.22f;
     ball->trail->minVertexDistance = 0.06f;
     ball->trail->widthCurve = size.curve;
-    ball->trail->colorGradient = eng::Gradient::TwoColor(eng::Color(0.7f, 0.9f, 1, 0.55f), eng::Color(0.4f, 0.7f, 1, 0));
+    ball->trail->colorGradient =
+        eng::Gradient::TwoColor(eng::Color(0.7f, 0.9f, 1, 0.55f), eng::Color(0.4f, 0.7f, 1, 0));
     ball->trail->blend = eng::BlendMode::Additive;
     ball->trail->sortingOrder = TrailOrder;
 

@@ -20,6 +20,7 @@
 #include "game/levelpack/LevelPackLoader.h"
 #include "game/ui/ProgressBar.h"
 #include "game/play/BallManager.h"
+#include "game/play/DottedLine.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
 #include "game/progress/GameGPS.h"
@@ -86,6 +87,7 @@ void GameScene::ResetClassState() {
     Platform::use = nullptr;
     BallManager::use = nullptr;
     BallManager::ballCount = 0;
+    DottedLine::ResetClassState();
 }
 
 GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {

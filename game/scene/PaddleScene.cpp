@@ -29,19 +29,21 @@
 namespace {
 
 // Draw order of the paddle's layers.
-constexpr int MagnetOrder = 38, BodyOrder = 40, SkinOrder = 41, CrackOrder = 42, FlashOrder = 43, LampOrder = 44;
+constexpr int MagnetOrder = 38, BodyOrder = 40, SkinOrder = 41, CrackOrder = 42, FlashOrder = 43,
+              LampOrder = 44;
 constexpr int LineOrder = 35, TabOrder = 47, TouchpadOrder = 80;
 constexpr float FaceHeight = 0.25f;  // the visible height of the pieces; the collider's height
 constexpr float EndOffset = 0.855f;  // the ends' distance from the centre at the starting width
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
     const eng::Sprite* s = render ? render->Atlas().Find(name) : nullptr;
-    if (render && render->Atlas().Count() > 0 && !s) eng::Log::Warning("PaddleScene: no sprite \"" + name + "\"");
+    if (render && render->Atlas().Count() > 0 && !s)
+        eng::Log::Warning("PaddleScene: no sprite \"" + name + "\"");
     return s;
 }
 
-eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent, const eng::Sprite* sprite,
-                            int order, eng::Vec2 position = {}) {
+eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent,
+                            const eng::Sprite* sprite, int order, eng::Vec2 position = {}) {
     eng::Object& o = scene.CreateObject(name, parent);
     o.GetTransform().localPosition = position;
     auto* sr = o.AddComponent<eng::SpriteRenderer>();
@@ -102,7 +104,8 @@ void BuildPieces(eng::Scene& scene, Platform& p, eng::RenderSystem* render) {
     // The lamp lives only as long as the paddle.
     eng::Object& alive = scene.CreateObject("Alive", root);
     p.toBlink = &alive;
-    p.blinks = Sprite(scene, "Lamp", &alive.GetTransform(), Find(render, "paddle_lamp"), LampOrder, {0, 0.02f});
+    p.blinks =
+        Sprite(scene, "Lamp", &alive.GetTransform(), Find(render, "paddle_lamp"), LampOrder, {0, 0.02f});
     p.blinks->blend = eng::BlendMode::Additive;
 }
 
@@ -140,9 +143,11 @@ void BuildGear(eng::Scene& scene, Platform& p, Manager& manager, eng::RenderSyst
     eng::Object& revPoint = scene.CreateObject("RevPoint", root);
     revPoint.GetTransform().localPosition = {0, -0.42f};
     p.revPoint = &revPoint.GetTransform();
-    eng::SpriteRenderer* tab = Sprite(scene, "ReverseTab", nullptr, Find(render, "paddle_reverse_tab"), TabOrder);
+    eng::SpriteRenderer* tab =
+        Sprite(scene, "ReverseTab", nullptr, Find(render, "paddle_reverse_tab"), TabOrder);
     p.revTab = &tab->GetTransform();
-    p.revTabIMG = Sprite(scene, "Fill", p.revTab, Find(render, "paddle_reverse_fill"), TabOrder + 1, {-0.25f, -0.1f});
+    p.revTabIMG =
+        Sprite(scene, "Fill", p.revTab, Find(render, "paddle_reverse_fill"), TabOrder + 1, {-0.25f, -0.1f});
 
     eng::Object& heal = scene.CreateObject("Heal", root);
     p.particleHP = heal.AddComponent<eng::ParticleEmitter>(64);
@@ -175,8 +180,9 @@ void BuildAimLine(eng::Scene& scene, Platform& p, Manager& manager) {
     // The marker sits just under the top wall: the line ends where a ball would first meet it.
     eng::Object& reflect = scene.CreateObject("Reflect");
     const eng::Camera* camera = manager._camera;
-    const float top = camera ? camera->ScreenToWorld({0, camera->screenSize.y * (1 - BoardScene::HudTopPixels / 1280)}).y
-                             : 7.2f;
+    const float top =
+        camera ? camera->ScreenToWorld({0, camera->screenSize.y * (1 - BoardScene::HudTopPixels / 1280)}).y
+               : 7.2f;
     reflect.GetTransform().localPosition = {0, top - 0.3f};
     p.reflect = &reflect.GetTransform();
 }
@@ -212,16 +218,18 @@ TouchpadUI* BuildTouchpad(eng::Scene& scene, Platform& p, Manager& manager, eng:
     const eng::Sprite* white = render ? render->Atlas().Find("ui/white") : nullptr;
     eng::SpriteRenderer* shade = Sprite(scene, "Shade", &o.GetTransform(), white, TouchpadOrder);
     shade->color = eng::Color(0.02f, 0.04f, 0.1f, 0.45f);
-    if (white) shade->GetTransform().localScale = {size.x / white->WorldSize().x, size.y / white->WorldSize().y};
+    if (white)
+        shade->GetTransform().localScale = {size.x / white->WorldSize().x, size.y / white->WorldSize().y};
     touchpad->graphics.push_back(shade);
 
     eng::Object& anim = scene.CreateObject("Animations", &o.GetTransform());
     anim.GetTransform().localPosition = {0, -0.4f};
     touchpad->animations = &anim;
-    eng::SpriteRenderer* ring = Sprite(scene, "Ring", &anim.GetTransform(), Find(render, "touchpad_ring"), TouchpadOrder + 1);
+    eng::SpriteRenderer* ring =
+        Sprite(scene, "Ring", &anim.GetTransform(), Find(render, "touchpad_ring"), TouchpadOrder + 1);
     ring->blend = eng::BlendMode::Additive;
-    eng::SpriteRenderer* finger =
-        Sprite(scene, "Finger", &anim.GetTransform(), Find(render, "touchpad_finger"), TouchpadOrder + 2, {0, 0.45f});
+    eng::SpriteRenderer* finger = Sprite(scene, "Finger", &anim.GetTransform(),
+                                         Find(render, "touchpad_finger"), TouchpadOrder + 2, {0, 0.45f});
     touchpad->graphics.push_back(ring);
     touchpad->graphics.push_back(finger);
     touchpad->animator = anim.AddComponent<eng::Animator>();
@@ -232,7 +240,8 @@ TouchpadUI* BuildTouchpad(eng::Scene& scene, Platform& p, Manager& manager, eng:
 
 }  // namespace
 
-Platform* PaddleScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render, const eng::Assets* assets) {
+Platform* PaddleScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render,
+                             const eng::Assets* assets) {
     if (!scene.GetSystem<eng::AnimationSystem>()) scene.AddSystem<eng::AnimationSystem>(scene);
 
     eng::Object& o = scene.CreateObject("Platform");

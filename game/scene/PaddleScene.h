@@ -12,9 +12,10 @@ class Platform;
 
 class PaddleScene {
 public:
-    static constexpr float BottomOffset = 1.6f;  // the paddle's height above the screen's bottom edge
+    static constexpr float BottomOffset = 1.6f;         // the paddle's height above the screen's bottom edge
     static constexpr float CenterWidth = 180.0f / 128;  // the middle piece at scale 1
 
     // Needs the board built first (camera, layers, masks).
-    static Platform* Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render, const eng::Assets* assets);
+    static Platform* Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render,
+                           const eng::Assets* assets);
 };

@@ -5,6 +5,7 @@ namespace art {
 SpriteSet BuildAll() {
     SpriteSet set;
     AddBlocks(set);
+    AddStrongBlocks(set);
     AddSpecialBlocks(set);
     AddAnimatedBlocks(set);
     AddBall(set);
@@ -17,6 +18,11 @@ SpriteSet BuildAll() {
     AddBorder(set);
     AddBackdrop(set);
     AddHud(set);
+    AddLogo(set);
+    AddMenuBackdrops(set);
+    AddMenuControls(set);
+    AddPanels(set);
+    AddWarnings(set);
     return set;
 }
 

@@ -6,6 +6,7 @@ namespace art {
 
 // Each subject adds its sprites; BuildAll runs them all in a fixed order.
 void AddBlocks(SpriteSet& set);
+void AddStrongBlocks(SpriteSet& set);
 void AddSpecialBlocks(SpriteSet& set);
 void AddAnimatedBlocks(SpriteSet& set);
 void AddBall(SpriteSet& set);
@@ -18,6 +19,11 @@ void AddIceEffects(SpriteSet& set);
 void AddBorder(SpriteSet& set);
 void AddBackdrop(SpriteSet& set);
 void AddHud(SpriteSet& set);
+void AddLogo(SpriteSet& set);
+void AddMenuBackdrops(SpriteSet& set);
+void AddMenuControls(SpriteSet& set);
+void AddPanels(SpriteSet& set);
+void AddWarnings(SpriteSet& set);
 
 SpriteSet BuildAll();
 

@@ -41,6 +41,19 @@ void Checker(cairo_t* cr, int x, int y, int w, int h) {
     cairo_restore(cr);
 }
 
+// `prefixes` is a comma-separated list; empty shows everything.
+bool Matches(const std::string& name, const std::string& prefixes) {
+    if (prefixes.empty()) return true;
+    size_t start = 0;
+    while (start <= prefixes.size()) {
+        const size_t end = std::min(prefixes.find(',', start), prefixes.size());
+        const std::string prefix = prefixes.substr(start, end - start);
+        if (!prefix.empty() && name.rfind(prefix, 0) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool WriteContactSheet(const SpriteSet& set, const std::string& path, const std::string& prefix,
@@ -49,7 +62,7 @@ bool WriteContactSheet(const SpriteSet& set, const std::string& path, const std:
     int usedW = 0;
     int x = Gap, y = Gap, rowH = 0;
     for (const Sprite& s : set.Sprites()) {
-        if (s.name.rfind(prefix, 0) != 0) continue;
+        if (!Matches(s.name, prefix)) continue;
         const double scale = zoom * std::min(1.0, static_cast<double>(MaxCell) / std::max(s.width, s.height));
         const int w = std::max(150, static_cast<int>(std::ceil(s.width * scale)));
         const int h = static_cast<int>(std::ceil(s.height * scale)) + LabelHeight;

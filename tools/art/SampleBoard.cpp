@@ -4,94 +4,14 @@
 
 #include <cmath>
 
-#include "tools/art/Colour.h"
-#include "tools/art/SpriteSet.h"
+#include "tools/art/MockupPainter.h"
 
 namespace art {
 namespace {
 
-constexpr int ScreenW = 720, ScreenH = 1280;
-constexpr double PxPerUnit = ScreenW / 10.0;  // 10 world units across the screen
-constexpr double UiScale = 1.0 / 1.5;         // interface sprites are painted at 1.5x
-
-class Painter {
-public:
-    Painter(cairo_t* cr, const SpriteSet& set) : cr(cr), set(set) {}
-
-    // World placement: (x, y) in units, origin at the screen centre, y up; the sprite's pivot lands there.
-    void World(const std::string& name, double x, double y, double scale = 1, double degrees = 0,
-               double alpha = 1, bool additive = false, double scaleX = 1) {
-        const Sprite* s = Get(name);
-        if (!s) return;
-        const double k = PxPerUnit / s->ppu * scale;
-        cairo_save(cr);
-        cairo_translate(cr, ScreenW / 2.0 + x * PxPerUnit, ScreenH / 2.0 - y * PxPerUnit);
-        cairo_rotate(cr, -degrees * M_PI / 180);
-        cairo_scale(cr, k * scaleX, k);
-        cairo_translate(cr, -s->pivotX * s->width, -(1 - s->pivotY) * s->height);
-        Paint(*s, alpha, additive);
-        cairo_restore(cr);
-    }
-
-    // Interface placement: top-left in screen pixels of the 720 x 1280 reference.
-    void Ui(const std::string& name, double x, double y, double scale = 1) {
-        const Sprite* s = Get(name);
-        if (!s) return;
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_scale(cr, UiScale * scale, UiScale * scale);
-        Paint(*s, 1, false);
-        cairo_restore(cr);
-    }
-
-    // Repeats a tileable sprite over the whole screen.
-    void Tile(const std::string& name, double offsetY, double alpha) {
-        const Sprite* s = Get(name);
-        if (!s) return;
-        const double size = s->width * PxPerUnit / s->ppu;
-        for (double y = -size + std::fmod(offsetY, size); y < ScreenH; y += size)
-            for (double x = 0; x < ScreenW; x += size) {
-                cairo_save(cr);
-                cairo_translate(cr, x, y);
-                cairo_scale(cr, size / s->width, size / s->width);
-                Paint(*s, alpha, true);
-                cairo_restore(cr);
-            }
-    }
-
-    void Text(const char* text, double x, double y, double size, bool bold) {
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, size);
-        cairo_move_to(cr, x, y);
-        cairo_set_source_rgb(cr, 0.92, 0.96, 1);
-        cairo_show_text(cr, text);
-    }
-
-    int missing = 0;
-
-private:
-    const Sprite* Get(const std::string& name) {
-        const Sprite* s = set.Find(name);
-        if (!s) ++missing;
-        return s;
-    }
-
-    void Paint(const Sprite& s, double alpha, bool additive) {
-        cairo_surface_t* img = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(s.pixels.data())), CAIRO_FORMAT_ARGB32,
-            s.width, s.height, s.width * 4);
-        cairo_set_source_surface(cr, img, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-        if (additive) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-        cairo_paint_with_alpha(cr, alpha);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_surface_destroy(img);
-    }
-
-    cairo_t* cr;
-    const SpriteSet& set;
-};
+using Painter = MockupPainter;
+constexpr int ScreenW = Painter::ScreenW, ScreenH = Painter::ScreenH;
+constexpr double PxPerUnit = Painter::PxPerUnit;
 
 constexpr double CellX = 0.9, CellY = 0.45;
 constexpr double HalfH = ScreenH / 2.0 / PxPerUnit;
@@ -120,6 +40,11 @@ void Board(Painter& p) {
             if (row == 4 && (col < 2 || col > 8)) continue;
             const std::string base = std::string("block_") + colours[(col + row * 3) % 8];
             const int stage = (col + row) % 4;
+            if (row == 1) {  // the first row shows the stronger faces: hp2, hp3, hp4, plain
+                p.World(stage == 3 ? base : base + "_hp" + std::to_string(stage + 2), CellXAt(col),
+                        RowY(row));
+                continue;
+            }
             p.World(stage == 0 ? base : base + "_stage" + std::to_string(stage), CellXAt(col), RowY(row));
         }
     }
@@ -142,6 +67,9 @@ void Walls(Painter& p) {
     p.World("border_corner", -5 + 0.18, top - 0.13);
     p.World("border_corner", 5 - 0.18, top - 0.13, 1, -90);
     p.World("fx_border_flik", 5 - 0.1, -2.5, 1, 90, 1, true);
+    // Low-health warning glowing in from both side walls (outside edge up, turned towards each wall).
+    p.World("fx_warning_border", -5 + 0.16, -0.8, 1, 90, 0.8, true, 32);
+    p.World("fx_warning_border", 5 - 0.16, -0.8, 1, -90, 0.8, true, 32);
 }
 
 void PaddleAndBall(Painter& p) {
@@ -192,8 +120,8 @@ bool WriteSampleBoard(const SpriteSet& set, const std::string& path, std::string
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);
-    if (painter.missing > 0) {
-        error = std::to_string(painter.missing) + " sprites used by the sample board are missing";
+    if (painter.Missing() > 0) {
+        error = std::to_string(painter.Missing()) + " sprites used by the sample board are missing";
         return false;
     }
     if (status != CAIRO_STATUS_SUCCESS) {

@@ -69,9 +69,7 @@ void ReverseFill(cairo_t* cr, int w, int h) {
 }
 
 // One spark of the fire and ice modes; the particles tint it.
-void Spark(cairo_t* cr, int w, int h) {
-    RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 1, 1, 1}, 0.25);
-}
+void Spark(cairo_t* cr, int w, int h) { RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 1, 1, 1}, 0.25); }
 
 }  // namespace
 

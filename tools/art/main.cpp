@@ -1,7 +1,8 @@
 // tessaron-art: renders the game's sprites into atlases, and review pictures of them.
 //   tessaron-art build SPRITES_DIR            atlas_N.png + atlas.json
-//   tessaron-art contact-sheet OUT.png [PREFIX [ZOOM]]
+//   tessaron-art contact-sheet OUT.png [PREFIX[,PREFIX...] [ZOOM]]
 //   tessaron-art sample-board OUT.png         a 720 x 1280 mock-up of a level at real sizes
+//   tessaron-art sample-menu OUT.png          the loading screen, the main menu and a modal
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,14 +11,16 @@
 #include "tools/art/AtlasBuilder.h"
 #include "tools/art/ContactSheet.h"
 #include "tools/art/SampleBoard.h"
+#include "tools/art/SampleMenu.h"
 
 namespace {
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: tessaron-art build SPRITES_DIR\n"
-                 "       tessaron-art contact-sheet OUT.png [NAME_PREFIX [ZOOM]]\n"
-                 "       tessaron-art sample-board OUT.png\n");
+                 "       tessaron-art contact-sheet OUT.png [NAME_PREFIX[,...] [ZOOM]]\n"
+                 "       tessaron-art sample-board OUT.png\n"
+                 "       tessaron-art sample-menu OUT.png\n");
     return 2;
 }
 
@@ -50,6 +53,10 @@ int main(int argc, char** argv) {
     }
     if (command == "sample-board") {
         if (!art::WriteSampleBoard(set, out, error)) return Fail(error);
+        return 0;
+    }
+    if (command == "sample-menu") {
+        if (!art::WriteSampleMenu(set, out, error)) return Fail(error);
         return 0;
     }
     return Usage();

@@ -16,8 +16,10 @@ const std::string Sprites = std::string(TESSARON_ASSETS_DIR) + "/sprites/";
 
 struct Entry {
     std::string name;
-    int page, x, y, w, h;
+    int page, x, y, w, h, ppu;
 };
+
+const char* const Colours[] = {"red", "orange", "yellow", "green", "cyan", "blue", "purple", "pink"};
 
 class AtlasAssets : public ::testing::Test {
 protected:
@@ -39,7 +41,7 @@ protected:
             SDL_FreeSurface(loaded);
             for (const auto& s : atlas.at("sprites")) {
                 entries.push_back({s.at("name"), static_cast<int>(pages.size() - 1), s.at("x"), s.at("y"),
-                                   s.at("w"), s.at("h")});
+                                   s.at("w"), s.at("h"), s.at("ppu")});
             }
         }
         return "";
@@ -53,6 +55,22 @@ protected:
 
     static uint8_t Alpha(const SDL_Surface* s, int x, int y) {
         return static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3];
+    }
+    static uint32_t Pixel(const Entry& e, int x, int y) {
+        const SDL_Surface* s = pages[e.page];
+        return static_cast<const uint32_t*>(s->pixels)[(e.y + y) * (s->pitch / 4) + e.x + x];
+    }
+    static const Entry* Find(const std::string& name) {
+        for (const Entry& e : entries)
+            if (e.name == name) return &e;
+        return nullptr;
+    }
+    static bool SamePixels(const Entry& a, const Entry& b) {
+        if (a.w != b.w || a.h != b.h) return false;
+        for (int y = 0; y < a.h; ++y)
+            for (int x = 0; x < a.w; ++x)
+                if (Pixel(a, x, y) != Pixel(b, x, y)) return false;
+        return true;
     }
 
     static inline std::string loadError;
@@ -179,14 +197,30 @@ TEST_F(AtlasAssets, EveryPictureTheGameNeedsIsThere) {
                                     "countdown_3",
                                     "countdown_2",
                                     "countdown_1",
-                                    "crystal"};
-    for (const char* colour : {"red", "orange", "yellow", "green", "cyan", "blue", "purple", "pink"}) {
+                                    "crystal",
+                                    "fx_warning_border",
+                                    "fx_lose_flash",
+                                    "backdrop_start",
+                                    "backdrop_main",
+                                    "ui_logo",
+                                    "ui_bar_frame",
+                                    "ui_bar_fill",
+                                    "ui_button",
+                                    "ui_button_pressed",
+                                    "ui_button_round",
+                                    "ui_panel",
+                                    "ui_panel_corner",
+                                    "ui_panel_edge",
+                                    "ui_panel_fill",
+                                    "ui_dim"};
+    for (const char* colour : Colours) {
         const std::string base = std::string("block_") + colour;
         needed.push_back(base);
         for (const char* stage : {"1", "2", "3"}) {
             needed.push_back(base + "_stage" + stage);
             needed.push_back(base + "_hover" + stage);
         }
+        for (const char* hp : {"2", "3", "4"}) needed.push_back(base + "_hp" + hp);
     }
     for (int i = 0; i < 4; ++i) needed.push_back("paddle_skin" + std::to_string(i));
     for (const char* piece : {"center", "left", "right"})
@@ -204,6 +238,66 @@ TEST_F(AtlasAssets, BlocksFillExactlyOneCell) {
         if (e.name.rfind("block_", 0) != 0 || e.name.find("drip") != std::string::npos) continue;
         EXPECT_EQ(e.w, 115) << e.name;
         EXPECT_EQ(e.h, 58) << e.name;
+    }
+}
+
+TEST_F(AtlasAssets, StrongerBlocksShowTheirStrengthBeforeTheFirstHit) {
+    // Each strength has its own face, and the template of that strength uses it as its body.
+    for (const char* colour : Colours) {
+        const std::string base = std::string("block_") + colour;
+        std::vector<const Entry*> faces{Find(base)};
+        for (const char* hp : {"2", "3", "4"}) {
+            const std::string name = base + "_hp" + hp;
+            faces.push_back(Find(name));
+            std::ifstream in(std::string(TESSARON_ASSETS_DIR) + "/Block/" + name + ".json");
+            ASSERT_TRUE(in) << "missing template " << name;
+            const auto json = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_FALSE(json.is_discarded()) << name;
+            EXPECT_EQ(json.value("body", ""), name) << name << " shows another face";
+        }
+        for (size_t i = 0; i < faces.size(); ++i) {
+            ASSERT_NE(faces[i], nullptr) << base << " strength " << i + 1;
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(SamePixels(*faces[i], *faces[j]))
+                    << faces[i]->name << " looks like " << faces[j]->name;
+        }
+    }
+}
+
+// Sprites the game stretches along x must look the same in every column; flat fills in every pixel.
+TEST_F(AtlasAssets, StretchedSpritesAreUniformWhereTheyStretch) {
+    struct Case {
+        const char* name;
+        bool flat;
+    };
+    const Case cases[] = {{"border_wall", false},       {"ui_bar_fill", false},  {"ui_panel_edge", false},
+                          {"fx_warning_border", false}, {"ui_panel_fill", true}, {"ui_dim", true},
+                          {"fx_lose_flash", true}};
+    for (const Case& c : cases) {
+        const Entry* e = Find(c.name);
+        ASSERT_NE(e, nullptr) << c.name;
+        bool uniform = true;
+        for (int y = 0; y < e->h && uniform; ++y)
+            for (int x = 1; x < e->w && uniform; ++x)
+                uniform = Pixel(*e, x, y) == (c.flat ? Pixel(*e, 0, 0) : Pixel(*e, 0, y));
+        EXPECT_TRUE(uniform) << c.name << (c.flat ? " is not flat" : " changes along x");
+    }
+}
+
+TEST_F(AtlasAssets, ScreenArtCarriesTheScaleItIsDrawnAt) {
+    // Interface pieces are painted at 1.5x the 720 x 1280 reference; full-screen art covers the same
+    // 10 x 22.25 units as the gameplay backdrops.
+    for (const Entry& e : entries) {
+        if (e.name.rfind("ui_", 0) == 0 || e.name.rfind("hud_", 0) == 0) {
+            EXPECT_EQ(e.ppu, 192) << e.name;
+        }
+    }
+    for (const char* name :
+         {"backdrop_gameplay", "backdrop_boss", "backdrop_start", "backdrop_main", "fx_lose_flash"}) {
+        const Entry* e = Find(name);
+        ASSERT_NE(e, nullptr) << name;
+        EXPECT_DOUBLE_EQ(static_cast<double>(e->w) / e->ppu, 10.0) << name;
+        EXPECT_DOUBLE_EQ(static_cast<double>(e->h) / e->ppu, 22.25) << name;
     }
 }
 

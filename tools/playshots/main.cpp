@@ -1,0 +1,144 @@
+// playshots: builds the real scene headless on level 1 of location 1 and saves two pictures:
+//   OUTDIR/ball_on_paddle.png    a ball waiting on the paddle, aimed off a side wall
+//   OUTDIR/balls_in_flight.png   several balls in flight, in their modes, with trails and sparks
+//
+//   tessaron-playshots OUTDIR [--assets DIR]
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Storage.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/ServiceFactory.h"
+#include "game/core/GameParam.h"
+#include "game/core/Manager.h"
+#include "game/core/StartTimer.h"
+#include "game/play/Ball.h"
+#include "game/play/BallManager.h"
+#include "game/play/Platform.h"
+#include "game/scene/GameScene.h"
+
+namespace {
+
+constexpr float Step = 1.0f / 60.0f;
+
+bool RunUntil(eng::Scene& scene, const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        scene.RunFrame(Step);
+    }
+    return done();
+}
+
+void Frames(eng::Scene& scene, int n) {
+    for (int i = 0; i < n; ++i) scene.RunFrame(Step);
+}
+
+bool Shot(eng::Scene& scene, eng::RenderSystem& render, const std::string& path) {
+    render.RequestScreenshot(path);
+    scene.RunFrame(Step);
+    if (!render.LastScreenshotOk()) std::fprintf(stderr, "playshots: %s was not written\n", path.c_str());
+    return render.LastScreenshotOk();
+}
+
+int Run(const std::string& out, const std::string& assetsDir) {
+    std::filesystem::create_directories(out);
+    const std::string data = out + "/data";
+    eng::Storage storage(data);
+    eng::Preferences preferences(storage.PreferencesFile());
+    eng::Assets assets(assetsDir);
+    eng::Resources resources(assets);
+    eng::TestServices services = eng::ServiceFactory::MakeTest();
+    services.gameServices->initialized = true;
+    auto display = eng::Display::OpenHeadless(720, 1280);
+    if (!display) return 1;
+
+    eng::Scene scene;
+    scene.random.Seed(3);
+    eng::Input& input = scene.AddSystem<eng::Input>();
+    auto& render = scene.AddSystem<eng::RenderSystem>(display.get());
+    if (!render.Atlas().Load(display->Renderer(), assetsDir)) return 1;
+    GameEnvironment env;
+    env.storage = &storage;
+    env.preferences = &preferences;
+    env.assets = &assets;
+    env.resources = &resources;
+    env.services = &services.services;
+    env.tapStart = true;
+    env.levelLoc = 1;
+    env.levelLvl = 1;
+    GameScene::Build(scene, env);
+    if (!RunUntil(
+            scene, [] { return Manager::use && Manager::BlockCounter > 0; }, 1200)) {
+        std::fprintf(stderr, "playshots: the level did not load\n");
+        return 1;
+    }
+    // The countdown runs; the paddle is free once it is over.
+    Manager& manager = *Manager::use;
+    if (!RunUntil(
+            scene, [&] { return manager.startTimer && !manager.startTimer->obj->ActiveSelf(); }, 600)) {
+        std::fprintf(stderr, "playshots: the countdown did not end\n");
+        return 1;
+    }
+
+    // A ball waits on the paddle behind the touch overlay; a tap on the overlay frees the
+    // paddle, then the finger holds it right of centre, so the aim slants into the right wall
+    // and bounces back.
+    Platform& platform = *Platform::use;
+    eng::Camera& camera = *render.mainCamera;
+    const float y = platform.parent->Position().y;
+    input.FingerDown(0, camera.WorldToScreen({0, y}));
+    Frames(scene, 2);
+    input.FingerUp(0, camera.WorldToScreen({0, y}));
+    Frames(scene, 2);
+    input.FingerDown(0, camera.WorldToScreen({2.8f, y}));
+    Frames(scene, 20);
+    bool ok = Shot(scene, render, out + "/ball_on_paddle.png");
+
+    // Launch, then the balls multiply: one goes on fire, one freezes.
+    input.FingerUp(0, camera.WorldToScreen({2.8f, y}));
+    Frames(scene, 50);
+    BallManager& balls = *BallManager::use;
+    balls.Multi(2);
+    int k = 0;
+    for (Ball* b : balls.balls) {
+        if (!b->obj->ActiveSelf()) continue;
+        if (k == 1) b->SetFire(true);
+        if (k == 2) b->SetIce(true);
+        ++k;
+    }
+    Frames(scene, 40);
+    balls.Multi(1);
+    input.FingerDown(0, camera.WorldToScreen({-0.5f, y}));
+    Frames(scene, 36);
+    ok = Shot(scene, render, out + "/balls_in_flight.png") && ok;
+    std::printf("playshots: %s/ball_on_paddle.png, %s/balls_in_flight.png\n", out.c_str(), out.c_str());
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: tessaron-playshots OUTDIR [--assets DIR]\n");
+        return 2;
+    }
+    std::string assetsDir = TESSARON_ASSETS_DIR;
+    for (int i = 2; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--assets") assetsDir = argv[i + 1];
+    eng::Log::SetQuiet(true);
+    int code = Run(argv[1], assetsDir);
+    GameScene::ResetClassState();
+    return code;
+}
