@@ -1,9 +1,10 @@
 #include "game/scene/FlowScene.h"
 
+#include "game/scene/AnimatorAssets.h"
+
 #include <string>
 
 #include "engine/anim/AnimationEvents.h"
-#include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
@@ -52,24 +53,6 @@ eng::Vec2 UiSize(const eng::Sprite* sprite, eng::Vec2 fallback) {
     return sprite ? eng::Vec2{sprite->w / 1.5f, sprite->h / 1.5f} : fallback;
 }
 
-std::shared_ptr<const eng::AnimatorController> Controller(const GameEnvironment& env, const char* name) {
-    if (!env.assets || !env.assets->Exists(std::string("anim/") + name + ".animator.json")) {
-        eng::Log::Warning(std::string("FlowScene: no animator \"") + name +
-                          "\" among the assets; it stays still");
-        return nullptr;
-    }
-    eng::AnimationLibrary library(env.assets ? env.assets->Folder() + "/anim" : std::string("anim"),
-                                  [](const std::string& path, std::string& text) {
-                                      auto read = eng::Assets::ReadFile(path, nullptr);
-                                      if (!read) return false;
-                                      text.assign(read->begin(), read->end());
-                                      return true;
-                                  });
-    std::string error;
-    auto controller = library.Controller(name, error);
-    if (!controller) eng::Log::Error("FlowScene: " + error);
-    return controller;
-}
 
 eng::Image& Picture(eng::RectTransform& parent, const char* name, const eng::Sprite* sprite, eng::Vec2 anchor,
                     eng::Vec2 position, eng::Vec2 size) {
@@ -153,7 +136,7 @@ StartTimer* BuildStartTimer(eng::Scene& scene, const GameEnvironment& env, eng::
     auto* timer = obj.AddComponent<StartTimer>();
     timer->obj = &obj;
     timer->animator = obj.AddComponent<eng::Animator>();
-    timer->animator->SetController(Controller(env, "StartTimer"));
+    timer->animator->SetController(AnimatorAssets::Load(env.assets, "StartTimer"));
     timer->Bind(*obj.AddComponent<eng::AnimationEvents>());
     return timer;
 }
@@ -182,7 +165,7 @@ DangerAnimBord* BuildDangerBorder(eng::Scene& scene, const GameEnvironment& env,
     auto* border = obj.AddComponent<DangerAnimBord>();
     border->obj = &obj;
     border->animator = obj.AddComponent<eng::Animator>();
-    border->animator->SetController(Controller(env, "DangerAnimBord"));
+    border->animator->SetController(AnimatorAssets::Load(env.assets, "DangerAnimBord"));
     border->Bind(*obj.AddComponent<eng::AnimationEvents>());
     return border;
 }

@@ -1,9 +1,10 @@
 #include "game/scene/PaddleScene.h"
 
+#include "game/scene/AnimatorAssets.h"
+
 #include <string>
 
 #include "engine/anim/AnimationEvents.h"
-#include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -187,18 +188,6 @@ void BuildAimLine(eng::Scene& scene, Platform& p, Manager& manager) {
     p.reflect = &reflect.GetTransform();
 }
 
-std::shared_ptr<const eng::AnimatorController> LoadController(const eng::Assets* assets, const char* name) {
-    if (!assets) return nullptr;
-    eng::AnimationLibrary library("data/anim", [assets](const std::string& path, std::string& text) {
-        std::optional<std::string> read = assets->ReadText(path);
-        if (read) text = std::move(*read);
-        return read.has_value();
-    });
-    std::string error;
-    auto controller = library.Controller(name, error);
-    if (!controller) eng::Log::Warning("PaddleScene: " + error + "; the animation stays still");
-    return controller;
-}
 
 TouchpadUI* BuildTouchpad(eng::Scene& scene, Platform& p, Manager& manager, eng::RenderSystem* render,
                           const eng::Assets* assets) {
@@ -233,7 +222,7 @@ TouchpadUI* BuildTouchpad(eng::Scene& scene, Platform& p, Manager& manager, eng:
     touchpad->graphics.push_back(ring);
     touchpad->graphics.push_back(finger);
     touchpad->animator = anim.AddComponent<eng::Animator>();
-    touchpad->animator->SetController(LoadController(assets, "Touchpad"));
+    touchpad->animator->SetController(AnimatorAssets::Load(assets, "Touchpad"));
     touchpad->NewGame();
     return touchpad;
 }
@@ -266,7 +255,7 @@ Platform* PaddleScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSys
 
     o.AddComponent<eng::AnimationEvents>();  // the gun clips call the paddle at their ends
     p->animator = o.AddComponent<eng::Animator>();
-    p->animator->SetController(LoadController(assets, "Paddle"));
+    p->animator->SetController(AnimatorAssets::Load(assets, "Paddle"));
     p->animator->SetEnabled(false);
 
     p->touchpad = BuildTouchpad(scene, *p, manager, render, assets);
