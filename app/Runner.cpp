@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -69,6 +70,7 @@ int Runner::Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildSce
     eng::Input& input = scene.AddSystem<eng::Input>();
     eng::UiSystem& ui = scene.AddSystem<eng::UiSystem>(input);
     auto& render = scene.AddSystem<eng::RenderSystem>(display.get());
+    scene.AddSystem<eng::AudioSystem>(scene);
     platform.input = &input;
     ui.LoadFont("regular", assets.PathOf("fonts/DejaVuSans.ttf"));
     ui.LoadFont("bold", assets.PathOf("fonts/DejaVuSans-Bold.ttf"));

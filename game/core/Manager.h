@@ -24,6 +24,7 @@
 #include "game/play/Simple2DAnimatorLibrary.h"
 
 namespace eng {
+class AudioSource;
 class Assets;
 class Preferences;
 class Resources;
@@ -199,6 +200,11 @@ public:
     void OpenWinResult();
     void OpenLoseResult(bool isBall);
 
+    // The gameplay music loop: fades in or out on unscaled time (so it runs while paused).
+    eng::AudioSource* loop = nullptr;
+    void GetLoopPlay();
+    void GetLoopStop();
+
     struct Step {
         const char* name;
         void (Manager::*run)();
@@ -209,6 +215,10 @@ public:
     void Awake() override;
 
 private:
+    eng::Routine LoopPlay();
+    eng::Routine LoopStop();
+    eng::RoutineId loopRoutine_ = 0;
+
     static const Step initSteps[];
     static const Step frameSteps[];
 

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -12,6 +13,8 @@
 #include "game/core/GameTimer.h"
 #include "game/core/Killzone.h"
 #include "game/core/Manager.h"
+
+#include "engine/audio/AudioSource.h"
 #include "game/core/StartTimer.h"
 #include "game/play/BallManager.h"
 #include "game/play/BulletRadioactiv.h"
@@ -52,7 +55,8 @@ void Manager::NewGame() {
     if (gameParam) gameParam->ResetParam();
     if (platform) platform->ResetPlatform();
     if (touchpad) touchpad->NewGame();
-    // The boosts and the boss are reset here, and the gameplay music stops, once they exist.
+    // The boosts and the boss are reset here once they exist.
+    if (loop) loop->Stop();
     if (gameplayMenu) gameplayMenu->HideResult();
     // The play frame is measured once the screen is fitted; the kill zone follows it.
     if (killzone) killzone->Fit(screenRamka);
@@ -65,7 +69,8 @@ void Manager::LevelStart(std::function<void()> action) {
 
 void Manager::LevelStartComplete() {
     if (!toLevelStart) {
-        // The gameplay music starts here unless a boss fight is on.
+        // A boss fight brings its own music once bosses exist.
+        GetLoopPlay();
         if (platform) platform->Ready();
         Pause = false;
         if (touchpad) touchpad->Open();
@@ -87,7 +92,8 @@ void Manager::GetStarted() {
 }
 
 void Manager::ToWin() {
-    // The music fades out, the power field, boost timers and defence line end here once they exist.
+    GetLoopStop();
+    // The power field, boost timers and defence line end here once they exist.
     if (platform) {
         platform->ClearLine();
         // The paddle's laser is cleared here once the weapons are in the game.

@@ -32,6 +32,7 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
+#include "game/scene/MusicScene.h"
 #include "game/scene/PaddleScene.h"
 #include "game/scene/ServiceTicker.h"
 #include "game/ui/TapButton.h"
@@ -110,6 +111,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
     parts.gameGPSLoader->gameServices = gameServices;
     parts.flow = FlowScene::Build(scene, env, *parts.manager, white);
+    MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets);
 
     parts.mainScreen = LoadingScreenScene::BuildMainScreen(scene, white);
     LoadingScreenParts loading = LoadingScreenScene::Build(scene, white);

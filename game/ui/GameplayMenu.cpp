@@ -44,7 +44,8 @@ void GameplayMenu::Clear() {
 }
 
 void GameplayMenu::OpenPause(bool fon) {
-    // The music fades, audio pauses, the touch overlay and boost menu reset here once they exist.
+    if (Manager::use) Manager::use->GetLoopStop();
+    // Audio pauses, the touch overlay and boost menu reset here once they exist.
     if (pauseFon) pauseFon->SetActive(fon);
     if (pauseMenu) pauseMenu->SetActive(true);
 }
@@ -58,7 +59,10 @@ void GameplayMenu::ResumeCallback() {
     // All audio resumes here once the sound settings exist; the boosts' resume gives the clock
     // back in the full game, until then it is done here.
     Manager::Pause = false;
-    if (Manager::use) Manager::use->GetScene().time.timeScale = 1;
+    if (Manager::use) {
+        Manager::use->GetScene().time.timeScale = 1;
+        Manager::use->GetLoopPlay();
+    }
 }
 
 void GameplayMenu::ResumeApp(int) {

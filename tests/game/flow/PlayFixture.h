@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -35,6 +36,7 @@
 class PlayFixture : public ::testing::Test {
 protected:
     static constexpr float Step = 1.0f / 60.0f;
+    bool withAudio = false;  // set before Start: the scene gets an audio system (dummy device)
 
     void SetUp() override {
         eng::Log::SetQuiet(true);
@@ -62,6 +64,7 @@ protected:
         scene->random.Seed(seed);
         input = &scene->AddSystem<eng::Input>();
         render = &scene->AddSystem<eng::RenderSystem>(display.get());
+        if (withAudio) scene->AddSystem<eng::AudioSystem>(*scene);
         ASSERT_TRUE(render->Atlas().Load(display->Renderer(), TESSARON_ASSETS_DIR));
         render->drawing = false;
         GameEnvironment env;
