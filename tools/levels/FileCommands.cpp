@@ -55,6 +55,8 @@ int DecodeFile(const std::string& path) {
 int EncodeFile(const std::string& path, const std::string& out) {
     std::string error;
     std::optional<std::string> json = eng::Files::ReadText(path, &error);
+    // decode ends its output with a line break (and editors add one): it is not part of the level.
+    while (json && !json->empty() && (json->back() == '\n' || json->back() == '\r')) json->pop_back();
     // Only a real level is worth writing.
     if (json && !LevelFile::Parse(*json, &error)) json.reset();
     std::optional<std::string> scrambled = json ? LevelFile::Scramble(*json, &error) : std::nullopt;
