@@ -29,7 +29,7 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                         "lose flash colour", "templates", "GameplayMenu", "BallManager", "EffectPool",
                                         "paddle locked", "GameTimer", "rate counter", "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()),
-              (std::vector<std::string>{"radioactive bullets", "board", "Platform", "BallManager", "EffectPool",
+              (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform", "BallManager", "EffectPool",
                                         "lose flash", "win test"}));
 
     Build();
