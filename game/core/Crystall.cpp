@@ -59,7 +59,8 @@ void Crystall::Collect() {
     const eng::Vec2 pos = parent->Position();
     eng::RaycastHit2D hit;
     if (eng::PhysicsWorld* physics = eng::PhysicsWorld::Of(GetScene()))
-        hit = physics->Queries().Raycast(pos, {0, -1}, CollectRayLength, Manager::use ? Manager::use->playerMask : 0);
+        hit = physics->Queries().Raycast(pos, {0, -1}, CollectRayLength,
+                                         Manager::use ? Manager::use->playerMask : 0);
     if (clip)
         if (eng::AudioSystem* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
     LocationManager::Money += value;

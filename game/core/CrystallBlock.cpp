@@ -30,9 +30,7 @@ eng::SpriteRenderer* Part(Item& on, const char* name, const eng::SpriteAtlas* at
     return sr;
 }
 
-bool IsNumber(const eng::Json& json, const char* key) {
-    return !json.contains(key) || json[key].is_number();
-}
+bool IsNumber(const eng::Json& json, const char* key) { return !json.contains(key) || json[key].is_number(); }
 
 }  // namespace
 

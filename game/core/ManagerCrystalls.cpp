@@ -24,7 +24,8 @@ void Manager::PlaceCrystalls(int stored) {
     std::vector<BlockComp*> live;
     for (int y = 0; y < gridHeight; ++y)
         for (int x = 0; x < gridWidth; ++x)
-            if (Block* cell = Cell(x, y); cell && cell->comp && !cell->comp->isSteel) live.push_back(cell->comp);
+            if (Block* cell = Cell(x, y); cell && cell->comp && !cell->comp->isSteel)
+                live.push_back(cell->comp);
     eng::Random& random = GetScene().random;
     for (int n = static_cast<int>(live.size()); n >= 2; --n)
         std::swap(live[static_cast<size_t>(random.Range(0, n))], live[static_cast<size_t>(n - 1)]);
@@ -34,7 +35,8 @@ void Manager::PlaceCrystalls(int stored) {
     if (placed > count)
         eng::Log::Warning("Manager: " + std::to_string(placed) + " crystals to hide under " +
                           std::to_string(live.size()) + " breakable blocks");
-    for (int i = 0; i < count; ++i) live[static_cast<size_t>(i)]->crystall = crystalls[static_cast<size_t>(i)];
+    for (int i = 0; i < count; ++i)
+        live[static_cast<size_t>(i)]->crystall = crystalls[static_cast<size_t>(i)];
 }
 
 void Manager::ClearCrystalls() {

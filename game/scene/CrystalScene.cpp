@@ -29,7 +29,8 @@ std::shared_ptr<const eng::AudioClip> CollectClip(eng::Scene& scene, const eng::
 
 }  // namespace
 
-void CrystalScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render, const eng::Assets* assets) {
+void CrystalScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render,
+                         const eng::Assets* assets) {
     Crystall* t = Crystall::Build(scene, "Crystall", Layers::Crystal, Radius);
     t->GetTransform().SetParent(manager.templatesParent, false);
     t->picture->sprite = render ? render->Atlas().Find("crystal") : nullptr;

@@ -15,5 +15,6 @@ public:
     static constexpr float Radius = 0.18f;
 
     // Needs the board (layers, clips) built first.
-    static void Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render, const eng::Assets* assets);
+    static void Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render,
+                      const eng::Assets* assets);
 };

@@ -13,7 +13,8 @@ constexpr int CrystalBlockW = BlockW;
 constexpr int CrystalBlockH = BlockH * 2;
 
 // One crystal point: a pointed prism leaning by `lean` radians, lit from the left like the gem.
-void Shard(cairo_t* cr, double baseX, double baseY, double width, double height, double lean, bool silhouette) {
+void Shard(cairo_t* cr, double baseX, double baseY, double width, double height, double lean,
+           bool silhouette) {
     cairo_save(cr);
     cairo_translate(cr, baseX, baseY);
     cairo_rotate(cr, lean);
@@ -56,8 +57,11 @@ void Cluster(cairo_t* cr, int w, int h, bool silhouette) {
     struct S {
         double x, width, height, lean;
     };
-    const S shards[] = {{0.30, 22, 58, -0.42}, {0.72, 22, 54, 0.40}, {0.40, 26, 78, -0.15},
-                        {0.62, 24, 70, 0.18},  {0.51, 32, 98, 0.0}};
+    const S shards[] = {{0.30, 22, 58, -0.42},
+                        {0.72, 22, 54, 0.40},
+                        {0.40, 26, 78, -0.15},
+                        {0.62, 24, 70, 0.18},
+                        {0.51, 32, 98, 0.0}};
     if (!silhouette) RadialGlow(cr, w / 2.0, ground - 44, w * 0.55, {1, 0.4, 0.9, 0.4}, 0.25);
     // The rock the crystals grow from.
     RoundedRectPath(cr, 6, ground - 8, w - 12, h - ground + 4, 10);

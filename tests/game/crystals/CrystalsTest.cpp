@@ -65,7 +65,8 @@ protected:
         BlockComp* b = manager->Cell(x, y)->comp;
         ASSERT_NE(b, nullptr);
         b->Hit(100, true);
-        ASSERT_TRUE(RunUntil([&] { return manager->Cell(x, y)->comp == nullptr; }, 120)) << "the block never left";
+        ASSERT_TRUE(RunUntil([&] { return manager->Cell(x, y)->comp == nullptr; }, 120))
+            << "the block never left";
     }
 };
 
@@ -73,8 +74,8 @@ TEST_F(CrystalsTest, ALevelHidesTheMissingCrystalsUnderRandomBreakableBlocks) {
     Start();
     struct Case {
         bool crystall;
-        int stored;   // -1 never finished
-        int blocks;   // breakable blocks on the board, beside two steel ones
+        int stored;  // -1 never finished
+        int blocks;  // breakable blocks on the board, beside two steel ones
         int hidden;
         bool replay;
     } cases[] = {
@@ -89,7 +90,8 @@ TEST_F(CrystalsTest, ALevelHidesTheMissingCrystalsUnderRandomBreakableBlocks) {
         WriteCrystalLevel(3, cells, c.crystall);
         Store(3, c.stored);
         ASSERT_TRUE(manager->Load(3, 1)) << Log();
-        const std::string what = "stored " + std::to_string(c.stored) + ", blocks " + std::to_string(c.blocks);
+        const std::string what =
+            "stored " + std::to_string(c.stored) + ", blocks " + std::to_string(c.blocks);
         const std::vector<BlockComp*> hidden = WithCrystal();
         EXPECT_EQ(static_cast<int>(hidden.size()), c.hidden) << what;
         EXPECT_EQ(Manager::IsReplay, c.replay) << what;
@@ -154,7 +156,8 @@ TEST_F(CrystalsTest, ACrystalThePaddleMissesIsLostBelowTheField) {
     Crystall* crystal = WithCrystal().front()->crystall;
     Break(0, 6);
     ASSERT_TRUE(RunUntil([&] { return !crystal->Falling(); }, FallFrames)) << "the crystal never left";
-    EXPECT_LT(crystal->parent->Position().y, Platform::use->parent->Position().y) << "it fell past the paddle";
+    EXPECT_LT(crystal->parent->Position().y, Platform::use->parent->Position().y)
+        << "it fell past the paddle";
     EXPECT_EQ(LocationManager::Money, 0);
     EXPECT_EQ(Hud(), "0/10");
     ASSERT_TRUE(RunUntil([] { return Manager::Win; }, 5));
@@ -282,8 +285,8 @@ TEST_F(CrystalsTest, TheStarsCountTheStoredCrystalsAndTheCaughtOnes) {
         }
         const int total = std::max(c.stored, 0) + LocationManager::Money;
         Manager::Stars(stars, total);
-        const int shown = static_cast<int>(std::count_if(stars.begin(), stars.end(),
-                                                         [](eng::Object* s) { return s->ActiveSelf(); }));
+        const int shown = static_cast<int>(
+            std::count_if(stars.begin(), stars.end(), [](eng::Object* s) { return s->ActiveSelf(); }));
         EXPECT_EQ(shown, c.shown) << "stored " << c.stored << ", caught " << c.caught;
     }
 }
