@@ -25,6 +25,7 @@ void Block::Setup(const BlockComp& blockComp) {
         comp = target;
     }
     if (target) {
+        target->crystall = nullptr;
         target->CopyTemplate(blockComp);
         if (target->coll) target->coll->SetEnabled(true);
         target->parent->SetPosition(parent->Position());

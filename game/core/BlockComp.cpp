@@ -8,6 +8,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Block.h"
+#include "game/core/Crystall.h"
+#include "game/core/Item.h"
 #include "game/core/Manager.h"
 #include "game/play/EffectPool.h"
 #include "game/progress/LocationManager.h"
@@ -128,16 +130,20 @@ eng::Routine BlockComp::GetExpl(eng::Vec2 center) {
         if (o.CompareTag("Block")) {
             if (BlockComp* other = o.GetComponent<BlockComp>()) other->Hit(1, true);
         }
-        // "Item" -> Item.Hit(1) (the turret's or crystal block's damage) and "Swarm" ->
-        // RemoveSwarm join with those objects.
+        if (o.CompareTag("Item")) {
+            if (Item* item = o.GetComponentInParent<Item>()) item->Hit(1);
+        }
+        // "Swarm" -> RemoveSwarm joins with the swarm blocks.
     }
 }
 
 void BlockComp::DestroyBlock() {
     // Gone, or already taken off the board (a new level came first).
     if (!obj || obj->IsDestroying() || !obj->ActiveSelf()) return;
-    // The hidden crystal starts falling here (Crystall.Setup), or else a bonus may drop
-    // (Bonus.Setup); journal task 23 counts the block. Those join with their subsystems.
+    // The hidden crystal starts falling, or else a bonus may drop (Bonus.Setup, with the
+    // bonuses); journal task 23 counts the block once the journal is in the game.
+    if (crystall) crystall->Setup(parent->Position());
+    crystall = nullptr;
     if (!isSteel) --Manager::BlockCounter;
     LocationManager::Score += 10;
     Block* cell = block;
@@ -163,6 +169,7 @@ void BlockComp::DestroyBlock() {
 }
 
 void BlockComp::Clear() {
+    crystall = nullptr;
     if (obj) obj->SetActive(false);
 }
 

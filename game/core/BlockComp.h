@@ -23,6 +23,7 @@ class Transform;
 struct Sprite;
 }  // namespace eng
 class Block;
+class Crystall;
 class Simple2DAnimatorController;
 class Simple2DAnimatorLibrary;
 
@@ -60,7 +61,7 @@ public:
     float blinkTimeout = 0;
     int hp = 0;
     bool fireHit = false;
-    // The hidden crystal (`crystall`) joins with the board's crystals.
+    Crystall* crystall = nullptr;  // hidden under this block; falls when it is removed
     eng::Color color;
     float timeout = 0;
     float time = 0;

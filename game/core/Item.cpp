@@ -5,6 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/core/CrystallBlock.h"
+#include "game/core/Manager.h"
 
 int Item::Columns() const {
     int n = 1;
@@ -39,8 +41,13 @@ Item* Item::Instantiate(const Item& original, eng::Vec2 position, eng::Vec2 pitc
     Item* copy = Build(original.GetScene(), original.GetObject().name, original.GetObject().layer);
     copy->cells = original.cells;
     copy->turel = original.turel;
-    copy->crystall = original.crystall;
+    copy->crystallSettings = original.crystallSettings;
     copy->FitCollider(pitch);
+    if (copy->crystallSettings.is_object()) {
+        const Manager* m = Manager::use;
+        copy->crystall = CrystallBlock::Make(*copy, copy->crystallSettings, m ? m->atlas : nullptr,
+                                             m ? m->animations : nullptr, m ? m->crystallTemplate : nullptr);
+    }
     copy->GetTransform().localPosition = position;
     copy->GetObject().SetActive(true);
     return copy;
@@ -68,10 +75,18 @@ bool Item::ReadTemplate(const eng::Json& json, std::string& error) {
         }
     }
     turel = json.contains("turel") ? json["turel"] : eng::Json();
-    crystall = json.contains("crystall") ? json["crystall"] : eng::Json();
-    if (!HasTurel() && !crystall.is_object()) {
+    crystallSettings = json.contains("crystall") ? json["crystall"] : eng::Json();
+    if (!HasTurel() && !crystallSettings.is_object()) {
         error = "neither a turret nor a crystal block";
         return false;
     }
-    return true;
+    return crystallSettings.is_null() || CrystallBlock::CheckSettings(crystallSettings, error);
+}
+
+void Item::Hit(int d) {
+    if (crystall) crystall->Hit(d);
+}
+
+void Item::MyUpdate() {
+    if (crystall) crystall->MyUpdate();
 }

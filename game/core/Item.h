@@ -15,16 +15,23 @@ namespace eng {
 class BoxCollider2D;
 class Scene;
 }  // namespace eng
+class CrystallBlock;
 
 class Item : public eng::Component {
 public:
     std::vector<std::pair<int, int>> cells{{0, 0}};  // covered cells, (column, row) from the anchor
     eng::Json turel;                                 // the turret's settings; null without a turret
-    eng::Json crystall;                              // the crystal block's settings; null without one
+    eng::Json crystallSettings;                      // the crystal block's settings; null without one
+    CrystallBlock* crystall = nullptr;               // a live copy's crystal block
     int freezCount = 0;                              // ice effects holding the item
     eng::BoxCollider2D* coll = nullptr;
 
     bool HasTurel() const { return turel.is_object(); }
+
+    // Damage from a ball, bullet, laser or blast; the turret's share joins with turrets.
+    void Hit(int d);
+    // The item's own step from the frame loop.
+    void MyUpdate();
 
     // An ice effect takes hold of the item; the turret keeps it as its Freez once turrets exist.
     void Freezed() { ++freezCount; }
@@ -40,7 +47,7 @@ public:
 
     // An item object on `layer`, tagged "Item", with a collider; made inactive.
     static Item* Build(eng::Scene& scene, std::string name, int layer);
-    // A live copy at `position` (no parent), active.
+    // A live copy at `position` (no parent), active; a crystal block gets its parts.
     static Item* Instantiate(const Item& original, eng::Vec2 position, eng::Vec2 pitch);
     bool ReadTemplate(const eng::Json& json, std::string& error);
 };

@@ -13,6 +13,7 @@
 #include "game/core/Loader.h"
 #include "game/play/EffectPool.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
 
 // The order of start-up. Subsystems not in the game yet are missing from it; each joins at the
@@ -44,7 +45,7 @@ const Manager::Step Manager::initSteps[] = {
 const Manager::Step Manager::frameSteps[] = {
     {"radioactive bullets", &Manager::UpdateRadioactivs},
     {"board", &Manager::UpdateBoard},
-    // free crystals;
+    {"free crystals", &Manager::UpdateCrystalls},
     {"Platform", &Manager::UpdatePlatform},
     {"BallManager", &Manager::UpdateBallManager},
     // MoveBackground, Bonus (before EffectPool)
@@ -194,10 +195,12 @@ bool Manager::Load(int lvl, int loc) {
     }
     NewGame();
     levelMap = std::move(*map);
+    const int stored = LocationManager::CheckCrystals(lvl, loc);
+    IsReplay = stored > 0;
     FillBoard();
-    // The crystals hidden under blocks or the boss and the background are set up here as those
-    // subsystems join the game.
-    SetupHud(levelMap.boss.empty() ? 0 : -1);
+    // The boss and the background are set up here as those subsystems join the game.
+    if (levelMap.boss.empty() && levelMap.crystall) PlaceCrystalls(stored);
+    SetupHud(levelMap.boss.empty() ? std::max(stored, 0) : -1);
     StartRoutine(GetRefreshField());
     eng::Log::Info("Level " + std::to_string(lvl) + " of location " + std::to_string(loc) + " loaded" +
                    (levelMap.boss.empty() ? std::string() : ", boss " + levelMap.boss) +

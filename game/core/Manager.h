@@ -36,6 +36,7 @@ class Transform;
 class BallManager;
 class Block;
 class BlockComp;
+class Crystall;
 class BulletRadioactiv;
 class EffectPool;
 class Item;
@@ -124,6 +125,8 @@ public:
     Item* toItem = nullptr;                          // the bare item the item templates are made on
     eng::Transform* templatesParent = nullptr;       // inactive holder of the templates
     std::vector<BlockComp*> pool;                    // gridWidth x gridHeight inactive generic blocks
+    std::vector<Crystall*> crystalls;                // the free crystals a level hides under blocks
+    const Crystall* crystallTemplate = nullptr;      // what a crystal block's own crystal is made from
 
     // --- the paddle and the balls, set by the scene ---
     Platform* platform = nullptr;
@@ -181,6 +184,9 @@ public:
     eng::Vec2 CellPosition(int x, int y) const;
     // Every cell emptied (blocks back to the pool, items destroyed, claims and ice cleared).
     void ClearBoard();
+    // Hides the level's crystals under random breakable blocks; `stored` were caught before.
+    void PlaceCrystalls(int stored);
+    void ClearCrystalls();
 
     // Level flow (ManagerFlow.cpp).
     void NewGame();
@@ -242,6 +248,7 @@ private:
     // Frame steps.
     void UpdateRadioactivs();
     void UpdateBoard();
+    void UpdateCrystalls();
     void UpdatePlatform();
     void UpdateBallManager();
     void UpdateEffectPool();

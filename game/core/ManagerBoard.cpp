@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
+#include "game/core/CrystallBlock.h"
 #include "game/core/Item.h"
 #include "game/core/Manager.h"
 #include "game/play/BulletRadioactiv.h"
@@ -222,8 +223,9 @@ void Manager::UpdateBoard() {
         }
         if (cell->item) {
             if (cell->item->HasTurel()) _check = false;
-            // Item.MyUpdate (the turret's or the crystal block's step) runs here once those exist,
-            // as does the wait for a released crystal that is still falling.
+            cell->item->MyUpdate();
+            // A released crystal still falling holds the win; a whole crystal block does not.
+            if (cell->item && cell->item->crystall && cell->item->crystall->CrystallFalling()) _check = false;
         }
         cell->MyUpdate();
     }

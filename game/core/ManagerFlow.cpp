@@ -22,6 +22,7 @@
 #include "game/play/Platform.h"
 #include "game/play/TouchpadUI.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
 
 namespace {
@@ -35,12 +36,14 @@ std::string LevelText() {
 void Manager::NewGame() {
     if (EffectPool::use) EffectPool::use->Clear();
     ClearBoard();
-    // The crystals and the turret bullets are cleared here once they are in the game.
+    ClearCrystalls();
+    // The turret bullets are cleared here once turrets are in the game.
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
     // The boss bar, swarm, defence line, lose screen price, bonuses and parallax are reset here
     // with their subsystems.
     if (ballManager) ballManager->ResetBalls(false);
+    LocationManager::Money = 0;
     // The lose flash starts invisible and the clock runs.
     deadColor.a = 0;
     if (dead) dead->color = deadColor;

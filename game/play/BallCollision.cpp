@@ -90,8 +90,8 @@ void Ball::HitItem(const eng::Collision2D& c) {
     Play(NormalSound);
     CounterReset();
     if (!item) return;
-    // The item takes Damage() here once turrets and crystal blocks can be hurt, and a bonus
-    // drop is tried once bonuses exist (never for a tennis ball).
+    item->Hit(Tennis ? 0 : Fire ? 3 : 1);
+    // A bonus drop is tried here once bonuses exist (never for a tennis ball).
     if (!Ice || !item->HasTurel() || item->freezCount >= 1) return;
     const BallManager* m = BallManager::use;
     if (!m || !EffectPool::use) return;

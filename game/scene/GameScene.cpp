@@ -27,6 +27,7 @@
 #include "game/progress/GameGPSLoader.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/BallScene.h"
+#include "game/scene/CrystalScene.h"
 #include "game/scene/BoardScene.h"
 #include "game/scene/CommandLineLevel.h"
 #include "game/scene/FlowScene.h"
@@ -108,6 +109,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     BoardScene::Build(scene, *parts.manager, render);
     PaddleScene::Build(scene, *parts.manager, render, env.assets);
     BallScene::Build(scene, *parts.manager, render);
+    CrystalScene::Build(scene, *parts.manager, render, env.assets);
     parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
     parts.gameGPSLoader->gameServices = gameServices;
     parts.flow = FlowScene::Build(scene, env, *parts.manager, white);

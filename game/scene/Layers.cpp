@@ -11,4 +11,6 @@ void Layers::Setup(eng::PhysicsWorld& physics) {
     physics.SetLayerCollision(Bullet, Bullet, false);
     physics.SetLayerCollision(Bullet, Touchpad, false);
     physics.SetLayerCollision(Ball, Touchpad, false);
+    for (int layer = 0; layer < eng::LayerMask::LayerCount; ++layer)
+        physics.SetLayerCollision(Crystal, layer, layer == Player || layer == Border);
 }

@@ -16,6 +16,7 @@ struct Layers {
     static constexpr int Touchpad = 14;
     static constexpr int Boss = 15;
     static constexpr int Bullet = 16;  // enemy bullets and radioactive blobs
+    static constexpr int Crystal = 17;  // falling crystals: they meet only the paddle and the border
 
     static void Setup(eng::PhysicsWorld& physics);
 };

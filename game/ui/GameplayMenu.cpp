@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/core/Manager.h"
+#include "game/progress/LocationManager.h"
 #include "game/ui/SegmentBar.h"
 
 void GameplayMenu::Init() {
@@ -22,8 +23,10 @@ void GameplayMenu::SetupMoney(int j) {
     if (money) money->SetText(std::to_string(j) + "/10");
 }
 
-void GameplayMenu::ShowMoney(int collected) {
-    if (money) money->SetText(std::to_string(countCurr + collected) + "/10");
+void GameplayMenu::ShowMoney(int j) {
+    // The icon's pulse for j > 0 joins with the HUD's icon.
+    (void)j;
+    if (money) money->SetText(std::to_string(countCurr + LocationManager::Money) + "/10");
 }
 
 void GameplayMenu::SetupPlayerBar(int max) {

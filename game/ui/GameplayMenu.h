@@ -30,8 +30,8 @@ public:
     void Init();
     void SwitchMode(bool isBoss);
     void SetupMoney(int j);
-    // The crystals of this play on top of the ones earned before it.
-    void ShowMoney(int collected);
+    // The crystals of this play on top of the ones earned before it; `j` just caught.
+    void ShowMoney(int j);
     void SetupPlayerBar(int max);
     void AdjastPlayerBar(int val);
     void Balls(int j);

@@ -8,6 +8,7 @@ SpriteSet BuildAll() {
     AddStrongBlocks(set);
     AddSpecialBlocks(set);
     AddAnimatedBlocks(set);
+    AddItems(set);
     AddBall(set);
     AddPaddle(set);
     AddPaddleGear(set);

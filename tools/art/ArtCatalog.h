@@ -9,6 +9,7 @@ void AddBlocks(SpriteSet& set);
 void AddStrongBlocks(SpriteSet& set);
 void AddSpecialBlocks(SpriteSet& set);
 void AddAnimatedBlocks(SpriteSet& set);
+void AddItems(SpriteSet& set);
 void AddBall(SpriteSet& set);
 void AddPaddle(SpriteSet& set);
 void AddPaddleGear(SpriteSet& set);
