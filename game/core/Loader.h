@@ -32,14 +32,14 @@ public:
 
     // What the scene hands over before the loader wakes.
     struct Setup {
-        eng::Object* menu = nullptr;        // the loading screen
-        eng::Object* bar = nullptr;         // the progress bar
-        eng::Slider* slider = nullptr;      // its value
-        eng::Text* barInfo = nullptr;       // the line under the bar
-        eng::Object* button = nullptr;      // the start button
-        eng::Object* mainScreen = nullptr;  // shown by Click
+        eng::Object* menu = nullptr;         // the loading screen
+        eng::Object* bar = nullptr;          // the progress bar
+        eng::Slider* slider = nullptr;       // its value
+        eng::Text* barInfo = nullptr;        // the line under the bar
+        eng::Object* button = nullptr;       // the start button
+        eng::Object* mainScreen = nullptr;   // shown by Click
         Responsive2D* responsive = nullptr;  // screen fitting
-        std::string ppath;                  // the app's private storage folder
+        std::string ppath;                   // the app's private storage folder
         eng::GameServices* gameServices = nullptr;
         eng::CrashReports* crashReports = nullptr;
         // The text the player reads for a key of the loader; none: the key itself.

@@ -10,11 +10,11 @@ namespace {
 
 // Behind the board, walls, paddle and balls, which all draw at order 0 and above.
 constexpr int BackdropOrder = -400;
-constexpr eng::Vec2 CoverSize{10, 22.25f};  // the backdrops' painted size
+constexpr eng::Vec2 CoverSize{10, 22.25f};    // the backdrops' painted size
 constexpr int StarColumns = 3, StarRows = 6;  // tiles of 4 x 4 units over a little more than that
 
-eng::SpriteRenderer& Layer(eng::Scene& scene, eng::Transform& parent, const char* name, const eng::Sprite* sprite,
-                           int order) {
+eng::SpriteRenderer& Layer(eng::Scene& scene, eng::Transform& parent, const char* name,
+                           const eng::Sprite* sprite, int order) {
     eng::Object& o = scene.CreateObject(name, &parent);
     auto* sr = o.AddComponent<eng::SpriteRenderer>();
     sr->sprite = sprite;
@@ -22,8 +22,8 @@ eng::SpriteRenderer& Layer(eng::Scene& scene, eng::Transform& parent, const char
     return *sr;
 }
 
-void StarTiles(eng::Scene& scene, eng::Transform& parent, const eng::Sprite* tile, const char* name, int order,
-               eng::Vec2 shift) {
+void StarTiles(eng::Scene& scene, eng::Transform& parent, const eng::Sprite* tile, const char* name,
+               int order, eng::Vec2 shift) {
     if (!tile) return;
     const eng::Vec2 size = tile->WorldSize();
     for (int y = 0; y < StarRows; ++y)

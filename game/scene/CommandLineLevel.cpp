@@ -19,7 +19,8 @@ eng::Routine CommandLineLevel::PlayWhenReady(CommandLineLevel* self) {
     co_await eng::NextFrame();
     self->starting_ = false;
     Manager* m = self->manager;
-    const std::string which = "level " + std::to_string(self->lvl) + " of location " + std::to_string(self->loc);
+    const std::string which =
+        "level " + std::to_string(self->lvl) + " of location " + std::to_string(self->loc);
     if (!m->IsLevel(self->lvl, self->loc)) {
         eng::Log::Error("Play: there is no " + which);
         co_return;

@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "BuildSettings.h"
-
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Assets.h"
-#include "engine/net/Reachability.h"
 #include "engine/io/Storage.h"
+#include "engine/net/Reachability.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
@@ -144,7 +143,9 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     pack.web = env.web;
     pack.preferences = env.preferences;
     const eng::Reachability* reachability = env.reachability;
-    pack.isOnline = [reachability] { return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline(); };
+    pack.isOnline = [reachability] {
+        return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline();
+    };
     pack.onBar = [loadingBar, loadingSlider, barInfo](const LoadingBar& bar) {
         if (loadingBar) loadingBar->SetActive(bar.Shown());
         if (loadingSlider) {

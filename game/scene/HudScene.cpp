@@ -21,7 +21,7 @@ constexpr int BallIcons = GameParam::MaxLife;
 // from 323 to 471 from the right (balls); the health row sits in the gap between them.
 constexpr float RowY = 6;
 constexpr eng::Vec2 CrystalPosition{44, RowY};
-constexpr eng::Vec2 MoneyPosition{72, RowY};
+constexpr eng::Vec2 MoneyPosition{92, RowY};
 constexpr float BallStart = -44, BallStep = 34;
 constexpr eng::Vec2 HealthSegment{12, 22};
 constexpr float HealthSpacing = 2;
@@ -46,9 +46,9 @@ void BuildTopPanel(eng::Scene& scene, eng::RectTransform& root, eng::Font* font,
 
     const eng::Sprite* ball = ScreenWidgets::Find(scene, "hud_ball_icon");
     for (int i = 0; i < BallIcons; ++i) {
-        eng::Image& icon = ScreenWidgets::Picture(panel.Rect(), "Ball", ball, {1, 0.5f},
-                                                  {BallStart - BallStep * i, RowY},
-                                                  ScreenWidgets::UiSize(ball, {28, 28}));
+        eng::Image& icon =
+            ScreenWidgets::Picture(panel.Rect(), "Ball", ball, {1, 0.5f}, {BallStart - BallStep * i, RowY},
+                                   ScreenWidgets::UiSize(ball, {28, 28}));
         hud.balls.push_back(&icon.GetObject());
     }
 
@@ -85,8 +85,8 @@ void BuildResult(eng::Scene& scene, eng::RectTransform& root, eng::Font* font, G
 
     hud.result = &ScreenWidgets::Label(panel.Rect(), "Text", "", font, 38, {0.5f, 0.5f}, {0, 70}, {500, 110});
     hud.result->outline = true;
-    hud.continueButton =
-        &ScreenWidgets::PillButton(scene, panel.Rect(), "ContinueButton", "CONTINUE", font, {0.5f, 0.5f}, {0, -70});
+    hud.continueButton = &ScreenWidgets::PillButton(scene, panel.Rect(), "ContinueButton", "CONTINUE", font,
+                                                    {0.5f, 0.5f}, {0, -70});
     GameplayMenu* menu = &hud;
     hud.continueButton->onClick.Add([menu] { menu->Continue(); });
     hud.resultPanel->SetActive(false);

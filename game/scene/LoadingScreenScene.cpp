@@ -39,8 +39,8 @@ eng::Slider& BuildBar(eng::Scene& scene, eng::RectTransform& menu) {
     eng::RectTransform& area = eng::UiBuilder::CreateRect(track.Rect(), "FillArea");
     area.Stretch(FillInset);
     const eng::Sprite* fillSprite = ScreenWidgets::Find(scene, "ui_bar_fill");
-    eng::Image& fill = eng::UiBuilder::CreateImage(area, "Fill", fillSprite ? eng::Color::White()
-                                                                            : eng::Color::Hex(0x3fa9f5));
+    eng::Image& fill = eng::UiBuilder::CreateImage(
+        area, "Fill", fillSprite ? eng::Color::White() : eng::Color::Hex(0x3fa9f5));
     fill.sprite = fillSprite;
     fill.raycastTarget = false;
     auto* slider = track.GetObject().AddComponent<eng::Slider>();
@@ -75,9 +75,8 @@ LoadingScreenParts LoadingScreenScene::Build(eng::Scene& scene, const GameEnviro
     parts.barInfo = &ScreenWidgets::Label(menu, "BarInfo", "", ScreenWidgets::Font(scene, env, "regular"), 26,
                                           Centre, InfoPosition, {640, 40});
 
-    parts.startButton = &ScreenWidgets::PillButton(scene, menu, "StartButton", "START",
-                                                   ScreenWidgets::Font(scene, env, "bold"), Centre,
-                                                   ButtonPosition);
+    parts.startButton = &ScreenWidgets::PillButton(
+        scene, menu, "StartButton", "START", ScreenWidgets::Font(scene, env, "bold"), Centre, ButtonPosition);
     parts.button = &parts.startButton->GetObject();
     return parts;
 }

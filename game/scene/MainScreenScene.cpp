@@ -22,7 +22,8 @@ constexpr eng::Vec2 PlayPosition{0, -20};
 
 }  // namespace
 
-MainScreen& MainScreenScene::Build(eng::Scene& scene, const GameEnvironment& env, eng::RectTransform& screens) {
+MainScreen& MainScreenScene::Build(eng::Scene& scene, const GameEnvironment& env,
+                                   eng::RectTransform& screens) {
     eng::RectTransform& root = eng::UiBuilder::CreateRect(screens, "Main");
     root.Stretch();
     ScreenWidgets::Backdrop(root, ScreenWidgets::Find(scene, "backdrop_main"));
@@ -35,11 +36,12 @@ MainScreen& MainScreenScene::Build(eng::Scene& scene, const GameEnvironment& env
     if (!panelSprite) panel.color = eng::Color(0.05f, 0.07f, 0.16f, 0.9f);
 
     auto* screen = root.GetObject().AddComponent<MainScreen>();
-    screen->levelLabel = &ScreenWidgets::Label(panel.Rect(), "Level", "", ScreenWidgets::Font(scene, env, "bold"),
-                                               30, Centre, LabelPosition, {520, 48});
-    screen->playButton = &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayButton", "PLAY",
-                                                    ScreenWidgets::Font(scene, env, "bold"), Centre,
-                                                    PlayPosition);
+    screen->levelLabel =
+        &ScreenWidgets::Label(panel.Rect(), "Level", "", ScreenWidgets::Font(scene, env, "bold"), 30, Centre,
+                              LabelPosition, {520, 48});
+    screen->playButton =
+        &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayButton", "PLAY",
+                                   ScreenWidgets::Font(scene, env, "bold"), Centre, PlayPosition);
     screen->playButton->onClick.Add([screen] { screen->Play(); });
     root.GetObject().SetActive(false);
     return *screen;

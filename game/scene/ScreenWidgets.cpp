@@ -37,8 +37,8 @@ eng::Font* ScreenWidgets::Font(eng::Scene& scene, const GameEnvironment& env, co
     eng::UiSystem* ui = scene.GetSystem<eng::UiSystem>();
     if (!ui) return nullptr;
     if (eng::Font* known = ui->FindFont(name)) return known;
-    const std::string file = std::string("fonts/") +
-                             (std::string_view(name) == "bold" ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    const std::string file =
+        std::string("fonts/") + (std::string_view(name) == "bold" ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
     if (!env.assets || !env.assets->Exists(file)) return nullptr;
     return ui->LoadFont(name, env.assets->Folder() + "/" + file);
 }
@@ -80,8 +80,8 @@ eng::Button& ScreenWidgets::PillButton(eng::Scene& scene, eng::RectTransform& pa
                                        eng::Vec2 position) {
     const eng::Sprite* normal = Find(scene, "ui_button");
     const eng::Sprite* pressed = Find(scene, "ui_button_pressed");
-    eng::Image& face = eng::UiBuilder::CreateImage(parent, name, normal ? eng::Color::White()
-                                                                        : eng::Color::Hex(0x2e86de));
+    eng::Image& face =
+        eng::UiBuilder::CreateImage(parent, name, normal ? eng::Color::White() : eng::Color::Hex(0x2e86de));
     face.sprite = normal;
     face.Rect().Place(anchor, position, UiSize(normal, {360, 96}));
     // The label sits a little above the middle, on the painted face rather than its base.

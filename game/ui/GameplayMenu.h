@@ -24,7 +24,7 @@ public:
     eng::Text* money = nullptr;
     std::vector<eng::Object*> balls;  // one icon per spare ball
     SegmentBar* player = nullptr;
-    eng::Text* result = nullptr;       // how the level ended
+    eng::Text* result = nullptr;         // how the level ended
     eng::Object* resultPanel = nullptr;  // holds the result and its CONTINUE button
     eng::Button* continueButton = nullptr;
     // CONTINUE was tapped: play has gone back to the main screen.

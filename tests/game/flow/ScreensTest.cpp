@@ -41,7 +41,8 @@ protected:
         ASSERT_TRUE(parts.mainScreen->ActiveInHierarchy());
         Tap(*parts.mainMenu->playButton);
         ASSERT_TRUE(RunUntil([&] { return Countdown(); }, 30)) << "PLAY started no countdown\n" << Log();
-        ASSERT_TRUE(RunUntil([&] { return manager->_load && !Countdown(); }, 600)) << "the countdown never ended";
+        ASSERT_TRUE(RunUntil([&] { return manager->_load && !Countdown(); }, 600))
+            << "the countdown never ended";
         Frames(2);
     }
     eng::Vec2 ScreenOf(eng::Vec2 world) const { return render->mainCamera->WorldToScreen(world); }
@@ -62,7 +63,8 @@ protected:
         ASSERT_TRUE(Manager::GameStarted) << "the ball was not launched";
         for (Ball* b : BallManager::use->balls) {
             if (!b->obj->ActiveSelf() || b->Dead) continue;
-            b->parent->SetPosition({manager->killzone->GetTransform().Position().x, Manager::screenRamka[0].y + 0.2f});
+            b->parent->SetPosition(
+                {manager->killzone->GetTransform().Position().x, Manager::screenRamka[0].y + 0.2f});
             b->body->SetVelocity({0, -GameParam::speed});
         }
     }
@@ -91,8 +93,9 @@ TEST_F(ScreensTest, ASecondTapOnPlayWhileTheLevelComesInStartsItOnce) {
     parts.level->Play(1, 1);
     Frames(3);
     EXPECT_FALSE(parts.level->Starting());
-    const auto loaded = std::count_if(lines.begin(), lines.end(),
-                                      [](const std::string& l) { return l.starts_with("Level 1 of location 1 loaded"); });
+    const auto loaded = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("Level 1 of location 1 loaded");
+    });
     EXPECT_EQ(loaded, 1);
 }
 
@@ -149,9 +152,11 @@ TEST_F(ScreensTest, TheMenuScreensCoverTheWholeScreenAndTakeEveryTap) {
     // Every corner of the screen lands on the main screen's backdrop, not on the field.
     const eng::Vec2 corners[] = {{1, 1}, {719, 1}, {1, 1279}, {719, 1279}, {360, 640}};
     for (eng::Vec2 at : corners) {
-        const eng::Graphic* hit = parts.mainMenu->GetObject().GetComponent<eng::RectTransform>()->GetCanvas()->Raycast(at);
+        const eng::Graphic* hit =
+            parts.mainMenu->GetObject().GetComponent<eng::RectTransform>()->GetCanvas()->Raycast(at);
         ASSERT_NE(hit, nullptr) << at.x << "," << at.y;
-        EXPECT_TRUE(hit->GetObject().GetTransform().IsChildOf(parts.mainScreen->GetTransform())) << at.x << "," << at.y;
+        EXPECT_TRUE(hit->GetObject().GetTransform().IsChildOf(parts.mainScreen->GetTransform()))
+            << at.x << "," << at.y;
     }
 }
 

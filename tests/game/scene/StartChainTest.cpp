@@ -5,13 +5,13 @@
 #include "BuildSettings.h"
 #include "SceneFixture.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/progress/AES.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/ui/MainScreen.h"
@@ -75,10 +75,8 @@ TEST_F(StartChainTest, TheMainScreenShowsTheStoredProgressPointer) {
 
 TEST(LoadingScreenTexts, EveryLoaderKeyReadsAsEnglishAndAnUnknownKeyAsItself) {
     const std::pair<const char*, const char*> cases[] = {
-        {"loader.check", "Checking for new levels..."},
-        {"loader.load", "Loading levels..."},
-        {"loader.unpack", "Unpacking levels..."},
-        {"Load User ID", "Loading your profile..."},
+        {"loader.check", "Checking for new levels..."}, {"loader.load", "Loading levels..."},
+        {"loader.unpack", "Unpacking levels..."},       {"Load User ID", "Loading your profile..."},
         {"loader.unknown", "loader.unknown"},
     };
     for (const auto& [key, text] : cases) EXPECT_EQ(LoadingScreenScene::InfoText(key), text) << key;
