@@ -5,7 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/services/CrashReports.h"
 #include "engine/services/GameServices.h"
-#include "game/ui/ProgressBar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/ui/Responsive2D.h"
 
 void Loader::ResetClassState() {
@@ -18,12 +19,14 @@ Loader::Loader(Setup scene)
       menu(scene.menu),
       bar(scene.bar),
       slider(scene.slider),
+      barInfo(scene.barInfo),
       button(scene.button),
       mainScreen(scene.mainScreen),
       responsive(scene.responsive),
       gameServices(scene.gameServices),
       crashReports(scene.crashReports),
-      checkLevels(std::move(scene.checkLevels)) {}
+      checkLevels(std::move(scene.checkLevels)),
+      infoText(std::move(scene.infoText)) {}
 
 void Loader::Awake() {
     // The menus, background, console and localization are set up here, in that order, as they
@@ -33,7 +36,11 @@ void Loader::Awake() {
     if (mainScreen) mainScreen->SetActive(false);
     if (button) button->SetActive(false);
     if (bar) bar->SetActive(false);
-    if (slider) slider->SetRange(0, 1, 0);
+    if (slider) {
+        slider->SetRange(0, 1);
+        slider->SetValueWithoutNotify(0);
+    }
+    if (barInfo) barInfo->SetText("");
     eng::Log::Info("Loader: awake, private storage " + ppath);
     // Without a splash screen the start sequence begins at once.
     Load();
@@ -77,6 +84,7 @@ void Loader::CheckLevels() {
 void Loader::GetWorker() {
     if (complete) return;
     complete = true;
+    ShowInfo("Load User ID");
     eng::Log::Info("Loader: level pack ready");
 }
 
@@ -108,4 +116,8 @@ void Loader::Click() {
     if (mainScreen) mainScreen->SetActive(true);
     eng::Log::Info("Loader: main screen");
     click.Invoke();
+}
+
+void Loader::ShowInfo(const std::string& key) {
+    if (barInfo) barInfo->SetText(infoText ? infoText(key) : key);
 }

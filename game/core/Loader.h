@@ -15,8 +15,9 @@ namespace eng {
 class CrashReports;
 class GameServices;
 class Object;
+class Slider;
+class Text;
 }  // namespace eng
-class ProgressBar;
 class Responsive2D;
 
 class Loader : public eng::Component {
@@ -31,15 +32,18 @@ public:
 
     // What the scene hands over before the loader wakes.
     struct Setup {
-        eng::Object* menu = nullptr;        // the loading screen
-        eng::Object* bar = nullptr;         // the progress bar
-        ProgressBar* slider = nullptr;      // its value
-        eng::Object* button = nullptr;      // the start button
-        eng::Object* mainScreen = nullptr;  // shown by Click
+        eng::Object* menu = nullptr;         // the loading screen
+        eng::Object* bar = nullptr;          // the progress bar
+        eng::Slider* slider = nullptr;       // its value
+        eng::Text* barInfo = nullptr;        // the line under the bar
+        eng::Object* button = nullptr;       // the start button
+        eng::Object* mainScreen = nullptr;   // shown by Click
         Responsive2D* responsive = nullptr;  // screen fitting
-        std::string ppath;                  // the app's private storage folder
+        std::string ppath;                   // the app's private storage folder
         eng::GameServices* gameServices = nullptr;
         eng::CrashReports* crashReports = nullptr;
+        // The text the player reads for a key of the loader; none: the key itself.
+        std::function<std::string(const std::string&)> infoText;
         // Runs the level-pack phase, which ends by calling GetWorker; none: it ends at once.
         std::function<void(Loader&)> checkLevels;
     };
@@ -52,13 +56,18 @@ public:
 
     eng::Object* menu;
     eng::Object* bar;
-    ProgressBar* slider;
+    eng::Slider* slider;
+    eng::Text* barInfo;
     eng::Object* button;
     eng::Object* mainScreen;
     Responsive2D* responsive;
     eng::GameServices* gameServices;
     eng::CrashReports* crashReports;
     std::function<void(Loader&)> checkLevels;
+    std::function<std::string(const std::string&)> infoText;
+
+    // Shows the text of `key` under the progress bar.
+    void ShowInfo(const std::string& key);
 
     void Awake() override;
     void Load();

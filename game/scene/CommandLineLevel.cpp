@@ -5,22 +5,35 @@
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 
-void CommandLineLevel::Play() { StartRoutine(PlayWhenReady(this)); }
+void CommandLineLevel::Play(int location, int level) {
+    if (starting_) return;
+    starting_ = true;
+    loc = location;
+    lvl = level;
+    StartRoutine(PlayWhenReady(this));
+}
 
 eng::Routine CommandLineLevel::PlayWhenReady(CommandLineLevel* self) {
     co_await eng::WaitUntil([] { return Loader::complete && Manager::use != nullptr; });
     // One frame more: the board's frame is measured at the end of the first frame.
     co_await eng::NextFrame();
+    self->starting_ = false;
     Manager* m = self->manager;
+    const std::string which =
+        "level " + std::to_string(self->lvl) + " of location " + std::to_string(self->loc);
     if (!m->IsLevel(self->lvl, self->loc)) {
-        eng::Log::Error("--level: there is no level " + std::to_string(self->lvl) + " in location " +
-                        std::to_string(self->loc));
+        eng::Log::Error("Play: there is no " + which);
         co_return;
     }
-    // The menus switch to the gameplay screen here once they are in the game.
-    for (eng::Object* o : self->hide)
+    // The screen the level was started from comes back if the level cannot be played.
+    bool shown[2] = {false, false};
+    for (int i = 0; i < 2; ++i) {
+        eng::Object* o = self->hide[i];
+        shown[i] = o && o->ActiveSelf();
         if (o) o->SetActive(false);
-    if (!m->Load(self->lvl, self->loc))
-        eng::Log::Error("--level: level " + std::to_string(self->lvl) + " of location " +
-                        std::to_string(self->loc) + " could not be played");
+    }
+    if (m->Load(self->lvl, self->loc)) co_return;
+    eng::Log::Error("Play: " + which + " could not be played");
+    for (int i = 0; i < 2; ++i)
+        if (shown[i]) self->hide[i]->SetActive(true);
 }

@@ -32,16 +32,14 @@
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/AutoPlay.h"
+#include "game/scene/HudScene.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Responsive2D.h"
-#include "game/ui/SegmentBar.h"
 
 namespace {
 
 // The field is 10 units wide; the camera is fitted to that width.
 constexpr eng::Vec2 FieldSize{10, 22.25f};
-constexpr int HealthSegments = 15;
-constexpr int BallIcons = GameParam::MaxLife;
 
 const eng::Sprite* FindSprite(eng::Scene& scene, const char* name) {
     auto* render = scene.GetSystem<eng::RenderSystem>();
@@ -61,68 +59,6 @@ eng::Image& Picture(eng::RectTransform& parent, const char* name, const eng::Spr
     image.raycastTarget = false;
     image.Rect().Place(anchor, position, size);
     return image;
-}
-
-GameplayMenu* BuildHud(eng::Scene& scene, eng::Canvas& canvas, eng::Font* font,
-                       eng::RectTransform*& topPanel) {
-    eng::RectTransform& root = eng::UiBuilder::CreateRect(canvas.Rect(), "Gameplay");
-    root.Stretch();
-    auto* hud = root.GetObject().AddComponent<GameplayMenu>();
-    hud->obj = &root.GetObject();
-    // Shown when a level is loaded.
-    root.GetObject().SetActive(false);
-
-    const eng::Sprite* panelSprite = FindSprite(scene, "hud_top_panel");
-    eng::Image& panel = Picture(root, "Top", panelSprite, {0.5f, 1}, {0, 0}, UiSize(panelSprite, {720, 120}));
-    topPanel = &panel.Rect();
-
-    const eng::Sprite* crystal = FindSprite(scene, "hud_crystal_icon");
-    hud->crisIco =
-        &Picture(panel.Rect(), "Crystal", crystal, {0, 0.5f}, {60, 6}, UiSize(crystal, {40, 40})).GetObject();
-    hud->money = &eng::UiBuilder::CreateText(panel.Rect(), "Money", "0/10", font, 34);
-    hud->money->Rect().Place({0, 0.5f}, {105, 6}, {120, 48});
-    hud->money->alignment = eng::TextAnchor::MiddleLeft;
-    hud->money->raycastTarget = false;
-
-    const eng::Sprite* ball = FindSprite(scene, "hud_ball_icon");
-    for (int i = 0; i < BallIcons; ++i) {
-        eng::Image& icon =
-            Picture(panel.Rect(), "Ball", ball, {1, 0.5f}, {-60.0f - 36.0f * i, 6}, UiSize(ball, {28, 28}));
-        hud->balls.push_back(&icon.GetObject());
-    }
-
-    eng::RectTransform& bar = eng::UiBuilder::CreateRect(panel.Rect(), "PlayerBar");
-    bar.Place({0.5f, 0}, {50, 30}, {360, 30});
-    auto* segments = bar.GetObject().AddComponent<SegmentBar>();
-    segments->normal = FindSprite(scene, "hud_health_normal");
-    segments->empty = FindSprite(scene, "hud_health_empty");
-    segments->disabled = FindSprite(scene, "hud_health_disabled");
-    const eng::Vec2 segment = UiSize(segments->normal, {18, 28});
-    const float rowWidth = HealthSegments * segment.x + (HealthSegments - 1) * segments->spacing;
-    for (int i = 0; i < HealthSegments; ++i) {
-        const float x = -rowWidth / 2 + segment.x / 2 + i * (segment.x + segments->spacing);
-        segments->segments.push_back(
-            &Picture(bar, "Segment", segments->disabled, {0.5f, 0.5f}, {x, 0}, segment));
-    }
-    const eng::Sprite* marker = FindSprite(scene, "hud_health_marker");
-    segments->marker = &Picture(bar, "Marker", marker, {0.5f, 0.5f}, {0, 0}, UiSize(marker, {6, 36})).Rect();
-    hud->player = segments;
-
-    hud->result = &eng::UiBuilder::CreateText(root, "Result", "", font, 56);
-    hud->result->Rect().Place({0.5f, 0.5f}, {0, 120}, {680, 90});
-    hud->result->alignment = eng::TextAnchor::MiddleCenter;
-    hud->result->outline = true;
-    hud->result->raycastTarget = false;
-    hud->result->GetObject().SetActive(false);
-
-    // The pause menu, for now: a dimmed screen that resumes on a tap.
-    eng::Button& pause = eng::UiBuilder::CreateButton(root, "Pause", "Paused: tap to resume", font, 44,
-                                                      eng::Color(0, 0, 0, 0.55f));
-    pause.GetObject().GetComponent<eng::RectTransform>()->Stretch();
-    hud->pauseMenu = &pause.GetObject();
-    hud->pauseMenu->SetActive(false);
-    pause.onClick.Add([hud] { hud->Resume(); });
-    return hud;
 }
 
 StartTimer* BuildStartTimer(eng::Scene& scene, const GameEnvironment& env, eng::Canvas& canvas) {
@@ -210,7 +146,7 @@ FlowSceneParts FlowScene::Build(eng::Scene& scene, const GameEnvironment& env, M
         eng::Log::Warning("FlowScene: no HUD font among the assets; the HUD shows no texts");
     eng::Canvas& canvas = eng::UiBuilder::CreateCanvas(scene, "HUD");
     eng::RectTransform* topPanel = nullptr;
-    parts.gameplayMenu = BuildHud(scene, canvas, font, topPanel);
+    parts.gameplayMenu = HudScene::Build(scene, canvas, font, topPanel);
     parts.startTimer = BuildStartTimer(scene, env, canvas);
 
     // The field's outline: never drawn, its width is the visible width.

@@ -3,22 +3,26 @@
 #include <vector>
 
 #include "BuildSettings.h"
-
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Assets.h"
-#include "engine/net/Reachability.h"
 #include "engine/io/Storage.h"
+#include "engine/net/Reachability.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
-#include "game/ui/ProgressBar.h"
 #include "game/play/BallManager.h"
 #include "game/play/DottedLine.h"
 #include "game/play/EffectPool.h"
@@ -26,6 +30,7 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/CrystalScene.h"
 #include "game/scene/BoardScene.h"
@@ -33,10 +38,12 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
+#include "game/scene/MainScreenScene.h"
 #include "game/scene/MusicScene.h"
 #include "game/scene/PaddleScene.h"
 #include "game/scene/ServiceTicker.h"
-#include "game/ui/TapButton.h"
+#include "game/ui/GameplayMenu.h"
+#include "game/ui/MainScreen.h"
 
 namespace {
 
@@ -115,16 +122,23 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     parts.flow = FlowScene::Build(scene, env, *parts.manager, white);
     MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets);
 
-    parts.mainScreen = LoadingScreenScene::BuildMainScreen(scene, white);
-    LoadingScreenParts loading = LoadingScreenScene::Build(scene, white);
+    parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr);
+
+    // The menu screens draw over the HUD and cover the whole screen, the field included.
+    eng::Canvas& screens = eng::UiBuilder::CreateCanvas(scene, "Screens");
+    parts.mainMenu = &MainScreenScene::Build(scene, env, screens.Rect());
+    parts.mainScreen = &parts.mainMenu->GetObject();
+    LoadingScreenParts loading = LoadingScreenScene::Build(scene, env, screens.Rect());
     parts.loadingScreen = loading.menu;
     parts.progressBar = loading.slider;
+    parts.barInfo = loading.barInfo;
     parts.startButton = loading.startButton;
 
     // The level-pack phase, which the loader starts as it wakes.
     LevelPackLoader* levelPack = scene.CreateObject("LevelPack").AddComponent<LevelPackLoader>();
     eng::Object* loadingBar = loading.bar;
-    ProgressBar* loadingSlider = loading.slider;
+    eng::Slider* loadingSlider = loading.slider;
+    eng::Text* barInfo = loading.barInfo;
     LevelPackLoader::Setup pack;
     pack.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
     pack.versionUrl = settings::LevelPackVersionUrl;
@@ -133,10 +147,16 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     pack.web = env.web;
     pack.preferences = env.preferences;
     const eng::Reachability* reachability = env.reachability;
-    pack.isOnline = [reachability] { return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline(); };
-    pack.onBar = [loadingBar, loadingSlider](const LoadingBar& bar) {
+    pack.isOnline = [reachability] {
+        return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline();
+    };
+    pack.onBar = [loadingBar, loadingSlider, barInfo](const LoadingBar& bar) {
         if (loadingBar) loadingBar->SetActive(bar.Shown());
-        if (loadingSlider) loadingSlider->SetRange(bar.MinValue(), bar.MaxValue(), bar.Value());
+        if (loadingSlider) {
+            loadingSlider->SetRange(bar.MinValue(), bar.MaxValue());
+            loadingSlider->SetValueWithoutNotify(bar.Value());
+        }
+        if (barInfo && !bar.InfoKey().empty()) barInfo->SetText(LoadingScreenScene::InfoText(bar.InfoKey()));
     };
     levelPack->Init(std::move(pack));
 
@@ -145,6 +165,8 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     setup.menu = loading.menu;
     setup.bar = loading.bar;
     setup.slider = loading.slider;
+    setup.barInfo = loading.barInfo;
+    setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
     setup.button = loading.button;
     setup.mainScreen = parts.mainScreen;
     setup.responsive = parts.flow.responsive;
@@ -166,15 +188,20 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
     parts.startButton->onClick.Add([loader] { loader->Click(); });
 
+    // PLAY and `--level` start a level the same way; CONTINUE after its end leads back.
+    auto* level = scene.CreateObject("CommandLineLevel").AddComponent<CommandLineLevel>();
+    level->manager = manager;
+    level->hide[0] = parts.loadingScreen;
+    level->hide[1] = parts.mainScreen;
+    parts.level = level;
+    parts.mainMenu->play.Add([level](int loc, int lvl) { level->Play(loc, lvl); });
     if (env.levelLoc > 0) {
-        auto* level = scene.CreateObject("CommandLineLevel").AddComponent<CommandLineLevel>();
-        level->manager = manager;
-        level->loc = env.levelLoc;
-        level->lvl = env.levelLvl;
-        level->hide[0] = parts.loadingScreen;
-        level->hide[1] = parts.mainScreen;
-        loader->click.Add([level] { level->Play(); });
+        const int loc = env.levelLoc, lvl = env.levelLvl;
+        loader->click.Add([level, loc, lvl] { level->Play(loc, lvl); });
     }
+    eng::Object* mainScreen = parts.mainScreen;
+    if (parts.flow.gameplayMenu)
+        parts.flow.gameplayMenu->toMain.Add([mainScreen] { mainScreen->SetActive(true); });
     if (env.tapStart)
         scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>()->button = parts.startButton;
     return parts;

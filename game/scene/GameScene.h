@@ -6,15 +6,19 @@
 #include "game/scene/GameEnvironment.h"
 
 namespace eng {
+class Button;
 class Object;
+class Slider;
+class Text;
 class Scene;
 }  // namespace eng
 class EffectPool;
 class GameGPSLoader;
 class Loader;
 class Manager;
-class ProgressBar;
-class TapButton;
+class BackdropCover;
+class CommandLineLevel;
+class MainScreen;
 
 // The pieces a test or the app may want to reach after building.
 struct GameSceneParts {
@@ -23,9 +27,13 @@ struct GameSceneParts {
     Manager* manager = nullptr;
     EffectPool* effectPool = nullptr;
     eng::Object* loadingScreen = nullptr;
-    ProgressBar* progressBar = nullptr;
-    TapButton* startButton = nullptr;
+    eng::Slider* progressBar = nullptr;
+    eng::Text* barInfo = nullptr;
+    eng::Button* startButton = nullptr;
     eng::Object* mainScreen = nullptr;
+    MainScreen* mainMenu = nullptr;
+    CommandLineLevel* level = nullptr;  // starts levels for PLAY and for `--level`
+    BackdropCover* backdrop = nullptr;
     FlowSceneParts flow;
 };
 

@@ -4,14 +4,20 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "game/ui/TapButton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
+eng::Vec2 HeadlessStartTap::CentreOf(const eng::Button& button) {
+    const auto* rect = button.GetObject().GetComponent<eng::RectTransform>();
+    return rect ? rect->ScreenBounds().Center() : eng::Vec2{};
+}
 
 void HeadlessStartTap::Update() {
     if (tapped_ || !button || !button->IsActiveAndEnabled()) return;
     auto* input = GetScene().GetSystem<eng::Input>();
-    eng::Vec2 at;
-    if (!input || !button->ScreenCenter(at)) return;
-    // Down and up before the next frame: the button sees Began, then Ended.
+    if (!input) return;
+    // Down and up before the next frame: the interface sees the press, then the click.
+    const eng::Vec2 at = CentreOf(*button);
     input->FingerDown(0, at);
     input->FingerUp(0, at);
     tapped_ = true;

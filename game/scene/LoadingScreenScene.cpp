@@ -1,74 +1,82 @@
 #include "game/scene/LoadingScreenScene.h"
 
+#include <array>
+#include <utility>
+
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/render/SpriteRenderer.h"
-#include "game/ui/ProgressBar.h"
-#include "game/ui/TapButton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/scene/ScreenWidgets.h"
 
 namespace {
 
-// The screens are laid out for the 10-unit-high portrait view.
-constexpr eng::Vec2 BarPosition{0, -2.5f};
-constexpr float BarWidth = 4.2f;
-constexpr float BarThickness = 0.24f;
-constexpr eng::Vec2 ButtonPosition{0, -2.5f};
-constexpr eng::Vec2 ButtonSize{3.2f, 1.0f};
-constexpr eng::Vec2 ScreenSize{5.625f, 10.0f};
+// Canvas units from the screen's centre, on the 720 x 1280 reference.
+constexpr eng::Vec2 Centre{0.5f, 0.5f};
+constexpr eng::Vec2 LogoPosition{0, 290};
+constexpr eng::Vec2 BarPosition{0, -236};
+constexpr eng::Vec2 InfoPosition{0, -284};
+constexpr eng::Vec2 ButtonPosition{0, -404};
+constexpr float FillInset = 7 / 1.5f;  // the fill's track lies 7 painted pixels inside the frame
 
-eng::SpriteRenderer* Box(eng::Scene& scene, const char* name, eng::Transform* parent,
-                         const eng::Sprite* white, eng::Vec2 position, eng::Vec2 size, eng::Color color,
-                         int order) {
-    eng::Object& o = scene.CreateObject(name, parent);
-    o.GetTransform().localPosition = position;
-    auto* sr = o.AddComponent<eng::SpriteRenderer>();
-    sr->sprite = white;
-    sr->color = color;
-    sr->sortingOrder = order;
-    if (white) {
-        const eng::Vec2 s = white->WorldSize();
-        o.GetTransform().localScale = {size.x / s.x, size.y / s.y};
-    }
-    return sr;
+// Localization will replace this table with the player's language.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> InfoTexts{{
+    {"loader.check", "Checking for new levels..."},
+    {"loader.load", "Loading levels..."},
+    {"loader.unpack", "Unpacking levels..."},
+    {"Load User ID", "Loading your profile..."},
+}};
+
+eng::Slider& BuildBar(eng::Scene& scene, eng::RectTransform& menu) {
+    const eng::Sprite* frame = ScreenWidgets::Find(scene, "ui_bar_frame");
+    eng::Image& track = ScreenWidgets::Picture(menu, "Bar", frame, Centre, BarPosition,
+                                               ScreenWidgets::UiSize(frame, {480, 36}));
+    if (!frame) track.color = eng::Color::Hex(0x1d2540);
+    eng::RectTransform& area = eng::UiBuilder::CreateRect(track.Rect(), "FillArea");
+    area.Stretch(FillInset);
+    const eng::Sprite* fillSprite = ScreenWidgets::Find(scene, "ui_bar_fill");
+    eng::Image& fill = eng::UiBuilder::CreateImage(
+        area, "Fill", fillSprite ? eng::Color::White() : eng::Color::Hex(0x3fa9f5));
+    fill.sprite = fillSprite;
+    fill.raycastTarget = false;
+    auto* slider = track.GetObject().AddComponent<eng::Slider>();
+    slider->fillRect = &fill.Rect();
+    // Shows progress; the finger does not move it.
+    slider->interactable = false;
+    slider->disabledColor = eng::Color::White();
+    slider->SetValueWithoutNotify(0);
+    return *slider;
 }
 
 }  // namespace
 
-LoadingScreenParts LoadingScreenScene::Build(eng::Scene& scene, const eng::Sprite* white) {
-    LoadingScreenParts parts;
-    eng::Object& menu = scene.CreateObject("Loading");
-    parts.menu = &menu;
-    Box(scene, "Backdrop", &menu.GetTransform(), white, {0, 0}, ScreenSize, eng::Color::Hex(0x0b0f1e), 100);
-    Box(scene, "Emblem", &menu.GetTransform(), white, {0, 1.5f}, {1.6f, 1.6f}, eng::Color::Hex(0x3fa9f5),
-        101);
-
-    eng::Object& bar = scene.CreateObject("Bar", &menu.GetTransform());
-    bar.GetTransform().localPosition = BarPosition;
-    parts.bar = &bar;
-    Box(scene, "Track", &bar.GetTransform(), white, {0, 0}, {BarWidth + 0.08f, BarThickness + 0.08f},
-        eng::Color::Hex(0x1d2540), 102);
-    auto* slider = bar.AddComponent<ProgressBar>();
-    slider->width = BarWidth;
-    slider->thickness = BarThickness;
-    slider->fill = Box(scene, "Fill", &bar.GetTransform(), white, {0, 0}, {BarWidth, BarThickness},
-                       eng::Color::Hex(0x3fa9f5), 103);
-    parts.slider = slider;
-
-    eng::Object& button = scene.CreateObject("StartButton", &menu.GetTransform());
-    button.GetTransform().localPosition = ButtonPosition;
-    Box(scene, "Face", &button.GetTransform(), white, {0, 0}, ButtonSize, eng::Color::Hex(0x2ecc71), 104);
-    Box(scene, "Arrow", &button.GetTransform(), white, {0, 0}, {0.3f, 0.3f}, eng::Color::White(), 105)
-        ->GetTransform()
-        .localRotation = 45;
-    parts.startButton = button.AddComponent<TapButton>();
-    parts.startButton->size = ButtonSize;
-    parts.button = &button;
-    return parts;
+std::string LoadingScreenScene::InfoText(std::string_view key) {
+    for (const auto& [k, text] : InfoTexts)
+        if (k == key) return std::string(text);
+    return std::string(key);
 }
 
-eng::Object* LoadingScreenScene::BuildMainScreen(eng::Scene& scene, const eng::Sprite* white) {
-    eng::Object& main = scene.CreateObject("Main");
-    Box(scene, "Backdrop", &main.GetTransform(), white, {0, 0}, ScreenSize, eng::Color::Hex(0x142850), 100);
-    Box(scene, "Title", &main.GetTransform(), white, {0, 3}, {4, 0.8f}, eng::Color::Hex(0xf5c542), 101);
-    main.SetActive(false);
-    return &main;
+LoadingScreenParts LoadingScreenScene::Build(eng::Scene& scene, const GameEnvironment& env,
+                                             eng::RectTransform& screens) {
+    LoadingScreenParts parts;
+    eng::RectTransform& menu = eng::UiBuilder::CreateRect(screens, "Loading");
+    menu.Stretch();
+    parts.menu = &menu.GetObject();
+    ScreenWidgets::Backdrop(menu, ScreenWidgets::Find(scene, "backdrop_start"));
+    const eng::Sprite* logo = ScreenWidgets::Find(scene, "ui_logo");
+    ScreenWidgets::Picture(menu, "Logo", logo, Centre, LogoPosition, ScreenWidgets::UiSize(logo, {560, 160}));
+
+    parts.slider = &BuildBar(scene, menu);
+    parts.bar = &parts.slider->GetObject();
+    parts.barInfo = &ScreenWidgets::Label(menu, "BarInfo", "", ScreenWidgets::Font(scene, env, "regular"), 26,
+                                          Centre, InfoPosition, {640, 40});
+
+    parts.startButton = &ScreenWidgets::PillButton(
+        scene, menu, "StartButton", "START", ScreenWidgets::Font(scene, env, "bold"), Centre, ButtonPosition);
+    parts.button = &parts.startButton->GetObject();
+    return parts;
 }

@@ -1,25 +1,32 @@
 #pragma once
-// Authoring of the loading screen (progress bar and start button) and of the main screen that
-// the start button leads to.
+// Authoring of the loading screen on the screens' canvas: backdrop, logo, the progress bar with
+// its info text, and the start button that leads to the main screen.
+#include <string>
+#include <string_view>
+
 namespace eng {
+class Button;
 class Object;
+class RectTransform;
 class Scene;
-struct Sprite;
+class Slider;
+class Text;
 }  // namespace eng
-class ProgressBar;
-class TapButton;
+struct GameEnvironment;
 
 struct LoadingScreenParts {
     eng::Object* menu = nullptr;
     eng::Object* bar = nullptr;
-    ProgressBar* slider = nullptr;
+    eng::Slider* slider = nullptr;
+    eng::Text* barInfo = nullptr;
     eng::Object* button = nullptr;
-    TapButton* startButton = nullptr;
+    eng::Button* startButton = nullptr;
 };
 
 class LoadingScreenScene {
 public:
-    // `white` is a plain sprite to tint; none in logic-only scenes (nothing is drawn then).
-    static LoadingScreenParts Build(eng::Scene& scene, const eng::Sprite* white);
-    static eng::Object* BuildMainScreen(eng::Scene& scene, const eng::Sprite* white);
+    static LoadingScreenParts Build(eng::Scene& scene, const GameEnvironment& env,
+                                    eng::RectTransform& screens);
+    // The text shown under the bar for one of the loader's keys; unknown keys show as they are.
+    static std::string InfoText(std::string_view key);
 };

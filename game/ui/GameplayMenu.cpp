@@ -76,8 +76,16 @@ void GameplayMenu::ShowResult(const std::string& text) {
     if (!result) return;
     result->SetText(text);
     result->GetObject().SetActive(true);
+    if (resultPanel) resultPanel->SetActive(true);
 }
 
 void GameplayMenu::HideResult() {
     if (result) result->GetObject().SetActive(false);
+    if (resultPanel) resultPanel->SetActive(false);
+}
+
+void GameplayMenu::Continue() {
+    HideResult();
+    if (Manager::use) Manager::use->ToMain();
+    toMain.Invoke();
 }

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace eng {
+class Button;
 class Object;
 class Text;
 }  // namespace eng
@@ -22,7 +24,11 @@ public:
     eng::Text* money = nullptr;
     std::vector<eng::Object*> balls;  // one icon per spare ball
     SegmentBar* player = nullptr;
-    eng::Text* result = nullptr;       // how the level ended
+    eng::Text* result = nullptr;         // how the level ended
+    eng::Object* resultPanel = nullptr;  // holds the result and its CONTINUE button
+    eng::Button* continueButton = nullptr;
+    // CONTINUE was tapped: play has gone back to the main screen.
+    eng::Event<> toMain;
     eng::Object* pauseMenu = nullptr;  // for now one "resume" button over the whole screen
     eng::Object* pauseFon = nullptr;   // its dimming backdrop
     int countCurr = 0;
@@ -48,4 +54,6 @@ public:
     // Stands in for the win and lose screens: what the player reads when a level ends.
     void ShowResult(const std::string& text);
     void HideResult();
+    // The result's CONTINUE: back to the main screen.
+    void Continue();
 };

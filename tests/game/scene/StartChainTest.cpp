@@ -5,12 +5,16 @@
 #include "BuildSettings.h"
 #include "SceneFixture.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/progress/AES.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
-#include "game/ui/TapButton.h"
+#include "game/scene/HeadlessStartTap.h"
+#include "game/scene/LoadingScreenScene.h"
+#include "game/ui/MainScreen.h"
 
 using StartChainTest = SceneFixture;
 
@@ -43,8 +47,8 @@ TEST_F(StartChainTest, WakeLoadProfileManagerStartButtonMainScreen) {
 
     int clicks = 0;
     parts.loader->click.Add([&] { ++clicks; });
-    eng::Vec2 at;
-    ASSERT_TRUE(parts.startButton->ScreenCenter(at));
+    EXPECT_EQ(parts.barInfo->text, "Loading your profile...") << "the level pack is in";
+    const eng::Vec2 at = HeadlessStartTap::CentreOf(*parts.startButton);
     input->FingerDown(0, at);
     input->FingerUp(0, at);
     Frames(2);
@@ -52,6 +56,30 @@ TEST_F(StartChainTest, WakeLoadProfileManagerStartButtonMainScreen) {
     EXPECT_TRUE(Logged("Loader: main screen"));
     EXPECT_FALSE(parts.loadingScreen->ActiveSelf());
     EXPECT_TRUE(parts.mainScreen->ActiveSelf());
+    EXPECT_EQ(parts.mainMenu->levelLabel->text, "Location 1 - Level 1");
+}
+
+TEST_F(StartChainTest, TheMainScreenShowsTheStoredProgressPointer) {
+    test.gameServices->SignIn();
+    Build();
+    Frames(1);
+    Manager::locID = 2;
+    Manager::lvlID = 14;
+    const eng::Vec2 at = HeadlessStartTap::CentreOf(*parts.startButton);
+    input->FingerDown(0, at);
+    input->FingerUp(0, at);
+    Frames(2);
+    ASSERT_TRUE(parts.mainScreen->ActiveSelf());
+    EXPECT_EQ(parts.mainMenu->levelLabel->text, "Location 2 - Level 14");
+}
+
+TEST(LoadingScreenTexts, EveryLoaderKeyReadsAsEnglishAndAnUnknownKeyAsItself) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"loader.check", "Checking for new levels..."}, {"loader.load", "Loading levels..."},
+        {"loader.unpack", "Unpacking levels..."},       {"Load User ID", "Loading your profile..."},
+        {"loader.unknown", "loader.unknown"},
+    };
+    for (const auto& [key, text] : cases) EXPECT_EQ(LoadingScreenScene::InfoText(key), text) << key;
 }
 
 TEST_F(StartChainTest, ATapBesideTheButtonOrADragOffItDoesNotStart) {
@@ -60,8 +88,7 @@ TEST_F(StartChainTest, ATapBesideTheButtonOrADragOffItDoesNotStart) {
     Frames(1);
     int clicks = 0;
     parts.loader->click.Add([&] { ++clicks; });
-    eng::Vec2 at;
-    ASSERT_TRUE(parts.startButton->ScreenCenter(at));
+    const eng::Vec2 at = HeadlessStartTap::CentreOf(*parts.startButton);
     input->FingerDown(0, at + eng::Vec2{0, 300});
     input->FingerUp(0, at + eng::Vec2{0, 300});
     Frames(2);

@@ -1,0 +1,99 @@
+#include "game/scene/ScreenWidgets.h"
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Assets.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSystem.h"
+#include "game/scene/GameEnvironment.h"
+#include "game/ui/CoverImage.h"
+#include "game/ui/PressedLook.h"
+
+namespace {
+
+constexpr float LabelSize = 44;
+const eng::Color BackdropColor = eng::Color::Hex(0x0b0f1e);
+const eng::Color LabelColor = eng::Color::Hex(0xfdf6e3);
+
+}  // namespace
+
+const eng::Sprite* ScreenWidgets::Find(eng::Scene& scene, const char* name) {
+    auto* render = scene.GetSystem<eng::RenderSystem>();
+    return render ? render->Atlas().Find(name) : nullptr;
+}
+
+eng::Vec2 ScreenWidgets::UiSize(const eng::Sprite* sprite, eng::Vec2 fallback) {
+    return sprite ? eng::Vec2{sprite->w / 1.5f, sprite->h / 1.5f} : fallback;
+}
+
+eng::Font* ScreenWidgets::Font(eng::Scene& scene, const GameEnvironment& env, const char* name) {
+    eng::UiSystem* ui = scene.GetSystem<eng::UiSystem>();
+    if (!ui) return nullptr;
+    if (eng::Font* known = ui->FindFont(name)) return known;
+    const std::string file =
+        std::string("fonts/") + (std::string_view(name) == "bold" ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    if (!env.assets || !env.assets->Exists(file)) return nullptr;
+    return ui->LoadFont(name, env.assets->Folder() + "/" + file);
+}
+
+eng::Image& ScreenWidgets::Picture(eng::RectTransform& parent, const char* name, const eng::Sprite* sprite,
+                                   eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size) {
+    eng::Image& image = eng::UiBuilder::CreateImage(parent, name);
+    image.sprite = sprite;
+    image.raycastTarget = false;
+    image.Rect().Place(anchor, position, size);
+    return image;
+}
+
+eng::Text& ScreenWidgets::Label(eng::RectTransform& parent, const char* name, const char* text,
+                                const eng::Font* font, float size, eng::Vec2 anchor, eng::Vec2 position,
+                                eng::Vec2 box) {
+    eng::Text& label = eng::UiBuilder::CreateText(parent, name, text, font, size, LabelColor);
+    label.Rect().Place(anchor, position, box);
+    label.alignment = eng::TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+    label.shadow = true;
+    return label;
+}
+
+eng::Image& ScreenWidgets::Backdrop(eng::RectTransform& parent, const eng::Sprite* art) {
+    eng::Image& flat = eng::UiBuilder::CreateImage(parent, "Backdrop", BackdropColor);
+    flat.Rect().Stretch();
+    if (art) {
+        eng::Image& picture = Picture(flat.Rect(), "Art", art, {0.5f, 0.5f}, {0, 0}, {720, 1280});
+        auto* cover = picture.GetObject().AddComponent<CoverImage>();
+        cover->image = &picture;
+        cover->Update();
+    }
+    return flat;
+}
+
+eng::Button& ScreenWidgets::PillButton(eng::Scene& scene, eng::RectTransform& parent, const char* name,
+                                       const char* label, const eng::Font* font, eng::Vec2 anchor,
+                                       eng::Vec2 position) {
+    const eng::Sprite* normal = Find(scene, "ui_button");
+    const eng::Sprite* pressed = Find(scene, "ui_button_pressed");
+    eng::Image& face =
+        eng::UiBuilder::CreateImage(parent, name, normal ? eng::Color::White() : eng::Color::Hex(0x2e86de));
+    face.sprite = normal;
+    face.Rect().Place(anchor, position, UiSize(normal, {360, 96}));
+    // The label sits a little above the middle, on the painted face rather than its base.
+    eng::Text& text = Label(face.Rect(), "Label", label, font, LabelSize, {0.5f, 0.5f}, {0, 4}, {340, 80});
+    auto* button = face.GetObject().AddComponent<eng::Button>();
+    button->pressedColor = eng::Color::White();  // the pressed sprite shows it
+    auto* look = face.GetObject().AddComponent<PressedLook>();
+    look->button = button;
+    look->face = &face;
+    look->normal = normal;
+    look->pressed = pressed;
+    look->label = &text.Rect();
+    look->labelRest = text.Rect().anchoredPosition;
+    return *button;
+}
