@@ -70,7 +70,10 @@ int Runner::Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildSce
     eng::Input& input = scene.AddSystem<eng::Input>();
     eng::UiSystem& ui = scene.AddSystem<eng::UiSystem>(input);
     auto& render = scene.AddSystem<eng::RenderSystem>(display.get());
-    scene.AddSystem<eng::AudioSystem>(scene);
+    // Headless runs keep the sound bookkeeping but open no device.
+    eng::AudioSettings audioSettings;
+    audioSettings.silent = options_.headless;
+    scene.AddSystem<eng::AudioSystem>(scene, audioSettings);
     platform.input = &input;
     ui.LoadFont("regular", assets.PathOf("fonts/DejaVuSans.ttf"));
     ui.LoadFont("bold", assets.PathOf("fonts/DejaVuSans-Bold.ttf"));
