@@ -1,5 +1,6 @@
 #include "game/core/Loader.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -41,6 +42,8 @@ void Loader::Awake() {
         slider->SetValueWithoutNotify(0);
     }
     if (barInfo) barInfo->SetText("");
+    // Nothing sounds until the player presses START.
+    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(true);
     eng::Log::Info("Loader: awake, private storage " + ppath);
     // Without a splash screen the start sequence begins at once.
     Load();
@@ -110,12 +113,19 @@ void Loader::ManagerComplete() {
 }
 
 void Loader::Click() {
-    // Audio resumes, the background switches and the main menu's music starts here once those
-    // subsystems are in the game.
+    ResumeAudio(GetScene());
+    // The background switches and the main menu's music starts here once those are in the game.
     if (menu) menu->SetActive(false);
     if (mainScreen) mainScreen->SetActive(true);
     eng::Log::Info("Loader: main screen");
     click.Invoke();
+}
+
+void Loader::ResumeAudio(eng::Scene& scene) {
+    if (auto* audio = scene.GetSystem<eng::AudioSystem>()) {
+        audio->SetPaused(false);
+        audio->SetVolume(1);
+    }
 }
 
 void Loader::ShowInfo(const std::string& key) {

@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 
 namespace eng {
+class Scene;
 class CrashReports;
 class GameServices;
 class Object;
@@ -76,6 +77,8 @@ public:
     eng::Routine WaitGameServices();
     void ManagerComplete();
     void Click();
+    // Un-pauses all audio at full volume, as START does (the command-line level skips START).
+    static void ResumeAudio(eng::Scene& scene);
 
 private:
     void Start();

@@ -32,7 +32,10 @@ eng::Routine CommandLineLevel::PlayWhenReady(CommandLineLevel* self) {
         shown[i] = o && o->ActiveSelf();
         if (o) o->SetActive(false);
     }
-    if (m->Load(self->lvl, self->loc)) co_return;
+    if (m->Load(self->lvl, self->loc)) {
+        Loader::ResumeAudio(self->GetScene());  // a level from the command line skips START
+        co_return;
+    }
     eng::Log::Error("Play: " + which + " could not be played");
     for (int i = 0; i < 2; ++i)
         if (shown[i]) self->hide[i]->SetActive(true);
