@@ -31,7 +31,9 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--headless") {
             out.headless = true;
         } else if (a == "--autoplay") {
             out.autoplay = true;

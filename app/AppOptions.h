@@ -7,6 +7,7 @@
 #include "engine/services/DesktopServiceOptions.h"
 
 struct AppOptions {
+    bool help = false;               // print the usage and stop
     bool headless = false;
     int frames = -1;                 // stop after this many frames (-1: run until closed)
     std::string screenshot;          // PNG written after the last frame

@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessaron: %s\n%s", error.c_str(), AppOptions::Usage());
         return 2;
     }
+    if (options.help) {
+        std::fputs(AppOptions::Usage(), stdout);
+        return 0;
+    }
     if (options.assetsDir.empty()) options.assetsDir = eng::Assets::DefaultFolder();
     Runner runner(options);
     int code = runner.Run([&](eng::Scene& scene, eng::Platform& platform) { BuildScene(scene, platform, options); });
