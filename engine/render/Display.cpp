@@ -65,21 +65,39 @@ std::unique_ptr<Display> Display::OpenHeadless(int width, int height) {
 }
 
 bool Display::ReadPixels(std::vector<std::uint32_t>& rgba) const {
-    rgba.resize(static_cast<size_t>(width_) * height_);
+    int w = 0, h = 0;
+    return ReadFrame(rgba, w, h) && w == width_ && h == height_;
+}
+
+bool Display::ReadFrame(std::vector<std::uint32_t>& rgba, int& w, int& h) const {
     if (surface_) {
-        for (int y = 0; y < height_; ++y)
-            SDL_memcpy(&rgba[static_cast<size_t>(y) * width_], static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch,
-                       static_cast<size_t>(width_) * 4);
+        w = width_;
+        h = height_;
+        rgba.resize(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            SDL_memcpy(&rgba[static_cast<size_t>(y) * w], static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch,
+                       static_cast<size_t>(w) * 4);
         return true;
     }
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) == 0;
+    // A window holds the frame at its own pixel size, scaled and letterboxed from the logical one.
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);  // read in output pixels
+    SDL_RenderSetScale(renderer_, 1, 1);
+    rgba.resize(static_cast<size_t>(w) * h);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    SDL_RenderSetLogicalSize(renderer_, width_, height_);
+    return ok;
 }
 
 bool Display::SavePng(const std::string& path) const {
     std::vector<std::uint32_t> pixels;
-    if (!ReadPixels(pixels)) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    int w = 0, h = 0;
+    if (!ReadFrame(pixels, w, h)) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);

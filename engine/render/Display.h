@@ -36,8 +36,10 @@ public:
     int Height() const { return height_; }
     bool Headless() const { return window_ == nullptr; }
 
-    // The frame drawn so far, RGBA bytes row by row from the top.
+    // The frame drawn so far at the logical size, RGBA bytes row by row from the top (headless).
     bool ReadPixels(std::vector<std::uint32_t>& rgba) const;
+    // The frame as it is on the output, whatever its size (a window may be scaled).
+    bool ReadFrame(std::vector<std::uint32_t>& rgba, int& width, int& height) const;
     bool SavePng(const std::string& path) const;
     void Present();
 
