@@ -31,7 +31,7 @@ TEST_P(RoutineTiming, ResumesOnTheFirstFrameAfterTheTimePassed) {
     std::int64_t done = -1;
     RoutineId id = host->StartRoutine(WaitThenMark(0.5f, realtime, &done));
     std::int64_t resumedAt = -1;
-    for (int frame = 1; frame <= 200 && resumedAt < 0; ++frame) {
+    for (int frame = 1; frame <= 300 && resumedAt < 0; ++frame) {
         scene.RunFrame(0.02f);
         if (done == 0) resumedAt = scene.time.frameCount;
     }
@@ -40,7 +40,7 @@ TEST_P(RoutineTiming, ResumesOnTheFirstFrameAfterTheTimePassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RoutineTiming,
-                         ::testing::Values(std::make_tuple(1.0f, false, 25), std::make_tuple(0.25f, false, 100),
+                         ::testing::Values(std::make_tuple(1.0f, false, 25), std::make_tuple(0.25f, false, 100), std::make_tuple(0.1f, false, 250),
                                            std::make_tuple(0.5f, false, 50), std::make_tuple(0.0f, false, -1),
                                            std::make_tuple(0.0f, true, 25), std::make_tuple(0.1f, true, 25)));
 
