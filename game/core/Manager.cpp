@@ -32,7 +32,9 @@ const Manager::Step Manager::initSteps[] = {
     {"BallManager", &Manager::InitBallManager},
     // MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::InitEffectPool},
-    // PowerField, LocationManager, MainMenu, Boost, Defence
+    // PowerField
+    {"LocationManager", &Manager::InitLocationManager},
+    // MainMenu, Boost, Defence
     {"paddle locked", &Manager::LockPaddle},
     // Background.FaderClear;
     // AchievementManager, Roulette, Daily, AppNotificationsMenegar
@@ -63,6 +65,7 @@ void Manager::ResetClassState() {
     use = nullptr;
     Lose = Win = DevMode = IsAdvisor = IsReplay = InGame = GameStarted = Pause = false;
     locID = lvlID = 1;
+    PlayedLoc = PlayedLvl = 1;
     BlockCounter = ItemCounter = rateCounter = 0;
     Diagonal = 0;
     screenRamka = {};
@@ -116,6 +119,10 @@ void Manager::LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(
         if (!file.ends_with(".json") || file.find('/') != std::string::npos) continue;
         (templates.*add)(file.substr(0, file.size() - 5));
     }
+}
+
+void Manager::InitLocationManager() {
+    if (locationManager) locationManager->Init();
 }
 
 void Manager::InitEffectPool() {
@@ -194,6 +201,8 @@ bool Manager::Load(int lvl, int loc) {
         return false;
     }
     NewGame();
+    PlayedLoc = loc;
+    PlayedLvl = lvl;
     levelMap = std::move(*map);
     const int stored = LocationManager::CheckCrystals(lvl, loc);
     IsReplay = stored > 0;

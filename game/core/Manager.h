@@ -48,6 +48,7 @@ class GameTimer;
 class Killzone;
 class GameplayMenu;
 class StartTimer;
+class LocationManager;
 namespace eng {
 class Analytics;
 class Object;
@@ -67,6 +68,9 @@ public:
     static inline bool Pause = false;
     static inline int locID = 1;
     static inline int lvlID = 1;
+    // The level being played (the last one Load started); wins and losses are booked on it.
+    static inline int PlayedLoc = 1;
+    static inline int PlayedLvl = 1;
     static inline int BlockCounter = 0;
     static inline int ItemCounter = 0;
     static inline int rateCounter = 0;
@@ -104,6 +108,7 @@ public:
     GameTimer* gameTimer = nullptr;
     Killzone* killzone = nullptr;
     eng::Analytics* analytics = nullptr;  // none: no analytics reports
+    LocationManager* locationManager = nullptr;
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;                // sprites of the templates
@@ -241,6 +246,7 @@ private:
     void InitGameParam();
     void InitGameplayMenu();
     void InitGameTimer();
+    void InitLocationManager();
     void CountLaunch();
     // The HUD for a level just loaded: `stored` crystals earned before; -1 for a boss level.
     void SetupHud(int stored);

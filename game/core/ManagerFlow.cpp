@@ -28,7 +28,7 @@
 namespace {
 
 std::string LevelText() {
-    return "Level " + std::to_string(Manager::lvlID) + " of location " + std::to_string(Manager::locID);
+    return "Level " + std::to_string(Manager::PlayedLvl) + " of location " + std::to_string(Manager::PlayedLoc);
 }
 
 }  // namespace
@@ -158,6 +158,8 @@ void Manager::OpenLoseResult(bool isBall) {
     if (gameplayMenu)
         gameplayMenu->ShowResult(isBall ? "Level lost: no balls left" : "Level lost: the paddle broke");
     eng::Log::Info(LevelText() + (isBall ? " lost, no balls left" : " lost, the paddle broke"));
+    // The lose screen opening books the loss, even if the player goes on to continue the level.
+    if (locationManager) locationManager->AddLose();
 }
 
 void Manager::ToMain() {
@@ -174,7 +176,8 @@ void Manager::Save() {
     GameGPS::SetInt("locID", locID);
     GameGPS::SetInt("lvlID", lvlID);
     if (gameParam) gameParam->Save();
-    // The locations, upgrades, main menu, boosts, settings, journal, crystal shop, achievements
+    if (locationManager) locationManager->Save();
+    // The upgrades, main menu, boosts, settings, journal, crystal shop, achievements
     // and daily rewards write theirs here, in that order, as they join the game.
     GameGPS::Save();
 }

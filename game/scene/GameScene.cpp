@@ -92,7 +92,7 @@ void GameScene::ResetClassState() {
     EffectPool::use = nullptr;
     EffectPool::alpha = 1;
     FlowScene::ResetClassState();
-    LocationManager::Score = 0;
+    LocationManager::ResetClassState();
     Platform::use = nullptr;
     BallManager::use = nullptr;
     BallManager::ballCount = 0;
@@ -117,6 +117,10 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     PaddleScene::Build(scene, *parts.manager, render, env.assets);
     BallScene::Build(scene, *parts.manager, render);
     CrystalScene::Build(scene, *parts.manager, render, env.assets);
+    auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
+    locations->locations.resize(LocationManager::MaxLocations);
+    locations->gameServices = gameServices;
+    parts.manager->locationManager = locations;
     parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
     parts.gameGPSLoader->gameServices = gameServices;
     parts.flow = FlowScene::Build(scene, env, *parts.manager, white);

@@ -86,6 +86,8 @@ void GameplayMenu::HideResult() {
 
 void GameplayMenu::Continue() {
     HideResult();
+    // Leaving the win result books the win (the loss was booked as its result opened).
+    if (Manager::Win && LocationManager::use) LocationManager::use->AddWin();
     if (Manager::use) Manager::use->ToMain();
     toMain.Invoke();
 }
