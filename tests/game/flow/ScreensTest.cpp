@@ -136,11 +136,13 @@ TEST_F(ScreensTest, ContinueAfterAWonOrLostLevelReturnsToTheMainScreen) {
         EXPECT_FALSE(Hud().resultPanel->ActiveSelf());
         EXPECT_FALSE(Manager::Win || Manager::Lose);
         EXPECT_EQ(scene->time.timeScale, 1);
-        EXPECT_EQ(parts.mainMenu->levelLabel->text, "Location 1 - Level 1") << "no progress is booked yet";
+        // A win moves the pointer on, a loss keeps it.
+        EXPECT_EQ(parts.mainMenu->levelLabel->text, win ? "Location 1 - Level 2" : "Location 1 - Level 1");
 
-        // And the level can be played again from there.
+        // And PLAY plays the level the label shows.
         ASSERT_NO_FATAL_FAILURE(PlayFromMain());
         EXPECT_NE(Platform::use->isBallMagnet, nullptr);
+        EXPECT_EQ(Manager::PlayedLvl, win ? 2 : 1);
         EXPECT_TRUE(errors.empty()) << errors.front();
         scene.reset();
         GameScene::ResetClassState();

@@ -10,6 +10,7 @@
 #include "game/core/Manager.h"
 #include "game/play/EffectPool.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/LocationManager.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::InitSteps()),
               (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam",
                                         "lose flash colour", "templates", "GameplayMenu", "BallManager",
-                                        "EffectPool", "paddle locked", "GameTimer", "rate counter",
+                                        "EffectPool", "LocationManager", "paddle locked", "GameTimer", "rate counter",
                                         "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()),
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
@@ -41,7 +42,8 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
         // Listeners see a finished manager.
         sawEverything = Manager::use == parts.manager && EffectPool::use == parts.effectPool &&
                         Manager::locID == 3 && Manager::lvlID == 42 && Manager::rateCounter == 1 &&
-                        parts.manager->templates.HasBlock("block_steel") && parts.manager->dead->color.a == 0;
+                        parts.manager->templates.HasBlock("block_steel") && parts.manager->dead->color.a == 0 && parts.manager->locationManager &&
+                        LocationManager::use == parts.manager->locationManager;
     });
     parts.manager->Init();
     EXPECT_TRUE(sawEverything);
