@@ -26,7 +26,8 @@ void LocationManager::Init() {
         totalScores = parsed;
     } else {
         totalScores = 0;
-        eng::Log::Warning("LocationManager: stored total score \"" + tscore + "\" unreadable; starting from 0");
+        eng::Log::Warning("LocationManager: stored total score \"" + tscore +
+                          "\" unreadable; starting from 0");
     }
     use = this;
     for (size_t i = 0; i < locations.size(); ++i) {
@@ -41,8 +42,8 @@ void LocationManager::Init() {
 int* LocationManager::PlayedValue() {
     const int loc = Manager::PlayedLoc, lvl = Manager::PlayedLvl;
     if (loc < 1 || loc > static_cast<int>(locations.size()) || lvl < 1 || lvl > LevelsPerLocation) {
-        eng::Log::Error("LocationManager: level " + std::to_string(lvl) + " of location " + std::to_string(loc) +
-                        " is not a level of the game; nothing booked");
+        eng::Log::Error("LocationManager: level " + std::to_string(lvl) + " of location " +
+                        std::to_string(loc) + " is not a level of the game; nothing booked");
         return nullptr;
     }
     return &locations[static_cast<size_t>(loc - 1)].levels[static_cast<size_t>(lvl - 1)];

@@ -28,10 +28,10 @@ public:
     static inline int Money = 0;  // crystals caught in the current play
     static inline bool GameComplete = false;
 
-    std::vector<Location> locations;  // entry i has ID i + 1
+    std::vector<Location> locations;            // entry i has ID i + 1
     eng::GameServices* gameServices = nullptr;  // none: no leaderboard nor achievements
-    int toStars = 0;                  // levels won at their first attempt in a row
-    std::int64_t totalScores = 0;     // the leaderboard's score
+    int toStars = 0;                            // levels won at their first attempt in a row
+    std::int64_t totalScores = 0;               // the leaderboard's score
 
     void Init();
     // The played level (Manager::PlayedLoc/PlayedLvl) was won: its crystals are credited and a

@@ -112,7 +112,8 @@ TEST_F(ScreensTest, AMissingLevelKeepsTheMainScreen) {
 }
 
 TEST_F(ScreensTest, ContinueAfterAWonOrLostLevelReturnsToTheMainScreen) {
-    for (const bool win : {true, false}) {
+    // The loss first: both runs share the data folder, and the loss leaves the pointer where it is.
+    for (const bool win : {false, true}) {
         SCOPED_TRACE(win ? "won" : "lost");
         ASSERT_NO_FATAL_FAILURE(Start());
         if (win)
