@@ -61,7 +61,10 @@ void LocationManager::AddWin() {
         *p = Money;
         // Journal task 10 (the first level won) is added here with the journal and the level counter.
         // The thousandth first win sets GameComplete and adds journal task 17 here with the level counter.
-        ++Manager::lvlID;
+        // Only the level the pointer is on moves it: a level behind it that was won without
+        // crystals (still 0), or one started out of turn, must not skip levels.
+        const bool atPointer = Manager::PlayedLoc == Manager::locID && Manager::PlayedLvl == Manager::lvlID;
+        if (atPointer) ++Manager::lvlID;
         // MainMenu.AddLevel(1) counts the first win here once the main menu exists.
         if (a == Location::NeverPlayed) {
             ++toStars;
@@ -69,7 +72,7 @@ void LocationManager::AddWin() {
             if (gameServices) gameServices->ReportScore("leaderboard", totalScores);
             GameGPS::SetString("TScore", std::to_string(totalScores));
         }
-        if (Manager::lvlID > LevelsPerLocation) {
+        if (atPointer && Manager::lvlID > LevelsPerLocation) {
             Manager::locID = std::min(Manager::locID + 1, MaxLocations);
             Manager::lvlID = 1;
             SetupLocations();

@@ -180,6 +180,25 @@ TEST_F(BookingTest, TheLastLevelOfALocationLeadsToTheNextUpToTheTenth) {
     }
 }
 
+TEST_F(BookingTest, AFirstWinOffThePointerBooksTheLevelButMovesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // Level 1 won without crystals (still 0), the pointer on level 2; then level 1 won again
+    // with crystals, and level 7 of location 2 won out of turn.
+    ASSERT_NO_FATAL_FAILURE(WinLevel1(0, 10));
+    ASSERT_EQ(Value(1), 0);
+    ASSERT_EQ(Manager::lvlID, 2);
+    ASSERT_NO_FATAL_FAILURE(WinLevel1(3, 10));
+    EXPECT_EQ(Value(1), 3);
+    EXPECT_EQ(Manager::lvlID, 2) << "level 2 was never won";
+    Manager::PlayedLoc = 2;
+    Manager::PlayedLvl = 7;
+    LocationManager::Money = 2;
+    Locations().AddWin();
+    EXPECT_EQ(Value(7, 2), 2);
+    EXPECT_EQ(Manager::locID, 1);
+    EXPECT_EQ(Manager::lvlID, 2);
+}
+
 TEST_F(BookingTest, TheHundredthFirstAttemptWinInARowUnlocksProfessional) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Locations().toStars = 98;
