@@ -61,9 +61,10 @@ int Runner::Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildSce
         std::fprintf(stderr, "tessaron: no display; run headless with: tessaron --headless --frames 600 --screenshot frame.png\n");
         return 1;
     }
-    eng::Scene scene;
+    // The platform outlives the scene: components hold its pointers and events to the end.
     eng::Platform platform{&storage, &assets, &resources, &preferences, &web, &reachability, &services, display.get(),
                            nullptr};
+    eng::Scene scene;
     if (options_.seed != 0) scene.random.Seed(options_.seed);
     else scene.random.Seed(static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
     // System order is frame order within each phase: input first, drawing last.

@@ -43,6 +43,7 @@ eng::Slider& BuildBar(eng::Scene& scene, eng::RectTransform& menu) {
         area, "Fill", fillSprite ? eng::Color::White() : eng::Color::Hex(0x3fa9f5));
     fill.sprite = fillSprite;
     fill.raycastTarget = false;
+    fill.Rect().Stretch();  // the slider moves its anchors; the fill has no size of its own
     auto* slider = track.GetObject().AddComponent<eng::Slider>();
     slider->fillRect = &fill.Rect();
     // Shows progress; the finger does not move it.

@@ -215,7 +215,8 @@ TEST_F(CrystalsTest, ABrokenCrystalBlockHoldsTheWinUntilItsCrystalIsCaught) {
     Play(3);
     Item* item = manager->Cell(Centre, 4)->item.Get();
     CrystallBlock* block = item->crystall;
-    Crystall* crystal = block->crystall;
+    // The crystal leaves with its block once caught: hold it by a handle.
+    eng::Ref<Crystall> crystal(block->crystall);
     const int scoreBefore = LocationManager::Score;
     for (int i = 0; i < 49; ++i) item->Hit(1);
     Frames(1);
@@ -230,7 +231,7 @@ TEST_F(CrystalsTest, ABrokenCrystalBlockHoldsTheWinUntilItsCrystalIsCaught) {
     Break(Centre, 0);
     Frames(5);
     EXPECT_FALSE(Manager::Win);
-    ASSERT_TRUE(RunUntil([&] { return !crystal->Falling(); }, FallFrames));
+    ASSERT_TRUE(RunUntil([&] { return !crystal || !crystal->Falling(); }, FallFrames));
     EXPECT_EQ(LocationManager::Money, 1);
     ASSERT_TRUE(RunUntil([] { return Manager::Win; }, 5));
     Frames(1);

@@ -6,6 +6,8 @@
 #include "SceneFixture.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
@@ -157,3 +159,27 @@ TEST_F(StartChainTest, TheCrashReportCheckIsAskedOnceAndAFailureLogged) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("UnavailableMissing"), std::string::npos) << errors[0];
 }
+
+namespace {
+
+// The progress bar's fill stays inside its frame at every value.
+TEST_F(StartChainTest, TheProgressFillStaysInsideItsFrame) {
+    Build();
+    eng::Slider* bar = parts.progressBar;
+    ASSERT_NE(bar, nullptr);
+    bar->GetObject().SetActive(true);
+    bar->SetRange(0, 1);
+    for (float v : {0.0f, 0.5f, 1.0f}) {
+        bar->SetValueWithoutNotify(v);
+        eng::Vec2 frame[4], fill[4];
+        bar->GetObject().GetComponent<eng::RectTransform>()->GetWorldCorners(frame);
+        bar->fillRect->GetWorldCorners(fill);
+        EXPECT_GE(fill[0].x, frame[0].x - 0.5f) << v;
+        EXPECT_GE(fill[0].y, frame[0].y - 0.5f) << v;
+        EXPECT_LE(fill[2].x, frame[2].x + 0.5f) << v;
+        EXPECT_LE(fill[2].y, frame[2].y + 0.5f) << v;
+        EXPECT_NEAR((fill[2].x - fill[0].x) / (frame[2].x - frame[0].x), v * 0.98f, 0.03f) << v;
+    }
+}
+
+}  // namespace
