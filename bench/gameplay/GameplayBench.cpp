@@ -4,8 +4,11 @@
 // the timing), so the board stays full.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -30,6 +33,26 @@
 #include "game/play/BallManager.h"
 #include "game/scene/GameScene.h"
 #include "tests/support/TempFolder.h"
+
+// Every allocation of the program is counted, so the figures show what a frame allocates.
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+// The replacements pair malloc with free; g++ cannot see that and warns.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -111,7 +134,7 @@ void Run(benchmark::State& state, bool drawing) {
     Game game(drawing);
     int frames = 0;
     game.Setup();
-    long long balls = 0, blocks = 0;
+    long long balls = 0, blocks = 0, allocated = 0;
     for (auto _ : state) {
         if (frames == FramesPerSetup) {
             state.PauseTiming();
@@ -119,7 +142,9 @@ void Run(benchmark::State& state, bool drawing) {
             frames = 0;
             state.ResumeTiming();
         }
+        const long long before = allocations.load(std::memory_order_relaxed);
         game.scene->RunFrame(Step);
+        allocated += allocations.load(std::memory_order_relaxed) - before;
         ++frames;
         balls += BallManager::ballCount;
         blocks += Manager::BlockCounter;
@@ -127,6 +152,7 @@ void Run(benchmark::State& state, bool drawing) {
     const double n = static_cast<double>(state.iterations());
     state.counters["balls"] = static_cast<double>(balls) / n;
     state.counters["blocks"] = static_cast<double>(blocks) / n;
+    state.counters["allocs/frame"] = static_cast<double>(allocated) / n;
 }
 
 void GameFrameNoDrawing(benchmark::State& state) { Run(state, false); }

@@ -29,6 +29,7 @@ void DrawList::Begin(SDL_Renderer* renderer, float screenWidth, float screenHeig
     texture_ = nullptr;
     drawCalls_ = 0;
     pixelExact_ = Texture::PixelExactRenderer(renderer);
+    ++frame_;
 }
 
 void DrawList::ScreenRect(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
@@ -65,11 +66,14 @@ void DrawList::ScreenRect(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 
 }
 
 void DrawList::PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h,
-                         Color color) {
+                         Color color, bool opaque) {
     // A straight copy: SDL's software renderer blits it without scaling or rasterising.
     Flush();
     texture_ = nullptr;
-    SDL_SetTextureBlendMode(texture, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const bool plain = opaque && blend == BlendMode::Normal && color.a >= 1;
+    SDL_SetTextureBlendMode(texture, plain                           ? SDL_BLENDMODE_NONE
+                                     : blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                                                    : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(texture, Byte(color.a));
     SDL_FRect dst{left, top, w, h};

@@ -39,10 +39,13 @@ public:
     // or a copy, far cheaper than two rasterised triangles; elsewhere it is a quad.
     void ScreenRect(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color);
     // A picture copied 1:1 to whole pixels (y down): the software renderer's fast path.
-    void PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h, Color color);
+    // An opaque picture is copied without blending.
+    void PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h, Color color,
+                   bool opaque = false);
     void Flush();
     // True on renderers that blit unscaled pictures much faster than scaled ones.
     bool PixelExact() const { return pixelExact_; }
+    int Frame() const { return frame_; }
 
     Vec2 WorldToScreen(Vec2 world) const;  // y down
     float PixelsPerUnit() const { return ppu_; }
@@ -61,6 +64,7 @@ private:
     std::vector<int> indices_;
     int drawCalls_ = 0;
     bool pixelExact_ = false;
+    int frame_ = 0;
 };
 
 }  // namespace eng

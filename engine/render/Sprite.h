@@ -17,6 +17,7 @@ struct Sprite {
     float pixelsPerUnit = 128;
     // On a software renderer: this sprite resampled to its size on screen (made on first use).
     mutable std::shared_ptr<Texture> onScreen;
+    mutable int onScreenFrame = -1000;  // when it was made: sizes that keep changing are not cached
 
     Vec2 WorldSize() const { return {w / pixelsPerUnit, h / pixelsPerUnit}; }
     // Bounds around the pivot in the sprite's own units.

@@ -54,6 +54,9 @@ std::unique_ptr<Texture> Texture::FromPixels(SDL_Renderer* renderer, int width, 
     if (rgba) {
         SDL_UpdateTexture(t, nullptr, rgba, width * 4);
         texture->MakeSilhouette(rgba);
+        texture->opaque_ = true;
+        for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n && texture->opaque_; ++i)
+            texture->opaque_ = reinterpret_cast<const std::uint8_t*>(&rgba[i])[3] == 255;
         if (PixelExactRenderer(renderer)) texture->pixels_.assign(rgba, rgba + static_cast<size_t>(width) * height);
     }
     return texture;

@@ -29,6 +29,8 @@ public:
     // pixels so that sprites can be resampled once to their on-screen size.
     static bool PixelExactRenderer(SDL_Renderer* renderer);
     bool HasPixels() const { return !pixels_.empty(); }
+    // Every pixel fully opaque (known for textures made from pixels): copies need no blending.
+    bool Opaque() const { return opaque_; }
     // The rectangle (x, y, w, h; y down) resampled to width x height by area averaging.
     std::unique_ptr<Texture> Resampled(int x, int y, int w, int h, int width, int height) const;
 
@@ -46,6 +48,7 @@ private:
     SDL_Texture* silhouette_ = nullptr;
     int width_, height_;
     std::vector<std::uint32_t> pixels_;
+    bool opaque_ = false;
 };
 
 }  // namespace eng
