@@ -29,6 +29,8 @@ public:
     // pixels so that sprites can be resampled once to their on-screen size.
     static bool PixelExactRenderer(SDL_Renderer* renderer);
     bool HasPixels() const { return !pixels_.empty(); }
+    // Straight-alpha RGBA of a kept pixel (bytes R, G, B, A); only where HasPixels().
+    std::uint32_t PixelAt(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     // Every pixel fully opaque (known for textures made from pixels): copies need no blending.
     bool Opaque() const { return opaque_; }
     // The rectangle (x, y, w, h; y down) resampled to width x height by area averaging.
@@ -38,6 +40,7 @@ public:
     int Height() const { return height_; }
     SDL_Texture* Handle() const { return texture_; }
     // White with the picture's alpha; the picture itself when it could not be made.
+    SDL_Renderer* Renderer() const { return renderer_; }
     SDL_Texture* Silhouette() const { return silhouette_ ? silhouette_ : texture_; }
 
 private:

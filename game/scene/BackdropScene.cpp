@@ -4,7 +4,10 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/scene/BackdropComposite.h"
 #include "game/ui/BackdropCover.h"
+
+#include <vector>
 
 namespace {
 
@@ -22,16 +25,21 @@ eng::SpriteRenderer& Layer(eng::Scene& scene, eng::Transform& parent, const char
     return *sr;
 }
 
-void StarTiles(eng::Scene& scene, eng::Transform& parent, const eng::Sprite* tile, const char* name,
-               int order, eng::Vec2 shift) {
-    if (!tile) return;
+// Where the tiles of a star layer sit.
+std::vector<eng::Vec2> TilePositions(const eng::Sprite* tile, eng::Vec2 shift) {
+    std::vector<eng::Vec2> at;
+    if (!tile) return at;
     const eng::Vec2 size = tile->WorldSize();
     for (int y = 0; y < StarRows; ++y)
-        for (int x = 0; x < StarColumns; ++x) {
-            eng::SpriteRenderer& sr = Layer(scene, parent, name, tile, order);
-            sr.GetTransform().localPosition = {(x - (StarColumns - 1) * 0.5f) * size.x + shift.x,
-                                               (y - (StarRows - 1) * 0.5f) * size.y + shift.y};
-        }
+        for (int x = 0; x < StarColumns; ++x)
+            at.push_back({(x - (StarColumns - 1) * 0.5f) * size.x + shift.x, (y - (StarRows - 1) * 0.5f) * size.y + shift.y});
+    return at;
+}
+
+void StarTiles(eng::Scene& scene, eng::Transform& parent, const eng::Sprite* tile, const char* name,
+               int order, eng::Vec2 shift) {
+    for (eng::Vec2 at : TilePositions(tile, shift))
+        Layer(scene, parent, name, tile, order).GetTransform().localPosition = at;
 }
 
 }  // namespace
@@ -41,14 +49,25 @@ BackdropCover* BackdropScene::Build(eng::Scene& scene, eng::Camera* camera) {
     const eng::Sprite* deep = render ? render->Atlas().Find("backdrop_gameplay") : nullptr;
     if (!camera || !deep) return nullptr;
     eng::Object& root = scene.CreateObject("Backdrop");
-    Layer(scene, root.GetTransform(), "Deep", deep, BackdropOrder);
-    if (const eng::Sprite* nebula = render->Atlas().Find("backdrop_gameplay_nebula"))
-        Layer(scene, root.GetTransform(), "Nebula", nebula, BackdropOrder + 1);
+    const eng::Sprite* nebula = render->Atlas().Find("backdrop_gameplay_nebula");
+    const eng::Sprite* far = render->Atlas().Find("backdrop_stars_far");
+    const eng::Sprite* nearer = render->Atlas().Find("backdrop_stars_near");
     // The near layer is shifted half a tile so its stars never line up with the far ones.
-    StarTiles(scene, root.GetTransform(), render->Atlas().Find("backdrop_stars_far"), "StarsFar",
-              BackdropOrder + 2, {0, 0});
-    StarTiles(scene, root.GetTransform(), render->Atlas().Find("backdrop_stars_near"), "StarsNear",
-              BackdropOrder + 3, {1, 1});
+    const eng::Vec2 farShift{0, 0}, nearShift{1, 1};
+    // Blending in software: the layers, which do not move yet, become one opaque picture.
+    std::vector<BackdropComposite::Layer> layers{{deep, 0, 0}};
+    if (nebula) layers.push_back({nebula, 0, 0});
+    for (eng::Vec2 at : TilePositions(far, farShift)) layers.push_back({far, at.x, at.y});
+    for (eng::Vec2 at : TilePositions(nearer, nearShift)) layers.push_back({nearer, at.x, at.y});
+    if (const eng::Sprite* flat = BackdropComposite::Make(render->Atlas(), layers.data(),
+                                                          static_cast<int>(layers.size()), CoverSize.x, CoverSize.y)) {
+        Layer(scene, root.GetTransform(), "Deep", flat, BackdropOrder);
+    } else {
+        Layer(scene, root.GetTransform(), "Deep", deep, BackdropOrder);
+        if (nebula) Layer(scene, root.GetTransform(), "Nebula", nebula, BackdropOrder + 1);
+        StarTiles(scene, root.GetTransform(), far, "StarsFar", BackdropOrder + 2, farShift);
+        StarTiles(scene, root.GetTransform(), nearer, "StarsNear", BackdropOrder + 3, nearShift);
+    }
     auto* cover = root.AddComponent<BackdropCover>();
     cover->camera = camera;
     cover->size = CoverSize;
