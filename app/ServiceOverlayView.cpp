@@ -32,22 +32,23 @@ eng::Vec2 AnchorPoint(eng::OverlayAnchor a) {
 
 }  // namespace
 
-std::string ServiceOverlayView::Signature() const {
-    std::string s;
-    for (const eng::ServiceOverlay& o : queue->Overlays()) {
-        s += std::to_string(o.id);
-        // Whole seconds left, so the countdown label follows without a rebuild every frame.
-        if (o.timeLeft >= 0) s += ":" + std::to_string(static_cast<int>(std::ceil(o.timeLeft)));
-        s += ";";
-    }
-    return s;
+int ServiceOverlayView::SecondsLeft(const eng::ServiceOverlay& o) {
+    // Whole seconds, so the countdown label follows without a rebuild every frame.
+    return o.timeLeft >= 0 ? static_cast<int>(std::ceil(o.timeLeft)) : -1;
+}
+
+bool ServiceOverlayView::Changed() const {
+    const auto& overlays = queue->Overlays();
+    if (overlays.size() != shown_.size()) return true;
+    for (size_t i = 0; i < overlays.size(); ++i)
+        if (!(shown_[i] == Shown{overlays[i].id, SecondsLeft(overlays[i])})) return true;
+    return false;
 }
 
 void ServiceOverlayView::Update() {
-    if (!queue || !canvas) return;
-    std::string now = Signature();
-    if (now == shown_) return;
-    shown_ = std::move(now);
+    if (!queue || !canvas || !Changed()) return;
+    shown_.clear();
+    for (const eng::ServiceOverlay& o : queue->Overlays()) shown_.push_back({o.id, SecondsLeft(o)});
     Rebuild();
 }
 
@@ -87,7 +88,7 @@ void ServiceOverlayView::BuildPanel(const eng::ServiceOverlay& o) {
         line.alignment = eng::TextAnchor::MiddleCenter;
     }
     if (o.timeLeft >= 0) {
-        std::string left = std::to_string(static_cast<int>(std::ceil(o.timeLeft))) + " s";
+        std::string left = std::to_string(SecondsLeft(o)) + " s";
         eng::Text& timer = eng::UiBuilder::CreateText(*pr, "Time", left, font, 24, eng::Color::Hex(0xf5c542));
         timer.GetObject().GetComponent<eng::RectTransform>()->Place({1, 1}, {-50, -26}, {90, 30});
     }

@@ -2,7 +2,6 @@
 // Draws the desktop services' overlays (test adverts, banners, the achievements and
 // leaderboard lists, native alerts, the saved-game chooser) over everything, and routes their
 // buttons back to the queue. Phones draw these themselves; this stands in for them.
-#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,11 +25,18 @@ public:
     void Update() override;
 
 private:
-    // What is on screen now; panels are rebuilt only when this changes.
-    std::string Signature() const;
+    // What is on screen: each overlay's id and whole seconds left; panels are rebuilt only when
+    // this changes, so a quiet frame allocates nothing.
+    struct Shown {
+        int id;
+        int secondsLeft;
+        bool operator==(const Shown&) const = default;
+    };
+    static int SecondsLeft(const eng::ServiceOverlay& overlay);
+    bool Changed() const;
     void Rebuild();
     void BuildPanel(const eng::ServiceOverlay& overlay);
 
-    std::string shown_;
+    std::vector<Shown> shown_;
     std::vector<eng::Object*> panels_;
 };
