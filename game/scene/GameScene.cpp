@@ -24,7 +24,6 @@
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
 #include "game/play/BallManager.h"
-#include "game/play/DottedLine.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
 #include "game/progress/GameGPS.h"
@@ -96,7 +95,6 @@ void GameScene::ResetClassState() {
     Platform::use = nullptr;
     BallManager::use = nullptr;
     BallManager::ballCount = 0;
-    DottedLine::ResetClassState();
 }
 
 GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
