@@ -31,7 +31,6 @@ namespace {
 class BookingTest : public PlayFixture {
 protected:
     LocationManager& Locations() const { return *manager->locationManager; }
-    GameplayMenu& Hud() const { return *parts.flow.gameplayMenu; }
     // Level `lvl` of location 1 as PLAY starts one: the main screen gives way, the countdown runs.
     void PlayLevel(int lvl) {
         parts.level->Play(1, lvl);
@@ -42,12 +41,6 @@ protected:
     }
     int Value(int lvl, int loc = 1) const {
         return Locations().locations[static_cast<size_t>(loc - 1)].levels[static_cast<size_t>(lvl - 1)];
-    }
-    void Tap(const eng::Button& button) {
-        const eng::Vec2 at = HeadlessStartTap::CentreOf(button);
-        input->FingerDown(0, at);
-        input->FingerUp(0, at);
-        Frames(2);
     }
     // Level 1 of location 1 with nothing to break: won on the first frame of play.
     void WinLevel1(int crystals, int score) {
@@ -66,26 +59,7 @@ protected:
         WriteLevel(1, {"block_red", "block_red"});
         ASSERT_NO_FATAL_FAILURE(PlayLevel(1));
         GameParam::SetupLife(0);
-        Platform* platform = Platform::use;
-        auto screen = [&](eng::Vec2 w) { return render->mainCamera->WorldToScreen(w); };
-        input->FingerDown(1, screen(platform->touchpad->graphics.front()->WorldBounds().center));
-        Frames(2);
-        input->FingerUp(1, {});
-        Frames(2);
-        const eng::Vec2 at = screen(platform->parent->Position());
-        input->FingerDown(1, at);
-        Frames(2);
-        input->FingerMove(1, at + eng::Vec2{4, 0});
-        Frames(2);
-        input->FingerUp(1, {});
-        Frames(2);
-        ASSERT_TRUE(Manager::GameStarted) << "the ball was not launched";
-        for (Ball* b : BallManager::use->balls) {
-            if (!b->obj->ActiveSelf() || b->Dead) continue;
-            b->parent->SetPosition(
-                {manager->killzone->GetTransform().Position().x, Manager::screenRamka[0].y + 0.2f});
-            b->body->SetVelocity({0, -GameParam::speed});
-        }
+        ASSERT_NO_FATAL_FAILURE(LaunchAndDrop());
         ASSERT_TRUE(RunUntil([] { return Manager::Lose; }, 120)) << Log();
     }
     std::vector<std::pair<std::string, std::int64_t>>& Scores() const { return test.gameServices->scores; }

@@ -30,7 +30,19 @@
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameParam.h"
+#include "game/core/Killzone.h"
+#include "game/play/Ball.h"
+#include "game/play/BallManager.h"
+#include "game/play/Platform.h"
+#include "game/play/TouchpadUI.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/HeadlessStartTap.h"
+#include "game/ui/GameplayMenu.h"
 #include "tests/support/TempFolder.h"
 
 class PlayFixture : public ::testing::Test {
@@ -120,6 +132,38 @@ protected:
         ASSERT_TRUE(manager->Load(lvl, 1)) << Log();
         ASSERT_TRUE(RunUntil([&] { return manager->_load && !Manager::use->startTimer->Showing(); }, 600))
             << "the countdown never ended";
+    }
+
+    // A finger's tap at the centre of a button.
+    void Tap(const eng::Button& button) {
+        const eng::Vec2 at = HeadlessStartTap::CentreOf(button);
+        input->FingerDown(0, at);
+        input->FingerUp(0, at);
+        Frames(2);
+    }
+    GameplayMenu& Hud() const { return *parts.flow.gameplayMenu; }
+    eng::Vec2 ScreenOf(eng::Vec2 world) const { return render->mainCamera->WorldToScreen(world); }
+    // The ball on the paddle is launched the way a finger does it, then dropped into the kill zone.
+    void LaunchAndDrop() {
+        Platform* platform = Platform::use;
+        input->FingerDown(1, ScreenOf(platform->touchpad->graphics.front()->WorldBounds().center));
+        Frames(2);
+        input->FingerUp(1, {});
+        Frames(2);
+        const eng::Vec2 at = ScreenOf(platform->parent->Position());
+        input->FingerDown(1, at);
+        Frames(2);
+        input->FingerMove(1, at + eng::Vec2{4, 0});
+        Frames(2);
+        input->FingerUp(1, {});
+        Frames(2);
+        ASSERT_TRUE(Manager::GameStarted) << "the ball was not launched";
+        for (Ball* b : BallManager::use->balls) {
+            if (!b->obj->ActiveSelf() || b->Dead) continue;
+            b->parent->SetPosition(
+                {manager->killzone->GetTransform().Position().x, Manager::screenRamka[0].y + 0.2f});
+            b->body->SetVelocity({0, -GameParam::speed});
+        }
     }
 
     TempFolder data;

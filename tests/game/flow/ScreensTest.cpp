@@ -28,13 +28,6 @@ namespace {
 
 class ScreensTest : public PlayFixture {
 protected:
-    void Tap(const eng::Button& button) {
-        const eng::Vec2 at = HeadlessStartTap::CentreOf(button);
-        input->FingerDown(0, at);
-        input->FingerUp(0, at);
-        Frames(2);
-    }
-    GameplayMenu& Hud() const { return *parts.flow.gameplayMenu; }
     bool Countdown() const { return manager->startTimer->Showing(); }
     // PLAY, then the countdown until the ball waits on the paddle.
     void PlayFromMain() {
@@ -44,29 +37,6 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return manager->_load && !Countdown(); }, 600))
             << "the countdown never ended";
         Frames(2);
-    }
-    eng::Vec2 ScreenOf(eng::Vec2 world) const { return render->mainCamera->WorldToScreen(world); }
-    // The ball on the paddle is launched the way a finger does it, then dropped into the kill zone.
-    void LaunchAndDrop() {
-        Platform* platform = Platform::use;
-        input->FingerDown(1, ScreenOf(platform->touchpad->graphics.front()->WorldBounds().center));
-        Frames(2);
-        input->FingerUp(1, {});
-        Frames(2);
-        const eng::Vec2 at = ScreenOf(platform->parent->Position());
-        input->FingerDown(1, at);
-        Frames(2);
-        input->FingerMove(1, at + eng::Vec2{4, 0});
-        Frames(2);
-        input->FingerUp(1, {});
-        Frames(2);
-        ASSERT_TRUE(Manager::GameStarted) << "the ball was not launched";
-        for (Ball* b : BallManager::use->balls) {
-            if (!b->obj->ActiveSelf() || b->Dead) continue;
-            b->parent->SetPosition(
-                {manager->killzone->GetTransform().Position().x, Manager::screenRamka[0].y + 0.2f});
-            b->body->SetVelocity({0, -GameParam::speed});
-        }
     }
 };
 
