@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <optional>
+
 namespace {
 
 bool SendAll(SSL* ssl, const std::string& data) {
@@ -73,6 +75,17 @@ void TlsTestServer::ReleaseSlowBody() {
     changed.notify_all();
 }
 
+void TlsTestServer::Set(const std::string& path, Reply reply) {
+    std::lock_guard lock(mutex);
+    replies[path] = std::move(reply);
+}
+
+int TlsTestServer::Requests(const std::string& path) const {
+    std::lock_guard lock(mutex);
+    const auto it = counts.find(path);
+    return it == counts.end() ? 0 : it->second;
+}
+
 bool TlsTestServer::WaitFor(const bool& flag) {
     std::unique_lock lock(mutex);
     changed.wait(lock, [&] { return flag || stopping; });
@@ -119,6 +132,18 @@ void TlsTestServer::Serve(int fd) {
 }
 
 void TlsTestServer::Answer(SSL* ssl, const std::string& path) {
+    std::optional<Reply> set;
+    {
+        std::lock_guard lock(mutex);
+        ++counts[path];
+        if (const auto it = replies.find(path); it != replies.end()) set = it->second;
+    }
+    if (set) {
+        const bool never = false;
+        if (set->hang) WaitFor(never);
+        else SendAll(ssl, Head(set->status, "X", set->body.size()) + set->body);
+        return;
+    }
     if (path == "/version") {
         SendAll(ssl, Head(200, "OK", 1) + "7");
     } else if (path == "/hang") {

@@ -7,10 +7,12 @@
 //   /big            200 with a 3 MB body
 //   /redirect       302 to /version on this server
 //   /redirect-http  302 to the same server over plain http
+// A test may set its own reply for any path (Set); those win over the fixed ones.
 #include <openssl/ssl.h>
 
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -33,6 +35,14 @@ public:
     void ReleaseSlowBody();
     int Requests() const { return requests.load(); }
 
+    struct Reply {
+        int status = 200;
+        std::string body;
+        bool hang = false;  // read the request and never answer
+    };
+    void Set(const std::string& path, Reply reply);
+    int Requests(const std::string& path) const;
+
 private:
     void AcceptLoop();
     void Serve(int fd);
@@ -44,7 +54,9 @@ private:
     int port = 0;
     std::thread acceptor;
     std::vector<std::thread> connections;
-    std::mutex mutex;
+    mutable std::mutex mutex;
+    std::map<std::string, Reply> replies;
+    std::map<std::string, int> counts;
     std::condition_variable changed;
     bool stopping = false;
     bool released = false;

@@ -14,7 +14,7 @@
 #include "engine/net/WebClient.h"
 #include "game/levelpack/LevelPackLoader.h"
 #include "tests/engine/archive/ZipMaker.h"
-#include "tests/game/levelpack/PackServer.h"
+#include "tests/engine/net/TlsTestServer.h"
 #include "tests/support/TempFolder.h"
 
 class LevelPackTest : public ::testing::Test {
@@ -23,7 +23,7 @@ protected:
 
     TempFolder dir;
     TestCertificate certificate{"IP:127.0.0.1,DNS:localhost"};
-    PackServer server{certificate};
+    TlsTestServer server{certificate};
     std::unique_ptr<eng::WebClient> web;
     std::unique_ptr<eng::Preferences> prefs;
     eng::Scene scene;

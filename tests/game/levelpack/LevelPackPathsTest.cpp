@@ -32,7 +32,7 @@ TEST_F(LevelPackTest, LaterStartOfflinePlaysTheLevelsThereAtOnce) {
 
 struct FallbackCase {
     const char* name;
-    PackServer::Answer version;
+    TlsTestServer::Reply version;
     bool archiveThere;
     const char* level;   // what level 1 reads afterwards
     const char* logged;  // nullptr: nothing went wrong, nothing of the download is logged
