@@ -1,5 +1,6 @@
 #pragma once
-// Collects the log lines of one test and keeps them off stderr (the test provokes them).
+// Collects the log lines of one test (all of them, and the errors apart) and keeps them off
+// stderr (the test provokes them).
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ public:
     LogCapture() {
         eng::Log::SetQuiet(true);
         id = eng::Log::AddSink([this](eng::LogLevel level, std::string_view text) {
+            lines.emplace_back(text);
             if (level == eng::LogLevel::Error) errors.emplace_back(text);
         });
     }
@@ -25,6 +27,7 @@ public:
             if (line.find(part) != std::string::npos) return true;
         return false;
     }
+    std::vector<std::string> lines;
     std::vector<std::string> errors;
 
 private:

@@ -35,18 +35,15 @@
 #include "game/play/Platform.h"
 #include "game/play/TouchpadUI.h"
 #include "game/scene/GameScene.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 class PlayFixture : public ::testing::Test {
 protected:
+    LogCapture captured;  // every log line of the run, kept off stderr
     static constexpr float Step = 1.0f / 60.0f;
 
     void SetUp() override {
-        eng::Log::SetQuiet(true);
-        sink = eng::Log::AddSink([this](eng::LogLevel level, std::string_view text) {
-            lines.emplace_back(text);
-            if (level == eng::LogLevel::Error) errors.emplace_back(text);
-        });
         storage = std::make_unique<eng::Storage>(data.Path());
         prefs = std::make_unique<eng::Preferences>(storage->PreferencesFile());
         assets = std::make_unique<eng::Assets>(TESSARON_ASSETS_DIR);
@@ -93,8 +90,6 @@ protected:
     void TearDown() override {
         scene.reset();
         GameScene::ResetClassState();
-        eng::Log::RemoveSink(sink);
-        eng::Log::SetQuiet(false);
     }
 
     void Frames(int count) {
@@ -160,6 +155,6 @@ protected:
     Platform* platform = nullptr;
     BallManager* balls = nullptr;
     eng::Camera* camera = nullptr;
-    std::vector<std::string> lines, errors;
-    int sink = 0;
+    std::vector<std::string>& lines = captured.lines;
+    std::vector<std::string>& errors = captured.errors;
 };

@@ -43,19 +43,16 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/ui/GameplayMenu.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 class PlayFixture : public ::testing::Test {
 protected:
+    LogCapture captured;  // every log line of the run, kept off stderr
     static constexpr float Step = 1.0f / 60.0f;
     bool withAudio = false;  // set before Start: the scene gets an audio system (dummy device)
 
     void SetUp() override {
-        eng::Log::SetQuiet(true);
-        sink = eng::Log::AddSink([this](eng::LogLevel level, std::string_view text) {
-            lines.emplace_back(text);
-            if (level == eng::LogLevel::Error) errors.emplace_back(text);
-        });
         storage = std::make_unique<eng::Storage>(data.Path());
         prefs = std::make_unique<eng::Preferences>(storage->PreferencesFile());
         assets = std::make_unique<eng::Assets>(TESSARON_ASSETS_DIR);
@@ -66,8 +63,6 @@ protected:
     void TearDown() override {
         scene.reset();
         GameScene::ResetClassState();
-        eng::Log::RemoveSink(sink);
-        eng::Log::SetQuiet(false);
     }
 
     // Builds the game and runs it up to the main screen, the level pack unpacked.
@@ -179,6 +174,6 @@ protected:
     eng::RenderSystem* render = nullptr;
     GameSceneParts parts;
     Manager* manager = nullptr;
-    std::vector<std::string> lines, errors;
-    int sink = 0;
+    std::vector<std::string>& lines = captured.lines;
+    std::vector<std::string>& errors = captured.errors;
 };

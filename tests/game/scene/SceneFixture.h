@@ -20,18 +20,15 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/services/ServiceFactory.h"
 #include "game/scene/GameScene.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 class SceneFixture : public ::testing::Test {
 protected:
+    LogCapture captured;  // every log line of the run, kept off stderr
     static constexpr float Step = 1.0f / 60.0f;
 
     void SetUp() override {
-        eng::Log::SetQuiet(true);
-        sink = eng::Log::AddSink([this](eng::LogLevel level, std::string_view text) {
-            lines.emplace_back(text);
-            if (level == eng::LogLevel::Error) errors.emplace_back(text);
-        });
         storage = std::make_unique<eng::Storage>(data.Path());
         prefs = std::make_unique<eng::Preferences>(storage->PreferencesFile());
         WriteFile(assetsDir / "Block/index.json", "[\"block_simple.json\", \"block_steel.json\"]");
@@ -48,8 +45,6 @@ protected:
     void TearDown() override {
         scene.reset();
         GameScene::ResetClassState();
-        eng::Log::RemoveSink(sink);
-        eng::Log::SetQuiet(false);
     }
 
     void Build(bool tapStart = false) {
@@ -91,6 +86,6 @@ protected:
     std::unique_ptr<eng::Scene> scene;
     eng::Input* input = nullptr;
     GameSceneParts parts;
-    std::vector<std::string> lines, errors;
-    int sink = 0;
+    std::vector<std::string>& lines = captured.lines;
+    std::vector<std::string>& errors = captured.errors;
 };
