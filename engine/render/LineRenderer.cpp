@@ -58,11 +58,8 @@ void LineRenderer::Draw(DrawList& list) {
     SDL_Texture* tex = nullptr;
     Vec2 uvMin{0, 0}, uvMax{1, 1};
     if (sprite && sprite->texture) {
-        const float tw = static_cast<float>(sprite->texture->Width()),
-                    th = static_cast<float>(sprite->texture->Height());
         tex = sprite->texture->Handle();
-        uvMin = {sprite->x / tw, (sprite->y + sprite->h) / th};
-        uvMax = {(sprite->x + sprite->w) / tw, sprite->y / th};
+        sprite->Uv(uvMin, uvMax);
     }
     StripMesh::Draw(list, tex, blend, world_.data(), widths_.data(), colors_.data(), count_, uvMin, uvMax);
 }

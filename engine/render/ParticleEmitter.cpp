@@ -145,11 +145,8 @@ void ParticleEmitter::Draw(DrawList& list) {
     SDL_Texture* tex = nullptr;
     Vec2 uvMin{0, 0}, uvMax{1, 1};
     if (sprite && sprite->texture) {
-        const float tw = static_cast<float>(sprite->texture->Width()),
-                    th = static_cast<float>(sprite->texture->Height());
         tex = sprite->texture->Handle();
-        uvMin = {sprite->x / tw, (sprite->y + sprite->h) / th};
-        uvMax = {(sprite->x + sprite->w) / tw, sprite->y / th};
+        sprite->Uv(uvMin, uvMax);
     }
     const bool local = simulationSpace == SimulationSpace::Local;
     const Affine m = GetObject().GetTransform().RenderMatrix();

@@ -20,6 +20,8 @@ struct Sprite {
     mutable int onScreenFrame = -1000;  // when it was made: sizes that keep changing are not cached
 
     Vec2 WorldSize() const { return {w / pixelsPerUnit, h / pixelsPerUnit}; }
+    // Texture coordinates of the picture's bottom-left (min) and top-right (max) corners.
+    void Uv(Vec2& min, Vec2& max) const;
     // Bounds around the pivot in the sprite's own units.
     Bounds LocalBounds() const {
         Vec2 size = WorldSize();

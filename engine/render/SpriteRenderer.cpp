@@ -68,9 +68,8 @@ bool SpriteRenderer::DrawPixelExact(DrawList& list, const Affine& m) {
 
 void SpriteRenderer::Draw(DrawList& list) {
     Texture* tex = sprite->texture;
-    const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
-    Vec2 uvMin{sprite->x / tw, (sprite->y + sprite->h) / th};  // bottom-left corner of the picture
-    Vec2 uvMax{(sprite->x + sprite->w) / tw, sprite->y / th};
+    Vec2 uvMin, uvMax;
+    sprite->Uv(uvMin, uvMax);
     if (flipX) std::swap(uvMin.x, uvMax.x);
     if (flipY) std::swap(uvMin.y, uvMax.y);
     Bounds lb = sprite->LocalBounds();

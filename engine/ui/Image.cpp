@@ -29,11 +29,8 @@ void Image::Paint(UiPainter& painter, const UiNode& node) {
     SDL_Texture* tex = nullptr;
     Vec2 uvMin{0, 1}, uvMax{1, 0};  // bottom-left and top-right of the picture
     if (sprite && sprite->texture) {
-        const float tw = static_cast<float>(sprite->texture->Width()),
-                    th = static_cast<float>(sprite->texture->Height());
         tex = sprite->texture->Handle();
-        uvMin = {sprite->x / tw, (sprite->y + sprite->h) / th};
-        uvMax = {(sprite->x + sprite->w) / tw, sprite->y / th};
+        sprite->Uv(uvMin, uvMax);
     }
     Vec2 min = node.local.min, max = node.local.max;
     if (type == ImageType::Simple || fillAmount >= 1) {

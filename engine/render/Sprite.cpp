@@ -1,0 +1,13 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+void Sprite::Uv(Vec2& min, Vec2& max) const {
+    const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+    min = {x / tw, (y + h) / th};
+    max = {(x + w) / tw, y / th};
+}
+
+}  // namespace eng
