@@ -47,7 +47,7 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 export SDL_AUDIODRIVER=dummy
 
-"$game" --assets "$build/assets" --data-dir "$work/data" --offline "$@" >"$work/game.log" 2>&1 &
+"$game" --assets "$build/assets" --data-dir "$work/data" "$@" >"$work/game.log" 2>&1 &
 gpid=$!
 
 ticks=$(getconf CLK_TCK)

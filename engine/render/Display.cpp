@@ -99,9 +99,10 @@ std::string Display::RendererName() const {
 }
 
 bool Display::VsyncAsked() const {
+    // SDL's software renderer may carry the flag, but nothing of it waits for a refresh.
     SDL_RendererInfo info;
     return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
-           (info.flags & SDL_RENDERER_PRESENTVSYNC);
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 int Display::RefreshRate() const {
