@@ -126,6 +126,4 @@ void Loader::ResumeAudio(eng::Scene& scene) {
     }
 }
 
-void Loader::ShowInfo(const std::string& key) {
-    barInfo->SetText(infoText ? infoText(key) : key);
-}
+void Loader::ShowInfo(const std::string& key) { barInfo->SetText(infoText ? infoText(key) : key); }

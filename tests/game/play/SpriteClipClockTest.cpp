@@ -27,11 +27,12 @@ TEST_P(SpriteClipClock, MovesOnAfterMoreThanOneStep) {
     EXPECT_FLOAT_EQ(timer, c.timerAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpriteClipClock,
-                         ::testing::Values(ClockCase{"runs_up", 0, 0.05f, false, 0.05f},
-                                           ClockCase{"exactly_one_step_waits", 0.05f, 0.05f, false, 0.1f},
-                                           ClockCase{"past_the_step_moves_and_drops_the_rest", 0.08f, 0.05f, true, 0},
-                                           ClockCase{"a_long_frame_moves_one_frame", 0, 1.0f, true, 0}),
-                         [](const ::testing::TestParamInfo<ClockCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteClipClock,
+    ::testing::Values(ClockCase{"runs_up", 0, 0.05f, false, 0.05f},
+                      ClockCase{"exactly_one_step_waits", 0.05f, 0.05f, false, 0.1f},
+                      ClockCase{"past_the_step_moves_and_drops_the_rest", 0.08f, 0.05f, true, 0},
+                      ClockCase{"a_long_frame_moves_one_frame", 0, 1.0f, true, 0}),
+    [](const ::testing::TestParamInfo<ClockCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
