@@ -30,8 +30,6 @@ eng::SpriteRenderer* Part(Item& on, const char* name, const eng::SpriteAtlas* at
     return sr;
 }
 
-bool IsNumber(const eng::Json& json, const char* key) { return !json.contains(key) || json[key].is_number(); }
-
 }  // namespace
 
 void CrystallBlock::Hit(int d) {
@@ -110,26 +108,15 @@ void CrystallBlock::OnDestroy() {
     if (crystall && !crystall->GetObject().IsDestroying()) GetScene().Destroy(&crystall->GetObject());
 }
 
-bool CrystallBlock::CheckSettings(const eng::Json& json, std::string& error) {
-    if (!json.is_object()) {
-        error = "\"crystall\" is not a record";
-        return false;
-    }
-    if (json.contains("HP") && !json["HP"].is_number_integer()) {
-        error = "\"crystall\".\"HP\" is not a whole number";
-        return false;
-    }
-    for (const char* key : {"blinkTimer", "blinkSpeed"})
-        if (!IsNumber(json, key)) {
-            error = std::string("\"crystall\".\"") + key + "\" is not a number";
-            return false;
-        }
-    for (const char* key : {"clip", "controller"})
-        if (json.contains(key) && !json[key].is_string()) {
-            error = std::string("\"crystall\".\"") + key + "\" is not a name";
-            return false;
-        }
-    return true;
+bool CrystallBlock::CheckSettings(eng::DataReader& r, const eng::Json& json, const std::string& entry) {
+    int hp = 0;
+    float number = 0;
+    std::string name;
+    return r.IsObject(json, entry) &&
+           r.OnlyKeys(json, entry, {"HP", "blinkTimer", "blinkSpeed", "clip", "controller"}) &&
+           r.Integer(json, "HP", entry, hp) && r.Number(json, "blinkTimer", entry, number) &&
+           r.Number(json, "blinkSpeed", entry, number) && r.String(json, "clip", entry, name) &&
+           r.String(json, "controller", entry, name);
 }
 
 CrystallBlock* CrystallBlock::Make(Item& on, const eng::Json& settings, const eng::SpriteAtlas* atlas,

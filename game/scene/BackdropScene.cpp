@@ -53,7 +53,8 @@ BackdropCover* BackdropScene::Build(eng::Scene& scene, eng::Camera* camera) {
     const eng::Sprite* nearer = render->Atlas().Find("backdrop_stars_near");
     // The near layer is shifted half a tile so its stars never line up with the far ones.
     const eng::Vec2 farShift{0, 0}, nearShift{1, 1};
-    // Blending in software: the layers, which do not move yet, become one opaque picture.
+    // The layers do not move relative to each other: they become one opaque picture. A layer that
+    // scrolls (boss levels, menus) stays out of this list and gets its own renderer over it.
     std::vector<BackdropComposite::Layer> layers{{deep, 0, 0}};
     if (nebula) layers.push_back({nebula, 0, 0});
     for (eng::Vec2 at : TilePositions(far, farShift)) layers.push_back({far, at.x, at.y});
