@@ -1,18 +1,17 @@
 #include "game/scene/BackdropScene.h"
 
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/scene/BackdropComposite.h"
+#include "game/scene/DrawOrders.h"
 #include "game/ui/BackdropCover.h"
-
-#include <vector>
 
 namespace {
 
-// Behind the board, walls, paddle and balls, which all draw at order 0 and above.
-constexpr int BackdropOrder = -400;
 constexpr eng::Vec2 CoverSize{10, 22.25f};    // the backdrops' painted size
 constexpr int StarColumns = 3, StarRows = 6;  // tiles of 4 x 4 units over a little more than that
 
@@ -62,12 +61,12 @@ BackdropCover* BackdropScene::Build(eng::Scene& scene, eng::Camera* camera) {
     for (eng::Vec2 at : TilePositions(nearer, nearShift)) layers.push_back({nearer, at.x, at.y});
     if (const eng::Sprite* flat = BackdropComposite::Make(render->Atlas(), layers.data(),
                                                           static_cast<int>(layers.size()), CoverSize.x, CoverSize.y)) {
-        Layer(scene, root.GetTransform(), "Deep", flat, BackdropOrder);
+        Layer(scene, root.GetTransform(), "Deep", flat, DrawOrders::Backdrop);
     } else {
-        Layer(scene, root.GetTransform(), "Deep", deep, BackdropOrder);
-        if (nebula) Layer(scene, root.GetTransform(), "Nebula", nebula, BackdropOrder + 1);
-        StarTiles(scene, root.GetTransform(), far, "StarsFar", BackdropOrder + 2, farShift);
-        StarTiles(scene, root.GetTransform(), nearer, "StarsNear", BackdropOrder + 3, nearShift);
+        Layer(scene, root.GetTransform(), "Deep", deep, DrawOrders::Backdrop);
+        if (nebula) Layer(scene, root.GetTransform(), "Nebula", nebula, DrawOrders::BackdropNebula);
+        StarTiles(scene, root.GetTransform(), far, "StarsFar", DrawOrders::BackdropStarsFar, farShift);
+        StarTiles(scene, root.GetTransform(), nearer, "StarsNear", DrawOrders::BackdropStarsNear, nearShift);
     }
     auto* cover = root.AddComponent<BackdropCover>();
     cover->camera = camera;
