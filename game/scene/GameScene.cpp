@@ -24,13 +24,17 @@
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
 #include "game/play/BallManager.h"
+#include "game/play/Boost.h"
+#include "game/play/Defence.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
+#include "game/play/PowerField.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
+#include "game/scene/BoostScene.h"
 #include "game/scene/CrystalScene.h"
 #include "game/scene/BoardScene.h"
 #include "game/scene/CommandLineLevel.h"
@@ -41,6 +45,8 @@
 #include "game/scene/MusicScene.h"
 #include "game/scene/PaddleScene.h"
 #include "game/scene/ServiceTicker.h"
+#include "game/scene/ShieldScene.h"
+#include "game/scene/WeaponsScene.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainScreen.h"
 
@@ -95,6 +101,10 @@ void GameScene::ResetClassState() {
     Platform::use = nullptr;
     BallManager::use = nullptr;
     BallManager::ballCount = 0;
+    Boost::use = nullptr;
+    Boost::Active = false;
+    Defence::use = nullptr;
+    PowerField::use = nullptr;
 }
 
 GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
@@ -112,7 +122,9 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
     parts.manager = BuildManager(scene, env, parts.effectPool, white);
     BoardScene::Build(scene, *parts.manager, render);
-    PaddleScene::Build(scene, *parts.manager, render, env.assets);
+    Platform* paddle = PaddleScene::Build(scene, *parts.manager, render, env.assets);
+    WeaponsScene::Build(scene, *parts.manager, *paddle, render, env.assets);
+    ShieldScene::Build(scene, *parts.manager, *paddle, render, env.assets);
     BallScene::Build(scene, *parts.manager, render);
     CrystalScene::Build(scene, *parts.manager, render, env.assets);
     auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
@@ -122,6 +134,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
     parts.gameGPSLoader->gameServices = gameServices;
     parts.flow = FlowScene::Build(scene, env, *parts.manager, white);
+    BoostScene::Build(scene, env, *parts.manager);
     MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets);
 
     parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr);
