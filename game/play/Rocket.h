@@ -1,6 +1,6 @@
 #pragma once
 // A boss's rocket or plasma shot. The boss fight launches it (Init) and steps it every frame
-// (MyUpdate); a rocket homes in on the paddle while it is above it, a plasma shot flies straight.
+// (MyUpdate); it speeds up along its flight curve and homes in on the paddle while above it.
 // It explodes on the paddle, the player's shield or a ball (a tennis ball lets it fly on) and
 // is gone at the border; the paddle's laser and gun bullets shoot it down (RemoveRocket()).
 // Rockets are pooled (ProjectilePool): a stopped one switches itself off on its next step.

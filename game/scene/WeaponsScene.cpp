@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/AnimationEvents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -86,6 +87,12 @@ void BuildGuns(eng::Scene& scene, Platform& paddle, eng::RenderSystem* render, c
     paddle.gunBullet.original = original;
     paddle.gunBullet.Reserve(WeaponsScene::GunBulletsReserved);
     paddle.bulletClip = SoundAssets::Load(scene, assets, "sounds/gun_shot.wav");
+    // The ends of the gun clips hand over to the volleys and back.
+    if (auto* events = paddle.GetObject().GetComponent<eng::AnimationEvents>()) {
+        Platform* p = &paddle;
+        events->Add("GetGunShot", [p] { p->GetGunShot(); });
+        events->Add("EndGunShot", [p] { p->EndGunShot(); });
+    }
 }
 
 }  // namespace

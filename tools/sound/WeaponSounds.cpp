@@ -6,8 +6,10 @@
 namespace snd {
 
 Buffer LaserLoop() {
-    // A steady electric hum with a slow shimmer; whole cycles only, so it loops without a seam.
-    Buffer b(Samples(1.0));
+    // A steady electric hum with a slow shimmer. A little more than a second is rendered and its
+    // tail crossfaded into its head, so the loop comes round without a seam.
+    const size_t length = static_cast<size_t>(Samples(1.0)), fade = static_cast<size_t>(Samples(0.1));
+    Buffer b(length + fade);
     Osc saw(Osc::Shape::Saw), sub(Osc::Shape::Sine), shimmer(Osc::Shape::Sine), lfo(Osc::Shape::Sine);
     Svf lp;
     for (size_t i = 0; i < b.size(); ++i) {
@@ -16,6 +18,11 @@ Buffer LaserLoop() {
         b[i] = static_cast<float>(0.45 * lp.Process(saw.Next(110)) + 0.35 * sub.Next(55) +
                                   0.12 * shimmer.Next(880) * (0.5 + 0.5 * wobble));
     }
+    for (size_t i = 0; i < fade; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(fade);
+        b[i] = b[i] * k + b[length + i] * (1 - k);
+    }
+    b.resize(length);
     return b;
 }
 
