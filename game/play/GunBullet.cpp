@@ -15,6 +15,7 @@
 #include "game/play/EffectPool.h"
 #include "game/play/Rocket.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 constexpr float HitRayLength = 100;
@@ -72,7 +73,7 @@ void GunBullet::HitEffect(eng::Vec2 towards, unsigned mask, eng::Vec2 fallback) 
     s.anim = balls->fireHit;
     s.rotation = static_cast<float>(GetScene().random.Rotation());
     s.scale = 1;
-    s.sortingOrder = 50;
+    s.sortingOrder = DrawOrders::Effect;
     EffectPool::use->SetController(s);
 }
 

@@ -25,6 +25,7 @@
 #include "game/play/Laser.h"
 #include "game/play/Magnet.h"
 #include "game/play/TouchpadUI.h"
+#include "game/scene/DrawOrders.h"
 #include "game/ui/GameplayMenu.h"
 
 namespace {
@@ -283,7 +284,7 @@ void Platform::DeathStep(float dt) {
     s.anim = deadController;
     s.action = [this] { Lose(); };
     s.scale = 1;
-    s.sortingOrder = 50;
+    s.sortingOrder = DrawOrders::Effect;
     s.isUnscaled = true;
     EffectPool::use->SetControllerAdd(s);
 }

@@ -14,6 +14,7 @@
 #include "game/play/Platform.h"
 #include "game/play/RocketFlight.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ Rocket* Rocket::Build(eng::Scene& scene, int layer, const Look& look) {
         lamp.GetTransform().localPosition = look.lampOffset;
         r->blinks = lamp.AddComponent<eng::SpriteRenderer>();
         r->blinks->sprite = look.lamp;
-        r->blinks->sortingOrder = look.sortingOrder + 1;
+        r->blinks->sortingOrder = look.lampOrder;
         r->blinks->blend = eng::BlendMode::Additive;
         r->sprites.push_back(r->blinks);
     }
@@ -148,7 +149,7 @@ void Rocket::Explode(eng::Transform* attachTo, bool withSound) {
     s.anim = controller;
     s.rotation = static_cast<float>(GetScene().random.Rotation());
     s.scale = muzzle;
-    s.sortingOrder = 50;
+    s.sortingOrder = DrawOrders::Effect;
     EffectPool::use->SetController(s);
 }
 

@@ -72,7 +72,7 @@ public:
         eng::Vec2 lampOffset;
         float faceOffset = 0.3f;  // the tip's distance ahead of the centre
         float radius = 0.12f;     // the trigger
-        int sortingOrder = 50;
+        int sortingOrder = 0, lampOrder = 0;
     };
     Look look;
 

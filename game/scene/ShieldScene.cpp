@@ -17,12 +17,12 @@
 #include "game/play/Platform.h"
 #include "game/play/PowerField.h"
 #include "game/scene/AnimatorAssets.h"
+#include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
 #include "game/scene/SoundAssets.h"
 
 namespace {
 
-constexpr int DomeOrder = 47, HoverOrder = 48, FieldOrder = 34;
 constexpr eng::Vec2 DomeSize{2.3f, 0.5f};  // the trigger over the paddle's face
 constexpr float FieldThickness = 0.2f;
 
@@ -56,8 +56,8 @@ void BuildDefence(eng::Scene& scene, Manager& manager, Platform& paddle, eng::Re
     box->SetTrigger(true);
     box->SetEnabled(false);
     d->coll = box;
-    eng::SpriteRenderer* dome = Sprite(scene, "Dome", d->parent, Find(render, "shield_defence"), DomeOrder);
-    d->hover = Sprite(scene, "Hover", &dome->GetTransform(), Find(render, "shield_defence_hover"), HoverOrder);
+    eng::SpriteRenderer* dome = Sprite(scene, "Dome", d->parent, Find(render, "shield_defence"), DrawOrders::ShieldDome);
+    d->hover = Sprite(scene, "Hover", &dome->GetTransform(), Find(render, "shield_defence_hover"), DrawOrders::ShieldHover);
     d->clip = SoundAssets::Load(scene, assets, "sounds/shield_up.wav");
     auto* events = o.AddComponent<eng::AnimationEvents>();
     events->Add("IN", [d] { d->IN(); });
@@ -75,7 +75,7 @@ void BuildPowerField(eng::Scene& scene, Manager& manager, Platform& paddle, eng:
     eng::Object& o = scene.CreateObject("PowerField");
     o.GetTransform().localPosition = {0, paddle.parent->Position().y - ShieldScene::FieldBelowPaddle};
     auto* f = o.AddComponent<PowerField>();
-    eng::SpriteRenderer* band = Sprite(scene, "Band", &o.GetTransform(), Find(render, "shield_power_field"), FieldOrder);
+    eng::SpriteRenderer* band = Sprite(scene, "Band", &o.GetTransform(), Find(render, "shield_power_field"), DrawOrders::PowerField);
     if (band->sprite) band->GetTransform().localScale = {width / band->sprite->WorldSize().x, 1};
     f->sprites.push_back(band);
     // The collider's own object: the clips switch it on and off.

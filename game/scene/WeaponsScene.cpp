@@ -16,14 +16,12 @@
 #include "game/play/Platform.h"
 #include "game/play/Rocket.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
+#include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
 #include "game/scene/SoundAssets.h"
 
 namespace {
 
-// Draw order: the beam under the paddle's pieces, its flashes over them; bullets and rockets
-// with the effects.
-constexpr int BeamOrder = 36, MuzzleOrder = 46, ContactOrder = 48, BulletOrder = 45, RocketOrder = 49;
 constexpr float MuzzleHeight = 0.2f;  // above the paddle's centre, just over its face
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
@@ -62,16 +60,16 @@ void BuildLaser(eng::Scene& scene, Manager& manager, Platform& paddle, eng::Rend
     laser->controller = Clip(manager, "laserBeam");
     laser->contactController = Clip(manager, "laserContact");
     laser->outController = Clip(manager, "laserOut");
-    laser->muzzle = Sprite(scene, "Muzzle", &root.GetTransform(), Find(render, "laser_muzzle_00"), MuzzleOrder);
+    laser->muzzle = Sprite(scene, "Muzzle", &root.GetTransform(), Find(render, "laser_muzzle_00"), DrawOrders::LaserMuzzle);
     // The beam's sprites stand along its up axis: turned back a quarter from the root.
     eng::Object& beam = scene.CreateObject("Beam", &root.GetTransform());
     beam.GetTransform().localRotation = -90;
     laser->beam = &beam.GetTransform();
-    laser->body = Sprite(scene, "Body", laser->beam, Find(render, "laser_beam_00"), BeamOrder);
+    laser->body = Sprite(scene, "Body", laser->beam, Find(render, "laser_beam_00"), DrawOrders::LaserBeam);
     eng::Object& out = scene.CreateObject("Out", &root.GetTransform());
     out.GetTransform().localRotation = -90;
-    laser->spriteOut = Sprite(scene, "SpriteOut", &out.GetTransform(), Find(render, "laser_out_00"), BeamOrder);
-    laser->contact = Sprite(scene, "Contact", &root.GetTransform(), Find(render, "laser_contact_00"), ContactOrder);
+    laser->spriteOut = Sprite(scene, "SpriteOut", &out.GetTransform(), Find(render, "laser_out_00"), DrawOrders::LaserBeam);
+    laser->contact = Sprite(scene, "Contact", &root.GetTransform(), Find(render, "laser_contact_00"), DrawOrders::LaserContact);
     if (auto clip = SoundAssets::Load(scene, assets, "sounds/laser_loop.wav")) {
         laser->audioLaser = root.AddComponent<eng::AudioSource>();
         laser->audioLaser->clip = clip;
@@ -82,7 +80,7 @@ void BuildLaser(eng::Scene& scene, Manager& manager, Platform& paddle, eng::Rend
 }
 
 void BuildGuns(eng::Scene& scene, Platform& paddle, eng::RenderSystem* render, const eng::Assets* assets) {
-    GunBullet* original = GunBullet::Build(scene, Layers::PlayerBullet, Find(render, "gun_bullet"), BulletOrder);
+    GunBullet* original = GunBullet::Build(scene, Layers::PlayerBullet, Find(render, "gun_bullet"), DrawOrders::GunBullet);
     original->GetObject().name = "GunBulletTemplate";
     paddle.gunBullet.original = original;
     paddle.gunBullet.Reserve(WeaponsScene::GunBulletsReserved);
@@ -112,12 +110,13 @@ RocketTemplates WeaponsScene::BuildRockets(eng::Scene& scene, Manager& manager, 
     rocketLook.lampOffset = {0.12f, 0};
     rocketLook.faceOffset = 0.25f;
     rocketLook.radius = 0.09f;
-    rocketLook.sortingOrder = RocketOrder;
+    rocketLook.sortingOrder = DrawOrders::Rocket;
+    rocketLook.lampOrder = DrawOrders::RocketLamp;
     Rocket::Look plasmaLook;
     plasmaLook.body = Find(render, "plasma_00");
     plasmaLook.faceOffset = 0.14f;
     plasmaLook.radius = 0.11f;
-    plasmaLook.sortingOrder = RocketOrder;
+    plasmaLook.sortingOrder = DrawOrders::Rocket;
     auto death = SoundAssets::Load(scene, assets, "sounds/rocket_blast.wav");
     auto fly = SoundAssets::Load(scene, assets, "sounds/rocket_fly.wav");
     const Simple2DAnimatorController* explosion = Clip(manager, "bigExpl");

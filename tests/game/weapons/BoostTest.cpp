@@ -6,6 +6,7 @@
 
 #include "WeaponsFixture.h"
 #include "engine/core/Object.h"
+#include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -156,7 +157,7 @@ TEST_F(BoostTest, TheMenuSlowsTheGameToATenthAndTheFirstOpeningExplainsIt) {
     for (size_t page = 0; page <= boost().fAQ->lists.size(); ++page) boost().fAQ->Click();
     EXPECT_FALSE(boost().fAQ->Showing());
     EXPECT_FLOAT_EQ(TimeScale(), Boost::MenuTimeScale) << "the menu's slow motion comes back";
-    EXPECT_EQ(prefs->GetInt(Boost::StartKey, 0), 1);
+    EXPECT_EQ(game.prefs->GetInt(Boost::StartKey, 0), 1);
 
     // A touch on the touch area leaves it: full speed, the paddle free.
     FingerDown({0, PaddlePos().y});

@@ -45,7 +45,7 @@ protected:
     }
     // The rocket template's pool, its rockets flown by `flight`.
     void MakeRockets() {
-        templates = WeaponsScene::BuildRockets(*scene, *manager, &flight, render, assets.get());
+        templates = WeaponsScene::BuildRockets(*scene, *manager, &flight, render, game.assets.get());
         rockets.original = templates.rocket;
         plasmas.original = templates.plasma;
         launch = &scene->CreateObject("Launch").GetTransform();
