@@ -21,7 +21,7 @@ class BoostFAQ;
 class Boost : public eng::Component {
 public:
     static constexpr float MenuTimeScale = 0.1f;
-    static constexpr float FadeSeconds = 0.25f;  // real seconds of the menu's fade in and out
+    static constexpr float FadeSeconds = 0.25f;            // real seconds of the menu's fade in and out
     static constexpr const char* StartKey = "StartBoost";  // plain preference: the panel was shown
 
     static inline Boost* use = nullptr;

@@ -10,7 +10,9 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 
-std::string BoostComp::Key(BoostType type) { return "Boost_" + std::string(EnumNames<BoostType>::names[static_cast<size_t>(type)]); }
+std::string BoostComp::Key(BoostType type) {
+    return "Boost_" + std::string(EnumNames<BoostType>::names[static_cast<size_t>(type)]);
+}
 
 void BoostComp::Init() {
     count = GameGPS::GetInt(Key(type), DefaultCount);

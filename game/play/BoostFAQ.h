@@ -40,8 +40,8 @@ public:
     eng::Object* icon = nullptr;
     std::vector<ListFAQ> lists;
     std::shared_ptr<const eng::AudioClip> openClip;  // the main menu's window sound
-    float time = 1;  // the time scale saved while the panel is open
-    int value = -1;  // the page; -1 the intro
+    float time = 1;                                  // the time scale saved while the panel is open
+    int value = -1;                                  // the page; -1 the intro
 
     void Open();
     void Click();

@@ -65,7 +65,8 @@ void GunBullet::HitEffect(eng::Vec2 towards, unsigned mask, eng::Vec2 fallback) 
     if (mask != 0)
         if (eng::PhysicsWorld* world = eng::PhysicsWorld::Of(GetScene())) {
             const eng::Vec2 from = GetTransform().Position();
-            if (const eng::RaycastHit2D hit = world->Queries().Raycast(from, towards - from, HitRayLength, mask))
+            if (const eng::RaycastHit2D hit =
+                    world->Queries().Raycast(from, towards - from, HitRayLength, mask))
                 at = hit.point;
         }
     EffectPool::Settings s;

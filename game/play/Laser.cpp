@@ -16,11 +16,13 @@
 
 namespace {
 
-constexpr float FiringWidth = 0.15f;    // the beam damages once it is this wide
-constexpr float FadeOutWidth = 0.1f;    // below this the fade-out beam takes over
+constexpr float FiringWidth = 0.15f;     // the beam damages once it is this wide
+constexpr float FadeOutWidth = 0.1f;     // below this the fade-out beam takes over
 constexpr float SoundVolumeSetting = 1;  // the player's sound volume once the settings exist
 
-float Towards(float current, float target, float maxDelta) { return eng::math::MoveTowards(current, target, maxDelta); }
+float Towards(float current, float target, float maxDelta) {
+    return eng::math::MoveTowards(current, target, maxDelta);
+}
 
 void ScaleTo(eng::SpriteRenderer* s, float k) {
     if (s) s->GetTransform().localScale = {k, k};
@@ -31,7 +33,8 @@ void ScaleTo(eng::SpriteRenderer* s, float k) {
 void Laser::Show(eng::SpriteRenderer* s, const Simple2DAnimatorController* c, int frame) {
     if (!s || !c) return;
     const Simple2DAnimatorDataList* clip = c->First();
-    if (clip && frame >= 0 && frame <= clip->LastFrame()) s->sprite = clip->sprites[static_cast<size_t>(frame)];
+    if (clip && frame >= 0 && frame <= clip->LastFrame())
+        s->sprite = clip->sprites[static_cast<size_t>(frame)];
 }
 
 void Laser::Active(float t) {
@@ -71,13 +74,15 @@ void Laser::Clear() {
 void Laser::MyUpdate() {
     if (!IsActive) return;
     const float dt = GetScene().time.deltaTime;
-    if (audioLaser && beam) audioLaser->SetVolume(eng::math::Clamp(beam->localScale.x, 0.0f, SoundVolumeSetting));
+    if (audioLaser && beam)
+        audioLaser->SetVolume(eng::math::Clamp(beam->localScale.x, 0.0f, SoundVolumeSetting));
     const struct {
         const Simple2DAnimatorController* c;
         eng::SpriteRenderer* s;
         float& t;
         int& i;
-    } loops[] = {{muzzleController, muzzle, t1, i1}, {controller, body, t2, i2}, {contactController, contact, t3, i3}};
+    } loops[] = {
+        {muzzleController, muzzle, t1, i1}, {controller, body, t2, i2}, {contactController, contact, t3, i3}};
     for (const auto& l : loops) {
         const Simple2DAnimatorDataList* clip = l.c ? l.c->First() : nullptr;
         if (!clip || clip->sprites.empty()) continue;

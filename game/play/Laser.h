@@ -18,7 +18,7 @@ class Simple2DAnimatorController;
 class Laser : public eng::Component {
 public:
     bool isEnemy = false;
-    eng::Transform* direction = nullptr;  // the beam points along its right axis
+    eng::Transform* direction = nullptr;     // the beam points along its right axis
     eng::AudioSource* audioLaser = nullptr;  // looping
     int damage = 3;
     float muzzleZoom = 1;  // scale per second

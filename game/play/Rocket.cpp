@@ -129,7 +129,8 @@ void Rocket::LampStep(float dt) {
         blinkTime = GetScene().random.Range(0.1f, 0.7f);
         blinkTimeout = 0;
     }
-    if (blinks) blinks->color = eng::Color::Lerp(blinks->color, colorBlink, eng::math::Clamp01(dt * blinkSpeed));
+    if (blinks)
+        blinks->color = eng::Color::Lerp(blinks->color, colorBlink, eng::math::Clamp01(dt * blinkSpeed));
 }
 
 void Rocket::Homing(float dt) {

@@ -37,7 +37,7 @@ public:
     eng::Transform* parent = nullptr;
     eng::Transform* face = nullptr;  // the tip
     eng::Object* obj = nullptr;
-    eng::SpriteRenderer* blinks = nullptr;  // the lamp; none for a plasma shot
+    eng::SpriteRenderer* blinks = nullptr;      // the lamp; none for a plasma shot
     std::vector<eng::SpriteRenderer*> sprites;  // hidden on removal
     eng::CircleCollider2D* coll = nullptr;
     float time = 0;  // flight progress 0..1

@@ -62,7 +62,8 @@ void BuildButtons(eng::Scene& scene, eng::RectTransform& body, const eng::Font* 
     for (int k = 0; k < n; ++k) {
         const ButtonRow& row = Buttons[k];
         const float x = (k - (n - 1) / 2.0f) * ButtonStep;
-        eng::Image& face = eng::UiBuilder::CreateImage(body, EnumNames<BoostType>::names[static_cast<size_t>(row.type)].data());
+        eng::Image& face = eng::UiBuilder::CreateImage(
+            body, EnumNames<BoostType>::names[static_cast<size_t>(row.type)].data());
         face.sprite = round;
         if (!round) face.color = eng::Color::Hex(0x24335a);
         face.Rect().Place({0.5f, 0.5f}, {x, RowY}, ButtonSize);
@@ -86,8 +87,8 @@ void BuildButtons(eng::Scene& scene, eng::RectTransform& body, const eng::Font* 
     }
 }
 
-BoostFAQ* BuildFAQ(eng::Scene& scene, const GameEnvironment& env, eng::RectTransform& root, const eng::Font* font,
-                   std::vector<ListFAQ> pages) {
+BoostFAQ* BuildFAQ(eng::Scene& scene, const GameEnvironment& env, eng::RectTransform& root,
+                   const eng::Font* font, std::vector<ListFAQ> pages) {
     eng::Image& dim = eng::UiBuilder::CreateImage(root, "FAQ", eng::Color(0, 0, 0, 0.6f));
     dim.sprite = ScreenWidgets::Find(scene, "ui_dim");
     if (dim.sprite) dim.color = eng::Color::White();
@@ -113,7 +114,8 @@ BoostFAQ* BuildFAQ(eng::Scene& scene, const GameEnvironment& env, eng::RectTrans
     eng::Image& icon = Picture(panel.Rect(), "Icon", nullptr, {0.5f, 0.5f}, {0, 60}, {120, 120});
     faq->icon = &icon.GetObject();
     faq->ico = &icon;
-    faq->header = &ScreenWidgets::Label(panel.Rect(), "Header", "", font, 28, {0.5f, 0.5f}, {0, -70}, {520, 110});
+    faq->header =
+        &ScreenWidgets::Label(panel.Rect(), "Header", "", font, 28, {0.5f, 0.5f}, {0, -70}, {520, 110});
     eng::Button& next = ScreenWidgets::PillButton(scene, panel.Rect(), "Next", "", font, {0.5f, 0}, {0, 80});
     faq->button = next.GetObject().GetComponentInChildren<eng::Text>();
     next.onClick.Add([faq] { faq->Click(); });
@@ -127,20 +129,22 @@ void BuildTimers(eng::Scene& scene, eng::RectTransform& root, const eng::Font* f
         eng::RectTransform& slot = eng::UiBuilder::CreateRect(root, "BoostTimer");
         slot.Place({0, 1}, {24 + SlotSize.x / 2, SlotTop - k * (SlotSize.y + 12)}, SlotSize);
         auto* timer = slot.GetObject().AddComponent<BoostTimer>();
-        timer->icon = &Picture(slot, "Icon", nullptr, {0, 0.5f}, {SlotSize.y / 2, 0}, {SlotSize.y, SlotSize.y});
+        timer->icon =
+            &Picture(slot, "Icon", nullptr, {0, 0.5f}, {SlotSize.y / 2, 0}, {SlotSize.y, SlotSize.y});
         timer->des = timer->icon;
         eng::Image& track = Picture(slot, "Bar", ScreenWidgets::Find(scene, "ui_bar_frame"), {0, 0.5f},
                                     {SlotSize.y + 8 + 70, -10}, {140, 16});
         if (!track.sprite) track.color = eng::Color(0, 0, 0, 0.5f);
-        eng::Image& fill = Picture(track.Rect(), "Fill", ScreenWidgets::Find(scene, "ui_bar_fill"), {0.5f, 0.5f},
-                                   {0, 0}, {140, 16});
+        eng::Image& fill = Picture(track.Rect(), "Fill", ScreenWidgets::Find(scene, "ui_bar_fill"),
+                                   {0.5f, 0.5f}, {0, 0}, {140, 16});
         fill.Rect().Stretch(3);
         auto* slider = track.GetObject().AddComponent<eng::Slider>();
         slider->fillRect = &fill.Rect();
         slider->interactable = false;
         slider->disabledColor = eng::Color::White();
         timer->slider = slider;
-        timer->time = &ScreenWidgets::Label(slot, "Time", "", font, 26, {0, 0.5f}, {SlotSize.y + 8 + 70, 14}, {140, 30});
+        timer->time = &ScreenWidgets::Label(slot, "Time", "", font, 26, {0, 0.5f}, {SlotSize.y + 8 + 70, 14},
+                                            {140, 30});
         timer->time->outline = true;
         slot.GetObject().SetActive(false);
         hud.timers.push_back(timer);
@@ -163,7 +167,8 @@ Boost* BoostScene::Build(eng::Scene& scene, const GameEnvironment& env, Manager&
     eng::RectTransform& body = eng::UiBuilder::CreateRect(menu, "Body");
     body.Stretch();
     boost->body = &body.GetObject();
-    eng::Text& title = ScreenWidgets::Label(body, "Title", "BOOSTS", font, 40, {0.5f, 0.5f}, {0, RowY + 120}, {500, 60});
+    eng::Text& title =
+        ScreenWidgets::Label(body, "Title", "BOOSTS", font, 40, {0.5f, 0.5f}, {0, RowY + 120}, {500, 60});
     title.outline = true;
     std::vector<ListFAQ> pages;
     BuildButtons(scene, body, font, *boost, pages);
@@ -171,7 +176,8 @@ Boost* BoostScene::Build(eng::Scene& scene, const GameEnvironment& env, Manager&
     menu.GetObject().SetActive(false);
 
     if (GameplayMenu* hud = manager.gameplayMenu; hud && hud->obj)
-        if (auto* hudRoot = hud->obj->GetComponent<eng::RectTransform>()) BuildTimers(scene, *hudRoot, font, *hud);
+        if (auto* hudRoot = hud->obj->GetComponent<eng::RectTransform>())
+            BuildTimers(scene, *hudRoot, font, *hud);
     if (manager.touchpad) manager.touchpad->boost = boost->menu;
     manager.boost = boost;
     return boost;

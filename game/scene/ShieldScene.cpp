@@ -28,12 +28,13 @@ constexpr float FieldThickness = 0.2f;
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
     const eng::Sprite* s = render ? render->Atlas().Find(name) : nullptr;
-    if (render && render->Atlas().Count() > 0 && !s) eng::Log::Warning("ShieldScene: no sprite \"" + name + "\"");
+    if (render && render->Atlas().Count() > 0 && !s)
+        eng::Log::Warning("ShieldScene: no sprite \"" + name + "\"");
     return s;
 }
 
-eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent, const eng::Sprite* sprite,
-                            int order) {
+eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent,
+                            const eng::Sprite* sprite, int order) {
     auto* sr = scene.CreateObject(name, parent).AddComponent<eng::SpriteRenderer>();
     sr->sprite = sprite;
     sr->sortingOrder = order;
@@ -56,8 +57,10 @@ void BuildDefence(eng::Scene& scene, Manager& manager, Platform& paddle, eng::Re
     box->SetTrigger(true);
     box->SetEnabled(false);
     d->coll = box;
-    eng::SpriteRenderer* dome = Sprite(scene, "Dome", d->parent, Find(render, "shield_defence"), DrawOrders::ShieldDome);
-    d->hover = Sprite(scene, "Hover", &dome->GetTransform(), Find(render, "shield_defence_hover"), DrawOrders::ShieldHover);
+    eng::SpriteRenderer* dome =
+        Sprite(scene, "Dome", d->parent, Find(render, "shield_defence"), DrawOrders::ShieldDome);
+    d->hover = Sprite(scene, "Hover", &dome->GetTransform(), Find(render, "shield_defence_hover"),
+                      DrawOrders::ShieldHover);
     d->clip = SoundAssets::Load(scene, assets, "sounds/shield_up.wav");
     auto* events = o.AddComponent<eng::AnimationEvents>();
     events->Add("IN", [d] { d->IN(); });
@@ -75,7 +78,8 @@ void BuildPowerField(eng::Scene& scene, Manager& manager, Platform& paddle, eng:
     eng::Object& o = scene.CreateObject("PowerField");
     o.GetTransform().localPosition = {0, paddle.parent->Position().y - ShieldScene::FieldBelowPaddle};
     auto* f = o.AddComponent<PowerField>();
-    eng::SpriteRenderer* band = Sprite(scene, "Band", &o.GetTransform(), Find(render, "shield_power_field"), DrawOrders::PowerField);
+    eng::SpriteRenderer* band =
+        Sprite(scene, "Band", &o.GetTransform(), Find(render, "shield_power_field"), DrawOrders::PowerField);
     if (band->sprite) band->GetTransform().localScale = {width / band->sprite->WorldSize().x, 1};
     f->sprites.push_back(band);
     // The collider's own object: the clips switch it on and off.

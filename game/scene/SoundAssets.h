@@ -12,5 +12,6 @@ class Scene;
 
 class SoundAssets {
 public:
-    static std::shared_ptr<const eng::AudioClip> Load(eng::Scene& scene, const eng::Assets* assets, const char* file);
+    static std::shared_ptr<const eng::AudioClip> Load(eng::Scene& scene, const eng::Assets* assets,
+                                                      const char* file);
 };

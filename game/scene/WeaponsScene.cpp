@@ -26,18 +26,20 @@ constexpr float MuzzleHeight = 0.2f;  // above the paddle's centre, just over it
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
     const eng::Sprite* s = render ? render->Atlas().Find(name) : nullptr;
-    if (render && render->Atlas().Count() > 0 && !s) eng::Log::Warning("WeaponsScene: no sprite \"" + name + "\"");
+    if (render && render->Atlas().Count() > 0 && !s)
+        eng::Log::Warning("WeaponsScene: no sprite \"" + name + "\"");
     return s;
 }
 
 const Simple2DAnimatorController* Clip(const Manager& manager, const char* name) {
     const Simple2DAnimatorController* c = manager.animations ? manager.animations->Find(name) : nullptr;
-    if (manager.animations && !c) eng::Log::Warning(std::string("WeaponsScene: no sprite clip \"") + name + "\"");
+    if (manager.animations && !c)
+        eng::Log::Warning(std::string("WeaponsScene: no sprite clip \"") + name + "\"");
     return c;
 }
 
-eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent, const eng::Sprite* sprite,
-                            int order) {
+eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent,
+                            const eng::Sprite* sprite, int order) {
     auto* sr = scene.CreateObject(name, parent).AddComponent<eng::SpriteRenderer>();
     sr->sprite = sprite;
     sr->sortingOrder = order;
@@ -60,7 +62,8 @@ void BuildLaser(eng::Scene& scene, Manager& manager, Platform& paddle, eng::Rend
     laser->controller = Clip(manager, "laserBeam");
     laser->contactController = Clip(manager, "laserContact");
     laser->outController = Clip(manager, "laserOut");
-    laser->muzzle = Sprite(scene, "Muzzle", &root.GetTransform(), Find(render, "laser_muzzle_00"), DrawOrders::LaserMuzzle);
+    laser->muzzle = Sprite(scene, "Muzzle", &root.GetTransform(), Find(render, "laser_muzzle_00"),
+                           DrawOrders::LaserMuzzle);
     // The beam's sprites stand along its up axis: turned back a quarter from the root.
     eng::Object& beam = scene.CreateObject("Beam", &root.GetTransform());
     beam.GetTransform().localRotation = -90;
@@ -68,8 +71,10 @@ void BuildLaser(eng::Scene& scene, Manager& manager, Platform& paddle, eng::Rend
     laser->body = Sprite(scene, "Body", laser->beam, Find(render, "laser_beam_00"), DrawOrders::LaserBeam);
     eng::Object& out = scene.CreateObject("Out", &root.GetTransform());
     out.GetTransform().localRotation = -90;
-    laser->spriteOut = Sprite(scene, "SpriteOut", &out.GetTransform(), Find(render, "laser_out_00"), DrawOrders::LaserBeam);
-    laser->contact = Sprite(scene, "Contact", &root.GetTransform(), Find(render, "laser_contact_00"), DrawOrders::LaserContact);
+    laser->spriteOut =
+        Sprite(scene, "SpriteOut", &out.GetTransform(), Find(render, "laser_out_00"), DrawOrders::LaserBeam);
+    laser->contact = Sprite(scene, "Contact", &root.GetTransform(), Find(render, "laser_contact_00"),
+                            DrawOrders::LaserContact);
     if (auto clip = SoundAssets::Load(scene, assets, "sounds/laser_loop.wav")) {
         laser->audioLaser = root.AddComponent<eng::AudioSource>();
         laser->audioLaser->clip = clip;
@@ -80,7 +85,8 @@ void BuildLaser(eng::Scene& scene, Manager& manager, Platform& paddle, eng::Rend
 }
 
 void BuildGuns(eng::Scene& scene, Platform& paddle, eng::RenderSystem* render, const eng::Assets* assets) {
-    GunBullet* original = GunBullet::Build(scene, Layers::PlayerBullet, Find(render, "gun_bullet"), DrawOrders::GunBullet);
+    GunBullet* original =
+        GunBullet::Build(scene, Layers::PlayerBullet, Find(render, "gun_bullet"), DrawOrders::GunBullet);
     original->GetObject().name = "GunBulletTemplate";
     paddle.gunBullet.original = original;
     paddle.gunBullet.Reserve(WeaponsScene::GunBulletsReserved);

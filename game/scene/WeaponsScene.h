@@ -19,7 +19,8 @@ struct RocketTemplates {
 
 class WeaponsScene {
 public:
-    static constexpr int GunBulletsReserved = 8;  // two guns, a volley or so in flight: play never grows the pool
+    static constexpr int GunBulletsReserved =
+        8;  // two guns, a volley or so in flight: play never grows the pool
 
     // Needs the paddle built first.
     static void Build(eng::Scene& scene, Manager& manager, Platform& paddle, eng::RenderSystem* render,

@@ -107,7 +107,9 @@ void RocketBody(cairo_t* cr, int w, int h) {
     cairo_fill(cr);
 }
 
-void RocketLamp(cairo_t* cr, int w, int h) { RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 0.3, 0.2, 1}, 0.3); }
+void RocketLamp(cairo_t* cr, int w, int h) {
+    RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 0.3, 0.2, 1}, 0.3);
+}
 
 // A ball of violet plasma, turning with the frame.
 void Plasma(cairo_t* cr, int w, int h, int frame, double) {
@@ -180,7 +182,8 @@ void AddWeapons(SpriteSet& set) {
     set.Add("rocket", 64, 22, RocketBody);
     set.Add("rocket_lamp", 12, 12, RocketLamp);
     set.AddSeries("plasma", 4, 36, 36, Plasma);
-    set.Add("shield_defence", 300, 70, [](cairo_t* cr, int w, int h) { DefenceDome(cr, w, h, false); }, {0.5, 0.0});
+    set.Add("shield_defence", 300, 70, [](cairo_t* cr, int w, int h) { DefenceDome(cr, w, h, false); },
+            {0.5, 0.0});
     set.Add("shield_defence_hover", 300, 70, [](cairo_t* cr, int w, int h) { DefenceDome(cr, w, h, true); },
             {0.5, 0.0});
     set.Add("shield_power_field", 32, 40, PowerFieldBand);

@@ -49,9 +49,9 @@ Buffer RocketBlast() {
     for (size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
         lp.Set(300 + 7000 * std::exp(-t / 0.05), 0.8);
-        b[i] = static_cast<float>(std::tanh(1.6 * (0.9 * lp.Process(noise.Next()) * Decay(t, 0.001, 0.14) +
-                                                   0.8 * sub.Next(60 + 80 * std::exp(-t / 0.04)) *
-                                                       Decay(t, 0.001, 0.12))));
+        b[i] = static_cast<float>(
+            std::tanh(1.6 * (0.9 * lp.Process(noise.Next()) * Decay(t, 0.001, 0.14) +
+                             0.8 * sub.Next(60 + 80 * std::exp(-t / 0.04)) * Decay(t, 0.001, 0.12))));
     }
     return b;
 }

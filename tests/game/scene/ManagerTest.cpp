@@ -30,10 +30,10 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                         "lose flash colour", "templates", "GameplayMenu", "BallManager",
                                         "EffectPool", "PowerField", "LocationManager", "Boost", "Defence",
                                         "paddle locked", "GameTimer", "rate counter", "IsInitialized"}));
-    EXPECT_EQ(Names(Manager::FrameSteps()),
-              (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
-                                        "BallManager", "EffectPool", "GameplayMenu", "Defence", "lose flash",
-                                        "win test"}));
+    EXPECT_EQ(
+        Names(Manager::FrameSteps()),
+        (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform", "BallManager",
+                                  "EffectPool", "GameplayMenu", "Defence", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);

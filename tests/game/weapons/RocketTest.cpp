@@ -63,7 +63,11 @@ TEST_F(RocketTest, EachHitEndsTheRocketByItsRule) {
              platform->gunBullet.Get()->Fire(r.parent->Position() + eng::Vec2{0, -1}, {0, 16});
          },
          GunBullet::ShotDownScore, 0},
-        {"the laser", [&](Rocket& r) { r.parent->SetPosition(PaddlePos() + eng::Vec2{0, 4}), platform->laser->Active(5); }, 0, 0},
+        {"the laser",
+         [&](Rocket& r) {
+             r.parent->SetPosition(PaddlePos() + eng::Vec2{0, 4}), platform->laser->Active(5);
+         },
+         0, 0},
     };
     for (const Case& c : cases) {
         manager->NewGame();
