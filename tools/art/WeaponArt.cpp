@@ -21,21 +21,19 @@ void LaserMuzzle(cairo_t* cr, int w, int h, int frame, double) {
 // The beam runs along y and is the same in every row, so it stretches to any length; the
 // frames shimmer across its width.
 void LaserBeam(cairo_t* cr, int w, int h, int frame, double) {
-    const double cx = w / 2.0;
     const double wobble = 1 + 0.12 * std::sin(frame * M_PI / 2);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
     AddStop(p, 0, WithAlpha(LaserGlow, 0));
-    AddStop(p, 0.5 - 0.22 * wobble, WithAlpha(LaserGlow, 0.55));
-    AddStop(p, 0.5 - 0.08 * wobble, WithAlpha(Mix(LaserGlow, LaserCore, 0.6), 1));
+    AddStop(p, 0.5 - 0.3 * wobble, WithAlpha(LaserGlow, 0.45));
+    AddStop(p, 0.5 - 0.12 * wobble, WithAlpha(Mix(LaserGlow, LaserCore, 0.5), 1));
     AddStop(p, 0.5, LaserCore);
-    AddStop(p, 0.5 + 0.08 * wobble, WithAlpha(Mix(LaserGlow, LaserCore, 0.6), 1));
-    AddStop(p, 0.5 + 0.22 * wobble, WithAlpha(LaserGlow, 0.55));
+    AddStop(p, 0.5 + 0.12 * wobble, WithAlpha(Mix(LaserGlow, LaserCore, 0.5), 1));
+    AddStop(p, 0.5 + 0.3 * wobble, WithAlpha(LaserGlow, 0.45));
     AddStop(p, 1, WithAlpha(LaserGlow, 0));
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    (void)cx;
 }
 
 // Where the beam burns: a hot spot with sparks thrown about.
@@ -174,10 +172,10 @@ void PowerFieldBand(cairo_t* cr, int w, int h) {
 }  // namespace
 
 void AddWeapons(SpriteSet& set) {
-    set.AddSeries("laser_muzzle", 4, 48, 48, LaserMuzzle);
-    set.AddSeries("laser_beam", 4, 40, 16, LaserBeam);
-    set.AddSeries("laser_contact", 4, 56, 56, LaserContact);
-    set.AddSeries("laser_out", 6, 40, 16, LaserOut);
+    set.AddSeries("laser_muzzle", 4, 64, 64, LaserMuzzle);
+    set.AddSeries("laser_beam", 4, 64, 16, LaserBeam);
+    set.AddSeries("laser_contact", 4, 72, 72, LaserContact);
+    set.AddSeries("laser_out", 6, 64, 16, LaserOut);
     set.Add("gun_bullet", 12, 28, GunBullet);
     set.Add("rocket", 64, 22, RocketBody);
     set.Add("rocket_lamp", 12, 12, RocketLamp);
