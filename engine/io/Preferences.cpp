@@ -129,7 +129,7 @@ bool Preferences::Flush() {
         if (const float* f = std::get_if<float>(&value))
             json[key] = static_cast<double>(*f);  // written with a decimal point, so it reads back as float
         else
-            std::visit([&](const auto& v) { json[key] = v; }, value);
+            std::visit([&json, &name = key](const auto& v) { json[name] = v; }, value);
     }
     const std::string text = JsonText::Write(json, 1);
     std::string error;

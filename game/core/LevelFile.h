@@ -40,6 +40,11 @@ public:
     static bool Check(const LevelMap& map, int gridWidth, int gridHeight, const LevelTemplates* templates,
                       std::string* error = nullptr);
 
+    // Stricter than the game, for the level tools: every id names a "block" or "item" template.
+    // The game leaves a cell with an id of another kind empty ("bhock_pink" loads as nothing);
+    // a pack must never ship one.
+    static bool CheckIds(const LevelMap& map, int gridWidth, int gridHeight, std::string* error = nullptr);
+
     // Reads, unscrambles and parses a file. The errors of Read and Load start with the path.
     static std::optional<LevelMap> Read(const std::string& path, std::string* error = nullptr,
                                         int key = DefaultKey);

@@ -3,14 +3,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "BuildSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
-#include "game/progress/AES.h"
 #include "game/progress/B64X.h"
 #include "game/progress/DataStateJson.h"
+#include "game/progress/ProfileCodec.h"
 
 namespace {
 
@@ -69,10 +68,8 @@ void GameGPS::LoadBinary() {
         lastLoad = StoredProfile::None;
         eng::Log::Info("Profile: none stored, starting a new one");
     } else {
-        std::string why = "it does not decrypt (not Base64, not whole blocks or the wrong key)";
-        std::optional<DataState> state;
-        if (std::optional<std::string> json = AES::Decrypt(stored, settings::ProfilePassword))
-            state = DataStateJson::Parse(*json, &why);
+        std::string why;
+        std::optional<DataState> state = ProfileCodec::Decode(stored, &why);
         if (state) {
             data = std::move(*state);
             for (SaveData& item : data.items) item.Value = B64X::Encode(item.Value);
@@ -117,7 +114,7 @@ bool GameGPS::Save() {
     }
     // The whole time since start is added at every save, by design of the stamp.
     data.realtimeSinceStartup += clock ? static_cast<float>(clock->realtimeSinceStartup) : 0.0f;
-    preferences->SetString(ProfileKey, AES::Encrypt(ToJson(), settings::ProfilePassword));
+    preferences->SetString(ProfileKey, ProfileCodec::Encode(Plain(data)));
     // The cloud copy is written here once saved games are in.
     return preferences->Flush();
 }
@@ -137,12 +134,12 @@ std::string GameGPS::StoredJson(std::string* error) {
         if (error) *error = "no profile is stored";
         return {};
     }
-    std::optional<std::string> json = AES::Decrypt(stored, settings::ProfilePassword);
-    if (!json) {
-        if (error) *error = "the stored profile does not decrypt";
+    std::string json, why;
+    if (!ProfileCodec::Decode(stored, &why, &json)) {
+        if (error) *error = "the stored profile cannot be read: " + why;
         return {};
     }
-    return *json;
+    return json;
 }
 
 void GameGPS::SetBool(std::string_view name, bool val) {

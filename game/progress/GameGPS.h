@@ -72,7 +72,7 @@ public:
     // The live profile as it would be stored, values plain (the profile tool prints it).
     static std::string ToJson();
     // The stored profile decrypted: the JSON exactly as the preference holds it. Empty with a
-    // reason in `error` when there is none or it cannot be read.
+    // reason in `error` when there is none or the game would refuse it.
     static std::string StoredJson(std::string* error = nullptr);
     static StoredProfile LastLoad() { return lastLoad; }
 
