@@ -15,7 +15,7 @@ class LevelFile {
 public:
     // The board the level files are written for, unless the scene sets another.
     static constexpr int DefaultGridWidth = 11;
-    static constexpr int DefaultGridHeight = 11;
+    static constexpr int DefaultGridHeight = 17;
     static constexpr int DefaultKey = settings::LevelKey;
 
     // File text to JSON. Ill-formed UTF-8 gives nullopt.

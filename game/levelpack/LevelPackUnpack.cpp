@@ -1,12 +1,11 @@
-// Unpacking: the extraction runs on a worker thread into a fresh folder beside the levels; the
-// main thread only reads the worker's counter and, once it is done, its result.
-#include <filesystem>
-
+// Unpacking: the install transaction (LevelPackInstall) runs on a worker thread; the main
+// thread only reads the worker's counter and, once it is done, its result.
 #include "engine/archive/ZipArchive.h"
 #include "engine/core/Scene.h"
+#include "game/levelpack/LevelPackInstall.h"
 #include "game/levelpack/LevelPackLoader.h"
 
-eng::Routine LevelPackLoader::Unpack() {
+eng::Routine LevelPackLoader::Unpack(std::string source) {
     float t = 0;
     barBusy = true;
     bar.SetInfo("loader.unpack");
@@ -16,7 +15,7 @@ eng::Routine LevelPackLoader::Unpack() {
     if (worker.joinable()) worker.join();
     progress = 0;
     workerDone = false;
-    worker = std::thread(&LevelPackLoader::UnpackFunc, this, ArchivePath(), LevelsPath());
+    worker = std::thread(&LevelPackLoader::UnpackFunc, this, ArchivePath(), LevelsPath(), source);
     for (;;) {
         co_await eng::NextFrame();
         bar.SetValue(static_cast<float>(progress.load()));
@@ -28,49 +27,20 @@ eng::Routine LevelPackLoader::Unpack() {
         worker.join();
         Log("ZIP decompress: " + zlog);
         if (!zerror.empty()) Log("ZIP decompress failed: " + zerror);
+        // A refused download with no whole levels to fall back on: the packaged copy.
+        if (!zerror.empty() && source != PackagedSource && !LevelPackCheck::IsComplete(LevelsPath(), rules)) {
+            StartRoutine(RestoreZipFile());
+            co_return;
+        }
         GetWorker();
         co_return;
     }
 }
 
-void LevelPackLoader::UnpackFunc(std::string archive, std::string levels) {
-    const std::string staging = levels + "/.unpack";
-    std::error_code ec;
-    std::filesystem::remove_all(staging, ec);
+void LevelPackLoader::UnpackFunc(std::string archive, std::string levels, std::string source) {
     std::string error;
-    const bool ok =
-        eng::ZipArchive::ExtractAll(archive, staging, progress, error) == 1 && SwapIn(staging, error);
-    std::filesystem::remove_all(staging, ec);
+    const bool ok = LevelPackInstall::Install(archive, levels, rules, source, progress, error);
     zerror = ok ? std::string() : error;
     zlog = ok ? "Success!" : "Error!";
     workerDone.store(true, std::memory_order_release);
-}
-
-bool LevelPackLoader::SwapIn(const std::string& staging, std::string& error) const {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path levels = LevelsPath();
-    std::error_code listing;
-    for (fs::directory_iterator it(staging, listing), end; !listing && it != end; it.increment(listing)) {
-        const fs::directory_entry& entry = *it;
-        const fs::path target = levels / entry.path().filename();
-        const fs::path old = levels / (".old-" + entry.path().filename().string());
-        fs::remove_all(old, ec);
-        // The old folder goes aside first, so the new one can take its place in one rename.
-        if (fs::exists(target) && (fs::rename(target, old, ec), ec)) {
-            error = "cannot move " + target.string() + " aside: " + ec.message();
-            return false;
-        }
-        if (fs::rename(entry.path(), target, ec), ec) {
-            error = "cannot move " + target.string() + " in: " + ec.message();
-            fs::rename(old, target, ec);
-            return false;
-        }
-        fs::remove_all(old, ec);
-    }
-    if (listing) {
-        error = "cannot list " + staging + ": " + listing.message();
-        return false;
-    }
-    return true;
 }
