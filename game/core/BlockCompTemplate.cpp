@@ -7,11 +7,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/BlockComp.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 
-// Draw order within the block layer: the face, then its damage, the flash, the animation.
-constexpr int BodyOrder = 10, HoverOrder = 11, AddOrder = 12, AnimOrder = 13;
 constexpr float DripDrop = 0.15f;
 
 eng::SpriteRenderer* Part(eng::Scene& scene, eng::Transform& root, const char* name, int order) {
@@ -33,11 +32,11 @@ BlockComp* BlockComp::Build(eng::Scene& scene, eng::Transform* mapParent, std::s
     b->parent = &root.GetTransform();
     b->coll = root.AddComponent<eng::BoxCollider2D>();
     b->coll->SetSize(size);
-    b->body = Part(scene, root.GetTransform(), "body", BodyOrder);
-    b->hover = Part(scene, root.GetTransform(), "hover", HoverOrder);
-    b->add = Part(scene, root.GetTransform(), "add", AddOrder);
+    b->body = Part(scene, root.GetTransform(), "body", DrawOrders::BlockBody);
+    b->hover = Part(scene, root.GetTransform(), "hover", DrawOrders::BlockHover);
+    b->add = Part(scene, root.GetTransform(), "add", DrawOrders::BlockAdd);
     b->add->blend = eng::BlendMode::Additive;
-    b->toAnim = Part(scene, root.GetTransform(), "anim", AnimOrder);
+    b->toAnim = Part(scene, root.GetTransform(), "anim", DrawOrders::BlockAnim);
     eng::Object& point = scene.CreateObject("bulletPoint", &root.GetTransform());
     // Under the block, clear of its collider, where the drip's drop lets go.
     point.GetTransform().localPosition = {0, -size.y / 2 - DripDrop};

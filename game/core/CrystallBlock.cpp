@@ -13,10 +13,10 @@
 #include "game/play/EffectPool.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 
-constexpr int FaceOrder = 10, FlashOrder = 11, GlitterOrder = 12, BreakOrder = 50;
 constexpr float HitFlashFade = 2;  // the flash lasts half a second
 constexpr int BrokenScore = 50;
 
@@ -55,7 +55,7 @@ void CrystallBlock::Die() {
     s.anim = controller;
     s.rotation = static_cast<float>(GetScene().random.Rotation());
     s.scale = 1;
-    s.sortingOrder = BreakOrder;
+    s.sortingOrder = DrawOrders::Effect;
     s.action = [self] {
         if (self) self->GetDie();
     };
@@ -131,11 +131,14 @@ CrystallBlock* CrystallBlock::Make(Item& on, const eng::Json& settings, const en
     if (library) b->controller = library->Find(settings.value("controller", std::string()));
     // The pictures sit over the middle of the footprint, like the collider.
     const eng::Vec2 middle = on.coll ? on.coll->Offset() : eng::Vec2{};
-    eng::SpriteRenderer* face = Part(on, "face", atlas, "item_crystal_block", FaceOrder, middle);
-    b->blinkBody = Part(on, "flash", atlas, "item_crystal_block_flash", FlashOrder, middle);
+    eng::SpriteRenderer* face =
+        Part(on, "face", atlas, "item_crystal_block", DrawOrders::CrystalBlockFace, middle);
+    b->blinkBody =
+        Part(on, "flash", atlas, "item_crystal_block_flash", DrawOrders::CrystalBlockFlash, middle);
     b->blinkBody->blend = eng::BlendMode::Additive;
     b->blinkBody->color.a = 0;
-    b->blinks = Part(on, "glitter", atlas, "item_crystal_block_glitter", GlitterOrder, middle);
+    b->blinks =
+        Part(on, "glitter", atlas, "item_crystal_block_glitter", DrawOrders::CrystalBlockGlitter, middle);
     b->blinks->blend = eng::BlendMode::Additive;
     b->blinks->color.a = 0;
     b->objects = {&face->GetObject(), &b->blinks->GetObject(), &b->blinkBody->GetObject()};
