@@ -66,6 +66,13 @@ std::optional<std::string> LevelFile::Scramble(std::string_view json, std::strin
                         "; a UTF-8 file cannot hold it");
         return std::nullopt;
     }
+    // A file that starts with U+FEFF reads as a byte-order mark, which reading drops.
+    if (!scrambled.empty() && scrambled.front() == 0xFEFF) {
+        Fail(error, "character " + Hex(plain[0]) +
+                        " at the start scrambles into a byte-order mark with key " + std::to_string(key) +
+                        "; reading would drop it");
+        return std::nullopt;
+    }
     return eng::Utf8::FromUtf16(scrambled);
 }
 

@@ -22,7 +22,8 @@ public:
     static std::optional<std::string> Unscramble(std::string_view fileText, std::string* error = nullptr,
                                                  int key = DefaultKey);
     // JSON to file text. Refused (nullopt) when the JSON is not UTF-8 or when the key would turn
-    // a character into an unpaired surrogate, which a UTF-8 file cannot hold.
+    // a character into an unpaired surrogate, which a UTF-8 file cannot hold, or the first one
+    // into U+FEFF, which reading takes for a byte-order mark.
     static std::optional<std::string> Scramble(std::string_view json, std::string* error = nullptr,
                                                int key = DefaultKey);
 

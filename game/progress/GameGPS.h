@@ -8,6 +8,7 @@
 // store and the game starts from the empty profile; if the copy cannot be made, Save refuses to
 // overwrite the old profile.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,11 @@ public:
     // reason in `error` when there is none or the game would refuse it.
     static std::string StoredJson(std::string* error = nullptr);
     static StoredProfile LastLoad() { return lastLoad; }
+    // The stored profile as the game reads it: none with the reason when there is none or the
+    // game would refuse it (a "profile" that is not a text or is stored twice counts as damaged).
+    static std::optional<DataState> ReadStored(std::string* error = nullptr, std::string* json = nullptr);
+    // Whether the preference store holds a profile at all (good or damaged).
+    static bool IsStored();
 
 private:
     static const SaveData* Find(std::string_view name);
