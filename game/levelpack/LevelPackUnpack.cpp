@@ -1,5 +1,7 @@
 // Unpacking: the install transaction (LevelPackInstall) runs on a worker thread; the main
 // thread only reads the worker's counter and, once it is done, its result.
+#include <algorithm>
+
 #include "engine/archive/ZipArchive.h"
 #include "engine/core/Scene.h"
 #include "game/levelpack/LevelPackInstall.h"
@@ -18,10 +20,14 @@ eng::Routine LevelPackLoader::Unpack(std::string source) {
     worker = std::thread(&LevelPackLoader::UnpackFunc, this, ArchivePath(), LevelsPath(), source);
     for (;;) {
         co_await eng::NextFrame();
-        bar.SetValue(static_cast<float>(progress.load()));
+        const bool done = workerDone.load(std::memory_order_acquire);
+        // The last file shows only once the pack is checked and in place: the bar's end is the
+        // install's end.
+        const float files = static_cast<float>(progress.load());
+        bar.SetValue(done ? files : std::min(files, bar.MaxValue() - 1));
         ShowBar();
         // A refused or broken archive never fills the bar: the worker's end counts as well.
-        if (!bar.AtMaximum() && !workerDone.load(std::memory_order_acquire)) continue;
+        if (!bar.AtMaximum() && !done) continue;
         t += GetScene().time.deltaTime;
         if (t <= 0.5f || !workerDone.load(std::memory_order_acquire)) continue;
         worker.join();
