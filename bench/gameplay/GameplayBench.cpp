@@ -23,6 +23,7 @@
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/GameplayMenu.h"
 #include "tests/support/HeadlessGame.h"
 
 // Every allocation of the program is counted, so the figures show what a frame allocates.
@@ -59,6 +60,7 @@ struct Game {
     HeadlessGame harness{{.assetsDir = TESSARON_ASSETS_DIR}};
     std::unique_ptr<eng::Scene>& scene = harness.scene;
     Manager* manager = nullptr;
+    eng::Object* mainScreen = nullptr;
 
     explicit Game(bool drawing) {
         eng::Log::SetQuiet(true);
@@ -66,6 +68,7 @@ struct Game {
         harness.choices.autoplay = true;
         GameSceneParts& parts = harness.Build(7, drawing);
         manager = parts.manager;
+        mainScreen = parts.mainScreen;
         // The pack unpacks on a worker thread.
         for (int i = 0; i < 30000 && !(Loader::complete && Manager::use); ++i) {
             scene->RunFrame(Step);
@@ -100,15 +103,25 @@ struct Game {
     }
 };
 
-void Run(benchmark::State& state, bool drawing) {
+// What is on screen over (or instead of) the busy board.
+enum class Over { Nothing, ResultPanel, MainScreen };
+
+void Show(Game& game, Over over) {
+    if (over == Over::ResultPanel && game.manager->gameplayMenu) game.manager->gameplayMenu->ShowResult("Level won");
+    if (over == Over::MainScreen && game.mainScreen) game.mainScreen->SetActive(true);
+}
+
+void Run(benchmark::State& state, bool drawing, Over over = Over::Nothing) {
     Game game(drawing);
     int frames = 0;
     game.Setup();
+    Show(game, over);
     long long balls = 0, blocks = 0, allocated = 0;
     for (auto _ : state) {
         if (frames == FramesPerSetup) {
             state.PauseTiming();
             game.Setup();
+            Show(game, over);
             frames = 0;
             state.ResumeTiming();
         }
@@ -130,6 +143,14 @@ BENCHMARK(GameFrameNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void GameFrameDrawn(benchmark::State& state) { Run(state, true); }
 BENCHMARK(GameFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+// The result panel over the board, and the main screen (which hides the board): each should
+// cost no more than a play frame.
+void ResultPanelFrameDrawn(benchmark::State& state) { Run(state, true, Over::ResultPanel); }
+BENCHMARK(ResultPanelFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void MainScreenFrameDrawn(benchmark::State& state) { Run(state, true, Over::MainScreen); }
+BENCHMARK(MainScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 }  // namespace
 
