@@ -33,6 +33,7 @@
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
+#include "game/scene/BoostScene.h"
 #include "game/scene/CommandLineLevel.h"
 #include "game/scene/CrystalScene.h"
 #include "game/scene/DrawOrders.h"
@@ -44,6 +45,9 @@
 #include "game/scene/PaddleScene.h"
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/scene/ShieldScene.h"
+#include "game/scene/WeaponsScene.h"
+#include "game/scene/Wiring.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainScreen.h"
 
@@ -78,7 +82,7 @@ Manager* BuildManager(eng::Scene& scene, const GameEnvironment& env, EffectPool*
     eng::Object& dead = scene.CreateObject("Dead", &o.GetTransform());
     manager->dead = dead.AddComponent<eng::SpriteRenderer>();
     manager->dead->sprite = white;
-    manager->dead->color = eng::Color(0.85f, 0.1f, 0.1f, 1);
+    manager->dead->color = eng::Color(0.85f, 0.1f, 0.1f, 0);  // hidden until a ball is lost
     manager->dead->sortingOrder = DrawOrders::LoseFlash;
     if (white) dead.GetTransform().localScale = {6 / white->WorldSize().x, 10.5f / white->WorldSize().y};
     Manager::ScreenHeight = env.display ? static_cast<float>(env.display->Height()) : Manager::ScreenHeight;
@@ -126,6 +130,11 @@ struct SceneBuild {
     }
     void Board() { BoardScene::Build(scene, *parts.manager, render); }
     void Paddle() { PaddleScene::Build(scene, *parts.manager, render, env.assets); }
+    void Weapons() {
+        Platform& paddle = Wiring::Require(parts.manager->platform, "the paddle");
+        WeaponsScene::Build(scene, *parts.manager, paddle, render, env.assets);
+        ShieldScene::Build(scene, *parts.manager, paddle, render, env.assets);
+    }
     void Balls() { BallScene::Build(scene, *parts.manager, render); }
     void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
     void Progress() {
@@ -137,6 +146,7 @@ struct SceneBuild {
         parts.gameGPSLoader->gameServices = gameServices;
     }
     void Flow() { parts.flow = FlowScene::Build(scene, env, *parts.manager, white); }
+    void Boosts() { BoostScene::Build(scene, env, *parts.manager); }
     void Music() { MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets); }
     void Backdrop() { parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr); }
     // The menu screens draw over the HUD and cover the whole screen, the field included.
@@ -183,15 +193,16 @@ struct SceneBuild {
     }
     // The loader comes last: it wakes with everything it refers to in place.
     void StartLoader() {
+        // It wakes as it is added, before the wiring step: its references are asked for here.
         Loader::Setup setup;
-        setup.menu = loading.menu;
-        setup.bar = loading.bar;
-        setup.slider = loading.slider;
-        setup.barInfo = loading.barInfo;
+        setup.menu = &Wiring::Require(loading.menu, "Loader.menu");
+        setup.bar = &Wiring::Require(loading.bar, "Loader.bar");
+        setup.slider = &Wiring::Require(loading.slider, "Loader.slider");
+        setup.barInfo = &Wiring::Require(loading.barInfo, "Loader.barInfo");
         setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
-        setup.button = loading.button;
-        setup.mainScreen = parts.mainScreen;
-        setup.responsive = parts.flow.responsive;
+        setup.button = &Wiring::Require(loading.button, "Loader.button");
+        setup.mainScreen = &Wiring::Require(parts.mainScreen, "Loader.mainScreen");
+        setup.responsive = &Wiring::Require(parts.flow.responsive, "Loader.responsive");
         setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
         setup.gameServices = gameServices;
         setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
@@ -228,6 +239,7 @@ struct SceneBuild {
         if (parts.flow.gameplayMenu)
             parts.flow.gameplayMenu->toMain.Add([mainScreen] { mainScreen->SetActive(true); });
     }
+    void CheckWiring() { GameScene::CheckWiring(parts); }
     // A run without a finger taps START itself.
     void HeadlessTap() {
         if (env.tapStart)
@@ -242,10 +254,12 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"manager", &SceneBuild::GameManager},
     {"board", &SceneBuild::Board},
     {"paddle", &SceneBuild::Paddle},
+    {"weapons and shields", &SceneBuild::Weapons},
     {"balls", &SceneBuild::Balls},
     {"crystals", &SceneBuild::Crystals},
     {"progress", &SceneBuild::Progress},
     {"flow", &SceneBuild::Flow},
+    {"boosts", &SceneBuild::Boosts},
     {"music", &SceneBuild::Music},
     {"backdrop", &SceneBuild::Backdrop},
     {"screens", &SceneBuild::Screens},
@@ -254,6 +268,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"start chain", &SceneBuild::StartChain},
     {"levels", &SceneBuild::Levels},
     {"headless tap", &SceneBuild::HeadlessTap},
+    {"wiring", &SceneBuild::CheckWiring},
 };
 
 }  // namespace
