@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/CrystallBlock.h"
 #include "game/core/Manager.h"
+#include "game/play/Turel.h"
 
 int Item::Columns() const {
     int n = 1;
@@ -49,6 +50,7 @@ Item* Item::Instantiate(const Item& original, eng::Vec2 position, eng::Vec2 pitc
                                              m ? m->animations : nullptr, m ? m->crystallTemplate : nullptr);
     }
     copy->GetTransform().localPosition = position;
+    if (copy->HasTurel()) copy->turelComp = Turel::Make(*copy, copy->turel, Manager::use ? Manager::use->turelLooks : nullptr);
     copy->GetObject().SetActive(true);
     return copy;
 }
@@ -80,13 +82,20 @@ bool Item::ReadTemplate(const eng::Json& json, std::string& error) {
         error = "neither a turret nor a crystal block";
         return false;
     }
+    if (HasTurel() && !Turel::CheckSettings(turel, error)) return false;
     return crystallSettings.is_null() || CrystallBlock::CheckSettings(crystallSettings, error);
 }
 
 void Item::Hit(int d) {
     if (crystall) crystall->Hit(d);
+    if (turelComp) turelComp->Hit(d);
+}
+
+void Item::Started() {
+    if (turelComp) turelComp->Started();
 }
 
 void Item::MyUpdate() {
     if (crystall) crystall->MyUpdate();
+    if (turelComp) turelComp->MyUpdate();
 }

@@ -47,4 +47,6 @@ public:
 
 private:
     void Splash(unsigned surfaceMask);
+    // The paddle under the blob takes its damage; false when the paddle is not below.
+    bool HitPlayer();
 };

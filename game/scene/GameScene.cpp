@@ -24,6 +24,7 @@
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
 #include "game/play/BallManager.h"
+#include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
 #include "game/progress/GameGPS.h"
@@ -33,6 +34,8 @@
 #include "game/scene/BallScene.h"
 #include "game/scene/CrystalScene.h"
 #include "game/scene/BoardScene.h"
+#include "game/scene/BonusScene.h"
+#include "game/scene/HazardScene.h"
 #include "game/scene/CommandLineLevel.h"
 #include "game/scene/FlowScene.h"
 #include "game/scene/HeadlessStartTap.h"
@@ -95,6 +98,8 @@ void GameScene::ResetClassState() {
     Platform::use = nullptr;
     BallManager::use = nullptr;
     BallManager::ballCount = 0;
+    Bonus::use = nullptr;
+    Bonus::Counter = 0;
 }
 
 GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
@@ -115,6 +120,8 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     PaddleScene::Build(scene, *parts.manager, render, env.assets);
     BallScene::Build(scene, *parts.manager, render);
     CrystalScene::Build(scene, *parts.manager, render, env.assets);
+    HazardScene::Build(scene, *parts.manager, render, env.assets);
+    BonusScene::Build(scene, *parts.manager, render, env.assets);
     auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
     locations->locations.resize(LocationManager::MaxLocations);
     locations->gameServices = gameServices;

@@ -13,4 +13,8 @@ void Layers::Setup(eng::PhysicsWorld& physics) {
     physics.SetLayerCollision(Ball, Touchpad, false);
     for (int layer = 0; layer < eng::LayerMask::LayerCount; ++layer)
         physics.SetLayerCollision(Crystal, layer, layer == Player || layer == Border);
+    for (int layer = 0; layer < eng::LayerMask::LayerCount; ++layer) {
+        physics.SetLayerCollision(Bonus, layer, layer == Player || layer == Border);
+        physics.SetLayerCollision(Vortex, layer, layer == Ball);
+    }
 }

@@ -17,6 +17,8 @@ struct Layers {
     static constexpr int Boss = 15;
     static constexpr int Bullet = 16;  // enemy bullets and radioactive blobs
     static constexpr int Crystal = 17;  // falling crystals: they meet only the paddle and the border
+    static constexpr int Bonus = 18;    // falling bonuses: the same
+    static constexpr int Vortex = 19;   // vortices: they swallow balls and meet nothing else
 
     static void Setup(eng::PhysicsWorld& physics);
 };

@@ -27,5 +27,9 @@ Buffer MenuOpen();
 Buffer AccessDenied();
 Buffer CountdownTick();
 Buffer GunShot();
+Buffer TurelShot();
+Buffer TurelExplosion();
+Buffer VortexIn();
+Buffer VortexOut();
 
 }  // namespace snd
