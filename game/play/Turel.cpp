@@ -356,7 +356,7 @@ void Turel::Hit(int d) {
 void Turel::AddVortex(eng::Vec2 position) {
     ClearBlocks();
     for (Vortex* v : vortices)
-        if (v->Open() && !v->Die) {
+        if (v->Open()) {
             v->Dead();
             break;
         }

@@ -188,6 +188,8 @@ void Vortex::Drop() {
     Ball* ball = current;
     if (!ball) return;
     current = nullptr;
+    // Let go before it has shrunk away, it finishes shrinking instead of staying half open.
+    if (obj->ActiveSelf()) Die = true;
     PlayClip(GetScene(), outClip);
     Manager* m = Manager::use;
     const Block* cell = m ? m->FreeBlock() : nullptr;
