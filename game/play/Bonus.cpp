@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Assets.h"
 #include "engine/io/Resources.h"
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
@@ -30,7 +31,11 @@ void Bonus::Init() {
 void Bonus::LoadTemplates() {
     for (BonusComp* t : comps) GetScene().Destroy(t->obj);
     comps.clear();
-    if (!resources) return;
+    if (!resources || !assets) return;
+    if (!assets->Exists(std::string("Bonus/") + eng::Resources::IndexName)) {
+        eng::Log::Warning("Bonus: no \"Bonus\" templates; nothing drops");
+        return;
+    }
     for (const eng::JsonResource& r : resources->LoadAllJson("Bonus")) {
         BonusComp* t = BonusComp::Build(GetScene(), r.name, layer, 0.25f);
         if (templatesParent) t->GetTransform().SetParent(templatesParent, false);

@@ -12,6 +12,7 @@
 #include "game/play/BonusMode.h"
 
 namespace eng {
+class Assets;
 class AudioClip;
 class Resources;
 class SpriteAtlas;
@@ -31,6 +32,7 @@ public:
     static inline int Counter = 0;  // bonuses falling now
 
     // Where the templates come from and where they wait, set by the scene.
+    const eng::Assets* assets = nullptr;
     const eng::Resources* resources = nullptr;
     const eng::SpriteAtlas* atlas = nullptr;
     eng::Transform* templatesParent = nullptr;

@@ -10,6 +10,7 @@
 
 void BonusScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render, const eng::Assets* assets) {
     auto* bonus = scene.CreateObject("Bonus").AddComponent<Bonus>();
+    bonus->assets = manager.assets;
     bonus->resources = manager.resources;
     bonus->atlas = render ? &render->Atlas() : nullptr;
     bonus->templatesParent = manager.templatesParent;

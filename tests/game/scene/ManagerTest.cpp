@@ -28,11 +28,11 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::InitSteps()),
               (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam",
                                         "lose flash colour", "templates", "GameplayMenu", "BallManager",
-                                        "EffectPool", "LocationManager", "paddle locked", "GameTimer", "rate counter",
+                                        "Bonus", "EffectPool", "LocationManager", "paddle locked", "GameTimer", "rate counter",
                                         "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()),
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
-                                        "BallManager", "EffectPool", "lose flash", "win test"}));
+                                        "BallManager", "Bonus", "EffectPool", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);
