@@ -12,11 +12,11 @@
 #include "game/core/Manager.h"
 #include "game/play/Bonus.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 constexpr int PositiveScore = 7;
 constexpr int NegativeScore = 3;
-constexpr int BonusOrder = 15;  // over the blocks, under the effects
 }  // namespace
 
 void BonusComp::Setup(eng::Vec2 pos) {
@@ -73,7 +73,7 @@ BonusComp* BonusComp::Build(eng::Scene& scene, std::string name, int layer, floa
     circle->SetRadius(radius);
     circle->SetTrigger(true);
     b->picture = o.AddComponent<eng::SpriteRenderer>();
-    b->picture->sortingOrder = BonusOrder;
+    b->picture->sortingOrder = DrawOrders::Bonus;
     o.SetActive(false);
     return b;
 }

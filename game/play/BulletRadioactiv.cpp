@@ -12,6 +12,7 @@
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
 #include "game/play/Simple2DAnimatorController.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 constexpr float PlayerRayLength = 100;
@@ -34,7 +35,7 @@ BulletRadioactiv* BulletRadioactiv::Build(eng::Scene& scene, int layer) {
     b->collBody->SetRadius(0.1f);
     b->collBody->SetTrigger(true);
     b->blob = o.AddComponent<eng::SpriteRenderer>();
-    b->blob->sortingOrder = 40;
+    b->blob->sortingOrder = DrawOrders::RadioactiveBlob;
     o.SetActive(false);
     return b;
 }
@@ -82,11 +83,7 @@ void BulletRadioactiv::MyUpdate() {
         Clear();
         return;
     }
-    timeout += dt;
-    if (timeout > clip->step) {
-        ++ix;
-        timeout = 0;
-    }
+    clip->Tick(timeout, ix, dt);
     if (ix > clip->LastFrame()) {
         Clear();
         return;

@@ -23,14 +23,13 @@
 #include "game/play/TurelLooks.h"
 #include "game/play/Vortex.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 
 constexpr float RayLength = 100;
 constexpr float GunLength = 0.55f;  // pivot to muzzle
 constexpr float BulletScale = 1.25f;
-constexpr int BulletOrder = 50, EffectOrder = 50;
-constexpr int BodyOrder = 10, FlashOrder = 11, CrackOrder = 12, GunOrder = 13, LampOrder = 14;
 constexpr float DeadScale = 1.3f;
 constexpr int DestroyedScore = 50;
 
@@ -120,17 +119,17 @@ Turel* Turel::Make(Item& on, const eng::Json& settings, const TurelLooks* looks)
     eng::Object& middle = scene.CreateObject("center", t->parent);
     middle.GetTransform().localPosition = on.coll ? on.coll->Offset() : eng::Vec2{};
     t->center = &middle.GetTransform();
-    Part(scene, t->center, "body", looks ? looks->body[kind] : nullptr, BodyOrder);
-    eng::SpriteRenderer* flash = Part(scene, t->center, "flash", looks ? looks->flash : nullptr, FlashOrder);
+    Part(scene, t->center, "body", looks ? looks->body[kind] : nullptr, DrawOrders::TurelBody);
+    eng::SpriteRenderer* flash = Part(scene, t->center, "flash", looks ? looks->flash : nullptr, DrawOrders::TurelFlash);
     flash->blend = eng::BlendMode::Additive;
     t->blinkBody.push_back(flash);
-    t->crack = Part(scene, t->center, "crack", nullptr, CrackOrder);
+    t->crack = Part(scene, t->center, "crack", nullptr, DrawOrders::TurelCrack);
     if (looks) t->crackBody = looks->crack;
-    t->lamp.push_back(Part(scene, t->center, "lamp", looks ? looks->lamp : nullptr, LampOrder));
+    t->lamp.push_back(Part(scene, t->center, "lamp", looks ? looks->lamp : nullptr, DrawOrders::TurelLamp));
 
     eng::Object& pivot = scene.CreateObject("gunPivot", t->center);
     t->gunPivot = &pivot.GetTransform();
-    Part(scene, t->gunPivot, "Gun", looks ? looks->gun[kind] : nullptr, GunOrder);
+    Part(scene, t->gunPivot, "Gun", looks ? looks->gun[kind] : nullptr, DrawOrders::TurelGun);
     eng::Object& muzzle = scene.CreateObject("bulletPoint", t->gunPivot);
     muzzle.GetTransform().localPosition = {GunLength, 0};
     t->bulletPoint = &muzzle.GetTransform();
@@ -305,14 +304,14 @@ void Turel::Shot() {
     PlayClip(GetScene(), bulletClip);
     const bool generator = isVortex || isGenerator;
     bullet = Manager::use->GetTurelBullet(bulletPoint->Position(), gunPivot->Rotation(), bulletSpeed, generator,
-                                          1, BulletScale, BulletOrder, false);
+                                          1, BulletScale, DrawOrders::TurelBullet, false);
     if (isGenerator && EffectPool::use && BallManager::use && BallManager::use->iceHit) {
         EffectPool::Settings s;
         s.pos = gunPivot->Position();
         s.anim = BallManager::use->iceHit;
         s.rotation = static_cast<float>(GetScene().random.Rotation());
         s.scale = 1;
-        s.sortingOrder = EffectOrder;
+        s.sortingOrder = DrawOrders::Effect;
         EffectPool::use->SetControllerAdd(s);
     }
     // A gun's bullet flies on its own; only a generator's is carried.
@@ -348,7 +347,7 @@ void Turel::Hit(int d) {
     s.pos = gunPivot->Position();
     s.anim = dead;
     s.scale = DeadScale;
-    s.sortingOrder = EffectOrder;
+    s.sortingOrder = DrawOrders::Effect;
     s.action = destroy;
     EffectPool::use->SetControllerAdd(s);
 }

@@ -16,10 +16,9 @@
 #include "game/play/Platform.h"
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/play/Turel.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
-
-constexpr int EffectOrder = 50;
 
 eng::Vec2 MoveTowards(eng::Vec2 from, eng::Vec2 to, float maxStep) {
     const eng::Vec2 d = to - from;
@@ -77,7 +76,7 @@ void Vortex::Effect(const Simple2DAnimatorController* anim, eng::Vec2 at, float 
     s.pos = at;
     s.anim = anim;
     s.scale = effectScale;
-    s.sortingOrder = EffectOrder;
+    s.sortingOrder = DrawOrders::Effect;
     s.action = std::move(action);
     EffectPool::use->SetControllerAdd(s);
 }
@@ -155,11 +154,7 @@ void Vortex::MyUpdate() {
 void Vortex::Swirl(float dt) {
     const Simple2DAnimatorDataList* clip = controller ? controller->First() : nullptr;
     if (!clip || clip->sprites.empty()) return;
-    t += dt;
-    if (t > clip->step) {
-        t = 0;
-        if (++i > clip->LastFrame()) i = 0;
-    }
+    if (clip->Tick(t, i, dt) && i > clip->LastFrame()) i = 0;
     spriteRenderer->sprite = clip->sprites[static_cast<size_t>(i)];
 }
 

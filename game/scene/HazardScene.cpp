@@ -13,12 +13,11 @@
 #include "game/play/TurelLooks.h"
 #include "game/play/Vortex.h"
 #include "game/scene/AnimatorAssets.h"
+#include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
 #include "game/scene/SceneSounds.h"
 
 namespace {
-
-constexpr int VortexOrder = 8;  // under the blocks it opens between
 
 const eng::Sprite* Find(eng::RenderSystem* render, const char* name) {
     return render ? render->Atlas().Find(name) : nullptr;
@@ -60,7 +59,7 @@ void HazardScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* 
     vortex->dead = Clip(manager, "vortexCollapse");
     vortex->born = Clip(manager, "blockBorn");
     vortex->drop = Clip(manager, "vortexDrop");
-    vortex->spriteRenderer->sortingOrder = VortexOrder;
+    vortex->spriteRenderer->sortingOrder = DrawOrders::Vortex;
     looks.vortex = vortex;
     manager.turelLooks = &looks;
 
