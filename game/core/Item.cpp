@@ -51,7 +51,8 @@ Item* Item::Instantiate(const Item& original, eng::Vec2 position, eng::Vec2 pitc
                                              m ? m->animations : nullptr, m ? m->crystallTemplate : nullptr);
     }
     copy->GetTransform().localPosition = position;
-    if (copy->HasTurel()) copy->turelComp = Turel::Make(*copy, copy->turel, Manager::use ? Manager::use->turelLooks : nullptr);
+    if (copy->HasTurel())
+        copy->turelComp = Turel::Make(*copy, copy->turel, Manager::use ? Manager::use->turelLooks : nullptr);
     copy->GetObject().SetActive(true);
     return copy;
 }
@@ -84,7 +85,8 @@ bool CheckTurel(eng::DataReader& r, const eng::Json& json) {
     r.Bool(json, "isTurel", at, turel);
     r.Bool(json, "isVortex", at, vortex);
     r.Bool(json, "isGenerator", at, generator);
-    if (turel + vortex + generator != 1) return r.Fail(at, "must be exactly one of isTurel, isVortex, isGenerator");
+    if (turel + vortex + generator != 1)
+        return r.Fail(at, "must be exactly one of isTurel, isVortex, isGenerator");
     int hp = 10, vortices = 0;
     r.Integer(json, "HP", at, hp);
     r.Integer(json, "vortices", at, vortices);

@@ -240,8 +240,8 @@ BlockComp* Manager::GetPool() const {
     return nullptr;
 }
 
-TurelBullet* Manager::GetTurelBullet(eng::Vec2 pos, float rot, float f, bool isVortex, int damage, float scale,
-                                     int sortingOrder, bool bossCallback) {
+TurelBullet* Manager::GetTurelBullet(eng::Vec2 pos, float rot, float f, bool isVortex, int damage,
+                                     float scale, int sortingOrder, bool bossCallback) {
     TurelBullet* bullet = nullptr;
     for (TurelBullet* b : turelBullets)
         if (!b->obj->ActiveSelf()) bullet = b;

@@ -41,8 +41,8 @@ void Bonus::LoadTemplates() {
         if (templatesParent) t->GetTransform().SetParent(templatesParent, false);
         std::string why;
         if (!t->ReadTemplate(r.json, atlas, why) || GetBonusInst(t->mode)) {
-            eng::Log::Error("Bonus template " + r.name + " left out: " +
-                            (why.empty() ? "a second template of its mode" : why));
+            eng::Log::Error("Bonus template " + r.name +
+                            " left out: " + (why.empty() ? "a second template of its mode" : why));
             GetScene().Destroy(t->obj);
             continue;
         }
@@ -59,14 +59,21 @@ bool Bonus::Offered(BonusMode mode) const {
     const Platform* p = Platform::use;
     const int balls = BallManager::ballCount;
     switch (mode) {
-        case BonusMode::None: return false;
-        case BonusMode::MinPlatform: return !(p && p->Min());
-        case BonusMode::MaxPlatform: return !(p && p->Max());
-        case BonusMode::Shooter: return !(p && p->isGun);
+        case BonusMode::None:
+            return false;
+        case BonusMode::MinPlatform:
+            return !(p && p->Min());
+        case BonusMode::MaxPlatform:
+            return !(p && p->Max());
+        case BonusMode::Shooter:
+            return !(p && p->isGun);
         case BonusMode::Add2Ball:
-        case BonusMode::Add3Ball: return balls <= 3;
-        case BonusMode::Big: return balls <= 1;
-        default: return true;
+        case BonusMode::Add3Ball:
+            return balls <= 3;
+        case BonusMode::Big:
+            return balls <= 1;
+        default:
+            return true;
     }
 }
 
@@ -215,7 +222,8 @@ void Bonus::Activate(BonusMode mode) {
         case BonusMode::Reverse:
             if (p) p->Reverse(-1);
             break;
-        case BonusMode::None: break;
+        case BonusMode::None:
+            break;
     }
 }
 
@@ -244,7 +252,8 @@ void Bonus::Deactivate(BonusMode mode) {
         case BonusMode::Reverse:
             if (p) p->Reverse(1);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -26,9 +26,9 @@ public:
     Clip posetiveClip, negativeClip;
     std::vector<BonusComp*> comps;  // the templates, one per mode
     static inline Bonus* use = nullptr;
-    std::vector<BonusComp*> last;  // every bonus object made so far; active ones fall
-    std::vector<BonusMode> arr;    // working list of the modes that may drop now
-    std::vector<BonusData> datas;  // the running effects
+    std::vector<BonusComp*> last;   // every bonus object made so far; active ones fall
+    std::vector<BonusMode> arr;     // working list of the modes that may drop now
+    std::vector<BonusData> datas;   // the running effects
     static inline int Counter = 0;  // bonuses falling now
 
     // Where the templates come from and where they wait, set by the scene.

@@ -97,7 +97,8 @@ bool BonusComp::ReadTemplate(const eng::Json& json, const eng::SpriteAtlas* atla
         error = "not a record";
         return false;
     }
-    static const std::set<std::string> known = {"mode", "timer", "isOnce", "negative", "sprite", "gravityScale"};
+    static const std::set<std::string> known = {"mode",     "timer",  "isOnce",
+                                                "negative", "sprite", "gravityScale"};
     for (const auto& [key, value] : json.items())
         if (!known.contains(key)) {
             error = "unknown key \"" + key + "\"";

@@ -27,9 +27,9 @@ public:
     eng::Transform* parent = nullptr;
     eng::SpriteRenderer* picture = nullptr;
     BonusMode mode = BonusMode::None;
-    float timer = 1;          // the effect's duration, seconds
-    bool isOnce = false;      // the effect has no duration
-    bool negative = false;    // a handicap: its own sound and score
+    float timer = 1;        // the effect's duration, seconds
+    bool isOnce = false;    // the effect has no duration
+    bool negative = false;  // a handicap: its own sound and score
     float gravityScale = 0.3f;
 
     // Zero velocity, at `pos`, switched on.

@@ -26,6 +26,6 @@ enum class BonusMode {
 template <>
 struct EnumNames<BonusMode> {
     static constexpr std::array<std::string_view, 15> names = {
-        "None", "Big",    "Add2Ball", "Add3Ball", "MaxPlatform", "MinPlatform", "Dead",   "Shooter",
-        "Ice",  "Fire",   "Sticky",   "MedKit",   "Blink",       "Tennis",      "Reverse"};
+        "None", "Big",  "Add2Ball", "Add3Ball", "MaxPlatform", "MinPlatform", "Dead",   "Shooter",
+        "Ice",  "Fire", "Sticky",   "MedKit",   "Blink",       "Tennis",      "Reverse"};
 };

@@ -48,8 +48,8 @@ void PlayClip(eng::Scene& scene, const std::shared_ptr<const eng::AudioClip>& cl
     if (eng::AudioSystem* audio = scene.GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
 }
 
-eng::SpriteRenderer* Part(eng::Scene& scene, eng::Transform* under, const char* name, const eng::Sprite* sprite,
-                          int order) {
+eng::SpriteRenderer* Part(eng::Scene& scene, eng::Transform* under, const char* name,
+                          const eng::Sprite* sprite, int order) {
     eng::Object& o = scene.CreateObject(name, under);
     auto* sr = o.AddComponent<eng::SpriteRenderer>();
     sr->sprite = sprite;
@@ -71,12 +71,12 @@ bool Turel::CheckSettings(const eng::Json& json, std::string& error) {
     static const std::set<std::string> flags = {"isTurel", "isVortex", "isGenerator"};
     static const std::set<std::string> names = {"explosionClip", "bulletClip"};
     for (const auto& [key, value] : json.items()) {
-        const bool ok = numbers.contains(key)  ? value.is_number()
-                        : flags.contains(key)  ? value.is_boolean()
-                        : names.contains(key)  ? value.is_string()
-                        : key == "HP"          ? value.is_number_integer() && value.get<int>() > 0
-                        : key == "vortices"    ? value.is_number_integer() && value.get<int>() >= 0
-                                               : false;
+        const bool ok = numbers.contains(key) ? value.is_number()
+                        : flags.contains(key) ? value.is_boolean()
+                        : names.contains(key) ? value.is_string()
+                        : key == "HP"         ? value.is_number_integer() && value.get<int>() > 0
+                        : key == "vortices"   ? value.is_number_integer() && value.get<int>() >= 0
+                                              : false;
         if (!ok) {
             error = numbers.contains(key) || flags.contains(key) || names.contains(key) || key == "HP" ||
                             key == "vortices"
@@ -85,7 +85,8 @@ bool Turel::CheckSettings(const eng::Json& json, std::string& error) {
             return false;
         }
     }
-    const int kinds = json.value("isTurel", false) + json.value("isVortex", false) + json.value("isGenerator", false);
+    const int kinds =
+        json.value("isTurel", false) + json.value("isVortex", false) + json.value("isGenerator", false);
     if (kinds != 1) {
         error = "\"turel\" is not exactly one of isTurel, isVortex, isGenerator";
         return false;
@@ -113,14 +114,17 @@ Turel* Turel::Make(Item& on, const eng::Json& settings, const TurelLooks* looks)
     t->rateOfFireMin = settings.value("rateOfFireMin", t->rateOfFireMin);
     t->rateOfFireMax = settings.value("rateOfFireMax", t->rateOfFireMax);
     t->vortexRadius = settings.value("vortexRadius", t->vortexRadius);
-    const int kind = t->isTurel ? TurelLooks::Gun : t->isVortex ? TurelLooks::VortexGenerator : TurelLooks::BlockGenerator;
+    const int kind = t->isTurel    ? TurelLooks::Gun
+                     : t->isVortex ? TurelLooks::VortexGenerator
+                                   : TurelLooks::BlockGenerator;
 
     // The parts sit over the middle of the footprint, like the collider.
     eng::Object& middle = scene.CreateObject("center", t->parent);
     middle.GetTransform().localPosition = on.coll ? on.coll->Offset() : eng::Vec2{};
     t->center = &middle.GetTransform();
     Part(scene, t->center, "body", looks ? looks->body[kind] : nullptr, DrawOrders::TurelBody);
-    eng::SpriteRenderer* flash = Part(scene, t->center, "flash", looks ? looks->flash : nullptr, DrawOrders::TurelFlash);
+    eng::SpriteRenderer* flash =
+        Part(scene, t->center, "flash", looks ? looks->flash : nullptr, DrawOrders::TurelFlash);
     flash->blend = eng::BlendMode::Additive;
     t->blinkBody.push_back(flash);
     t->crack = Part(scene, t->center, "crack", nullptr, DrawOrders::TurelCrack);
@@ -214,8 +218,8 @@ void Turel::GunStep(float dt) {
     gunPivot->SetRotation(now + DeltaAngle(now, to) * eng::math::Clamp01(rotSpeed * dt));
     eng::PhysicsWorld* physics = eng::PhysicsWorld::Of(GetScene());
     if (!physics || !Manager::use) return;
-    const eng::RaycastHit2D hit =
-        physics->Queries().Raycast(gunPivot->Position(), gunPivot->Right(), RayLength, Manager::use->playerMask);
+    const eng::RaycastHit2D hit = physics->Queries().Raycast(gunPivot->Position(), gunPivot->Right(),
+                                                             RayLength, Manager::use->playerMask);
     if (!hit || !canShot) return;
     timeout += dt;
     if (timeout > rateOfFire) {
@@ -303,8 +307,8 @@ void Turel::Shot() {
     if (dying_ || !Manager::use) return;
     PlayClip(GetScene(), bulletClip);
     const bool generator = isVortex || isGenerator;
-    bullet = Manager::use->GetTurelBullet(bulletPoint->Position(), gunPivot->Rotation(), bulletSpeed, generator,
-                                          1, BulletScale, DrawOrders::TurelBullet, false);
+    bullet = Manager::use->GetTurelBullet(bulletPoint->Position(), gunPivot->Rotation(), bulletSpeed,
+                                          generator, 1, BulletScale, DrawOrders::TurelBullet, false);
     if (isGenerator && EffectPool::use && BallManager::use && BallManager::use->iceHit) {
         EffectPool::Settings s;
         s.pos = gunPivot->Position();

@@ -72,7 +72,8 @@ void TurelBullet::HitPlayer() {
     const Manager* m = Manager::use;
     if (!physics || !m) return;
     const eng::Vec2 along = body->Velocity().Normalized();
-    const eng::RaycastHit2D hit = physics->Queries().Raycast(parent->Position(), along, RayLength, m->playerMask);
+    const eng::RaycastHit2D hit =
+        physics->Queries().Raycast(parent->Position(), along, RayLength, m->playerMask);
     if (!hit) return;
     const BallManager* balls = BallManager::use;
     if (EffectPool::use && balls && balls->iceHit) {

@@ -20,12 +20,12 @@ class Vortex;
 struct TurelLooks {
     enum Kind { Gun, VortexGenerator, BlockGenerator, KindCount };
     std::array<const eng::Sprite*, KindCount> body{}, gun{};
-    const eng::Sprite* flash = nullptr;                 // white shape of the body, for the hit flash
+    const eng::Sprite* flash = nullptr;  // white shape of the body, for the hit flash
     const eng::Sprite* lamp = nullptr;
-    std::array<const eng::Sprite*, 2> crack{};          // light, heavy
+    std::array<const eng::Sprite*, 2> crack{};                // light, heavy
     std::shared_ptr<const eng::AnimatorController> animator;  // "Hit" calls Shot and AnimEnd
-    const Simple2DAnimatorController* dead = nullptr;   // the turret's explosion
-    const Vortex* vortex = nullptr;                     // what a generator's vortices are made from
+    const Simple2DAnimatorController* dead = nullptr;         // the turret's explosion
+    const Vortex* vortex = nullptr;                           // what a generator's vortices are made from
     std::vector<std::pair<std::string, std::shared_ptr<const eng::AudioClip>>> clips;
 
     std::shared_ptr<const eng::AudioClip> Clip(std::string_view name) const {

@@ -8,7 +8,8 @@
 #include "game/scene/Layers.h"
 #include "game/scene/SceneSounds.h"
 
-void BonusScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render, const eng::Assets* assets) {
+void BonusScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render,
+                       const eng::Assets* assets) {
     auto* bonus = scene.CreateObject("Bonus").AddComponent<Bonus>();
     bonus->assets = manager.assets;
     bonus->resources = manager.resources;

@@ -11,5 +11,6 @@ class Manager;
 class BonusScene {
 public:
     // Needs the board (templates holder) and the paddle built first.
-    static void Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render, const eng::Assets* assets);
+    static void Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render,
+                      const eng::Assets* assets);
 };

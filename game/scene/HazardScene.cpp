@@ -35,7 +35,8 @@ public:
 
 }  // namespace
 
-void HazardScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render, const eng::Assets* assets) {
+void HazardScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render,
+                        const eng::Assets* assets) {
     eng::Object& holder = scene.CreateObject("TurelLooks");
     TurelLooks& looks = holder.AddComponent<TurelLooksHolder>()->looks;
     const char* kinds[] = {"gun", "vortex", "generator"};

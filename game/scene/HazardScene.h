@@ -14,5 +14,6 @@ public:
     static constexpr float VortexRadius = 0.3f;
 
     // Needs the board (layers, clips, templates holder) built first.
-    static void Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render, const eng::Assets* assets);
+    static void Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render,
+                      const eng::Assets* assets);
 };

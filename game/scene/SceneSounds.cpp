@@ -5,7 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Assets.h"
 
-std::shared_ptr<const eng::AudioClip> LoadSound(eng::Scene& scene, const eng::Assets* assets, const std::string& name) {
+std::shared_ptr<const eng::AudioClip> LoadSound(eng::Scene& scene, const eng::Assets* assets,
+                                                const std::string& name) {
     eng::AudioSystem* audio = scene.GetSystem<eng::AudioSystem>();
     if (!audio || !assets) return nullptr;
     const std::string file = "sounds/" + name + ".wav";

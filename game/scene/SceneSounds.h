@@ -10,4 +10,5 @@ class AudioClip;
 class Scene;
 }  // namespace eng
 
-std::shared_ptr<const eng::AudioClip> LoadSound(eng::Scene& scene, const eng::Assets* assets, const std::string& name);
+std::shared_ptr<const eng::AudioClip> LoadSound(eng::Scene& scene, const eng::Assets* assets,
+                                                const std::string& name);

@@ -12,7 +12,22 @@ namespace {
 constexpr int BadgeSize = 64;
 constexpr double Pi = 3.14159265358979;
 
-enum class Emblem { Big, Add2, Add3, Wider, Narrower, Dead, Shooter, Ice, Fire, Sticky, MedKit, Blink, Tennis, Reverse };
+enum class Emblem {
+    Big,
+    Add2,
+    Add3,
+    Wider,
+    Narrower,
+    Dead,
+    Shooter,
+    Ice,
+    Fire,
+    Sticky,
+    MedKit,
+    Blink,
+    Tennis,
+    Reverse
+};
 
 struct BadgeSpec {
     const char* name;
@@ -50,7 +65,9 @@ void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, double head)
 // The emblem's path around the centre c; `filled` tells whether it is filled or stroked.
 bool EmblemPath(cairo_t* cr, Emblem e, double c) {
     switch (e) {
-        case Emblem::Big: Dot(cr, c, c, 12); return true;
+        case Emblem::Big:
+            Dot(cr, c, c, 12);
+            return true;
         case Emblem::Add2:
             Dot(cr, c - 8, c, 7);
             Dot(cr, c + 8, c, 7);
@@ -100,9 +117,12 @@ bool EmblemPath(cairo_t* cr, Emblem e, double c) {
             cairo_move_to(cr, c - 10, c + 1);
             cairo_line_to(cr, c - 10, c - 11);
             return false;
-        case Emblem::MedKit: CrossPath(cr, c, c, 26, 9); return true;
+        case Emblem::MedKit:
+            CrossPath(cr, c, c, 26, 9);
+            return true;
         case Emblem::Blink:
-            for (int k = 0; k < 8; ++k) Dot(cr, c + 12 * std::cos(k * Pi / 4), c + 12 * std::sin(k * Pi / 4), 3);
+            for (int k = 0; k < 8; ++k)
+                Dot(cr, c + 12 * std::cos(k * Pi / 4), c + 12 * std::sin(k * Pi / 4), 3);
             return true;
         case Emblem::Tennis:
             cairo_new_sub_path(cr);
@@ -151,20 +171,28 @@ void Badge(cairo_t* cr, int w, int, const BadgeSpec& spec) {
 }
 
 const BadgeSpec badges[] = {
-    {"bonus_big", Emblem::Big, false, 0x2E9E5B},          {"bonus_add2ball", Emblem::Add2, false, 0x2F8FD8},
-    {"bonus_add3ball", Emblem::Add3, false, 0x3A6FE0},    {"bonus_max_platform", Emblem::Wider, false, 0x20A8A0},
-    {"bonus_min_platform", Emblem::Narrower, true, 0xC8502A}, {"bonus_dead", Emblem::Dead, true, 0xB01830},
-    {"bonus_shooter", Emblem::Shooter, false, 0x8A8F2A},  {"bonus_ice", Emblem::Ice, false, 0x58B8E8},
-    {"bonus_fire", Emblem::Fire, false, 0xE07A18},        {"bonus_sticky", Emblem::Sticky, false, 0x9A4FD0},
-    {"bonus_med_kit", Emblem::MedKit, false, 0x3DB04A},   {"bonus_blink", Emblem::Blink, true, 0xC03A8A},
-    {"bonus_tennis", Emblem::Tennis, true, 0xA8A020},     {"bonus_reverse", Emblem::Reverse, true, 0xD03A3A},
+    {"bonus_big", Emblem::Big, false, 0x2E9E5B},
+    {"bonus_add2ball", Emblem::Add2, false, 0x2F8FD8},
+    {"bonus_add3ball", Emblem::Add3, false, 0x3A6FE0},
+    {"bonus_max_platform", Emblem::Wider, false, 0x20A8A0},
+    {"bonus_min_platform", Emblem::Narrower, true, 0xC8502A},
+    {"bonus_dead", Emblem::Dead, true, 0xB01830},
+    {"bonus_shooter", Emblem::Shooter, false, 0x8A8F2A},
+    {"bonus_ice", Emblem::Ice, false, 0x58B8E8},
+    {"bonus_fire", Emblem::Fire, false, 0xE07A18},
+    {"bonus_sticky", Emblem::Sticky, false, 0x9A4FD0},
+    {"bonus_med_kit", Emblem::MedKit, false, 0x3DB04A},
+    {"bonus_blink", Emblem::Blink, true, 0xC03A8A},
+    {"bonus_tennis", Emblem::Tennis, true, 0xA8A020},
+    {"bonus_reverse", Emblem::Reverse, true, 0xD03A3A},
 };
 
 }  // namespace
 
 void AddBonuses(SpriteSet& set) {
     for (const BadgeSpec& spec : badges)
-        set.Add(spec.name, BadgeSize, BadgeSize, [&spec](cairo_t* cr, int w, int h) { Badge(cr, w, h, spec); });
+        set.Add(spec.name, BadgeSize, BadgeSize,
+                [&spec](cairo_t* cr, int w, int h) { Badge(cr, w, h, spec); });
 }
 
 }  // namespace art

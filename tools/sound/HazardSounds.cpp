@@ -15,7 +15,8 @@ Buffer TurelShot() {
         const double t = static_cast<double>(i) / SampleRate;
         const double hz = 520 * std::exp(-t / 0.05) + 140;
         bp.Process(sq.Next(hz));
-        b[i] = static_cast<float>(0.7 * bp.band * Decay(t, 0.001, 0.07) + 0.35 * noise.Next() * Decay(t, 0.0005, 0.01));
+        b[i] = static_cast<float>(0.7 * bp.band * Decay(t, 0.001, 0.07) +
+                                  0.35 * noise.Next() * Decay(t, 0.0005, 0.01));
     }
     return b;
 }

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool Has(const std::vector<BonusMode>& list, BonusMode m) { return std::find(list.begin(), list.end(), m) != list.end(); }
+bool Has(const std::vector<BonusMode>& list, BonusMode m) {
+    return std::find(list.begin(), list.end(), m) != list.end();
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ TEST_F(BonusTest, EveryModeButNoneAndShooterHasATemplateWithItsOwnSprite) {
         }
         ASSERT_NE(t, nullptr) << EnumNames<BonusMode>::names[i];
         ASSERT_NE(t->picture->sprite, nullptr) << EnumNames<BonusMode>::names[i];
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), t->picture->sprite), 0) << EnumNames<BonusMode>::names[i];
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), t->picture->sprite), 0)
+            << EnumNames<BonusMode>::names[i];
         seen.push_back(t->picture->sprite);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -50,7 +53,8 @@ TEST_F(BonusTest, TheOfferFollowsThePaddleTheBallsAndWhatIsAlreadyRunningOrFalli
     Bonuses().Candidates();
     std::vector<BonusMode> expected;
     for (size_t i = 1; i < EnumNames<BonusMode>::names.size(); ++i)
-        if (static_cast<BonusMode>(i) != BonusMode::MinPlatform) expected.push_back(static_cast<BonusMode>(i));
+        if (static_cast<BonusMode>(i) != BonusMode::MinPlatform)
+            expected.push_back(static_cast<BonusMode>(i));
     EXPECT_EQ(Bonuses().arr, expected);
 
     // Four balls: no more balls and no big ball; a running Fire and a falling Ice are left out.
@@ -61,7 +65,8 @@ TEST_F(BonusTest, TheOfferFollowsThePaddleTheBallsAndWhatIsAlreadyRunningOrFalli
     Bonuses().last.push_back(ice);
     ice->Setup({0, 3});
     Bonuses().Candidates();
-    for (BonusMode m : {BonusMode::Big, BonusMode::Add2Ball, BonusMode::Add3Ball, BonusMode::Fire, BonusMode::Ice})
+    for (BonusMode m :
+         {BonusMode::Big, BonusMode::Add2Ball, BonusMode::Add3Ball, BonusMode::Fire, BonusMode::Ice})
         EXPECT_FALSE(Has(Bonuses().arr, m)) << EnumNames<BonusMode>::names[static_cast<size_t>(m)];
     EXPECT_TRUE(Has(Bonuses().arr, BonusMode::MedKit));
 }
@@ -127,7 +132,8 @@ TEST_F(BonusTest, ACaughtBonusScoresSoundsAndTakesEffect) {
         {BonusMode::Ice, nullptr, [&] { return ball->ice && ball->Ice; }},
         {BonusMode::Fire, nullptr, [&] { return ball->fire && ball->Fire; }},
         {BonusMode::Sticky, nullptr, [&] { return platform->magnet->active; }},
-        {BonusMode::MedKit, [&] { platform->HitBody(-2); }, [&] { return GameParam::HP == GameParam::MaxHP() - 1; }},
+        {BonusMode::MedKit, [&] { platform->HitBody(-2); },
+         [&] { return GameParam::HP == GameParam::MaxHP() - 1; }},
         {BonusMode::Blink, nullptr, [&] { return ball->Blink; }},
         {BonusMode::Tennis, nullptr, [&] { return ball->tennis; }},
         {BonusMode::Reverse, nullptr, [&] { return platform->reverse == -1; }},
