@@ -35,6 +35,9 @@ class Transform;
 }  // namespace eng
 class BallManager;
 class Block;
+class Boost;
+class Defence;
+class PowerField;
 class BlockComp;
 class Crystall;
 class Bonus;
@@ -143,6 +146,11 @@ public:
     BallManager* ballManager = nullptr;
     TouchpadUI* touchpad = nullptr;
     Bonus* bonus = nullptr;
+
+    // --- the boosts and the two shields, set by the scene ---
+    Boost* boost = nullptr;
+    Defence* defence = nullptr;
+    PowerField* powerField = nullptr;
 
     // --- run-time ---
     float deadVal = 0;
@@ -257,6 +265,11 @@ private:
     void InitGameplayMenu();
     void InitGameTimer();
     void InitLocationManager();
+    void InitPowerField();
+    void InitBoost();
+    void InitDefence();
+    // The boosts' and shields' part of the end of a level (won or lost).
+    void EndBoosts();
     void CountLaunch();
     // The HUD for a level just loaded: `stored` crystals earned before; -1 for a boss level.
     void SetupHud(int stored);
@@ -269,6 +282,8 @@ private:
     void UpdateBallManager();
     void UpdateEffectPool();
     void UpdateBonus();
+    void UpdateGameplayMenu();
+    void UpdateDefence();
     void LoseFlash();
     void WinTest();
 

@@ -191,8 +191,7 @@ void Bonus::Activate(BonusMode mode) {
             if (Manager::use) Manager::use->CheckLoseState();
             break;
         case BonusMode::Shooter:
-            // The gun sequence (Platform.GunSet) joins with the paddle's weapons; until then the
-            // "Bonus" folder has no template of this mode, so it never drops.
+            if (p) p->GunSet();
             break;
         case BonusMode::Ice:
         case BonusMode::Fire:

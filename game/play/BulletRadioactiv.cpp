@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
+#include "game/play/Defence.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
 #include "game/play/Simple2DAnimatorController.h"
@@ -94,8 +95,11 @@ void BulletRadioactiv::MyUpdate() {
 void BulletRadioactiv::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!obj->ActiveSelf() || !Falling()) return;
     const eng::Object& o = other.GetObject();
-    // "Defence" (the shield flashes and stops the blob) joins with the shields.
     if (o.CompareTag("Player") && HitPlayer()) return;
+    if (o.CompareTag("Defence")) {
+        HitDefence();
+        return;
+    }
     if (o.CompareTag("Finish")) {
         Clear();
         return;
@@ -127,6 +131,22 @@ bool BulletRadioactiv::HitPlayer() {
     if (Platform::use) Platform::use->HitBody(-1);
     Clear();
     return true;
+}
+
+void BulletRadioactiv::HitDefence() {
+    Defence* shield = Defence::use;
+    if (shield) shield->Hit();
+    const BallManager* balls = BallManager::use;
+    if (EffectPool::use && balls && balls->radioactivHit) {
+        EffectPool::Settings s;
+        s.pr = shield ? shield->parent : nullptr;
+        s.pos = parent->Position();
+        s.anim = balls->radioactivHit;
+        s.rotation = static_cast<float>(GetScene().random.Rotation());
+        s.scale = 1;
+        EffectPool::use->SetControllerAdd(s);
+    }
+    Clear();
 }
 
 void BulletRadioactiv::Splash(unsigned surfaceMask) {

@@ -49,4 +49,6 @@ private:
     void Splash(unsigned surfaceMask);
     // The paddle under the blob takes its damage; false when the paddle is not below.
     bool HitPlayer();
+    // The shield flashes and the blob is gone.
+    void HitDefence();
 };

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
+#include "game/play/Defence.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
 #include "game/progress/LocationManager.h"
@@ -61,10 +62,29 @@ bool TurelBullet::Flying() const { return obj && obj->ActiveSelf(); }
 void TurelBullet::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!Flying() || IsVortex) return;
     const eng::Object& o = other.GetObject();
-    if (o.CompareTag("Player")) HitPlayer();
-    // "Defence" (the shield flashes and stops the bullet) joins with the shields.
+    if (o.CompareTag("Player"))
+        HitPlayer();
+    else if (o.CompareTag("Defence"))
+        HitDefence();
     else if (o.CompareTag("Finish"))
         Clear();
+}
+
+void TurelBullet::HitDefence() {
+    // The shield flashes and stops the bullet where it met it.
+    Defence* shield = Defence::use;
+    if (shield) shield->Hit();
+    const BallManager* balls = BallManager::use;
+    if (EffectPool::use && balls && balls->iceHit) {
+        EffectPool::Settings s;
+        s.pr = shield ? shield->parent : nullptr;
+        s.pos = parent->Position();
+        s.anim = balls->iceHit;
+        s.rotation = static_cast<float>(GetScene().random.Rotation());
+        s.scale = parent->localScale.x;
+        EffectPool::use->SetControllerAdd(s);
+    }
+    Clear();
 }
 
 void TurelBullet::HitPlayer() {

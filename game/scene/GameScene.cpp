@@ -34,6 +34,7 @@
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
 #include "game/scene/BonusScene.h"
+#include "game/scene/BoostScene.h"
 #include "game/scene/CommandLineLevel.h"
 #include "game/scene/CrystalScene.h"
 #include "game/scene/DrawOrders.h"
@@ -46,6 +47,8 @@
 #include "game/scene/PaddleScene.h"
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/scene/ShieldScene.h"
+#include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainScreen.h"
@@ -81,7 +84,7 @@ Manager* BuildManager(eng::Scene& scene, const GameEnvironment& env, EffectPool*
     eng::Object& dead = scene.CreateObject("Dead", &o.GetTransform());
     manager->dead = dead.AddComponent<eng::SpriteRenderer>();
     manager->dead->sprite = white;
-    manager->dead->color = eng::Color(0.85f, 0.1f, 0.1f, 1);
+    manager->dead->color = eng::Color(0.85f, 0.1f, 0.1f, 0);  // hidden until a ball is lost
     manager->dead->sortingOrder = DrawOrders::LoseFlash;
     if (white) dead.GetTransform().localScale = {6 / white->WorldSize().x, 10.5f / white->WorldSize().y};
     Manager::ScreenHeight = env.display ? static_cast<float>(env.display->Height()) : Manager::ScreenHeight;
@@ -129,6 +132,11 @@ struct SceneBuild {
     }
     void Board() { BoardScene::Build(scene, *parts.manager, render); }
     void Paddle() { PaddleScene::Build(scene, *parts.manager, render, env.assets); }
+    void Weapons() {
+        Platform& paddle = Wiring::Require(parts.manager->platform, "the paddle");
+        WeaponsScene::Build(scene, *parts.manager, paddle, render, env.assets);
+        ShieldScene::Build(scene, *parts.manager, paddle, render, env.assets);
+    }
     void Balls() { BallScene::Build(scene, *parts.manager, render); }
     void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
     void Hazards() { HazardScene::Build(scene, *parts.manager, render, env.assets); }
@@ -142,6 +150,7 @@ struct SceneBuild {
         parts.gameGPSLoader->gameServices = gameServices;
     }
     void Flow() { parts.flow = FlowScene::Build(scene, env, *parts.manager, white); }
+    void Boosts() { BoostScene::Build(scene, env, *parts.manager); }
     void Music() { MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets); }
     void Backdrop() { parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr); }
     // The menu screens draw over the HUD and cover the whole screen, the field included.
@@ -246,12 +255,14 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"manager", &SceneBuild::GameManager},
     {"board", &SceneBuild::Board},
     {"paddle", &SceneBuild::Paddle},
+    {"weapons and shields", &SceneBuild::Weapons},
     {"balls", &SceneBuild::Balls},
     {"crystals", &SceneBuild::Crystals},
     {"hazards", &SceneBuild::Hazards},
     {"bonuses", &SceneBuild::Bonuses},
     {"progress", &SceneBuild::Progress},
     {"flow", &SceneBuild::Flow},
+    {"boosts", &SceneBuild::Boosts},
     {"music", &SceneBuild::Music},
     {"backdrop", &SceneBuild::Backdrop},
     {"screens", &SceneBuild::Screens},

@@ -15,6 +15,8 @@ void AddBonuses(SpriteSet& set);
 void AddBall(SpriteSet& set);
 void AddPaddle(SpriteSet& set);
 void AddPaddleGear(SpriteSet& set);
+void AddWeapons(SpriteSet& set);
+void AddBoosts(SpriteSet& set);
 void AddTouch(SpriteSet& set);
 void AddHitEffects(SpriteSet& set);
 void AddBlastEffects(SpriteSet& set);

@@ -29,6 +29,8 @@ const std::vector<Effect>& Effects() {
         {"countdown_tick", CountdownTick}, {"gun_shot", GunShot},
         {"turel_shot", TurelShot},         {"turel_explosion", TurelExplosion},
         {"vortex_in", VortexIn},           {"vortex_out", VortexOut},
+        {"laser_loop", LaserLoop},         {"rocket_fly", RocketFly},
+        {"rocket_blast", RocketBlast},     {"shield_up", ShieldUp},
     };
     return effects;
 }

@@ -28,16 +28,10 @@ protected:
     Ball* OneBall() { return FlyingBall({0, 0}, {0, GameParam::speed}); }
 };
 
-TEST_F(BonusTest, EveryModeButNoneAndShooterHasATemplateWithItsOwnSprite) {
-    // The gun sequence is not in the game yet: its bonus must not drop.
+TEST_F(BonusTest, EveryModeButNoneHasATemplateWithItsOwnSprite) {
     std::vector<const eng::Sprite*> seen;
     for (size_t i = 1; i < EnumNames<BonusMode>::names.size(); ++i) {
-        const BonusMode m = static_cast<BonusMode>(i);
-        const BonusComp* t = Bonuses().GetBonusInst(m);
-        if (m == BonusMode::Shooter) {
-            EXPECT_EQ(t, nullptr);
-            continue;
-        }
+        const BonusComp* t = Bonuses().GetBonusInst(static_cast<BonusMode>(i));
         ASSERT_NE(t, nullptr) << EnumNames<BonusMode>::names[i];
         ASSERT_NE(t->picture->sprite, nullptr) << EnumNames<BonusMode>::names[i];
         EXPECT_EQ(std::count(seen.begin(), seen.end(), t->picture->sprite), 0)
@@ -129,6 +123,7 @@ TEST_F(BonusTest, ACaughtBonusScoresSoundsAndTakesEffect) {
         {BonusMode::MaxPlatform, nullptr, [&] { return platform->scaleID == 1; }},
         {BonusMode::MinPlatform, [&] { platform->AdjustScale(1); }, [&] { return platform->scaleID == 0; }},
         {BonusMode::Dead, nullptr, [&] { return ball->Dead && GameParam::Life == 1; }},
+        {BonusMode::Shooter, nullptr, [&] { return platform->isGun; }},
         {BonusMode::Ice, nullptr, [&] { return ball->ice && ball->Ice; }},
         {BonusMode::Fire, nullptr, [&] { return ball->fire && ball->Fire; }},
         {BonusMode::Sticky, nullptr, [&] { return platform->magnet->active; }},
