@@ -116,7 +116,7 @@ void HousingFlash(cairo_t* cr, int w, int h) {
 void Barrel(cairo_t* cr, int w, int h, Housing kind, uint32_t tip) {
     // Points along +x from its pivot on the left edge.
     const double cy = h / 2.0;
-    const double thick = kind == Housing::Gun ? h * 0.42 : h * 0.56;
+    const double thick = kind == Housing::Gun ? h * 0.62 : h * 0.7;
     RoundedRectPath(cr, 2, cy - thick / 2, w - 4, thick, thick / 3);
     FillVertical3(cr, cy - thick / 2, cy + thick / 2, Hex(0xAEB6C2), Hex(0x6A7280), Hex(0x2E333C));
     RoundedRectPath(cr, 2, cy - thick / 2, w - 4, thick, thick / 3);
@@ -202,15 +202,15 @@ void AddTurrets(SpriteSet& set) {
         const uint32_t colour = k.colour, tip = k.tip;
         set.Add(std::string("turel_") + k.kind + "_body", TurretW, TurretH,
                 [housing, colour](cairo_t* cr, int w, int h) { HousingFace(cr, w, h, housing, colour); });
-        set.Add(std::string("turel_") + k.kind + "_barrel", 72, housing == Housing::Gun ? 22 : 28,
+        set.Add(std::string("turel_") + k.kind + "_barrel", 76, housing == Housing::Gun ? 30 : 36,
                 [housing, tip](cairo_t* cr, int w, int h) { Barrel(cr, w, h, housing, tip); }, {0.0, 0.5});
     }
     set.Add("turel_flash", TurretW, TurretH, HousingFlash);
     set.Add("turel_lamp", 20, 20, Lamp);
     set.Add("turel_crack1", TurretW, TurretH, [](cairo_t* cr, int w, int h) { Crack(cr, w, h, 1); });
     set.Add("turel_crack2", TurretW, TurretH, [](cairo_t* cr, int w, int h) { Crack(cr, w, h, 3); });
-    set.Add("turel_bullet", 26, 26, [](cairo_t* cr, int w, int h) { Bullet(cr, w, h, 0xFF4A2A); });
-    set.Add("turel_bullet_vortex", 26, 26, [](cairo_t* cr, int w, int h) { Bullet(cr, w, h, 0xB07AFF); });
+    set.Add("turel_bullet", 34, 34, [](cairo_t* cr, int w, int h) { Bullet(cr, w, h, 0xFF4A2A); });
+    set.Add("turel_bullet_vortex", 34, 34, [](cairo_t* cr, int w, int h) { Bullet(cr, w, h, 0xB07AFF); });
     set.AddSeries("vortex", 8, 90, 90, VortexFrame);
     set.AddSeries("fx_vortex_collapse", 8, 96, 96, CollapseFrame);
 }
