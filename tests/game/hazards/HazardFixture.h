@@ -7,6 +7,7 @@
 #include "game/core/Item.h"
 #include "game/play/Bonus.h"
 #include "game/play/BonusComp.h"
+#include "game/play/Defence.h"
 #include "game/play/Magnet.h"
 #include "game/play/Turel.h"
 #include "game/play/TurelBullet.h"

@@ -52,6 +52,25 @@ TEST_F(TurelTest, AGunTurretWaitsForTheStartThenShootsThePaddle) {
     EXPECT_GT(eng::Vec2::Dot(t->gunPivot->Right(), toPaddle), 0.95f);
 }
 
+TEST_F(TurelTest, TheRaisedShieldStopsTurretBulletsAndBlobs) {
+    Turel* t = PlaceTurel(4, 2, "item_turel");
+    ASSERT_NE(t, nullptr);
+    Defence& shield = *Defence::use;
+    shield.Active(1);
+    ASSERT_TRUE(FramesUntil([&] { return shield.coll->Enabled(); }, 120)) << "the shield never rose";
+    StartLevel();
+    // A blob straight over the paddle falls into the shield as well.
+    manager->GetBulletRadioactiv(PaddlePos() + eng::Vec2{0, 3}, -1, true);
+    int stopped = 0;
+    for (int i = 0; i < 15 * 60 && stopped < 2; ++i) {
+        const float flash = shield.hover->color.a;
+        Frames(1);
+        if (shield.hover->color.a > flash + 0.5f) ++stopped;
+    }
+    EXPECT_GE(stopped, 2) << "the shield never flashed for the blob and a bullet";
+    EXPECT_EQ(GameParam::HP, GameParam::MaxHP());
+}
+
 TEST_F(TurelTest, AFrozenTurretNeitherTurnsNorCounts) {
     Turel* t = PlaceTurel(4, 2, "item_turel");
     StartLevel();
