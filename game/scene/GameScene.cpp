@@ -190,15 +190,16 @@ struct SceneBuild {
     }
     // The loader comes last: it wakes with everything it refers to in place.
     void StartLoader() {
+        // It wakes as it is added, before the wiring step: its references are asked for here.
         Loader::Setup setup;
-        setup.menu = loading.menu;
-        setup.bar = loading.bar;
-        setup.slider = loading.slider;
-        setup.barInfo = loading.barInfo;
+        setup.menu = &Wiring::Require(loading.menu, "Loader.menu");
+        setup.bar = &Wiring::Require(loading.bar, "Loader.bar");
+        setup.slider = &Wiring::Require(loading.slider, "Loader.slider");
+        setup.barInfo = &Wiring::Require(loading.barInfo, "Loader.barInfo");
         setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
-        setup.button = loading.button;
-        setup.mainScreen = parts.mainScreen;
-        setup.responsive = parts.flow.responsive;
+        setup.button = &Wiring::Require(loading.button, "Loader.button");
+        setup.mainScreen = &Wiring::Require(parts.mainScreen, "Loader.mainScreen");
+        setup.responsive = &Wiring::Require(parts.flow.responsive, "Loader.responsive");
         setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
         setup.gameServices = gameServices;
         setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
@@ -235,6 +236,7 @@ struct SceneBuild {
         if (parts.flow.gameplayMenu)
             parts.flow.gameplayMenu->toMain.Add([mainScreen] { mainScreen->SetActive(true); });
     }
+    void CheckWiring() { GameScene::CheckWiring(parts); }
     // A run without a finger taps START itself.
     void HeadlessTap() {
         if (env.tapStart)
@@ -263,6 +265,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"start chain", &SceneBuild::StartChain},
     {"levels", &SceneBuild::Levels},
     {"headless tap", &SceneBuild::HeadlessTap},
+    {"wiring", &SceneBuild::CheckWiring},
 };
 
 }  // namespace
