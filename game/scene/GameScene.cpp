@@ -173,6 +173,9 @@ struct SceneBuild {
         pack.assetsFolder = env.assets ? env.assets->Folder() : std::string();
         pack.web = env.web;
         pack.preferences = env.preferences;
+        pack.gridWidth = BoardScene::GridWidth;
+        pack.gridHeight = BoardScene::GridHeight;
+        if (env.assets && env.resources) pack.templates.Load(*env.assets, *env.resources);  // the manager logs a missing index
         const eng::Reachability* reachability = env.reachability;
         pack.isOnline = [reachability] {
             return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline();
