@@ -66,6 +66,11 @@ TEST_F(BoostTest, AFreshProfileHoldsThreeOfEachAndTheStacksAreClampedAndSaved) {
     EXPECT_EQ(GameGPS::GetInt("Boost_Medkit", -1), 4);
     EXPECT_EQ(GameGPS::GetInt("Boost_BallShild", -1), 4);
     EXPECT_EQ(GameGPS::GetInt("Boost_PlayerShild", -1), 4);
+    // What the profile holds is what the next start shows.
+    GameGPS::SetInt("Boost_Laser", 7);
+    boost().Init();
+    EXPECT_EQ(laser.count, 7);
+    EXPECT_EQ(laser.counter->text, "7");
 }
 
 TEST_F(BoostTest, EachBoostSpendsOneAndStartsItsEffect) {
