@@ -146,6 +146,8 @@ TEST_F(BoostTest, TheShieldsStopWhatTheyShouldAndNothingElse) {
     EXPECT_GT(up->Position().y, PaddlePos().y + 0.8f);
     EXPECT_GT(down->body->Velocity().y, 0) << "the barrier sends it back up";
     EXPECT_FALSE(down->Dead);
+    EXPECT_FALSE(Logged("no child at path") || Logged("has nothing that takes"))
+        << "the shields' clips animate what they name";
     // The level's end takes both away at once.
     manager->ToWin();
     EXPECT_FALSE(manager->defence->GetObject().ActiveSelf());
