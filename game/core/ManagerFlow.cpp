@@ -9,12 +9,15 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Analytics.h"
+#include "game/core/Block.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
+#include "game/core/Item.h"
 #include "game/core/Killzone.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/BallManager.h"
+#include "game/play/Bonus.h"
 #include "game/play/Boost.h"
 #include "game/play/BulletRadioactiv.h"
 #include "game/play/Defence.h"
@@ -23,6 +26,7 @@
 #include "game/play/Platform.h"
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
+#include "game/play/TurelBullet.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
@@ -39,10 +43,11 @@ void Manager::NewGame() {
     if (EffectPool::use) EffectPool::use->Clear();
     ClearBoard();
     ClearCrystalls();
-    // The turret bullets are cleared here once turrets are in the game.
+    for (TurelBullet* b : turelBullets) b->Clear();
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
-    // The boss bar, swarm, lose screen price, bonuses and parallax are reset here with their
+    if (bonus) bonus->Clear();
+    // The boss bar, swarm, lose screen price and parallax are reset here with their
     // subsystems.
     defence->Clear();
     ballManager->ResetBalls(false);
@@ -93,8 +98,9 @@ void Manager::LevelStartComplete() {
 void Manager::GetStarted() {
     if (GameStarted) return;
     GameStarted = true;
-    // The turrets wake (Item.Started on every cell's item), the boss manager hears of the start
-    // and all audio resumes here once they exist.
+    for (Block* cell : blocks)
+        if (cell->item) cell->item->Started();
+    // The boss manager hears of the start and all audio resumes here once they exist.
     GetScene().time.timeScale = 1;
     InGame = true;
 }

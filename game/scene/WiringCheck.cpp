@@ -9,6 +9,7 @@
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
+#include "game/play/Bonus.h"
 #include "game/play/Boost.h"
 #include "game/play/BoostComp.h"
 #include "game/play/BoostFAQ.h"
@@ -19,6 +20,7 @@
 #include "game/play/Platform.h"
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
+#include "game/play/TurelLooks.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Wiring.h"
 #include "game/ui/GameplayMenu.h"
@@ -47,6 +49,12 @@ void CheckManager(const Manager& m) {
     Wiring::Require(m.ballManager, "Manager.ballManager");
     Wiring::Require(m.touchpad, "Manager.touchpad");
     Wiring::Require(m.loop, "Manager.loop");
+    Wiring::Require(m.turelBullet, "Manager.turelBullet");
+    const TurelLooks& looks = Wiring::Require(m.turelLooks, "Manager.turelLooks");
+    Wiring::Require(looks.vortex, "TurelLooks.vortex");
+    const Bonus& bonus = Wiring::Require(m.bonus, "Manager.bonus");
+    Wiring::Require(bonus.resources, "Bonus.resources");
+    Wiring::Require(bonus.templatesParent, "Bonus.templatesParent");
     Wiring::Require(m.boost, "Manager.boost");
     Wiring::Require(m.defence, "Manager.defence");
     Wiring::Require(m.powerField, "Manager.powerField");
