@@ -18,8 +18,8 @@
 #include "game/play/BoostTimer.h"
 #include "game/play/Platform.h"
 #include "game/play/TouchpadUI.h"
-#include "game/scene/ScreenWidgets.h"
 #include "game/scene/SceneSounds.h"
+#include "game/scene/ScreenWidgets.h"
 #include "game/ui/GameplayMenu.h"
 
 namespace {
