@@ -15,8 +15,8 @@
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
 #include "game/play/Platform.h"
-#include "game/play/TurelBullet.h"
 #include "game/play/TouchpadUI.h"
+#include "game/play/TurelBullet.h"
 
 namespace {
 

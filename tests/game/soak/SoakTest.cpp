@@ -40,9 +40,7 @@ TEST_F(SoakTest, AutoplayFinishesTheFirstTenLevelsOfLocationOne) {
 TEST_F(SoakTest, AutoplayWinsLevelsWithTurretsAndGenerators) {
     ASSERT_NO_FATAL_FAILURE(Start(/*autoplay=*/true, /*seed=*/20240601));
     const eng::Text* result = parts.flow.gameplayMenu->result;
-    const struct {
-        int loc, lvl;
-    } levels[] = {{4, 31}, {4, 50}, {7, 1}, {8, 1}, {8, 75}};
+    const struct { int loc, lvl; } levels[] = {{4, 31}, {4, 50}, {7, 1}, {8, 1}, {8, 75}};
     for (const auto& l : levels) {
         ASSERT_TRUE(manager->Load(l.lvl, l.loc)) << Log();
         ASSERT_GT(Manager::ItemCounter, 0) << "location " << l.loc << " level " << l.lvl << " has no turret";
