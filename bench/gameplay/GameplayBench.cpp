@@ -1,7 +1,8 @@
 // The whole game frame on a busy level: a full board of mixed block kinds, the three kinds of
-// turret along the top, two bonuses falling and five balls in play, steered by the autoplay. Once without
-// drawing (frame loop, physics, effects) and once drawn into the headless target. Every few seconds of play
-// the level is set up again (outside the timing), so the board stays full.
+// turret along the top, two bonuses falling and five balls in play, steered by the autoplay. Once
+// without drawing (frame loop, physics, effects) and once drawn into the headless target. Every few
+// seconds of play the level is set up again (outside the timing), so the board stays full. The
+// "Firing" pair does the same with the paddle's laser and twin guns firing without a break.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -25,6 +26,8 @@
 #include "game/play/BallManager.h"
 #include "game/play/Bonus.h"
 #include "game/play/BonusComp.h"
+#include "game/play/Laser.h"
+#include "game/play/Platform.h"
 #include "game/scene/GameScene.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -122,7 +125,16 @@ struct Game {
     }
 };
 
-void Run(benchmark::State& state, bool drawing) {
+// With `weapons` the paddle's laser and its guns fire all the time: a new burst starts as soon
+// as the last has ended.
+void KeepFiring() {
+    Platform* paddle = Platform::use;
+    if (!paddle || paddle->Dead) return;
+    if (paddle->laser && !paddle->laser->IsActive) paddle->laser->Active(5);
+    if (!paddle->isGun) paddle->GunSet();
+}
+
+void Run(benchmark::State& state, bool drawing, bool weapons = false) {
     Game game(drawing);
     int frames = 0;
     game.Setup();
@@ -134,6 +146,7 @@ void Run(benchmark::State& state, bool drawing) {
             frames = 0;
             state.ResumeTiming();
         }
+        if (weapons) KeepFiring();
         const long long before = allocations.load(std::memory_order_relaxed);
         game.scene->RunFrame(Step);
         allocated += allocations.load(std::memory_order_relaxed) - before;
@@ -156,6 +169,12 @@ BENCHMARK(GameFrameNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void GameFrameDrawn(benchmark::State& state) { Run(state, true); }
 BENCHMARK(GameFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void GameFrameFiringNoDrawing(benchmark::State& state) { Run(state, false, true); }
+BENCHMARK(GameFrameFiringNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void GameFrameFiringDrawn(benchmark::State& state) { Run(state, true, true); }
+BENCHMARK(GameFrameFiringDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 }  // namespace
 

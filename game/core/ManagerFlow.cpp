@@ -49,7 +49,7 @@ void Manager::NewGame() {
     if (bonus) bonus->Clear();
     // The boss bar, swarm, lose screen price and parallax are reset here with their
     // subsystems.
-    if (defence) defence->Clear();
+    defence->Clear();
     ballManager->ResetBalls(false);
     LocationManager::Money = 0;
     // The lose flash starts invisible and the clock runs.
@@ -62,11 +62,11 @@ void Manager::NewGame() {
     ItemCounter = 0;
     Pause = Lose = Win = false;
     _load = false;
-    if (powerField) powerField->AnimEnd();
+    powerField->AnimEnd();
     InGame = IsAdvisor = DevMode = false;
     gameParam->ResetParam();
     platform->ResetPlatform();
-    if (boost) boost->NewGame();
+    boost->NewGame();
     touchpad->NewGame();
     // The boss is reset here once boss fights exist.
     loop->Stop();
@@ -109,20 +109,20 @@ void Manager::ToWin() {
     GetLoopStop();
     EndBoosts();
     platform->ClearLine();
-    if (platform->laser) platform->laser->Clear();
+    platform->laser->Clear();
     ballManager->ResetBalls(false);
     Win = true;
     OpenWinResult();
-    if (boost) boost->Clear();
+    boost->Clear();
     gameplayMenu->Clear();
 }
 
 void Manager::WinBoss() {
     platform->ClearLine();
-    if (platform->laser) platform->laser->Clear();
+    platform->laser->Clear();
     ballManager->ResetBalls(false);
     Win = true;
-    if (boost) boost->Clear();
+    boost->Clear();
     gameplayMenu->Clear();
 }
 
@@ -148,7 +148,7 @@ void Manager::CheckLoseState() {
     }
     EndBoosts();
     // The boss stops attacking here once boss fights exist.
-    if (boost) boost->Clear();
+    boost->Clear();
     Pause = false;
     gameplayMenu->Clear();
     OpenLoseResult(true);
@@ -190,7 +190,7 @@ void Manager::Save() {
     gameParam->Save();
     locationManager->Save();
     // The upgrades and the main menu write theirs here once they exist.
-    if (boost) boost->Save();
+    boost->Save();
     // The settings, journal, crystal shop, achievements and daily rewards write theirs here, in
     // that order, as they join the game.
     GameGPS::Save();
