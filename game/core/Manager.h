@@ -21,6 +21,7 @@
 #include "game/core/BossType.h"
 #include "game/core/LevelMap.h"
 #include "game/core/LevelTemplates.h"
+#include "game/core/VortexPoint.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
 
 namespace eng {
@@ -249,6 +250,10 @@ private:
 
     static const Step initSteps[];
     static const Step frameSteps[];
+    // Working lists of the cell searches that run during play (vortices, generators, a ball
+    // dropped by a vortex): they keep their room, so a search allocates only the first time.
+    std::vector<Block*> cellScratch_;
+    std::vector<VortexPoint> spotScratch_;
 
     // Init steps.
     void PublishUse();
