@@ -4,6 +4,7 @@
 // no sprites to draw with (the clips and sprites found in the atlas), a sound file missing.
 // A builder that sets a new reference adds it here.
 #include "engine/core/Object.h"
+#include "game/core/DangerAnimBord.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
@@ -70,6 +71,7 @@ void CheckPaddle(const Platform& p) {
     Wiring::Require(p.touchpad->camera, "TouchpadUI.camera");
     Wiring::Require(p.touchpad->animator, "TouchpadUI.animator");
     Wiring::Require(p.touchpad->animations, "TouchpadUI.animations");
+    Wiring::Require(p.touchpad->coll, "TouchpadUI.coll");
 }
 
 void CheckBalls(const BallManager& m) {
@@ -118,7 +120,10 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
     Wiring::Require(parts.flow.gameTimer, "GameTimer");
     Wiring::Require(parts.flow.startTimer, "StartTimer");
     Wiring::Require(parts.flow.startTimer->obj, "StartTimer.obj");
+    Wiring::Require(parts.flow.startTimer->animator, "StartTimer.animator");
     Wiring::Require(parts.flow.dangerAnimBord, "DangerAnimBord");
+    Wiring::Require(parts.flow.dangerAnimBord->obj, "DangerAnimBord.obj");
+    Wiring::Require(parts.flow.dangerAnimBord->animator, "DangerAnimBord.animator");
     Wiring::Require(parts.flow.responsive, "Responsive2D");
     Wiring::Require(parts.flow.responsive->manager, "Responsive2D.manager");
     const Manager& manager = Wiring::Require(parts.manager, "the game manager");
