@@ -4,6 +4,7 @@
 // no sprites to draw with (the clips and sprites found in the atlas), a sound file missing.
 // A builder that sets a new reference adds it here.
 #include "engine/core/Object.h"
+#include "game/core/BlockComp.h"
 #include "game/core/DangerAnimBord.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
@@ -33,7 +34,14 @@ void CheckManager(const Manager& m) {
     Wiring::Require(m.bulletRadioactiv, "Manager.bulletRadioactiv");
     Wiring::Require(m._camera, "Manager._camera");
     Wiring::Require(m.mapParent, "Manager.mapParent");
-    Wiring::Require(m.toPool, "Manager.toPool");
+    const BlockComp& block = Wiring::Require(m.toPool, "Manager.toPool");
+    Wiring::Require(block.obj, "BlockComp.obj");
+    Wiring::Require(block.coll, "BlockComp.coll");
+    Wiring::Require(block.body, "BlockComp.body");
+    Wiring::Require(block.hover, "BlockComp.hover");
+    Wiring::Require(block.add, "BlockComp.add");
+    Wiring::Require(block.toAnim, "BlockComp.toAnim");
+
     Wiring::Require(m.toItem, "Manager.toItem");
     Wiring::Require(m.templatesParent, "Manager.templatesParent");
     Wiring::Require(m.crystallTemplate, "Manager.crystallTemplate");
