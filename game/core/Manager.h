@@ -35,6 +35,9 @@ class Transform;
 }  // namespace eng
 class BallManager;
 class Block;
+class Boost;
+class Defence;
+class PowerField;
 class BlockComp;
 class Crystall;
 class BulletRadioactiv;
@@ -137,6 +140,11 @@ public:
     Platform* platform = nullptr;
     BallManager* ballManager = nullptr;
     TouchpadUI* touchpad = nullptr;
+
+    // --- the boosts and the two shields, set by the scene ---
+    Boost* boost = nullptr;
+    Defence* defence = nullptr;
+    PowerField* powerField = nullptr;
 
     // --- run-time ---
     float deadVal = 0;
@@ -247,6 +255,11 @@ private:
     void InitGameplayMenu();
     void InitGameTimer();
     void InitLocationManager();
+    void InitPowerField();
+    void InitBoost();
+    void InitDefence();
+    // The boosts' and shields' part of the end of a level (won or lost).
+    void EndBoosts();
     void CountLaunch();
     // The HUD for a level just loaded: `stored` crystals earned before; -1 for a boss level.
     void SetupHud(int stored);
@@ -258,6 +271,8 @@ private:
     void UpdatePlatform();
     void UpdateBallManager();
     void UpdateEffectPool();
+    void UpdateGameplayMenu();
+    void UpdateDefence();
     void LoseFlash();
     void WinTest();
 

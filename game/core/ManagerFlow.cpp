@@ -13,13 +13,15 @@
 #include "game/core/GameTimer.h"
 #include "game/core/Killzone.h"
 #include "game/core/Manager.h"
-
-#include "engine/audio/AudioSource.h"
 #include "game/core/StartTimer.h"
 #include "game/play/BallManager.h"
+#include "game/play/Boost.h"
 #include "game/play/BulletRadioactiv.h"
+#include "game/play/Defence.h"
 #include "game/play/EffectPool.h"
+#include "game/play/Laser.h"
 #include "game/play/Platform.h"
+#include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
@@ -40,8 +42,9 @@ void Manager::NewGame() {
     // The turret bullets are cleared here once turrets are in the game.
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
-    // The boss bar, swarm, defence line, lose screen price, bonuses and parallax are reset here
-    // with their subsystems.
+    // The boss bar, swarm, lose screen price, bonuses and parallax are reset here with their
+    // subsystems.
+    if (defence) defence->Clear();
     ballManager->ResetBalls(false);
     LocationManager::Money = 0;
     // The lose flash starts invisible and the clock runs.
@@ -54,11 +57,13 @@ void Manager::NewGame() {
     ItemCounter = 0;
     Pause = Lose = Win = false;
     _load = false;
+    if (powerField) powerField->AnimEnd();
     InGame = IsAdvisor = DevMode = false;
     gameParam->ResetParam();
     platform->ResetPlatform();
+    if (boost) boost->NewGame();
     touchpad->NewGame();
-    // The boosts and the boss are reset here once they exist.
+    // The boss is reset here once boss fights exist.
     loop->Stop();
     gameplayMenu->HideResult();
     // The play frame is measured once the screen is fitted; the kill zone follows it.
@@ -96,20 +101,22 @@ void Manager::GetStarted() {
 
 void Manager::ToWin() {
     GetLoopStop();
-    // The power field, boost timers and defence line end here once they exist.
+    EndBoosts();
     platform->ClearLine();
-    // The paddle's laser is cleared here once the weapons are in the game.
+    if (platform->laser) platform->laser->Clear();
     ballManager->ResetBalls(false);
     Win = true;
     OpenWinResult();
-    // The boosts are cleared here once they exist.
+    if (boost) boost->Clear();
     gameplayMenu->Clear();
 }
 
 void Manager::WinBoss() {
     platform->ClearLine();
+    if (platform->laser) platform->laser->Clear();
     ballManager->ResetBalls(false);
     Win = true;
+    if (boost) boost->Clear();
     gameplayMenu->Clear();
 }
 
@@ -133,7 +140,9 @@ void Manager::CheckLoseState() {
         platform->Ready();
         return;
     }
-    // The power field, boost timers, defence line, boss attacks and boosts end here once they exist.
+    EndBoosts();
+    // The boss stops attacking here once boss fights exist.
+    if (boost) boost->Clear();
     Pause = false;
     gameplayMenu->Clear();
     OpenLoseResult(true);
@@ -174,8 +183,10 @@ void Manager::Save() {
     GameGPS::SetInt("lvlID", lvlID);
     gameParam->Save();
     locationManager->Save();
-    // The upgrades, main menu, boosts, settings, journal, crystal shop, achievements
-    // and daily rewards write theirs here, in that order, as they join the game.
+    // The upgrades and the main menu write theirs here once they exist.
+    if (boost) boost->Save();
+    // The settings, journal, crystal shop, achievements and daily rewards write theirs here, in
+    // that order, as they join the game.
     GameGPS::Save();
 }
 

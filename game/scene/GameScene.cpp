@@ -33,6 +33,7 @@
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
+#include "game/scene/BoostScene.h"
 #include "game/scene/CommandLineLevel.h"
 #include "game/scene/CrystalScene.h"
 #include "game/scene/DrawOrders.h"
@@ -44,6 +45,8 @@
 #include "game/scene/PaddleScene.h"
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/scene/ShieldScene.h"
+#include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainScreen.h"
@@ -132,6 +135,11 @@ struct SceneBuild {
     }
     void Board() { BoardScene::Build(scene, *parts.manager, render); }
     void Paddle() { PaddleScene::Build(scene, *parts.manager, render, env.assets); }
+    void Weapons() {
+        Platform& paddle = Wiring::Require(parts.manager->platform, "the paddle");
+        WeaponsScene::Build(scene, *parts.manager, paddle, render, env.assets);
+        ShieldScene::Build(scene, *parts.manager, paddle, render, env.assets);
+    }
     void Balls() { BallScene::Build(scene, *parts.manager, render); }
     void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
     void Progress() {
@@ -143,6 +151,7 @@ struct SceneBuild {
         parts.gameGPSLoader->gameServices = gameServices;
     }
     void Flow() { parts.flow = FlowScene::Build(scene, env, *parts.manager, white); }
+    void Boosts() { BoostScene::Build(scene, env, *parts.manager); }
     void Music() { MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets); }
     void Backdrop() { parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr); }
     // The menu screens draw over the HUD and cover the whole screen, the field included.
@@ -247,10 +256,12 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"manager", &SceneBuild::GameManager},
     {"board", &SceneBuild::Board},
     {"paddle", &SceneBuild::Paddle},
+    {"weapons and shields", &SceneBuild::Weapons},
     {"balls", &SceneBuild::Balls},
     {"crystals", &SceneBuild::Crystals},
     {"progress", &SceneBuild::Progress},
     {"flow", &SceneBuild::Flow},
+    {"boosts", &SceneBuild::Boosts},
     {"music", &SceneBuild::Music},
     {"backdrop", &SceneBuild::Backdrop},
     {"screens", &SceneBuild::Screens},
