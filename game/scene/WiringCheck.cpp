@@ -11,8 +11,11 @@
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
+#include "game/play/Defence.h"
+#include "game/play/Laser.h"
 #include "game/play/Magnet.h"
 #include "game/play/Platform.h"
+#include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Wiring.h"
@@ -49,6 +52,15 @@ void CheckManager(const Manager& m) {
     Wiring::Require(m.ballManager, "Manager.ballManager");
     Wiring::Require(m.touchpad, "Manager.touchpad");
     Wiring::Require(m.loop, "Manager.loop");
+    const Defence& defence = Wiring::Require(m.defence, "Manager.defence");
+    Wiring::Require(defence.obj, "Defence.obj");
+    Wiring::Require(defence.parent, "Defence.parent");
+    Wiring::Require(defence.hover, "Defence.hover");
+    Wiring::Require(defence.coll, "Defence.coll");
+    Wiring::Require(defence.animator, "Defence.animator");
+    const PowerField& field = Wiring::Require(m.powerField, "Manager.powerField");
+    Wiring::Require(field.coll, "PowerField.coll");
+    Wiring::Require(field.animator, "PowerField.animator");
 }
 
 void CheckPaddle(const Platform& p) {
@@ -75,6 +87,14 @@ void CheckPaddle(const Platform& p) {
     Wiring::Require(p.bodyR, "Platform.bodyR");
     Wiring::Require(p.blinks, "Platform.blinks");
     Wiring::Require(p.center, "Platform.center");
+    const Laser& laser = Wiring::Require(p.laser, "Platform.laser");
+    Wiring::Require(laser.direction, "Laser.direction");
+    Wiring::Require(laser.muzzle, "Laser.muzzle");
+    Wiring::Require(laser.beam, "Laser.beam");
+    Wiring::Require(laser.body, "Laser.body");
+    Wiring::Require(laser.contact, "Laser.contact");
+    Wiring::Require(laser.spriteOut, "Laser.spriteOut");
+    Wiring::Require(p.gunBullet.original, "Platform.gunBullet.original");
     Wiring::Require(p.touchpad->platform, "TouchpadUI.platform");
     Wiring::Require(p.touchpad->camera, "TouchpadUI.camera");
     Wiring::Require(p.touchpad->animator, "TouchpadUI.animator");
