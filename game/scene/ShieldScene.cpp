@@ -19,7 +19,7 @@
 #include "game/scene/AnimatorAssets.h"
 #include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
-#include "game/scene/SoundAssets.h"
+#include "game/scene/SceneSounds.h"
 #include "game/scene/SceneSprites.h"
 
 namespace {
@@ -57,7 +57,7 @@ void BuildDefence(eng::Scene& scene, Manager& manager, Platform& paddle, eng::Re
         Sprite(scene, "Dome", d->parent, Find(render, "shield_defence"), DrawOrders::ShieldDome);
     d->hover = Sprite(scene, "Hover", &dome->GetTransform(), Find(render, "shield_defence_hover"),
                       DrawOrders::ShieldHover);
-    d->clip = SoundAssets::Load(scene, assets, "sounds/shield_up.wav");
+    d->clip = LoadSound(scene, assets, "shield_up");
     auto* events = o.AddComponent<eng::AnimationEvents>();
     events->Add("IN", [d] { d->IN(); });
     events->Add("AnimEnd", [d] { d->AnimEnd(); });
@@ -87,7 +87,7 @@ void BuildPowerField(eng::Scene& scene, Manager& manager, Platform& paddle, eng:
     box->SetMaterial(eng::PhysicsMaterial2D::Bouncy());
     f->coll = box;
     field.SetActive(false);
-    f->clip = SoundAssets::Load(scene, assets, "sounds/shield_up.wav");
+    f->clip = LoadSound(scene, assets, "shield_up");
     o.AddComponent<eng::AnimationEvents>()->Add("AnimEnd", [f] { f->AnimEnd(); });
     f->animator = o.AddComponent<eng::Animator>();
     f->animator->SetController(AnimatorAssets::Load(assets, "PowerField"));
