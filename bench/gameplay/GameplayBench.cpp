@@ -1,8 +1,8 @@
 // The whole game frame on a busy level: a full board of mixed block kinds, the three kinds of
 // turret along the top, two bonuses falling and five balls in play, steered by the autoplay. Once
-// without drawing (frame loop, physics, effects) and once drawn into the headless target. Every few seconds of play the level is set up again (outside
-// the timing), so the board stays full. The "Firing" pair does the same with the paddle's laser
-// and twin guns firing without a break.
+// without drawing (frame loop, physics, effects) and once drawn into the headless target. Every few
+// seconds of play the level is set up again (outside the timing), so the board stays full. The
+// "Firing" pair does the same with the paddle's laser and twin guns firing without a break.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
