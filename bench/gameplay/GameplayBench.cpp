@@ -29,6 +29,7 @@
 #include "game/play/Laser.h"
 #include "game/play/Platform.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/GameplayMenu.h"
 #include "tests/support/HeadlessGame.h"
 
 // Every allocation of the program is counted, so the figures show what a frame allocates.
@@ -65,6 +66,7 @@ struct Game {
     HeadlessGame harness{{.assetsDir = TESSARON_ASSETS_DIR}};
     std::unique_ptr<eng::Scene>& scene = harness.scene;
     Manager* manager = nullptr;
+    eng::Object* mainScreen = nullptr;
 
     explicit Game(bool drawing) {
         eng::Log::SetQuiet(true);
@@ -72,6 +74,7 @@ struct Game {
         harness.choices.autoplay = true;
         GameSceneParts& parts = harness.Build(7, drawing);
         manager = parts.manager;
+        mainScreen = parts.mainScreen;
         // The pack unpacks on a worker thread.
         for (int i = 0; i < 30000 && !(Loader::complete && Manager::use); ++i) {
             scene->RunFrame(Step);
@@ -125,6 +128,14 @@ struct Game {
     }
 };
 
+// What is on screen over (or instead of) the busy board.
+enum class Over { Nothing, ResultPanel, MainScreen };
+
+void Show(Game& game, Over over) {
+    if (over == Over::ResultPanel && game.manager->gameplayMenu) game.manager->gameplayMenu->ShowResult("Level won");
+    if (over == Over::MainScreen && game.mainScreen) game.mainScreen->SetActive(true);
+}
+
 // With `weapons` the paddle's laser and its guns fire all the time: a new burst starts as soon
 // as the last has ended.
 void KeepFiring() {
@@ -134,15 +145,17 @@ void KeepFiring() {
     if (!paddle->isGun) paddle->GunSet();
 }
 
-void Run(benchmark::State& state, bool drawing, bool weapons = false) {
+void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over = Over::Nothing) {
     Game game(drawing);
     int frames = 0;
     game.Setup();
+    Show(game, over);
     long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0;
     for (auto _ : state) {
         if (frames == FramesPerSetup) {
             state.PauseTiming();
             game.Setup();
+            Show(game, over);
             frames = 0;
             state.ResumeTiming();
         }
@@ -175,6 +188,14 @@ BENCHMARK(GameFrameFiringNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void GameFrameFiringDrawn(benchmark::State& state) { Run(state, true, true); }
 BENCHMARK(GameFrameFiringDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+// The result panel over the board, and the main screen (which hides the board): each should
+// cost no more than a play frame.
+void ResultPanelFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::ResultPanel); }
+BENCHMARK(ResultPanelFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void MainScreenFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::MainScreen); }
+BENCHMARK(MainScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 }  // namespace
 
