@@ -23,6 +23,7 @@
 namespace {
 
 constexpr float MuzzleHeight = 0.2f;  // above the paddle's centre, just over its face
+constexpr float RocketScale = 1.5f, PlasmaScale = 1.8f;
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
     const eng::Sprite* s = render ? render->Atlas().Find(name) : nullptr;
@@ -137,6 +138,9 @@ RocketTemplates WeaponsScene::BuildRockets(eng::Scene& scene, Manager& manager, 
         r->toFly = plasma ? nullptr : fly;
         r->controller = explosion;
         r->muzzle = plasma ? 0.6f : 0.8f;
+        // Drawn larger than the art's own size, so a shot stands out over a busy board.
+        const float scale = plasma ? PlasmaScale : RocketScale;
+        r->parent->localScale = {scale, scale};
         *out = r;
     }
     return t;

@@ -5,6 +5,7 @@
 //   OUTDIR/guns_volley.png       the twin guns up, a volley on its way
 //   OUTDIR/boost_faq.png         the boost menu's explanation panel, on its first opening
 //   OUTDIR/boost_menu.png        the boost menu over the level, both shields raised
+//   OUTDIR/rockets.png           boss rockets and plasma shots homing in on the shielded paddle
 //   OUTDIR/turret_firing.png     level 31 of location 4: two gun turrets, a bullet on its way
 //   OUTDIR/bonuses_falling.png   the same level with falling bonuses of many kinds
 //
@@ -33,8 +34,12 @@
 #include "game/play/Laser.h"
 #include "game/play/Platform.h"
 #include "game/play/PowerField.h"
+#include "game/play/ProjectilePool.h"
+#include "game/play/Rocket.h"
+#include "game/play/RocketFlight.h"
 #include "game/play/TurelBullet.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/WeaponsScene.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -133,7 +138,36 @@ int Run(const std::string& out, const std::string& assetsDir) {
     if (Boost::use->fAQ) Boost::use->fAQ->Exit();
     Frames(scene, 20);
     ok = Shot(scene, render, out + "/boost_menu.png") && ok;
-    std::printf("playshots: ball_on_paddle, balls_in_flight, laser_firing, guns_volley, boost_faq and boost_menu in %s\n",
+
+    // Rockets and plasma shots as a boss fight launches them, flying at the paddle's shield.
+    Boost::use->ClearResume();
+    manager.defence->Active(1);
+    RocketFlight flight;
+    const RocketTemplates templates = WeaponsScene::BuildRockets(scene, manager, &flight, &render, game.assets.get());
+    ProjectilePool<Rocket> rockets;
+    rockets.original = templates.rocket;
+    ProjectilePool<Rocket> plasmas;
+    plasmas.original = templates.plasma;
+    eng::Transform& launch = scene.CreateObject("Launch").GetTransform();
+    const struct {
+        eng::Vec2 at;
+        float degrees;
+        bool plasma;
+    } shots[] = {{{-3.5f, 3}, -60, false}, {{3.5f, 3.5f}, -120, false}, {{0, 5}, -90, true}, {{-1.5f, 4}, -80, true}};
+    for (const auto& s : shots) {
+        Rocket* r = s.plasma ? plasmas.Get() : rockets.Get();
+        launch.SetPosition(s.at);
+        launch.SetRotation(s.degrees);
+        r->sPos = &launch;
+        r->Init(0.03f);
+    }
+    for (int i = 0; i < 40; ++i) {
+        for (Rocket* r : rockets.items) r->MyUpdate();
+        for (Rocket* r : plasmas.items) r->MyUpdate();
+        Frames(scene, 1);
+    }
+    ok = Shot(scene, render, out + "/rockets.png") && ok;
+    std::printf("playshots: ball_on_paddle, balls_in_flight, laser_firing, guns_volley, boost_faq, boost_menu and rockets in %s\n",
                 out.c_str());
     return ok ? 0 : 1;
 }
