@@ -143,7 +143,8 @@ int Run(const std::string& out, const std::string& assetsDir) {
     Boost::use->ClearResume();
     manager.defence->Active(1);
     RocketFlight flight;
-    const RocketTemplates templates = WeaponsScene::BuildRockets(scene, manager, &flight, &render, game.assets.get());
+    const RocketTemplates templates =
+        WeaponsScene::BuildRockets(scene, manager, &flight, &render, game.assets.get());
     ProjectilePool<Rocket> rockets;
     rockets.original = templates.rocket;
     ProjectilePool<Rocket> plasmas;
@@ -153,7 +154,8 @@ int Run(const std::string& out, const std::string& assetsDir) {
         eng::Vec2 at;
         float degrees;
         bool plasma;
-    } shots[] = {{{-3.5f, 3}, -60, false}, {{3.5f, 3.5f}, -120, false}, {{0, 5}, -90, true}, {{-1.5f, 4}, -80, true}};
+    } shots[] = {
+        {{-3.5f, 3}, -60, false}, {{3.5f, 3.5f}, -120, false}, {{0, 5}, -90, true}, {{-1.5f, 4}, -80, true}};
     for (const auto& s : shots) {
         Rocket* r = s.plasma ? plasmas.Get() : rockets.Get();
         launch.SetPosition(s.at);
@@ -167,8 +169,10 @@ int Run(const std::string& out, const std::string& assetsDir) {
         Frames(scene, 1);
     }
     ok = Shot(scene, render, out + "/rockets.png") && ok;
-    std::printf("playshots: ball_on_paddle, balls_in_flight, laser_firing, guns_volley, boost_faq, boost_menu and rockets in %s\n",
-                out.c_str());
+    std::printf(
+        "playshots: ball_on_paddle, balls_in_flight, laser_firing, guns_volley, boost_faq, boost_menu and "
+        "rockets in %s\n",
+        out.c_str());
     return ok ? 0 : 1;
 }
 
