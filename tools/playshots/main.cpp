@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
@@ -29,6 +30,7 @@
 #include "game/play/Bonus.h"
 #include "game/play/BonusComp.h"
 #include "game/play/Boost.h"
+#include "game/play/BoostComp.h"
 #include "game/play/BoostFAQ.h"
 #include "game/play/Defence.h"
 #include "game/play/Laser.h"
@@ -125,17 +127,22 @@ int Run(const std::string& out, const std::string& assetsDir) {
     Frames(scene, 4);
     ok = Shot(scene, render, out + "/guns_volley.png") && ok;
 
-    // Both shields up, then the boost menu as a lifted finger opens it: its explanation panel
-    // first, then the menu itself.
-    manager.defence->Active(1);
-    manager.powerField->Active(1);
-    Frames(scene, 40);
+    // The boost menu as a lifted finger opens it: its explanation panel first; then both
+    // shields are bought from it (their countdowns show under the HUD) and it opens again.
     input.FingerUp(0, camera.WorldToScreen({-0.5f, y}));
     Frames(scene, 1);
     Boost::use->Open();
     Frames(scene, 20);
     ok = Shot(scene, render, out + "/boost_faq.png") && ok;
     if (Boost::use->fAQ) Boost::use->fAQ->Exit();
+    for (BoostType type : {BoostType::PlayerShild, BoostType::BallShild}) {
+        Boost::use->Open();
+        Frames(scene, 2);
+        if (BoostComp* button = Boost::use->Find(type)) button->button->Click();
+        Frames(scene, 30);
+    }
+    Frames(scene, 60);
+    Boost::use->Open();
     Frames(scene, 20);
     ok = Shot(scene, render, out + "/boost_menu.png") && ok;
 
