@@ -199,7 +199,8 @@ int RunHazards(const std::string& out, const std::string& assetsDir) {
         return 1;
     }
     Manager& manager = *Manager::use;
-    if (!game.RunUntil([&] { return manager.startTimer && !manager.startTimer->obj->ActiveSelf(); }, 600)) return 1;
+    if (!game.RunUntil([&] { return manager.startTimer && !manager.startTimer->obj->ActiveSelf(); }, 600))
+        return 1;
     manager.GetStarted();
     Platform::use->lockControls = false;
     auto flying = [&] {
@@ -211,9 +212,10 @@ int RunHazards(const std::string& out, const std::string& assetsDir) {
     bool ok = Shot(scene, render, out + "/turret_firing.png");
 
     Bonus& bonus = *Bonus::use;
-    const BonusMode modes[] = {BonusMode::Fire,   BonusMode::Ice,    BonusMode::Add3Ball, BonusMode::MedKit,
-                               BonusMode::Dead,   BonusMode::Reverse, BonusMode::Sticky,  BonusMode::Tennis,
-                               BonusMode::Shooter, BonusMode::MinPlatform};
+    const BonusMode modes[] = {BonusMode::Fire,       BonusMode::Ice,    BonusMode::Add3Ball,
+                               BonusMode::MedKit,     BonusMode::Dead,   BonusMode::Reverse,
+                               BonusMode::Sticky,     BonusMode::Tennis, BonusMode::Shooter,
+                               BonusMode::MinPlatform};
     int i = 0;
     for (BonusMode m : modes) {
         const BonusComp* t = bonus.GetBonusInst(m);
