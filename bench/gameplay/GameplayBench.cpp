@@ -1,8 +1,8 @@
 // The whole game frame on a busy level: a full board of mixed block kinds, the three kinds of
 // turret along the top, two bonuses falling and five balls in play, steered by the autoplay. Once
-// without drawing (frame loop, physics, effects) and once drawn into the headless target. Every
-// few seconds of play the level is set up again (outside the timing), so the board stays full.
-// The "Firing" pair does the same with the paddle's laser and twin guns firing without a break.
+// without drawing (frame loop, physics, effects) and once drawn into the headless target. Every few
+// seconds of play the level is set up again (outside the timing), so the board stays full. The
+// "Firing" pair does the same with the paddle's laser and twin guns firing without a break.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -29,6 +29,7 @@
 #include "game/play/Laser.h"
 #include "game/play/Platform.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/GameplayMenu.h"
 #include "tests/support/HeadlessGame.h"
 
 // Every allocation of the program is counted, so the figures show what a frame allocates.
@@ -65,6 +66,7 @@ struct Game {
     HeadlessGame harness{{.assetsDir = TESSARON_ASSETS_DIR}};
     std::unique_ptr<eng::Scene>& scene = harness.scene;
     Manager* manager = nullptr;
+    eng::Object* mainScreen = nullptr;
 
     explicit Game(bool drawing) {
         eng::Log::SetQuiet(true);
@@ -72,6 +74,7 @@ struct Game {
         harness.choices.autoplay = true;
         GameSceneParts& parts = harness.Build(7, drawing);
         manager = parts.manager;
+        mainScreen = parts.mainScreen;
         // The pack unpacks on a worker thread.
         for (int i = 0; i < 30000 && !(Loader::complete && Manager::use); ++i) {
             scene->RunFrame(Step);
@@ -127,6 +130,14 @@ struct Game {
     }
 };
 
+// What is on screen over (or instead of) the busy board.
+enum class Over { Nothing, ResultPanel, MainScreen };
+
+void Show(Game& game, Over over) {
+    if (over == Over::ResultPanel && game.manager->gameplayMenu) game.manager->gameplayMenu->ShowResult("Level won");
+    if (over == Over::MainScreen && game.mainScreen) game.mainScreen->SetActive(true);
+}
+
 // With `weapons` the paddle's laser and its guns fire all the time: a new burst starts as soon
 // as the last has ended.
 void KeepFiring() {
@@ -136,15 +147,17 @@ void KeepFiring() {
     if (!paddle->isGun) paddle->GunSet();
 }
 
-void Run(benchmark::State& state, bool drawing, bool weapons = false) {
+void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over = Over::Nothing) {
     Game game(drawing);
     int frames = 0;
     game.Setup();
+    Show(game, over);
     long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0;
     for (auto _ : state) {
         if (frames == FramesPerSetup) {
             state.PauseTiming();
             game.Setup();
+            Show(game, over);
             frames = 0;
             state.ResumeTiming();
         }
@@ -177,6 +190,14 @@ BENCHMARK(GameFrameFiringNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void GameFrameFiringDrawn(benchmark::State& state) { Run(state, true, true); }
 BENCHMARK(GameFrameFiringDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+// The result panel over the board, and the main screen (which hides the board): each should
+// cost no more than a play frame.
+void ResultPanelFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::ResultPanel); }
+BENCHMARK(ResultPanelFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void MainScreenFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::MainScreen); }
+BENCHMARK(MainScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 }  // namespace
 

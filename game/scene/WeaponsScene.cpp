@@ -19,6 +19,7 @@
 #include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
 #include "game/scene/SceneSounds.h"
+#include "game/scene/SceneSprites.h"
 
 namespace {
 
@@ -27,24 +28,16 @@ constexpr float RocketScale = 1.5f, PlasmaScale = 1.8f;
 constexpr eng::Color LaserTint{1, 0.9f, 0.93f, 1};
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
-    const eng::Sprite* s = render ? render->Atlas().Find(name) : nullptr;
-    if (render && render->Atlas().Count() > 0 && !s)
-        eng::Log::Warning("WeaponsScene: no sprite \"" + name + "\"");
-    return s;
+    return SceneSprites::Find(render, name, "WeaponsScene");
 }
 
 const Simple2DAnimatorController* Clip(const Manager& manager, const char* name) {
-    const Simple2DAnimatorController* c = manager.animations ? manager.animations->Find(name) : nullptr;
-    if (manager.animations && !c)
-        eng::Log::Warning(std::string("WeaponsScene: no sprite clip \"") + name + "\"");
-    return c;
+    return SceneSprites::Clip(manager, name, "WeaponsScene");
 }
 
 eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent,
                             const eng::Sprite* sprite, int order) {
-    auto* sr = scene.CreateObject(name, parent).AddComponent<eng::SpriteRenderer>();
-    sr->sprite = sprite;
-    sr->sortingOrder = order;
+    eng::SpriteRenderer* sr = SceneSprites::Make(scene, name, parent, sprite, order);
     sr->blend = eng::BlendMode::Additive;
     return sr;
 }
