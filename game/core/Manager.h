@@ -49,6 +49,7 @@ class Killzone;
 class GameplayMenu;
 class StartTimer;
 class LocationManager;
+class AppNotificationsMenegar;
 namespace eng {
 class Analytics;
 class Object;
@@ -109,6 +110,7 @@ public:
     Killzone* killzone = nullptr;
     eng::Analytics* analytics = nullptr;  // none: no analytics reports
     LocationManager* locationManager = nullptr;
+    AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;                // sprites of the templates
@@ -247,6 +249,7 @@ private:
     void InitGameplayMenu();
     void InitGameTimer();
     void InitLocationManager();
+    void InitAppNotifications();
     void CountLaunch();
     // The HUD for a level just loaded: `stored` crystals earned before; -1 for a boss level.
     void SetupHud(int stored);

@@ -41,6 +41,9 @@
 #include "game/scene/MusicScene.h"
 #include "game/scene/PaddleScene.h"
 #include "game/scene/ServiceTicker.h"
+#include "game/scene/ServicesScene.h"
+#include "game/services/Dev.h"
+#include "game/services/NPAConsent.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainScreen.h"
 
@@ -91,6 +94,7 @@ void GameScene::ResetClassState() {
     EffectPool::use = nullptr;
     EffectPool::alpha = 1;
     FlowScene::ResetClassState();
+    ServicesScene::ResetClassState();
     LocationManager::ResetClassState();
     Platform::use = nullptr;
     BallManager::use = nullptr;
@@ -136,6 +140,22 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     parts.barInfo = loading.barInfo;
     parts.startButton = loading.startButton;
 
+    // The console starts a level at once (developer mode is set right after the level's reset),
+    // with the screens in front of the board hidden; they come back if it cannot be played.
+    eng::Object* loadingObject = parts.loadingScreen;
+    eng::Object* mainObject = parts.mainScreen;
+    Manager* managerForConsole = parts.manager;
+    parts.services = ServicesScene::Build(
+        scene, env, *parts.mainMenu->GetObject().GetComponent<eng::RectTransform>(), *parts.manager, [loadingObject, mainObject, managerForConsole](int lvl, int loc) {
+            const bool shown[2] = {loadingObject->ActiveSelf(), mainObject->ActiveSelf()};
+            loadingObject->SetActive(false);
+            mainObject->SetActive(false);
+            if (managerForConsole->Load(lvl, loc)) return true;
+            loadingObject->SetActive(shown[0]);
+            mainObject->SetActive(shown[1]);
+            return false;
+        });
+
     // The level-pack phase, which the loader starts as it wakes.
     LevelPackLoader* levelPack = scene.CreateObject("LevelPack").AddComponent<LevelPackLoader>();
     eng::Object* loadingBar = loading.bar;
@@ -175,6 +195,10 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
     setup.gameServices = gameServices;
     setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
+    Dev* console = parts.services.dev;
+    NPAConsent* consent = parts.services.consent;
+    setup.initConsole = [console] { console->Init(); };
+    setup.initConsent = [consent] { consent->Init(); };
     setup.checkLevels = [levelPack](Loader& loader) {
         levelPack->SetOnComplete([&loader] { loader.GetWorker(); });
         levelPack->CheckLevels();
@@ -204,7 +228,10 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     eng::Object* mainScreen = parts.mainScreen;
     if (parts.flow.gameplayMenu)
         parts.flow.gameplayMenu->toMain.Add([mainScreen] { mainScreen->SetActive(true); });
-    if (env.tapStart)
-        scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>()->button = parts.startButton;
+    if (env.tapStart) {
+        auto* tap = scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>();
+        tap->button = parts.startButton;
+        tap->consent = parts.services.consentAccept;
+    }
     return parts;
 }

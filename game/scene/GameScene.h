@@ -4,6 +4,7 @@
 // so each test builds its own scene from a clean start.
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
+#include "game/scene/ServicesScene.h"
 
 namespace eng {
 class Button;
@@ -35,6 +36,7 @@ struct GameSceneParts {
     CommandLineLevel* level = nullptr;  // starts levels for PLAY and for `--level`
     BackdropCover* backdrop = nullptr;
     FlowSceneParts flow;
+    ServicesSceneParts services;
 };
 
 class GameScene {

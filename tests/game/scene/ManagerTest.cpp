@@ -28,7 +28,7 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::InitSteps()),
               (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam",
                                         "lose flash colour", "templates", "GameplayMenu", "BallManager",
-                                        "EffectPool", "LocationManager", "paddle locked", "GameTimer", "rate counter",
+                                        "EffectPool", "LocationManager", "paddle locked", "AppNotificationsMenegar", "GameTimer", "rate counter",
                                         "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()),
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",

@@ -22,6 +22,7 @@ using StartChainTest = SceneFixture;
 
 TEST_F(StartChainTest, WakeLoadProfileManagerStartButtonMainScreen) {
     test.gameServices->SignIn();
+    prefs->SetInt("NPAConsent", 1);  // a later start: the consent question is not in the way
     Build();
     EXPECT_TRUE(parts.loadingScreen->ActiveSelf());
     EXPECT_FALSE(parts.startButton->GetObject().ActiveSelf());
@@ -63,6 +64,7 @@ TEST_F(StartChainTest, WakeLoadProfileManagerStartButtonMainScreen) {
 
 TEST_F(StartChainTest, TheMainScreenShowsTheStoredProgressPointer) {
     test.gameServices->SignIn();
+    prefs->SetInt("NPAConsent", 1);
     Build();
     Frames(1);
     Manager::locID = 2;
