@@ -106,6 +106,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     GameGPS::Attach(env.preferences, &scene.time);
     if (env.services) scene.AddSystem<ServiceTicker>(*env.services, scene.time);
     eng::GameServices* gameServices = env.services ? env.services->gameServices.get() : nullptr;
+    GameGPS::AttachCloud(gameServices, env.services ? env.services->savedGames.get() : nullptr);
 
     FlowScene::AddSystems(scene);
     auto* render = scene.GetSystem<eng::RenderSystem>();
