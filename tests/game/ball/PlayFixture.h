@@ -34,6 +34,7 @@
 #include "game/play/BallManager.h"
 #include "game/play/Platform.h"
 #include "game/play/TouchpadUI.h"
+#include "game/progress/GameGPSLoader.h"
 #include "game/scene/GameScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -66,6 +67,8 @@ protected:
         env.services = &services.services;
         env.screenHeight = 1280;
         parts = GameScene::Build(*scene, env);
+        // No cloud copy to wait for: the paddle tests count on the start's frames as they are.
+        parts.gameGPSLoader->googleSavedGames = false;
         manager = parts.manager;
         // The start chain of the real scene initialises the manager.
         int frames = 0;
