@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Assets.h"
@@ -31,16 +32,19 @@
 #include "game/progress/LocationManager.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
-#include "game/scene/CrystalScene.h"
 #include "game/scene/BoardScene.h"
 #include "game/scene/CommandLineLevel.h"
+#include "game/scene/CrystalScene.h"
+#include "game/scene/DrawOrders.h"
 #include "game/scene/FlowScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/scene/MainScreenScene.h"
 #include "game/scene/MusicScene.h"
 #include "game/scene/PaddleScene.h"
-#include "game/scene/ServiceTicker.h"
+#include "game/scene/SceneSystems.h"
+#include "game/scene/Wiring.h"
+#include "game/scene/ScreenWidgets.h"
 #include "game/scene/ServicesScene.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
@@ -79,160 +83,212 @@ Manager* BuildManager(eng::Scene& scene, const GameEnvironment& env, EffectPool*
     manager->dead = dead.AddComponent<eng::SpriteRenderer>();
     manager->dead->sprite = white;
     manager->dead->color = eng::Color(0.85f, 0.1f, 0.1f, 1);
-    manager->dead->sortingOrder = 90;
+    manager->dead->sortingOrder = DrawOrders::LoseFlash;
     if (white) dead.GetTransform().localScale = {6 / white->WorldSize().x, 10.5f / white->WorldSize().y};
-    Manager::ScreenHeight = static_cast<float>(env.screenHeight);
+    Manager::ScreenHeight = env.display ? static_cast<float>(env.display->Height()) : Manager::ScreenHeight;
     return manager;
 }
 
-}  // namespace
-
-void GameScene::ResetClassState() {
-    Manager::ResetClassState();
-    Loader::ResetClassState();
-    GameGPS::Reset();
-    EffectPool::use = nullptr;
-    EffectPool::alpha = 1;
-    FlowScene::ResetClassState();
-    ServicesScene::ResetClassState();
-    LocationManager::ResetClassState();
-    Platform::use = nullptr;
-    BallManager::use = nullptr;
-    BallManager::ballCount = 0;
-}
-
-GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
-    ResetClassState();
-    GameGPS::Attach(env.preferences, &scene.time);
-    if (env.services) scene.AddSystem<ServiceTicker>(*env.services, scene.time);
-    eng::GameServices* gameServices = env.services ? env.services->gameServices.get() : nullptr;
-    GameGPS::AttachCloud(gameServices, env.services ? env.services->savedGames.get() : nullptr);
-
-    FlowScene::AddSystems(scene);
-    auto* render = scene.GetSystem<eng::RenderSystem>();
-    BuildCamera(scene, render);
-    const eng::Sprite* white = WhiteSprite(render);
-
+// One build of the scene: what the steps share, and the steps in the order they run. The order
+// is behaviour: a builder finds in place what an earlier one made (the board measures the camera,
+// the paddle sits on the board, the loader comes last and wakes with everything it refers to).
+struct SceneBuild {
+    eng::Scene& scene;
+    const GameEnvironment& env;
     GameSceneParts parts;
-    parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
-    parts.manager = BuildManager(scene, env, parts.effectPool, white);
-    BoardScene::Build(scene, *parts.manager, render);
-    PaddleScene::Build(scene, *parts.manager, render, env.assets);
-    BallScene::Build(scene, *parts.manager, render);
-    CrystalScene::Build(scene, *parts.manager, render, env.assets);
-    auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
-    locations->locations.resize(LocationManager::MaxLocations);
-    locations->gameServices = gameServices;
-    parts.manager->locationManager = locations;
-    parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
-    parts.gameGPSLoader->gameServices = gameServices;
-    parts.flow = FlowScene::Build(scene, env, *parts.manager, white);
-    MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets);
+    eng::RenderSystem* render = nullptr;
+    const eng::Sprite* white = nullptr;
+    eng::GameServices* gameServices = nullptr;
+    LoadingScreenParts loading;
+    LevelPackLoader* levelPack = nullptr;
 
-    parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr);
+    struct Step {
+        const char* name;
+        void (SceneBuild::*run)();
+    };
+    static const Step steps[];
 
+    // The engine systems, the sprites and fonts, the profile's store and clock.
+    void Systems() {
+        SceneSystems::Add(scene, env);
+        render = scene.GetSystem<eng::RenderSystem>();
+        if (env.display &&
+            !render->Atlas().Load(env.display->Renderer(), env.assets ? env.assets->Folder() : "."))
+            eng::Log::Warning("tessaron: running without sprites");
+        ScreenWidgets::Font(scene, env, "regular");
+        ScreenWidgets::Font(scene, env, "bold");
+        GameGPS::Attach(env.preferences, &scene.time);
+        gameServices = env.services ? env.services->gameServices.get() : nullptr;
+        GameGPS::AttachCloud(gameServices, env.services ? env.services->savedGames.get() : nullptr);
+    }
+    void Camera() {
+        BuildCamera(scene, render);
+        white = WhiteSprite(render);
+    }
+    void GameManager() {
+        parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
+        parts.manager = BuildManager(scene, env, parts.effectPool, white);
+    }
+    void Board() { BoardScene::Build(scene, *parts.manager, render); }
+    void Paddle() { PaddleScene::Build(scene, *parts.manager, render, env.assets); }
+    void Balls() { BallScene::Build(scene, *parts.manager, render); }
+    void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
+    void Progress() {
+        auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
+        locations->locations.resize(LocationManager::MaxLocations);
+        locations->gameServices = gameServices;
+        parts.manager->locationManager = locations;
+        parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
+        parts.gameGPSLoader->gameServices = gameServices;
+    }
+    void Flow() { parts.flow = FlowScene::Build(scene, env, *parts.manager, white); }
+    void Music() { MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets); }
+    void Backdrop() { parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr); }
     // The menu screens draw over the HUD and cover the whole screen, the field included.
-    eng::Canvas& screens = eng::UiBuilder::CreateCanvas(scene, "Screens");
-    parts.mainMenu = &MainScreenScene::Build(scene, env, screens.Rect());
-    parts.mainScreen = &parts.mainMenu->GetObject();
-    LoadingScreenParts loading = LoadingScreenScene::Build(scene, env, screens.Rect());
-    parts.loadingScreen = loading.menu;
-    parts.progressBar = loading.slider;
-    parts.barInfo = loading.barInfo;
-    parts.startButton = loading.startButton;
-
-    // The console starts a level at once (developer mode is set right after the level's reset),
-    // with the screens in front of the board hidden; they come back if it cannot be played.
-    eng::Object* loadingObject = parts.loadingScreen;
-    eng::Object* mainObject = parts.mainScreen;
-    Manager* managerForConsole = parts.manager;
-    parts.services = ServicesScene::Build(
-        scene, env, *parts.mainMenu->GetObject().GetComponent<eng::RectTransform>(), *parts.manager, [loadingObject, mainObject, managerForConsole](int lvl, int loc) {
+    void Screens() {
+        eng::Canvas& screens = eng::UiBuilder::CreateCanvas(scene, "Screens");
+        parts.mainMenu = &MainScreenScene::Build(scene, env, screens.Rect());
+        parts.mainScreen = &parts.mainMenu->GetObject();
+        loading = LoadingScreenScene::Build(scene, env, screens.Rect());
+        parts.loadingScreen = loading.menu;
+        parts.progressBar = loading.slider;
+        parts.barInfo = loading.barInfo;
+        parts.startButton = loading.startButton;
+    }
+    // Adverts, the consent question, the reminder and the developer console. The console starts a
+    // level at once (developer mode is set right after the level's reset) with the screens in
+    // front of the board hidden; they come back if it cannot be played.
+    void Services() {
+        eng::Object* loadingObject = parts.loadingScreen;
+        eng::Object* mainObject = parts.mainScreen;
+        Manager* manager = parts.manager;
+        auto loadLevel = [loadingObject, mainObject, manager](int lvl, int loc) {
             const bool shown[2] = {loadingObject->ActiveSelf(), mainObject->ActiveSelf()};
             loadingObject->SetActive(false);
             mainObject->SetActive(false);
-            if (managerForConsole->Load(lvl, loc)) return true;
+            if (manager->Load(lvl, loc)) return true;
             loadingObject->SetActive(shown[0]);
             mainObject->SetActive(shown[1]);
             return false;
-        });
-
-    // The level-pack phase, which the loader starts as it wakes.
-    LevelPackLoader* levelPack = scene.CreateObject("LevelPack").AddComponent<LevelPackLoader>();
-    eng::Object* loadingBar = loading.bar;
-    eng::Slider* loadingSlider = loading.slider;
-    eng::Text* barInfo = loading.barInfo;
-    LevelPackLoader::Setup pack;
-    pack.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
-    pack.versionUrl = settings::LevelPackVersionUrl;
-    pack.packUrl = settings::LevelPackUrl;
-    pack.assetsFolder = env.assets ? env.assets->Folder() : std::string();
-    pack.web = env.web;
-    pack.preferences = env.preferences;
-    const eng::Reachability* reachability = env.reachability;
-    pack.isOnline = [reachability] {
-        return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline();
-    };
-    pack.onBar = [loadingBar, loadingSlider, barInfo](const LoadingBar& bar) {
-        if (loadingBar) loadingBar->SetActive(bar.Shown());
-        if (loadingSlider) {
-            loadingSlider->SetRange(bar.MinValue(), bar.MaxValue());
-            loadingSlider->SetValueWithoutNotify(bar.Value());
-        }
-        if (barInfo && !bar.InfoKey().empty()) barInfo->SetText(LoadingScreenScene::InfoText(bar.InfoKey()));
-    };
-    levelPack->Init(std::move(pack));
-
-    // The loader comes last: it wakes with everything it refers to in place.
-    Loader::Setup setup;
-    setup.menu = loading.menu;
-    setup.bar = loading.bar;
-    setup.slider = loading.slider;
-    setup.barInfo = loading.barInfo;
-    setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
-    setup.button = loading.button;
-    setup.mainScreen = parts.mainScreen;
-    setup.responsive = parts.flow.responsive;
-    setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
-    setup.gameServices = gameServices;
-    setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
-    Dev* console = parts.services.dev;
-    NPAConsent* consent = parts.services.consent;
-    setup.initConsole = [console] { console->Init(); };
-    setup.initConsent = [consent] { consent->Init(); };
-    setup.checkLevels = [levelPack](Loader& loader) {
-        levelPack->SetOnComplete([&loader] { loader.GetWorker(); });
-        levelPack->CheckLevels();
-    };
-    parts.loader = scene.CreateObject("Loader").AddComponent<Loader>(std::move(setup));
-
-    // The start chain. Its first event fires on the next frame at the earliest.
-    Loader* loader = parts.loader;
-    GameGPSLoader* gameGPSLoader = parts.gameGPSLoader;
-    Manager* manager = parts.manager;
-    loader->start.Add([gameGPSLoader] { gameGPSLoader->Init(); });
-    gameGPSLoader->complete.Add([manager] { manager->Init(); });
-    manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
-    parts.startButton->onClick.Add([loader] { loader->Click(); });
-
-    // PLAY and `--level` start a level the same way; CONTINUE after its end leads back.
-    auto* level = scene.CreateObject("CommandLineLevel").AddComponent<CommandLineLevel>();
-    level->manager = manager;
-    level->hide[0] = parts.loadingScreen;
-    level->hide[1] = parts.mainScreen;
-    parts.level = level;
-    parts.mainMenu->play.Add([level](int loc, int lvl) { level->Play(loc, lvl); });
-    if (env.levelLoc > 0) {
-        const int loc = env.levelLoc, lvl = env.levelLvl;
-        loader->click.Add([level, loc, lvl] { level->Play(loc, lvl); });
+        };
+        parts.services = ServicesScene::Build(
+            scene, env, Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
+            *manager, std::move(loadLevel));
     }
-    eng::Object* mainScreen = parts.mainScreen;
-    if (parts.flow.gameplayMenu)
-        parts.flow.gameplayMenu->toMain.Add([mainScreen] { mainScreen->SetActive(true); });
-    if (env.tapStart) {
+    // The level-pack phase, which the loader starts as it wakes.
+    void LevelPack() {
+        levelPack = scene.CreateObject("LevelPack").AddComponent<LevelPackLoader>();
+        eng::Object* loadingBar = loading.bar;
+        eng::Slider* loadingSlider = loading.slider;
+        eng::Text* barInfo = loading.barInfo;
+        LevelPackLoader::Setup pack;
+        pack.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
+        pack.versionUrl = settings::LevelPackVersionUrl;
+        pack.packUrl = settings::LevelPackUrl;
+        pack.assetsFolder = env.assets ? env.assets->Folder() : std::string();
+        pack.web = env.web;
+        pack.preferences = env.preferences;
+        const eng::Reachability* reachability = env.reachability;
+        pack.isOnline = [reachability] {
+            return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline();
+        };
+        pack.onBar = [loadingBar, loadingSlider, barInfo](const LoadingBar& bar) {
+            if (loadingBar) loadingBar->SetActive(bar.Shown());
+            if (loadingSlider) {
+                loadingSlider->SetRange(bar.MinValue(), bar.MaxValue());
+                loadingSlider->SetValueWithoutNotify(bar.Value());
+            }
+            if (barInfo && !bar.InfoKey().empty())
+                barInfo->SetText(LoadingScreenScene::InfoText(bar.InfoKey()));
+        };
+        levelPack->Init(std::move(pack));
+    }
+    // The loader comes last: it wakes with everything it refers to in place.
+    void StartLoader() {
+        Loader::Setup setup;
+        setup.menu = loading.menu;
+        setup.bar = loading.bar;
+        setup.slider = loading.slider;
+        setup.barInfo = loading.barInfo;
+        setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
+        setup.button = loading.button;
+        setup.mainScreen = parts.mainScreen;
+        setup.responsive = parts.flow.responsive;
+        setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
+        setup.gameServices = gameServices;
+        setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
+        Dev* console = parts.services.dev;
+        NPAConsent* consent = parts.services.consent;
+        setup.initConsole = [console] { console->Init(); };
+        setup.initConsent = [consent] { consent->Init(); };
+        LevelPackLoader* pack = levelPack;
+        setup.checkLevels = [pack](Loader& loader) {
+            pack->SetOnComplete([&loader] { loader.GetWorker(); });
+            pack->CheckLevels();
+        };
+        parts.loader = scene.CreateObject("Loader").AddComponent<Loader>(std::move(setup));
+    }
+    // The start chain. Its first event fires on the next frame at the earliest.
+    void StartChain() {
+        Loader* loader = parts.loader;
+        GameGPSLoader* gameGPSLoader = parts.gameGPSLoader;
+        Manager* manager = parts.manager;
+        loader->start.Add([gameGPSLoader] { gameGPSLoader->Init(); });
+        gameGPSLoader->complete.Add([manager] { manager->Init(); });
+        manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
+        parts.startButton->onClick.Add([loader] { loader->Click(); });
+    }
+    // PLAY and `--level` start a level the same way; CONTINUE after its end leads back.
+    void Levels() {
+        auto* level = scene.CreateObject("CommandLineLevel").AddComponent<CommandLineLevel>();
+        level->manager = parts.manager;
+        level->hide[0] = parts.loadingScreen;
+        level->hide[1] = parts.mainScreen;
+        parts.level = level;
+        parts.mainMenu->play.Add([level](int loc, int lvl) { level->Play(loc, lvl); });
+        if (env.levelLoc > 0) {
+            const int loc = env.levelLoc, lvl = env.levelLvl;
+            parts.loader->click.Add([level, loc, lvl] { level->Play(loc, lvl); });
+        }
+        eng::Object* mainScreen = parts.mainScreen;
+        if (parts.flow.gameplayMenu)
+            parts.flow.gameplayMenu->toMain.Add([mainScreen] { mainScreen->SetActive(true); });
+    }
+    // A run without a finger answers the consent question and taps START itself.
+    void HeadlessTap() {
+        if (!env.tapStart) return;
         auto* tap = scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>();
         tap->button = parts.startButton;
         tap->consent = parts.services.consentAccept;
     }
-    return parts;
+};
+
+const SceneBuild::Step SceneBuild::steps[] = {
+    {"systems", &SceneBuild::Systems},
+    {"camera", &SceneBuild::Camera},
+    {"manager", &SceneBuild::GameManager},
+    {"board", &SceneBuild::Board},
+    {"paddle", &SceneBuild::Paddle},
+    {"balls", &SceneBuild::Balls},
+    {"crystals", &SceneBuild::Crystals},
+    {"progress", &SceneBuild::Progress},
+    {"flow", &SceneBuild::Flow},
+    {"music", &SceneBuild::Music},
+    {"backdrop", &SceneBuild::Backdrop},
+    {"screens", &SceneBuild::Screens},
+    {"services", &SceneBuild::Services},
+    {"level pack", &SceneBuild::LevelPack},
+    {"loader", &SceneBuild::StartLoader},
+    {"start chain", &SceneBuild::StartChain},
+    {"levels", &SceneBuild::Levels},
+    {"headless tap", &SceneBuild::HeadlessTap},
+};
+
+}  // namespace
+
+GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
+    ResetClassState();
+    SceneBuild build{scene, env};
+    for (const SceneBuild::Step& step : SceneBuild::steps) (build.*step.run)();
+    return build.parts;
 }

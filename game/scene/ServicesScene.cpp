@@ -22,6 +22,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/Manager.h"
+#include "game/scene/DrawOrders.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/services/ADSControl.h"
 #include "game/services/AppNotificationsMenegar.h"
@@ -33,8 +34,6 @@
 
 namespace {
 
-// Over every screen, under the services' overlays (sorting layer 100).
-constexpr int WindowsLayer = 50;
 constexpr int MaxLocations = 10;
 const eng::Color DimColor(0, 0, 0, 0.65f);
 const eng::Color PanelColor = eng::Color::Hex(0x16203a, 0.98f);
@@ -220,12 +219,6 @@ std::string ServicesScene::ReminderText(const std::string& key) {
     return key;
 }
 
-void ServicesScene::ResetClassState() {
-    ADSControl::_inst = nullptr;
-    NPAConsent::use = nullptr;
-    Dev::ResetClassState();
-}
-
 ServicesSceneParts ServicesScene::Build(eng::Scene& scene, const GameEnvironment& env, eng::RectTransform& mainScreen,
                                         Manager& manager, std::function<bool(int, int)> loadLevel) {
     ServicesSceneParts parts;
@@ -245,7 +238,7 @@ ServicesSceneParts ServicesScene::Build(eng::Scene& scene, const GameEnvironment
     manager.appNotifications = notifications;
 
     eng::Canvas& canvas = eng::UiBuilder::CreateCanvas(scene, "Services");
-    canvas.sortingLayer = WindowsLayer;
+    canvas.sortingLayer = DrawOrders::ServiceWindowsCanvas;
     parts.canvas = &canvas;
     parts.consent = &BuildConsent(canvas.Rect(), env, fonts, parts.consentAccept);
     parts.dev = &BuildConsole(canvas.Rect(), fonts, manager, std::move(loadLevel));

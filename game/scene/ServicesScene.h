@@ -39,5 +39,4 @@ public:
                                     Manager& manager, std::function<bool(int lvl, int loc)> loadLevel);
     // The reminders' texts (English until the game's localization takes them over).
     static std::string ReminderText(const std::string& key);
-    static void ResetClassState();
 };
