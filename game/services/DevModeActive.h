@@ -39,6 +39,7 @@ public:
     // The code has been typed on this device before.
     bool Unlocked() const;
     bool Asking() const { return static_cast<bool>(window_); }
+    DevModeActivePass* Window() const { return window_.Get(); }
 
 private:
     void Ask();

@@ -24,7 +24,8 @@ void DevModeActivePass::OK() {
 }
 
 void DevModeActivePass::Exit() {
-    Dev::Active = false;
+    // The game waited for the code; it goes on unless the right code has just opened the console.
+    Dev::Active = Dev::use && Dev::use->GetObject().ActiveInHierarchy();
     if (modeActive) modeActive->value = 0;
     GetScene().Destroy(&GetObject());
 }
