@@ -35,9 +35,11 @@ const Manager::Step Manager::initSteps[] = {
     {"BallManager", &Manager::InitBallManager},
     // MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::InitEffectPool},
-    // PowerField
+    {"PowerField", &Manager::InitPowerField},
     {"LocationManager", &Manager::InitLocationManager},
-    // MainMenu, Boost, Defence
+    // MainMenu
+    {"Boost", &Manager::InitBoost},
+    {"Defence", &Manager::InitDefence},
     {"paddle locked", &Manager::LockPaddle},
     // Background.FaderClear;
     // AchievementManager, Roulette, Daily
@@ -56,7 +58,11 @@ const Manager::Step Manager::frameSteps[] = {
     {"BallManager", &Manager::UpdateBallManager},
     // MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::UpdateEffectPool},
-    // SwarmManager, GameplayMenu, LocationManager, Settings, Parallax, Defence, BossManager, Roulette
+    // SwarmManager
+    {"GameplayMenu", &Manager::UpdateGameplayMenu},
+    // LocationManager, Settings, Parallax
+    {"Defence", &Manager::UpdateDefence},
+    // BossManager, Roulette
     {"lose flash", &Manager::LoseFlash},
     // a tap on the location map
     {"win test", &Manager::WinTest},

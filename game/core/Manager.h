@@ -35,6 +35,9 @@ class Transform;
 }  // namespace eng
 class BallManager;
 class Block;
+class Boost;
+class Defence;
+class PowerField;
 class BlockComp;
 class Crystall;
 class BulletRadioactiv;
@@ -139,6 +142,11 @@ public:
     Platform* platform = nullptr;
     BallManager* ballManager = nullptr;
     TouchpadUI* touchpad = nullptr;
+
+    // --- the boosts and the two shields, set by the scene ---
+    Boost* boost = nullptr;
+    Defence* defence = nullptr;
+    PowerField* powerField = nullptr;
 
     // --- run-time ---
     float deadVal = 0;
@@ -250,6 +258,11 @@ private:
     void InitGameTimer();
     void InitLocationManager();
     void InitAppNotifications();
+    void InitPowerField();
+    void InitBoost();
+    void InitDefence();
+    // The boosts' and shields' part of the end of a level (won or lost).
+    void EndBoosts();
     void CountLaunch();
     // The HUD for a level just loaded: `stored` crystals earned before; -1 for a boss level.
     void SetupHud(int stored);
@@ -261,6 +274,8 @@ private:
     void UpdatePlatform();
     void UpdateBallManager();
     void UpdateEffectPool();
+    void UpdateGameplayMenu();
+    void UpdateDefence();
     void LoseFlash();
     void WinTest();
 

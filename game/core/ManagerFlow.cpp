@@ -13,13 +13,15 @@
 #include "game/core/GameTimer.h"
 #include "game/core/Killzone.h"
 #include "game/core/Manager.h"
-
-#include "engine/audio/AudioSource.h"
 #include "game/core/StartTimer.h"
 #include "game/play/BallManager.h"
+#include "game/play/Boost.h"
 #include "game/play/BulletRadioactiv.h"
+#include "game/play/Defence.h"
 #include "game/play/EffectPool.h"
+#include "game/play/Laser.h"
 #include "game/play/Platform.h"
+#include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
@@ -40,13 +42,14 @@ void Manager::NewGame() {
     // The turret bullets are cleared here once turrets are in the game.
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
-    // The boss bar, swarm, defence line, lose screen price, bonuses and parallax are reset here
-    // with their subsystems.
-    if (ballManager) ballManager->ResetBalls(false);
+    // The boss bar, swarm, lose screen price, bonuses and parallax are reset here with their
+    // subsystems.
+    if (defence) defence->Clear();
+    ballManager->ResetBalls(false);
     LocationManager::Money = 0;
     // The lose flash starts invisible and the clock runs.
     deadColor.a = 0;
-    if (dead) dead->color = deadColor;
+    dead->color = deadColor;
     _dead = false;
     GetScene().time.timeScale = 1;
     GameStarted = false;
@@ -54,29 +57,31 @@ void Manager::NewGame() {
     ItemCounter = 0;
     Pause = Lose = Win = false;
     _load = false;
+    if (powerField) powerField->AnimEnd();
     InGame = IsAdvisor = DevMode = false;
-    if (gameParam) gameParam->ResetParam();
-    if (platform) platform->ResetPlatform();
-    if (touchpad) touchpad->NewGame();
-    // The boosts and the boss are reset here once they exist.
-    if (loop) loop->Stop();
-    if (gameplayMenu) gameplayMenu->HideResult();
+    gameParam->ResetParam();
+    platform->ResetPlatform();
+    if (boost) boost->NewGame();
+    touchpad->NewGame();
+    // The boss is reset here once boss fights exist.
+    loop->Stop();
+    gameplayMenu->HideResult();
     // The play frame is measured once the screen is fitted; the kill zone follows it.
-    if (killzone) killzone->Fit(screenRamka);
+    killzone->Fit(screenRamka);
 }
 
 void Manager::LevelStart(std::function<void()> action) {
     toLevelStart = std::move(action);
-    if (startTimer) startTimer->Open();
+    startTimer->Open();
 }
 
 void Manager::LevelStartComplete() {
     if (!toLevelStart) {
         // A boss fight brings its own music once bosses exist.
         GetLoopPlay();
-        if (platform) platform->Ready();
+        platform->Ready();
         Pause = false;
-        if (touchpad) touchpad->Open();
+        touchpad->Open();
         return;
     }
     // Run once: the action may start another countdown with an action of its own.
@@ -96,23 +101,23 @@ void Manager::GetStarted() {
 
 void Manager::ToWin() {
     GetLoopStop();
-    // The power field, boost timers and defence line end here once they exist.
-    if (platform) {
-        platform->ClearLine();
-        // The paddle's laser is cleared here once the weapons are in the game.
-    }
-    if (ballManager) ballManager->ResetBalls(false);
+    EndBoosts();
+    platform->ClearLine();
+    if (platform->laser) platform->laser->Clear();
+    ballManager->ResetBalls(false);
     Win = true;
     OpenWinResult();
-    // The boosts are cleared here once they exist.
-    if (gameplayMenu) gameplayMenu->Clear();
+    if (boost) boost->Clear();
+    gameplayMenu->Clear();
 }
 
 void Manager::WinBoss() {
-    if (platform) platform->ClearLine();
-    if (ballManager) ballManager->ResetBalls(false);
+    platform->ClearLine();
+    if (platform->laser) platform->laser->Clear();
+    ballManager->ResetBalls(false);
     Win = true;
-    if (gameplayMenu) gameplayMenu->Clear();
+    if (boost) boost->Clear();
+    gameplayMenu->Clear();
 }
 
 void Manager::Stars(std::span<eng::Object* const> stars, int j) {
@@ -122,7 +127,7 @@ void Manager::Stars(std::span<eng::Object* const> stars, int j) {
 }
 
 void Manager::CheckLose() {
-    if (!ballManager || !ballManager->IsLose() || BallManager::ballCount != 0) return;
+    if (!ballManager->IsLose() || BallManager::ballCount != 0) return;
     _dead = true;
     deadVal = 0.5f;
 }
@@ -130,24 +135,26 @@ void Manager::CheckLose() {
 void Manager::CheckLoseState() {
     if (Win || Lose || BallManager::ballCount != 0) return;
     GameParam::AdjustLife(-1);
-    if (platform) platform->lockControls = false;
+    platform->lockControls = false;
     if (GameParam::Life >= 0) {
-        if (platform) platform->Ready();
+        platform->Ready();
         return;
     }
-    // The power field, boost timers, defence line, boss attacks and boosts end here once they exist.
+    EndBoosts();
+    // The boss stops attacking here once boss fights exist.
+    if (boost) boost->Clear();
     Pause = false;
-    if (gameplayMenu) gameplayMenu->Clear();
+    gameplayMenu->Clear();
     OpenLoseResult(true);
     GameStarted = false;
     Lose = true;
-    if (platform) platform->LoseBalls();
+    platform->LoseBalls();
 }
 
 void Manager::OpenWinResult() {
     // Stands in for the win screen until it exists: the HUD says so.
     InGame = false;
-    if (gameplayMenu) gameplayMenu->ShowResult("Level won");
+    gameplayMenu->ShowResult("Level won");
     eng::Log::Info(LevelText() + " won");
 }
 
@@ -155,30 +162,31 @@ void Manager::OpenLoseResult(bool isBall) {
     // Stands in for the lose screen until it exists: play stops and the HUD says why.
     InGame = false;
     GetScene().time.timeScale = 0;
-    if (gameplayMenu)
-        gameplayMenu->ShowResult(isBall ? "Level lost: no balls left" : "Level lost: the paddle broke");
+    gameplayMenu->ShowResult(isBall ? "Level lost: no balls left" : "Level lost: the paddle broke");
     eng::Log::Info(LevelText() + (isBall ? " lost, no balls left" : " lost, the paddle broke"));
     // The lose screen opening books the loss, even if the player goes on to continue the level.
-    if (locationManager) locationManager->AddLose();
+    locationManager->AddLose();
 }
 
 void Manager::ToMain() {
     // The rating window opens here for a player who leaves a level in play (rateCounter > 10).
     NewGame();
-    if (gameplayMenu && gameplayMenu->obj) gameplayMenu->obj->SetActive(false);
+    gameplayMenu->obj->SetActive(false);
     // The main menu, its background and its music come back here with the menus.
 }
 
 void Manager::Save() {
-    GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer ? gameTimer->Now() : std::time(nullptr)));
+    GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer->Now()));
     // The roulette's time and the pre-level window's advert counter ("ad_Couter") are written
     // here once they exist.
     GameGPS::SetInt("locID", locID);
     GameGPS::SetInt("lvlID", lvlID);
-    if (gameParam) gameParam->Save();
-    if (locationManager) locationManager->Save();
-    // The upgrades, main menu, boosts, settings, journal, crystal shop, achievements
-    // and daily rewards write theirs here, in that order, as they join the game.
+    gameParam->Save();
+    locationManager->Save();
+    // The upgrades and the main menu write theirs here once they exist.
+    if (boost) boost->Save();
+    // The settings, journal, crystal shop, achievements and daily rewards write theirs here, in
+    // that order, as they join the game.
     GameGPS::Save();
 }
 
@@ -187,9 +195,8 @@ void Manager::ReportEvent(const std::string& status, const std::string& lvlName)
 }
 
 void Manager::SetupHud(int stored) {
-    if (!gameplayMenu) return;
     // Stands in for the switch to the "Gameplay" menu until the menus exist.
-    if (gameplayMenu->obj) gameplayMenu->obj->SetActive(true);
+    gameplayMenu->obj->SetActive(true);
     gameplayMenu->SwitchMode(stored < 0);
     gameplayMenu->SetupMoney(stored > 0 ? stored : 0);
     gameplayMenu->SetupPlayerBar(GameParam::MaxHP());

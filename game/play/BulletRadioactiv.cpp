@@ -71,11 +71,7 @@ void BulletRadioactiv::MyUpdate() {
         Clear();
         return;
     }
-    timeout += dt;
-    if (timeout > clip->step) {
-        ++ix;
-        timeout = 0;
-    }
+    clip->Tick(timeout, ix, dt);
     if (ix > clip->LastFrame()) {
         Clear();
         return;

@@ -27,7 +27,13 @@ struct DrawOrders {
     static constexpr int IceOverlay = 20;
     static constexpr int Wall = 30;
     static constexpr int BallFlicker = 31;  // the flash on the wall where a ball escaped
+    // The ball barrier lies on the walls' level; rockets fly over it and the blocks.
+    static constexpr int PowerField = 32;
+    static constexpr int Rocket = 33;
+    static constexpr int RocketLamp = 34;
     static constexpr int AimLine = 35;
+    static constexpr int LaserBeam = 36;  // from under the paddle's face up to what it burns
+    static constexpr int GunBullet = 37;
 
     // The paddle and the balls.
     static constexpr int PaddleMagnet = 38;
@@ -47,6 +53,11 @@ struct DrawOrders {
     static constexpr int BallHover = 52;
     static constexpr int PaddleReverseTabFill = 53;
     static constexpr int BallDie = 54;
+    // Over the paddle and the balls: the shield's dome and its flash, the laser's flashes.
+    static constexpr int ShieldDome = 55;
+    static constexpr int ShieldHover = 56;
+    static constexpr int LaserMuzzle = 57;
+    static constexpr int LaserContact = 58;
 
     // Effects of the effect pool: hits, breaks, glows, the paddle's death.
     static constexpr int Effect = 60;

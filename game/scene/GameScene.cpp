@@ -33,6 +33,7 @@
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
+#include "game/scene/BoostScene.h"
 #include "game/scene/CommandLineLevel.h"
 #include "game/scene/CrystalScene.h"
 #include "game/scene/DrawOrders.h"
@@ -48,6 +49,8 @@
 #include "game/scene/ServicesScene.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
+#include "game/scene/ShieldScene.h"
+#include "game/scene/WeaponsScene.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainScreen.h"
 
@@ -131,6 +134,11 @@ struct SceneBuild {
     }
     void Board() { BoardScene::Build(scene, *parts.manager, render); }
     void Paddle() { PaddleScene::Build(scene, *parts.manager, render, env.assets); }
+    void Weapons() {
+        Platform& paddle = Wiring::Require(parts.manager->platform, "the paddle");
+        WeaponsScene::Build(scene, *parts.manager, paddle, render, env.assets);
+        ShieldScene::Build(scene, *parts.manager, paddle, render, env.assets);
+    }
     void Balls() { BallScene::Build(scene, *parts.manager, render); }
     void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
     void Progress() {
@@ -142,6 +150,7 @@ struct SceneBuild {
         parts.gameGPSLoader->gameServices = gameServices;
     }
     void Flow() { parts.flow = FlowScene::Build(scene, env, *parts.manager, white); }
+    void Boosts() { BoostScene::Build(scene, env, *parts.manager); }
     void Music() { MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets); }
     void Backdrop() { parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr); }
     // The menu screens draw over the HUD and cover the whole screen, the field included.
@@ -205,15 +214,16 @@ struct SceneBuild {
     }
     // The loader comes last: it wakes with everything it refers to in place.
     void StartLoader() {
+        // It wakes as it is added, before the wiring step: its references are asked for here.
         Loader::Setup setup;
-        setup.menu = loading.menu;
-        setup.bar = loading.bar;
-        setup.slider = loading.slider;
-        setup.barInfo = loading.barInfo;
+        setup.menu = &Wiring::Require(loading.menu, "Loader.menu");
+        setup.bar = &Wiring::Require(loading.bar, "Loader.bar");
+        setup.slider = &Wiring::Require(loading.slider, "Loader.slider");
+        setup.barInfo = &Wiring::Require(loading.barInfo, "Loader.barInfo");
         setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
-        setup.button = loading.button;
-        setup.mainScreen = parts.mainScreen;
-        setup.responsive = parts.flow.responsive;
+        setup.button = &Wiring::Require(loading.button, "Loader.button");
+        setup.mainScreen = &Wiring::Require(parts.mainScreen, "Loader.mainScreen");
+        setup.responsive = &Wiring::Require(parts.flow.responsive, "Loader.responsive");
         setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
         setup.gameServices = gameServices;
         setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
@@ -254,6 +264,7 @@ struct SceneBuild {
         if (parts.flow.gameplayMenu)
             parts.flow.gameplayMenu->toMain.Add([mainScreen] { mainScreen->SetActive(true); });
     }
+    void CheckWiring() { GameScene::CheckWiring(parts); }
     // A run without a finger answers the consent question and taps START itself.
     void HeadlessTap() {
         if (!env.tapStart) return;
@@ -269,10 +280,12 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"manager", &SceneBuild::GameManager},
     {"board", &SceneBuild::Board},
     {"paddle", &SceneBuild::Paddle},
+    {"weapons and shields", &SceneBuild::Weapons},
     {"balls", &SceneBuild::Balls},
     {"crystals", &SceneBuild::Crystals},
     {"progress", &SceneBuild::Progress},
     {"flow", &SceneBuild::Flow},
+    {"boosts", &SceneBuild::Boosts},
     {"music", &SceneBuild::Music},
     {"backdrop", &SceneBuild::Backdrop},
     {"screens", &SceneBuild::Screens},
@@ -282,6 +295,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"start chain", &SceneBuild::StartChain},
     {"levels", &SceneBuild::Levels},
     {"headless tap", &SceneBuild::HeadlessTap},
+    {"wiring", &SceneBuild::CheckWiring},
 };
 
 }  // namespace

@@ -190,9 +190,11 @@ Dev& BuildConsole(eng::RectTransform& canvas, const Fonts& fonts, Manager& manag
     input.onValueChanged.Add([dev, &input](const std::string&) { dev->FieldCheck(input); });
     load.onClick.Add([dev] { dev->Load(); });
 
-    FlatButton(root, "Money", "+1000 crystals", fonts.regular, {0.5f, 0}, {-170, 160}, {300, 76}, QuietButtonColor)
+    FlatButton(root, "Money", "+1000 crystals", fonts.regular, {0.5f, 0}, {-170, 170}, {300, 76}, QuietButtonColor)
         .onClick.Add([dev] { dev->AddMoney(); });
-    FlatButton(root, "Close", "Close", fonts.bold, {0.5f, 0}, {170, 160}, {300, 76})
+    FlatButton(root, "Boosts", "+30 boosts", fonts.regular, {0.5f, 0}, {170, 170}, {300, 76}, QuietButtonColor)
+        .onClick.Add([dev] { dev->AddBoost(); });
+    FlatButton(root, "Close", "Close", fonts.bold, {0.5f, 0}, {0, 70}, {300, 76})
         .onClick.Add([dev] { dev->Close(); });
     return *dev;
 }

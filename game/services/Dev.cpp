@@ -14,6 +14,7 @@
 #include "game/core/GameParam.h"
 #include "game/core/LevelPaths.h"
 #include "game/core/Manager.h"
+#include "game/play/Boost.h"
 
 namespace {
 
@@ -98,6 +99,15 @@ void Dev::FieldCheck(eng::TextField& inputField) {
 void Dev::AddMoney() {
     GameParam::AdjustMoney(1000);
     Log("Добавлено! >> +1000 кристаллов.");
+}
+
+void Dev::AddBoost() {
+    if (!Boost::use) {
+        Log("Ошибка! >> Бусты ещё не готовы.");
+        return;
+    }
+    Boost::use->Add(30, BoostType::None);
+    Log("Добавлено! >> +30 всех бустов.");
 }
 
 void Dev::Load() {

@@ -1,7 +1,7 @@
 #pragma once
 // The hidden developer console of the release game. It shows the log the whole game writes to
-// (start-up, cloud saves, adverts, errors) and offers the testers' tools: 1000 crystals, and any
-// level of any location loaded straight away. A level loaded here runs in developer mode
+// (start-up, cloud saves, adverts, errors) and offers the testers' tools: 1000 crystals, 30 of
+// every boost, and any level of any location loaded straight away. A level loaded here runs in developer mode
 // (Manager::DevMode): nothing is booked and nothing is reported.
 //
 // While the console is open (`Active`) the game manager's frame loop does nothing. The log is
@@ -54,6 +54,7 @@ public:
     // something is typed.
     void FieldCheck(eng::TextField& inputField);
     void AddMoney();
+    void AddBoost();
     void Load();
 
     // What the level field becomes: "0", "-", a two-character entry starting with "0" and any

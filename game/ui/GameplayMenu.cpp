@@ -4,6 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/core/Manager.h"
+#include "game/play/Boost.h"
+#include "game/play/BoostTimer.h"
+#include "game/play/TouchpadUI.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/SegmentBar.h"
 
@@ -31,6 +34,7 @@ void GameplayMenu::ShowMoney(int j) {
 
 void GameplayMenu::SetupPlayerBar(int max) {
     if (player) player->Setup(max);
+    for (BoostTimer* slot : timers) slot->GetObject().SetActive(false);
 }
 
 void GameplayMenu::AdjastPlayerBar(int val) {
@@ -48,7 +52,9 @@ void GameplayMenu::Clear() {
 
 void GameplayMenu::OpenPause(bool fon) {
     if (Manager::use) Manager::use->GetLoopStop();
-    // Audio pauses, the touch overlay and boost menu reset here once they exist.
+    // Audio pauses here once the sound settings exist.
+    if (Manager::use && Manager::use->touchpad) Manager::use->touchpad->Resume();
+    if (Boost::use && Boost::use->body) Boost::use->body->SetActive(false);
     if (pauseFon) pauseFon->SetActive(fon);
     if (pauseMenu) pauseMenu->SetActive(true);
 }
@@ -66,7 +72,10 @@ void GameplayMenu::ResumeCallback() {
         Manager::use->GetScene().time.timeScale = 1;
         Manager::use->GetLoopPlay();
     }
+    if (Boost::use) Boost::use->ClearResume();
 }
+
+void GameplayMenu::MyUpdate() { StepBoostTimers(); }
 
 void GameplayMenu::ResumeApp(int) {
     if (Manager::InGame && Manager::use) Manager::use->SetPause(true);

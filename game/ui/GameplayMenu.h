@@ -13,6 +13,8 @@ class Button;
 class Object;
 class Text;
 }  // namespace eng
+class BoostComp;
+class BoostTimer;
 class SegmentBar;
 
 class GameplayMenu : public eng::Component {
@@ -32,6 +34,17 @@ public:
     eng::Object* pauseMenu = nullptr;  // for now one "resume" button over the whole screen
     eng::Object* pauseFon = nullptr;   // its dimming backdrop
     int countCurr = 0;
+    std::vector<BoostTimer*> timers;  // the countdown slots of timed boosts
+
+    // A boost was chosen in the boost menu: it starts, and a timed one takes a countdown slot.
+    void ClickBoost(BoostComp& comp);
+    // Starts (1) or ends (0) the effect of a boost.
+    void ActiveBoost(BoostComp& comp, int value);
+    // Every slot freed without ending its boost (paddle death, level lost or won).
+    void ClearTimers();
+    // The per-frame step: the countdowns.
+    void MyUpdate();
+    void StepBoostTimers();
 
     void Init();
     void SwitchMode(bool isBoss);

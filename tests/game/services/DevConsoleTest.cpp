@@ -16,6 +16,8 @@
 #include "game/core/LevelPaths.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
+#include "game/play/Boost.h"
+#include "game/play/BoostComp.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 #include "game/services/Dev.h"
@@ -128,6 +130,13 @@ TEST_F(DevConsoleTest, ItsToolsAddCrystalsAndLoadALevelThatBooksNothing) {
     Console().AddMoney();
     EXPECT_EQ(GameParam::Money, money + 1000);
     EXPECT_TRUE(Logged("Добавлено! >> +1000 кристаллов."));
+    ASSERT_TRUE(Boost::use);
+    std::vector<int> counts;
+    for (const BoostComp* b : Boost::use->boosts) counts.push_back(b->count);
+    Console().AddBoost();
+    ASSERT_EQ(Boost::use->boosts.size(), 4u);
+    for (std::size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(Boost::use->boosts[i]->count, counts[i] + 30);
+    EXPECT_TRUE(Logged("Добавлено! >> +30 всех бустов."));
 
     // No such file: an error line, the console stays.
     Console().dropdown->SetValue(2);
