@@ -108,17 +108,18 @@ NPAConsent& BuildConsent(eng::RectTransform& canvas, const GameEnvironment& env,
     PlainText(panel, "Body",
               "We show adverts to keep Tessaron free. May our advertising partners use data from this "
               "device to show you adverts that suit you better? You can play either way.",
-              fonts.regular, 27, {0.5f, 1}, {0, -210}, {560, 200}, eng::TextAnchor::UpperLeft);
+              fonts.regular, 27, {0.5f, 1}, {0, -130}, {560, 200}, eng::TextAnchor::UpperLeft);
 
     eng::Image& box = eng::UiBuilder::CreateImage(panel, "Toggle", FieldColor);
-    box.Rect().Place({0.5f, 0.5f}, {-230, -60}, {60, 60});
+    box.Rect().Place({0.5f, 0.5f}, {-230, -20}, {60, 60});
     eng::Image& check = eng::UiBuilder::CreateImage(box.Rect(), "Checkmark", eng::Color::Hex(0x3fd070));
     check.Rect().Stretch(10);
     check.raycastTarget = false;
     auto* toggle = box.GetObject().AddComponent<eng::Toggle>();
     toggle->checkmark = &check;
-    PlainText(box.Rect(), "Label", "Personalised adverts", fonts.regular, 30, {1, 0.5f}, {240, 0}, {440, 60},
-              eng::TextAnchor::MiddleLeft);
+    eng::Text& label = PlainText(box.Rect(), "Label", "Personalised adverts", fonts.regular, 30, {1, 0.5f},
+                                 {20, 0}, {440, 60}, eng::TextAnchor::MiddleLeft);
+    label.Rect().pivot = {0, 0.5f};
 
     auto* consent = menu.AddComponent<NPAConsent>();
     consent->toggle = toggle;
@@ -172,20 +173,20 @@ Dev& BuildConsole(eng::RectTransform& canvas, const Fonts& fonts, Manager& manag
     dev->loadLevel = std::move(loadLevel);
 
     // Level loading: location, level number, load.
-    PlainText(root, "Where", "Location / level", fonts.regular, 26, {0, 0}, {40, 330}, {400, 40},
+    PlainText(root, "Where", "Location / level", fonts.regular, 26, {0, 0}, {40, 350}, {400, 40},
               eng::TextAnchor::MiddleLeft);
     eng::Image& dropBack = eng::UiBuilder::CreateImage(root, "Location", FieldColor);
-    dropBack.Rect().Place({0, 0}, {140, 270}, {240, 70});
-    eng::Text& caption = eng::UiBuilder::CreateText(dropBack.Rect(), "Caption", "", fonts.bold, 30);
+    dropBack.Rect().Place({0, 0}, {40, 270}, {260, 70});
+    eng::Text& caption = eng::UiBuilder::CreateText(dropBack.Rect(), "Caption", "", fonts.regular, 28);
     caption.Rect().Stretch(14);
     caption.alignment = eng::TextAnchor::MiddleCenter;
     auto* dropdown = dropBack.GetObject().AddComponent<eng::Dropdown>();
     dropdown->captionText = &caption;
     for (int i = 1; i <= MaxLocations; ++i) dropdown->options.push_back("Location " + std::to_string(i));
     dev->dropdown = dropdown;
-    eng::TextField& input = NumberField(root, "Level", fonts, {0.5f, 0}, {0, 270}, {160, 70}, 3);
+    eng::TextField& input = NumberField(root, "Level", fonts, {0, 0}, {320, 270}, {140, 70}, 3);
     dev->input = &input;
-    eng::Button& load = FlatButton(root, "Load", "Load", fonts.bold, {1, 0}, {-130, 270}, {200, 70});
+    eng::Button& load = FlatButton(root, "Load", "Load", fonts.bold, {1, 0}, {-40, 270}, {200, 70});
     dev->load = &load;
     input.onValueChanged.Add([dev, &input](const std::string&) { dev->FieldCheck(input); });
     load.onClick.Add([dev] { dev->Load(); });
