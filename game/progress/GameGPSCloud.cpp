@@ -127,7 +127,8 @@ void GameGPS::OpenAndReadCallback(const eng::SavedGame& savedGame, const std::st
 void GameGPS::ReadSavedGame(const eng::SavedGame& savedGame) {
     if (!savedGame.isOpen) {
         eng::Log::Warning(
-            "ReadSavedGame: The saved game is not open. You can optionally open it here and repeat the process.");
+            "ReadSavedGame: The saved game is not open. You can optionally open it here and repeat the "
+            "process.");
         RunComplete();
         return;
     }
@@ -154,7 +155,8 @@ void GameGPS::ReadAnswer(const std::vector<std::uint8_t>& bytes, const std::stri
 void GameGPS::AdoptCloudCopy(const std::vector<std::uint8_t>& bytes) {
     std::optional<std::string> text = ToSource(bytes);
     if (!text) {
-        eng::Log::Error("Cloud profile: refused, the saved game is not one serialised text; the local profile stays");
+        eng::Log::Error(
+            "Cloud profile: refused, the saved game is not one serialised text; the local profile stays");
         return;
     }
     std::optional<std::string> json = AES::Decrypt(*text, settings::ProfilePassword);
@@ -183,7 +185,8 @@ void GameGPS::OpenAndWriteCallback(const eng::SavedGame& savedGame, const std::s
 void GameGPS::WriteSavedGame(const eng::SavedGame& savedGame, std::vector<std::uint8_t> bytes) {
     if (!savedGame.isOpen) {
         eng::Log::Warning(
-            "WriteSavedGame: The saved game is not open. You can optionally open it here and repeat the process.");
+            "WriteSavedGame: The saved game is not open. You can optionally open it here and repeat the "
+            "process.");
         return;
     }
     eng::SavedGameChange change;
@@ -213,12 +216,12 @@ void GameGPS::ShowGPGSSavedGameUI() {
         eng::Log::Info("Open saved game: not logged!");
         return;
     }
-    savedGames->ShowSelectSavedGameUI("Select Saved Game", 5, false, true,
-                                      [](eng::SelectStatus status, const eng::SavedGame& chosen,
-                                         const std::string& error) {
-                                          if (status == eng::SelectStatus::Selected)
-                                              eng::Log::Info("You selected saved game: " + chosen.name);
-                                          else
-                                              eng::Log::Info(error.empty() ? "No saved game selected" : error);
-                                      });
+    savedGames->ShowSelectSavedGameUI(
+        "Select Saved Game", 5, false, true,
+        [](eng::SelectStatus status, const eng::SavedGame& chosen, const std::string& error) {
+            if (status == eng::SelectStatus::Selected)
+                eng::Log::Info("You selected saved game: " + chosen.name);
+            else
+                eng::Log::Info(error.empty() ? "No saved game selected" : error);
+        });
 }

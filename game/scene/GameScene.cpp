@@ -44,13 +44,13 @@
 #include "game/scene/MusicScene.h"
 #include "game/scene/PaddleScene.h"
 #include "game/scene/SceneSystems.h"
-#include "game/scene/Wiring.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/scene/ServicesScene.h"
-#include "game/services/Dev.h"
-#include "game/services/NPAConsent.h"
 #include "game/scene/ShieldScene.h"
 #include "game/scene/WeaponsScene.h"
+#include "game/scene/Wiring.h"
+#include "game/services/Dev.h"
+#include "game/services/NPAConsent.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainScreen.h"
 
@@ -181,7 +181,8 @@ struct SceneBuild {
             return false;
         };
         parts.services = ServicesScene::Build(
-            scene, env, Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
+            scene, env,
+            Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
             *manager, std::move(loadLevel));
     }
     // The level-pack phase, which the loader starts as it wakes.

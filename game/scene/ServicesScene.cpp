@@ -59,9 +59,10 @@ struct Fonts {
     const eng::Font* bold;
 };
 
-eng::Text& PlainText(eng::RectTransform& parent, const char* name, std::string_view text, const eng::Font* font,
-                     float size, eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 box,
-                     eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter, eng::Color color = TextColor) {
+eng::Text& PlainText(eng::RectTransform& parent, const char* name, std::string_view text,
+                     const eng::Font* font, float size, eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 box,
+                     eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter,
+                     eng::Color color = TextColor) {
     eng::Text& t = eng::UiBuilder::CreateText(parent, name, text, font, size, color);
     t.Rect().Place(anchor, position, box);
     t.alignment = alignment;
@@ -69,8 +70,9 @@ eng::Text& PlainText(eng::RectTransform& parent, const char* name, std::string_v
     return t;
 }
 
-eng::Button& FlatButton(eng::RectTransform& parent, const char* name, const char* label, const eng::Font* font,
-                        eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size, eng::Color color = ButtonColor) {
+eng::Button& FlatButton(eng::RectTransform& parent, const char* name, const char* label,
+                        const eng::Font* font, eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size,
+                        eng::Color color = ButtonColor) {
     eng::Button& b = eng::UiBuilder::CreateButton(parent, name, label, font, 30, color);
     b.GetObject().GetComponent<eng::RectTransform>()->Place(anchor, position, size);
     return b;
@@ -86,8 +88,8 @@ eng::RectTransform& Window(eng::RectTransform& parent, const char* name, eng::Ve
     return p.Rect();
 }
 
-eng::TextField& NumberField(eng::RectTransform& parent, const char* name, const Fonts& fonts, eng::Vec2 anchor,
-                            eng::Vec2 position, eng::Vec2 size, int limit) {
+eng::TextField& NumberField(eng::RectTransform& parent, const char* name, const Fonts& fonts,
+                            eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size, int limit) {
     eng::Image& back = eng::UiBuilder::CreateImage(parent, name, FieldColor);
     back.Rect().Place(anchor, position, size);
     eng::Text& shown = eng::UiBuilder::CreateText(back.Rect(), "Text", "", fonts.bold, 34);
@@ -131,7 +133,8 @@ NPAConsent& BuildConsent(eng::RectTransform& canvas, const GameEnvironment& env,
         consent->consent = env.services->consent.get();
         consent->urlOpener = env.services->urlOpener.get();
     }
-    FlatButton(panel, "Privacy", "Privacy policy", fonts.regular, {0.5f, 0}, {-150, 200}, {270, 70}, QuietButtonColor)
+    FlatButton(panel, "Privacy", "Privacy policy", fonts.regular, {0.5f, 0}, {-150, 200}, {270, 70},
+               QuietButtonColor)
         .onClick.Add([consent] { consent->ClickPrivacyPolicy(); });
     FlatButton(panel, "Promotion", "Our next game", fonts.regular, {0.5f, 0}, {150, 200}, {270, 70},
                QuietButtonColor)
@@ -191,12 +194,15 @@ Dev& BuildConsole(eng::RectTransform& canvas, const Fonts& fonts, Manager& manag
     input.onValueChanged.Add([dev, &input](const std::string&) { dev->FieldCheck(input); });
     load.onClick.Add([dev] { dev->Load(); });
 
-    FlatButton(root, "Money", "+1000 crystals", fonts.regular, {0.5f, 0}, {-170, 170}, {300, 76}, QuietButtonColor)
+    FlatButton(root, "Money", "+1000 crystals", fonts.regular, {0.5f, 0}, {-170, 170}, {300, 76},
+               QuietButtonColor)
         .onClick.Add([dev] { dev->AddMoney(); });
-    FlatButton(root, "Boosts", "+30 boosts", fonts.regular, {0.5f, 0}, {170, 170}, {300, 76}, QuietButtonColor)
+    FlatButton(root, "Boosts", "+30 boosts", fonts.regular, {0.5f, 0}, {170, 170}, {300, 76},
+               QuietButtonColor)
         .onClick.Add([dev] { dev->AddBoost(); });
-    FlatButton(root, "Close", "Close", fonts.bold, {0.5f, 0}, {0, 70}, {300, 76})
-        .onClick.Add([dev] { dev->Close(); });
+    FlatButton(root, "Close", "Close", fonts.bold, {0.5f, 0}, {0, 70}, {300, 76}).onClick.Add([dev] {
+        dev->Close();
+    });
     return *dev;
 }
 
@@ -207,8 +213,9 @@ DevModeActivePass* BuildCodeWindow(eng::RectTransform& parent, const Fonts& font
     auto* pass = panel.ParentRect()->GetObject().AddComponent<DevModeActivePass>();
     pass->rect = &panel;
     pass->field = &NumberField(panel, "Code", fonts, {0.5f, 0.5f}, {0, 20}, {360, 76}, 8);
-    FlatButton(panel, "OK", "OK", fonts.bold, {0.5f, 0}, {-120, 70}, {210, 76})
-        .onClick.Add([pass] { pass->OK(); });
+    FlatButton(panel, "OK", "OK", fonts.bold, {0.5f, 0}, {-120, 70}, {210, 76}).onClick.Add([pass] {
+        pass->OK();
+    });
     FlatButton(panel, "Exit", "Cancel", fonts.regular, {0.5f, 0}, {120, 70}, {210, 76}, QuietButtonColor)
         .onClick.Add([pass] { pass->Exit(); });
     return pass;
@@ -222,20 +229,23 @@ std::string ServicesScene::ReminderText(const std::string& key) {
     return key;
 }
 
-ServicesSceneParts ServicesScene::Build(eng::Scene& scene, const GameEnvironment& env, eng::RectTransform& mainScreen,
-                                        Manager& manager, std::function<bool(int, int)> loadLevel) {
+ServicesSceneParts ServicesScene::Build(eng::Scene& scene, const GameEnvironment& env,
+                                        eng::RectTransform& mainScreen, Manager& manager,
+                                        std::function<bool(int, int)> loadLevel) {
     ServicesSceneParts parts;
     const Fonts fonts{ScreenWidgets::Font(scene, env, "regular"), ScreenWidgets::Font(scene, env, "bold")};
 
     parts.ads = scene.CreateObject("ADSControl")
                     .AddComponent<ADSControl>(env.services ? env.services->adverts.get() : nullptr);
 
-    auto* notifications = scene.CreateObject("AppNotificationsMenegar").AddComponent<AppNotificationsMenegar>();
+    auto* notifications =
+        scene.CreateObject("AppNotificationsMenegar").AddComponent<AppNotificationsMenegar>();
     notifications->service = env.services ? env.services->notifications.get() : nullptr;
     notifications->localize = [](const std::string& key) { return ReminderText(key); };
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
-        notifications->notifications.push_back({"notify.title." + n, "notify.text." + n, "icon_small", "icon_large"});
+        notifications->notifications.push_back(
+            {"notify.title." + n, "notify.text." + n, "icon_small", "icon_large"});
     }
     parts.notifications = notifications;
     manager.appNotifications = notifications;

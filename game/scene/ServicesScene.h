@@ -35,8 +35,9 @@ class ServicesScene {
 public:
     // `mainScreen` holds the hidden spot; `loadLevel` starts a level for the console with the
     // screens in front of the board hidden.
-    static ServicesSceneParts Build(eng::Scene& scene, const GameEnvironment& env, eng::RectTransform& mainScreen,
-                                    Manager& manager, std::function<bool(int lvl, int loc)> loadLevel);
+    static ServicesSceneParts Build(eng::Scene& scene, const GameEnvironment& env,
+                                    eng::RectTransform& mainScreen, Manager& manager,
+                                    std::function<bool(int lvl, int loc)> loadLevel);
     // The reminders' texts (English until the game's localization takes them over).
     static std::string ReminderText(const std::string& key);
 };

@@ -55,9 +55,10 @@ void ADSControl::ShowInterstitial(std::function<void()> finish) {
         return;
     }
     eng::Adverts* service = ads.adverts;
-    const bool shown = service && (service->IsInterstitialReady(AdNetwork::Default)
-                                       ? service->ShowInterstitial(AdNetwork::Default)
-                                       : service->ShowInterstitial(AdNetwork::Fallback, InterstitialPlacement));
+    const bool shown =
+        service && (service->IsInterstitialReady(AdNetwork::Default)
+                        ? service->ShowInterstitial(AdNetwork::Default)
+                        : service->ShowInterstitial(AdNetwork::Fallback, InterstitialPlacement));
     if (!shown) {
         eng::Log::Warning("Adverts: no interstitial on any network; going on without it");
         Finish();

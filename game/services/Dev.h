@@ -34,13 +34,13 @@ public:
     static inline bool Active = false;
     static void ResetClassState();
 
-    std::vector<eng::Text*> level;       // level titles that follow a level loaded here
-    eng::Button* load = nullptr;         // loads the chosen level; only with a level number typed
-    eng::Dropdown* dropdown = nullptr;   // the location: entry index + 1
-    eng::TextField* input = nullptr;     // the level number
-    eng::ScrollView* scroll = nullptr;   // the log's scroll area
-    eng::Text* logger = nullptr;         // the log
-    std::string levelsPath;              // where level files live (Manager::LevelsPath)
+    std::vector<eng::Text*> level;      // level titles that follow a level loaded here
+    eng::Button* load = nullptr;        // loads the chosen level; only with a level number typed
+    eng::Dropdown* dropdown = nullptr;  // the location: entry index + 1
+    eng::TextField* input = nullptr;    // the level number
+    eng::ScrollView* scroll = nullptr;  // the log's scroll area
+    eng::Text* logger = nullptr;        // the log
+    std::string levelsPath;             // where level files live (Manager::LevelsPath)
     // Starts level `lvl` of location `loc` with the screens in front of the board hidden; false
     // when it could not be started. Set by the scene.
     std::function<bool(int lvl, int loc)> loadLevel;

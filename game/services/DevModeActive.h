@@ -21,13 +21,13 @@ public:
     static constexpr const char* PreferenceKey = "DevMode";
     static constexpr int TapsToAsk = 12;
 
-    std::vector<eng::Object*> actived;  // while any is shown, taps are ignored
+    std::vector<eng::Object*> actived;     // while any is shown, taps are ignored
     eng::RectTransform* parent = nullptr;  // where the access-code window is made
     // Makes the access-code window under `parent` (the window's template).
     std::function<DevModeActivePass*(eng::RectTransform& parent)> activePass;
-    eng::Object* obj = nullptr;              // the console
+    eng::Object* obj = nullptr;               // the console
     eng::Preferences* preferences = nullptr;  // the plain preference store
-    int value = 0;                           // taps counted
+    int value = 0;                            // taps counted
 
     void DoHit();
     // The desktop's developer key: the console when the code is known, else the code window at

@@ -19,7 +19,8 @@ void NPAConsent::Init() {
 }
 
 void NPAConsent::ShowConsentDialog() {
-    if (toggle) toggle->SetIsOnWithoutNotify(consent && consent->DataPrivacyConsent() == eng::ConsentStatus::Granted);
+    if (toggle)
+        toggle->SetIsOnWithoutNotify(consent && consent->DataPrivacyConsent() == eng::ConsentStatus::Granted);
     if (menu) menu->SetActive(true);
 }
 
@@ -31,7 +32,8 @@ void NPAConsent::ClickAccept() {
         else
             consent->RevokeDataPrivacyConsent();
     }
-    eng::Log::Info(granted ? "Consent: personalised adverts allowed" : "Consent: personalised adverts refused");
+    eng::Log::Info(granted ? "Consent: personalised adverts allowed"
+                           : "Consent: personalised adverts refused");
     Clear();
 }
 

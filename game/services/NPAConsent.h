@@ -21,11 +21,11 @@ public:
 
     static inline NPAConsent* use = nullptr;
 
-    eng::Toggle* toggle = nullptr;  // on: consent granted
-    std::string targetIdentifier;   // store identifier of the promoted game (a build setting)
-    std::string privacyPolicyURL;   // the privacy policy's page (a build setting)
-    eng::Object* menu = nullptr;    // the consent window
-    eng::PrivacyConsent* consent = nullptr;    // none: nothing to hand the answer to
+    eng::Toggle* toggle = nullptr;            // on: consent granted
+    std::string targetIdentifier;             // store identifier of the promoted game (a build setting)
+    std::string privacyPolicyURL;             // the privacy policy's page (a build setting)
+    eng::Object* menu = nullptr;              // the consent window
+    eng::PrivacyConsent* consent = nullptr;   // none: nothing to hand the answer to
     eng::Preferences* preferences = nullptr;  // the plain preference store
     eng::UrlOpener* urlOpener = nullptr;
 

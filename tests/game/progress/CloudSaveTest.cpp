@@ -25,18 +25,20 @@ TEST(CloudBytes, TheSerialisedStringLayoutRoundTrips) {
     const std::string text(200, 'A');
     const std::vector<std::uint8_t> bytes = GameGPS::ToByteArray(text);
     ASSERT_EQ(bytes.size(), 225u) << "17 header + 1 type + 4 id + 2 length + 200 + 1 end";
-    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 24),
-              Bytes({0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0, 6, 1, 0, 0, 0, 0xC8, 0x01}));
+    EXPECT_EQ(
+        std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 24),
+        Bytes({0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0, 6, 1, 0, 0, 0, 0xC8, 0x01}));
     EXPECT_EQ(bytes.back(), 11);
     EXPECT_EQ(GameGPS::ToSource(bytes), text);
-    for (const std::string& s : {std::string(), std::string("x"), std::string(127, 'q'), std::string(128, 'r'),
-                                 std::string(20000, 'z'), std::string("ключ")})
+    for (const std::string& s : {std::string(), std::string("x"), std::string(127, 'q'),
+                                 std::string(128, 'r'), std::string(20000, 'z'), std::string("ключ")})
         EXPECT_EQ(GameGPS::ToSource(GameGPS::ToByteArray(s)), s) << s.size();
 }
 
 TEST(CloudBytes, AnythingButExactlyThatLayoutIsRefused) {
     const std::vector<std::uint8_t> good = GameGPS::ToByteArray("profile text");
-    std::vector<std::vector<std::uint8_t>> bad = {{}, {0}, std::vector<std::uint8_t>(good.begin(), good.end() - 1)};
+    std::vector<std::vector<std::uint8_t>> bad = {
+        {}, {0}, std::vector<std::uint8_t>(good.begin(), good.end() - 1)};
     auto changed = [&](std::size_t at, std::uint8_t value) {
         std::vector<std::uint8_t> b = good;
         b[at] = value;
@@ -79,14 +81,15 @@ protected:
     // A profile as another device stored it: stamp and one value, wrapped for the cloud.
     static std::vector<std::uint8_t> CloudProfile(float stamp, int locID) {
         const std::string json = "{\"realtimeSinceStartup\":" + std::to_string(stamp) +
-                                 ",\"items\":[{\"Key\":\"locID\",\"Value\":\"" + std::to_string(locID) + "\"}]}";
+                                 ",\"items\":[{\"Key\":\"locID\",\"Value\":\"" + std::to_string(locID) +
+                                 "\"}]}";
         return GameGPS::ToByteArray(ForeignEncrypt(json));
     }
     void StoreLocal(float stamp, int locID) {
-        prefs->SetString(GameGPS::ProfileKey,
-                         ForeignEncrypt("{\"realtimeSinceStartup\":" + std::to_string(stamp) +
-                                        ",\"items\":[{\"Key\":\"locID\",\"Value\":\"" + std::to_string(locID) +
-                                        "\"}]}"));
+        prefs->SetString(
+            GameGPS::ProfileKey,
+            ForeignEncrypt("{\"realtimeSinceStartup\":" + std::to_string(stamp) +
+                           ",\"items\":[{\"Key\":\"locID\",\"Value\":\"" + std::to_string(locID) + "\"}]}"));
     }
 
     bool Logged(std::string_view line) const {
@@ -158,7 +161,10 @@ TEST_F(CloudSaveTest, EveryFailureEndsTheLoadOnceOnTheLocalProfileWithALogLine) 
         {"read fails", [this] { saves.readError = "gone"; },
          "Reading saved game data failed with error: gone"},
         {"empty", [this] { saves.saves["profile"].clear(); }, "The saved game has no data!"},
-        {"not the layout", [this] { saves.saves["profile"] = Bytes({1, 2, 3}); },
+        {"not the layout",
+         [this] {
+             saves.saves["profile"] = Bytes({1, 2, 3});
+         },
          "Cloud profile: refused, the saved game is not one serialised text"},
         {"does not decrypt",
          [this] { saves.saves["profile"] = GameGPS::ToByteArray("bm90IGEgcHJvZmlsZQ=="); },

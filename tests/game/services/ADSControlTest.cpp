@@ -140,7 +140,8 @@ TEST_F(ADSControlTest, TheBannerGoesWhereItIsToldOrTopAndHidesFromEitherNetwork)
         {4, eng::BannerPosition::BottomLeft}, {5, eng::BannerPosition::BottomRight},
         {9, eng::BannerPosition::Top},        {-1, eng::BannerPosition::Top},
     };
-    for (const auto& [custom, position] : positions) EXPECT_EQ(ADSControl::AdPosition(custom), position) << custom;
+    for (const auto& [custom, position] : positions)
+        EXPECT_EQ(ADSControl::AdPosition(custom), position) << custom;
 
     // Nothing ready on the default network: the fallback's "Banner" in the smart size.
     ADSControl::ShowBanner(9);

@@ -71,7 +71,8 @@ TEST_F(DevConsoleTest, TwelveTapsAndTheRightCodeOpenItAndLaterStartsNeedOneTap) 
     EXPECT_FALSE(Dev::Active);
     EXPECT_FALSE(ConsoleShown());
     EXPECT_EQ(Spot().value, 0) << "the count starts again";
-    for (const std::string& line : lines) EXPECT_EQ(line.find(wrong), std::string::npos) << "typed code logged";
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find(wrong), std::string::npos) << "typed code logged";
 
     Taps(12);
     Type(settings::DevAccessCode);
@@ -102,14 +103,15 @@ TEST_F(DevConsoleTest, TapsAreIgnoredWhileTheConsentWindowOrTheConsoleIsShown) {
 TEST_F(DevConsoleTest, TheCodeIsComparedWhole) {
     const std::string code = settings::DevAccessCode;
     EXPECT_TRUE(DevModeActivePass::Matches(code, code));
-    for (const std::string& typed : {std::string(), code.substr(0, 7), code + "0", "0" + code, std::string(8, ' ')})
+    for (const std::string& typed :
+         {std::string(), code.substr(0, 7), code + "0", "0" + code, std::string(8, ' ')})
         EXPECT_FALSE(DevModeActivePass::Matches(typed, code)) << typed;
     EXPECT_FALSE(DevModeActivePass::Matches("", "")) << "no code set opens nothing";
 }
 
 TEST_F(DevConsoleTest, TheLevelFieldOnlyEverHoldsALevelNumber) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},     {"0", "1"},   {"-", "1"},     {"05", "1"},  {"00", "1"}, {"7", "7"},
+        {"", ""},     {"0", "1"},     {"-", "1"},   {"05", "1"},  {"00", "1"},  {"7", "7"},
         {"42", "42"}, {"100", "100"}, {"101", "1"}, {"999", "1"}, {"-3", "-3"},
     };
     for (const auto& [typed, kept] : cases) EXPECT_EQ(Dev::CheckedLevelText(typed), kept) << typed;
@@ -148,7 +150,8 @@ TEST_F(DevConsoleTest, ItsToolsAddCrystalsAndLoadALevelThatBooksNothing) {
     LevelMap map;
     map.blocks.resize(static_cast<size_t>(parts.manager->gridWidth * parts.manager->gridHeight));
     map.blocks[0].id = "block_simple";
-    WriteFile(LevelPaths::LevelPath(parts.manager->LevelsPath(), 17, 3), *LevelFile::Scramble(LevelFile::ToJson(map)));
+    WriteFile(LevelPaths::LevelPath(parts.manager->LevelsPath(), 17, 3),
+              *LevelFile::Scramble(LevelFile::ToJson(map)));
     Console().Load();
     EXPECT_FALSE(ConsoleShown());
     EXPECT_FALSE(Dev::Active);
