@@ -111,25 +111,11 @@ void Manager::HideLoseFlash() {
 
 void Manager::LoadTemplates() {
     templates = LevelTemplates{};
-    LoadTemplateNames("Block", &LevelTemplates::AddBlock);
-    LoadTemplateNames("Item", &LevelTemplates::AddItem);
+    std::string why;
+    if (resources && assets && !templates.Load(*assets, *resources, &why))
+        eng::Log::Warning("Manager: " + why + "; levels that use them will not load");
     LoadItems();
     LoadComps();
-}
-
-void Manager::LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(std::string)) {
-    if (!resources || !assets) return;
-    if (!assets->Exists(std::string(folder) + "/" + eng::Resources::IndexName)) {
-        eng::Log::Warning(std::string("Manager: no \"") + folder +
-                          "\" templates; levels that use them will not load");
-        return;
-    }
-    std::optional<std::vector<std::string>> files = resources->List(folder);
-    if (!files) return;  // logged by the resources
-    for (const std::string& file : *files) {
-        if (!file.ends_with(".json") || file.find('/') != std::string::npos) continue;
-        (templates.*add)(file.substr(0, file.size() - 5));
-    }
 }
 
 void Manager::InitLocationManager() {

@@ -279,7 +279,6 @@ private:
     void LoseFlash();
     void WinTest();
 
-    void LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(std::string));
     void LoadComps();
     void LoadItems();
     void FillBoard();

@@ -9,15 +9,13 @@
 // profile stays. Writes are not queued or retried: a failed write waits for the next save.
 #include <utility>
 
-#include "BuildSettings.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/SavedGames.h"
-#include "game/progress/AES.h"
 #include "game/progress/B64X.h"
-#include "game/progress/DataStateJson.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/ProfileCodec.h"
 
 namespace {
 
@@ -159,9 +157,8 @@ void GameGPS::AdoptCloudCopy(const std::vector<std::uint8_t>& bytes) {
             "Cloud profile: refused, the saved game is not one serialised text; the local profile stays");
         return;
     }
-    std::optional<std::string> json = AES::Decrypt(*text, settings::ProfilePassword);
-    std::string why = "it does not decrypt";
-    std::optional<DataState> cloud = json ? DataStateJson::Parse(*json, &why) : std::nullopt;
+    std::string why;
+    std::optional<DataState> cloud = ProfileCodec::Decode(*text, &why);
     if (!cloud) {
         eng::Log::Error("Cloud profile: refused, " + why + "; the local profile stays");
         return;

@@ -85,7 +85,7 @@ Manager* BuildManager(eng::Scene& scene, const GameEnvironment& env, EffectPool*
     eng::Object& dead = scene.CreateObject("Dead", &o.GetTransform());
     manager->dead = dead.AddComponent<eng::SpriteRenderer>();
     manager->dead->sprite = white;
-    manager->dead->color = eng::Color(0.85f, 0.1f, 0.1f, 1);
+    manager->dead->color = eng::Color(0.85f, 0.1f, 0.1f, 0);  // hidden until a ball is lost
     manager->dead->sortingOrder = DrawOrders::LoseFlash;
     if (white) dead.GetTransform().localScale = {6 / white->WorldSize().x, 10.5f / white->WorldSize().y};
     Manager::ScreenHeight = env.display ? static_cast<float>(env.display->Height()) : Manager::ScreenHeight;
@@ -198,6 +198,9 @@ struct SceneBuild {
         pack.assetsFolder = env.assets ? env.assets->Folder() : std::string();
         pack.web = env.web;
         pack.preferences = env.preferences;
+        pack.gridWidth = BoardScene::GridWidth;
+        pack.gridHeight = BoardScene::GridHeight;
+        if (env.assets && env.resources) pack.templates.Load(*env.assets, *env.resources);  // the manager logs a missing index
         const eng::Reachability* reachability = env.reachability;
         pack.isOnline = [reachability] {
             return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline();

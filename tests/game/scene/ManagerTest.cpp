@@ -190,7 +190,9 @@ TEST_F(LevelLoadTest, WithoutTemplateFoldersLevelsNamingTemplatesAreRefused) {
     std::filesystem::remove_all(assetsDir / "Block");
     Build();
     parts.manager->Init();
-    EXPECT_TRUE(Logged("Manager: no \"Block\" templates; levels that use them will not load"));
+    const int line = LineIndex("Manager: no \"Block\" templates under ");
+    ASSERT_GE(line, 0);
+    EXPECT_TRUE(lines[line].ends_with("; levels that use them will not load")) << lines[line];
     Write(1, 1, Level());
     errors.clear();
     EXPECT_FALSE(parts.manager->Load(1, 1));
