@@ -193,3 +193,19 @@ TEST_F(DevConsoleTest, TheFrameLoopWaitsWhileTheConsoleIsOpen) {
     Frames(5);
     EXPECT_GT(m.dead->color.a, 0);
 }
+
+TEST_F(DevConsoleTest, TheDesktopKeyStandsForTheTapsButNotForTheCode) {
+    input->PressDeveloperKey();
+    Frames(1);
+    ASSERT_TRUE(CodeWindow()) << "the key asks for the code at once";
+    EXPECT_FALSE(ConsoleShown());
+    Type(settings::DevAccessCode);
+    ASSERT_TRUE(ConsoleShown());
+    input->PressDeveloperKey();
+    Frames(1);
+    EXPECT_FALSE(ConsoleShown()) << "the key closes an open console";
+    EXPECT_FALSE(Dev::Active);
+    input->PressDeveloperKey();
+    Frames(1);
+    EXPECT_TRUE(ConsoleShown()) << "and opens it again without the code";
+}
