@@ -12,6 +12,7 @@
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
 #include "game/core/Loader.h"
+#include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
@@ -33,7 +34,8 @@ const Manager::Step Manager::initSteps[] = {
     {"templates", &Manager::LoadTemplates},
     {"GameplayMenu", &Manager::InitGameplayMenu},
     {"BallManager", &Manager::InitBallManager},
-    // MoveBackground, Bonus (before EffectPool)
+    // MoveBackground
+    {"Bonus", &Manager::InitBonus},
     {"EffectPool", &Manager::InitEffectPool},
     {"PowerField", &Manager::InitPowerField},
     {"LocationManager", &Manager::InitLocationManager},
@@ -56,7 +58,8 @@ const Manager::Step Manager::frameSteps[] = {
     {"free crystals", &Manager::UpdateCrystalls},
     {"Platform", &Manager::UpdatePlatform},
     {"BallManager", &Manager::UpdateBallManager},
-    // MoveBackground, Bonus (before EffectPool)
+    // MoveBackground
+    {"Bonus", &Manager::UpdateBonus},
     {"EffectPool", &Manager::UpdateEffectPool},
     // SwarmManager
     {"GameplayMenu", &Manager::UpdateGameplayMenu},
@@ -146,6 +149,14 @@ void Manager::RaiseInitialized() {
     eng::Log::Info("Manager: initialised at location " + std::to_string(locID) + ", level " +
                    std::to_string(lvlID));
     IsInitialized.Invoke();
+}
+
+void Manager::InitBonus() {
+    if (bonus) bonus->Init();
+}
+
+void Manager::UpdateBonus() {
+    if (bonus) bonus->MyUpdate();
 }
 
 void Manager::UpdateEffectPool() {

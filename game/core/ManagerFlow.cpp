@@ -9,12 +9,15 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Analytics.h"
+#include "game/core/Block.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
+#include "game/core/Item.h"
 #include "game/core/Killzone.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/BallManager.h"
+#include "game/play/Bonus.h"
 #include "game/play/Boost.h"
 #include "game/play/BulletRadioactiv.h"
 #include "game/play/Defence.h"
@@ -23,6 +26,7 @@
 #include "game/play/Platform.h"
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
+#include "game/play/TurelBullet.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
@@ -39,12 +43,13 @@ void Manager::NewGame() {
     if (EffectPool::use) EffectPool::use->Clear();
     ClearBoard();
     ClearCrystalls();
-    // The turret bullets are cleared here once turrets are in the game.
+    for (TurelBullet* b : turelBullets) b->Clear();
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
-    // The boss bar, swarm, lose screen price, bonuses and parallax are reset here with their
+    if (bonus) bonus->Clear();
+    // The boss bar, swarm, lose screen price and parallax are reset here with their
     // subsystems.
-    if (defence) defence->Clear();
+    defence->Clear();
     ballManager->ResetBalls(false);
     LocationManager::Money = 0;
     // The lose flash starts invisible and the clock runs.
@@ -57,11 +62,11 @@ void Manager::NewGame() {
     ItemCounter = 0;
     Pause = Lose = Win = false;
     _load = false;
-    if (powerField) powerField->AnimEnd();
+    powerField->AnimEnd();
     InGame = IsAdvisor = DevMode = false;
     gameParam->ResetParam();
     platform->ResetPlatform();
-    if (boost) boost->NewGame();
+    boost->NewGame();
     touchpad->NewGame();
     // The boss is reset here once boss fights exist.
     loop->Stop();
@@ -93,8 +98,9 @@ void Manager::LevelStartComplete() {
 void Manager::GetStarted() {
     if (GameStarted) return;
     GameStarted = true;
-    // The turrets wake (Item.Started on every cell's item), the boss manager hears of the start
-    // and all audio resumes here once they exist.
+    for (Block* cell : blocks)
+        if (cell->item) cell->item->Started();
+    // The boss manager hears of the start and all audio resumes here once they exist.
     GetScene().time.timeScale = 1;
     InGame = true;
 }
@@ -103,20 +109,20 @@ void Manager::ToWin() {
     GetLoopStop();
     EndBoosts();
     platform->ClearLine();
-    if (platform->laser) platform->laser->Clear();
+    platform->laser->Clear();
     ballManager->ResetBalls(false);
     Win = true;
     OpenWinResult();
-    if (boost) boost->Clear();
+    boost->Clear();
     gameplayMenu->Clear();
 }
 
 void Manager::WinBoss() {
     platform->ClearLine();
-    if (platform->laser) platform->laser->Clear();
+    platform->laser->Clear();
     ballManager->ResetBalls(false);
     Win = true;
-    if (boost) boost->Clear();
+    boost->Clear();
     gameplayMenu->Clear();
 }
 
@@ -142,7 +148,7 @@ void Manager::CheckLoseState() {
     }
     EndBoosts();
     // The boss stops attacking here once boss fights exist.
-    if (boost) boost->Clear();
+    boost->Clear();
     Pause = false;
     gameplayMenu->Clear();
     OpenLoseResult(true);
@@ -184,7 +190,7 @@ void Manager::Save() {
     gameParam->Save();
     locationManager->Save();
     // The upgrades and the main menu write theirs here once they exist.
-    if (boost) boost->Save();
+    boost->Save();
     // The settings, journal, crystal shop, achievements and daily rewards write theirs here, in
     // that order, as they join the game.
     GameGPS::Save();

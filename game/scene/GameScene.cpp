@@ -33,11 +33,13 @@
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
+#include "game/scene/BonusScene.h"
 #include "game/scene/BoostScene.h"
 #include "game/scene/CommandLineLevel.h"
 #include "game/scene/CrystalScene.h"
 #include "game/scene/DrawOrders.h"
 #include "game/scene/FlowScene.h"
+#include "game/scene/HazardScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/scene/MainScreenScene.h"
@@ -141,6 +143,8 @@ struct SceneBuild {
     }
     void Balls() { BallScene::Build(scene, *parts.manager, render); }
     void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
+    void Hazards() { HazardScene::Build(scene, *parts.manager, render, env.assets); }
+    void Bonuses() { BonusScene::Build(scene, *parts.manager, render, env.assets); }
     void Progress() {
         auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
         locations->locations.resize(LocationManager::MaxLocations);
@@ -287,6 +291,8 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"weapons and shields", &SceneBuild::Weapons},
     {"balls", &SceneBuild::Balls},
     {"crystals", &SceneBuild::Crystals},
+    {"hazards", &SceneBuild::Hazards},
+    {"bonuses", &SceneBuild::Bonuses},
     {"progress", &SceneBuild::Progress},
     {"flow", &SceneBuild::Flow},
     {"boosts", &SceneBuild::Boosts},
