@@ -68,17 +68,22 @@ std::optional<std::string> GameGPS::ToSource(const std::vector<std::uint8_t>& by
     std::int32_t root = 0, header = 0, major = 0, minor = 0, id = 0;
     if (bytes.empty() || bytes[at++] != HeaderRecord) return std::nullopt;
     if (!ReadInt32(bytes, at, root) || !ReadInt32(bytes, at, header) || !ReadInt32(bytes, at, major) ||
-        !ReadInt32(bytes, at, minor) || major != 1 || minor != 0)
+        !ReadInt32(bytes, at, minor) || root != 1 || header != -1 || major != 1 || minor != 0)
         return std::nullopt;
-    if (at >= bytes.size() || bytes[at++] != StringRecord || !ReadInt32(bytes, at, id)) return std::nullopt;
-    // At most five groups: a length fits in 31 bits.
+    if (at >= bytes.size() || bytes[at++] != StringRecord || !ReadInt32(bytes, at, id) || id != 1)
+        return std::nullopt;
+    // At most five groups (a length fits in 31 bits), and no needless high zero group: the
+    // length has one spelling only.
     std::uint64_t length = 0;
     for (int group = 0;; ++group) {
         if (group == 5 || at >= bytes.size()) return std::nullopt;
         const std::uint8_t b = bytes[at++];
         length |= static_cast<std::uint64_t>(b & 0x7F) << (7 * group);
-        if ((b & 0x80) == 0) break;
+        if ((b & 0x80) != 0) continue;
+        if (group > 0 && b == 0) return std::nullopt;
+        break;
     }
+    if (length > 0x7FFFFFFF) return std::nullopt;
     if (length > bytes.size() - at || bytes.size() - at - length != 1 || bytes.back() != EndRecord)
         return std::nullopt;
     return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(at),

@@ -45,6 +45,9 @@ TEST(CloudBytes, AnythingButExactlyThatLayoutIsRefused) {
         return b;
     };
     bad.push_back(changed(0, 1));    // not a header record
+    bad.push_back(changed(1, 2));    // another root object
+    bad.push_back(changed(5, 0));    // header id
+    bad.push_back(changed(19, 3));   // object id
     bad.push_back(changed(9, 2));    // major version
     bad.push_back(changed(17, 7));   // not a string record
     bad.push_back(changed(22, 40));  // length past the end
@@ -53,6 +56,12 @@ TEST(CloudBytes, AnythingButExactlyThatLayoutIsRefused) {
     std::vector<std::uint8_t> longer = good;
     longer.push_back(11);
     bad.push_back(longer);
+    // The length spelt with a needless zero group.
+    std::vector<std::uint8_t> overlong(good.begin(), good.begin() + 22);
+    overlong.push_back(static_cast<std::uint8_t>(good[22] | 0x80));
+    overlong.push_back(0);
+    overlong.insert(overlong.end(), good.begin() + 23, good.end());
+    bad.push_back(overlong);
     // A length that never ends.
     std::vector<std::uint8_t> endless(good.begin(), good.begin() + 22);
     for (int i = 0; i < 6; ++i) endless.push_back(0xFF);
