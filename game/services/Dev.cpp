@@ -66,6 +66,11 @@ void Dev::Append(std::string_view str) {
     if (!text_.empty()) text_ += '\n';
     text_ += "• ";
     text_ += str;
+    // Laying out the whole log again costs; a hidden console catches up when it opens.
+    if (GetObject().ActiveInHierarchy()) ShowLog();
+}
+
+void Dev::ShowLog() {
     if (!logger) return;
     logger->SetText(text_);
     if (scroll && scroll->content) {
@@ -74,7 +79,10 @@ void Dev::Append(std::string_view str) {
     }
 }
 
-void Dev::Open() { Active = true; }
+void Dev::Open() {
+    Active = true;
+    ShowLog();
+}
 
 void Dev::Close() {
     Active = false;

@@ -72,6 +72,7 @@ public:
 private:
     void StopListening();
     void Append(std::string_view str);
+    void ShowLog();
     std::string text_;
     int sink_ = 0;
 };

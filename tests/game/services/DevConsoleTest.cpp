@@ -171,7 +171,11 @@ TEST_F(DevConsoleTest, ItsToolsAddCrystalsAndLoadALevelThatBooksNothing) {
 TEST_F(DevConsoleTest, TheLogShowsWhatTheGameLogsAndStaysSmall) {
     EXPECT_EQ(Console().LogText().rfind("• Dev Init!", 0), 0u) << "cleared as the loader woke";
     eng::Log::Info("Cloud profile: adopted, 3 values");
-    EXPECT_NE(Console().logger->text.find("\n• Cloud profile: adopted, 3 values"), std::string::npos);
+    Console().GetObject().SetActive(true);
+    EXPECT_NE(Console().logger->text.find("\n• Cloud profile: adopted, 3 values"), std::string::npos)
+        << "a line written while the console was hidden shows when it opens";
+    eng::Log::Warning("Adverts: a line while it is open");
+    EXPECT_TRUE(Console().logger->text.ends_with("\n• Adverts: a line while it is open"));
 
     const std::string line(99, 'x');
     while (Console().LogText().size() <= Dev::LogLimit) Dev::Log(line);
