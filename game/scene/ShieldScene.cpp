@@ -20,6 +20,7 @@
 #include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
 #include "game/scene/SceneSounds.h"
+#include "game/scene/SceneSprites.h"
 
 namespace {
 
@@ -27,17 +28,12 @@ constexpr eng::Vec2 DomeSize{2.3f, 0.5f};  // the trigger over the paddle's face
 constexpr float FieldThickness = 0.2f;
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
-    const eng::Sprite* s = render ? render->Atlas().Find(name) : nullptr;
-    if (render && render->Atlas().Count() > 0 && !s)
-        eng::Log::Warning("ShieldScene: no sprite \"" + name + "\"");
-    return s;
+    return SceneSprites::Find(render, name, "ShieldScene");
 }
 
 eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent,
                             const eng::Sprite* sprite, int order) {
-    auto* sr = scene.CreateObject(name, parent).AddComponent<eng::SpriteRenderer>();
-    sr->sprite = sprite;
-    sr->sortingOrder = order;
+    eng::SpriteRenderer* sr = SceneSprites::Make(scene, name, parent, sprite, order);
     sr->blend = eng::BlendMode::Additive;
     return sr;
 }
