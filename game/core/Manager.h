@@ -56,6 +56,7 @@ class Killzone;
 class GameplayMenu;
 class StartTimer;
 class LocationManager;
+class AppNotificationsMenegar;
 namespace eng {
 class Analytics;
 class Object;
@@ -116,6 +117,7 @@ public:
     Killzone* killzone = nullptr;
     eng::Analytics* analytics = nullptr;  // none: no analytics reports
     LocationManager* locationManager = nullptr;
+    AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;                // sprites of the templates
@@ -270,6 +272,7 @@ private:
     void InitGameplayMenu();
     void InitGameTimer();
     void InitLocationManager();
+    void InitAppNotifications();
     void InitPowerField();
     void InitBoost();
     void InitDefence();
