@@ -8,6 +8,7 @@
 #include "engine/services/GameServices.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ui/MenuManager.h"
 #include "game/ui/Responsive2D.h"
 
 void Loader::ResetClassState() {
@@ -23,6 +24,7 @@ Loader::Loader(Setup scene)
       barInfo(scene.barInfo),
       button(scene.button),
       mainScreen(scene.mainScreen),
+      menus(scene.menus),
       responsive(scene.responsive),
       gameServices(scene.gameServices),
       crashReports(scene.crashReports),
@@ -30,8 +32,10 @@ Loader::Loader(Setup scene)
       infoText(std::move(scene.infoText)) {}
 
 void Loader::Awake() {
-    // The menus, background, console and localization are set up here, in that order, as they
-    // join the game; the screen fitting comes last and builds the board at the end of the frame.
+    // The menus first; the background, console and localization are set up next, in that order,
+    // as they join the game; the screen fitting comes last and builds the board at the end of
+    // the frame.
+    if (menus) menus->Init();
     if (responsive) responsive->Init();
     if (menu) menu->SetActive(true);
     if (mainScreen) mainScreen->SetActive(false);
@@ -109,14 +113,21 @@ eng::Routine Loader::WaitGameServices() {
 void Loader::ManagerComplete() {
     if (button) button->SetActive(true);
     if (bar) bar->SetActive(false);
+    // The profile is in: its "loading" line must not stay beside START.
+    if (barInfo) barInfo->SetText("");
     eng::Log::Info("Loader: start button shown");
 }
 
 void Loader::Click() {
     ResumeAudio(GetScene());
-    // The background switches and the main menu's music starts here once those are in the game.
-    if (menu) menu->SetActive(false);
-    if (mainScreen) mainScreen->SetActive(true);
+    // The background switches here once the backgrounds switch; the main menu's music starts
+    // on `click`.
+    if (menus)
+        MenuManager::ActiveMenu("Main");
+    else {
+        if (menu) menu->SetActive(false);
+        if (mainScreen) mainScreen->SetActive(true);
+    }
     eng::Log::Info("Loader: main screen");
     click.Invoke();
 }

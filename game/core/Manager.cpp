@@ -15,6 +15,8 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/MenuCat.h"
 
 // The order of start-up. Subsystems not in the game yet are missing from it; each joins at the
 // place its comment marks when it is built.
@@ -25,7 +27,8 @@ const Manager::Step Manager::initSteps[] = {
     {"Platform", &Manager::InitPlatform},
     // UpgradeManager
     {"GameParam", &Manager::InitGameParam},
-    // Journal, Settings, Parallax, Shop; then MenuCat.use
+    // Journal, Settings, Parallax, Shop
+    {"MenuCat", &Manager::InitMenuCat},
     {"lose flash colour", &Manager::HideLoseFlash},
     {"templates", &Manager::LoadTemplates},
     {"GameplayMenu", &Manager::InitGameplayMenu},
@@ -34,7 +37,8 @@ const Manager::Step Manager::initSteps[] = {
     {"EffectPool", &Manager::InitEffectPool},
     // PowerField
     {"LocationManager", &Manager::InitLocationManager},
-    // MainMenu, Boost, Defence
+    {"MainMenu", &Manager::InitMainMenu},
+    // Boost, Defence
     {"paddle locked", &Manager::LockPaddle},
     // Background.FaderClear;
     // AchievementManager, Roulette, Daily, AppNotificationsMenegar
@@ -52,9 +56,12 @@ const Manager::Step Manager::frameSteps[] = {
     {"BallManager", &Manager::UpdateBallManager},
     // MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::UpdateEffectPool},
-    // SwarmManager, GameplayMenu, LocationManager, Settings, Parallax, Defence, BossManager, Roulette
+    // SwarmManager
+    {"GameplayMenu", &Manager::UpdateGameplayMenu},
+    {"LocationManager", &Manager::UpdateLocationManager},
+    // Settings, Parallax, Defence, BossManager, Roulette
     {"lose flash", &Manager::LoseFlash},
-    // a tap on the location map
+    // (a tap on the location map is taken by its markers' buttons)
     {"win test", &Manager::WinTest},
 };
 
@@ -123,6 +130,22 @@ void Manager::LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(
 
 void Manager::InitLocationManager() {
     if (locationManager) locationManager->Init();
+}
+
+void Manager::InitMenuCat() {
+    if (menuCat) menuCat->Init();
+}
+
+void Manager::InitMainMenu() {
+    if (mainMenu) mainMenu->Init();
+}
+
+void Manager::UpdateGameplayMenu() {
+    if (gameplayMenu) gameplayMenu->MyUpdate();
+}
+
+void Manager::UpdateLocationManager() {
+    if (locationManager) locationManager->MyUpdate();
 }
 
 void Manager::InitEffectPool() {

@@ -49,6 +49,10 @@ class Killzone;
 class GameplayMenu;
 class StartTimer;
 class LocationManager;
+class LoseMenu;
+class MainMenu;
+class MenuCat;
+class WinMenu;
 namespace eng {
 class Analytics;
 class Object;
@@ -109,6 +113,10 @@ public:
     Killzone* killzone = nullptr;
     eng::Analytics* analytics = nullptr;  // none: no analytics reports
     LocationManager* locationManager = nullptr;
+    MainMenu* mainMenu = nullptr;
+    MenuCat* menuCat = nullptr;
+    WinMenu* winMenu = nullptr;
+    LoseMenu* loseMenu = nullptr;
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;                // sprites of the templates
@@ -207,9 +215,8 @@ public:
     void ToMain();
     void Save();
     static void ReportEvent(const std::string& status, const std::string& lvlName);
-    // Stand in for the win and lose screens until they exist: play ends and the HUD says how.
-    void OpenWinResult();
-    void OpenLoseResult(bool isBall);
+    // The level is lost: the lose screen opens (`isBall`: no ball left, else no health).
+    void OpenLose(bool isBall);
 
     // The gameplay music loop: fades in or out on unscaled time (so it runs while paused).
     eng::AudioSource* loop = nullptr;
@@ -247,6 +254,8 @@ private:
     void InitGameplayMenu();
     void InitGameTimer();
     void InitLocationManager();
+    void InitMenuCat();
+    void InitMainMenu();
     void CountLaunch();
     // The HUD for a level just loaded: `stored` crystals earned before; -1 for a boss level.
     void SetupHud(int stored);
@@ -258,6 +267,8 @@ private:
     void UpdatePlatform();
     void UpdateBallManager();
     void UpdateEffectPool();
+    void UpdateGameplayMenu();
+    void UpdateLocationManager();
     void LoseFlash();
     void WinTest();
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -24,11 +25,19 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/LoseMenu.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/WinMenu.h"
 
 namespace {
 
 std::string LevelText() {
     return "Level " + std::to_string(Manager::PlayedLvl) + " of location " + std::to_string(Manager::PlayedLoc);
+}
+
+void ResumeAllAudio(eng::Scene& scene) {
+    if (auto* audio = scene.GetSystem<eng::AudioSystem>()) audio->SetPaused(false);
 }
 
 }  // namespace
@@ -40,8 +49,8 @@ void Manager::NewGame() {
     // The turret bullets are cleared here once turrets are in the game.
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
-    // The boss bar, swarm, defence line, lose screen price, bonuses and parallax are reset here
-    // with their subsystems.
+    // The boss bar, swarm, defence line, bonuses and parallax are reset here with their subsystems.
+    if (loseMenu) loseMenu->NewGame();
     if (ballManager) ballManager->ResetBalls(false);
     LocationManager::Money = 0;
     // The lose flash starts invisible and the clock runs.
@@ -60,7 +69,8 @@ void Manager::NewGame() {
     if (touchpad) touchpad->NewGame();
     // The boosts and the boss are reset here once they exist.
     if (loop) loop->Stop();
-    if (gameplayMenu) gameplayMenu->HideResult();
+    if (winMenu) winMenu->Close();
+    if (loseMenu) loseMenu->Exit();
     // The play frame is measured once the screen is fitted; the kill zone follows it.
     if (killzone) killzone->Fit(screenRamka);
 }
@@ -88,8 +98,9 @@ void Manager::LevelStartComplete() {
 void Manager::GetStarted() {
     if (GameStarted) return;
     GameStarted = true;
-    // The turrets wake (Item.Started on every cell's item), the boss manager hears of the start
-    // and all audio resumes here once they exist.
+    // The turrets wake (Item.Started on every cell's item) and the boss manager hears of the
+    // start here once they exist.
+    ResumeAllAudio(GetScene());
     GetScene().time.timeScale = 1;
     InGame = true;
 }
@@ -103,7 +114,8 @@ void Manager::ToWin() {
     }
     if (ballManager) ballManager->ResetBalls(false);
     Win = true;
-    OpenWinResult();
+    eng::Log::Info(LevelText() + " won");
+    if (winMenu) winMenu->Open();
     // The boosts are cleared here once they exist.
     if (gameplayMenu) gameplayMenu->Clear();
 }
@@ -138,35 +150,34 @@ void Manager::CheckLoseState() {
     // The power field, boost timers, defence line, boss attacks and boosts end here once they exist.
     Pause = false;
     if (gameplayMenu) gameplayMenu->Clear();
-    OpenLoseResult(true);
+    OpenLose(true);
     GameStarted = false;
     Lose = true;
     if (platform) platform->LoseBalls();
 }
 
-void Manager::OpenWinResult() {
-    // Stands in for the win screen until it exists: the HUD says so.
-    InGame = false;
-    if (gameplayMenu) gameplayMenu->ShowResult("Level won");
-    eng::Log::Info(LevelText() + " won");
-}
-
-void Manager::OpenLoseResult(bool isBall) {
-    // Stands in for the lose screen until it exists: play stops and the HUD says why.
+void Manager::OpenLose(bool isBall) {
     InGame = false;
     GetScene().time.timeScale = 0;
-    if (gameplayMenu)
-        gameplayMenu->ShowResult(isBall ? "Level lost: no balls left" : "Level lost: the paddle broke");
     eng::Log::Info(LevelText() + (isBall ? " lost, no balls left" : " lost, the paddle broke"));
-    // The lose screen opening books the loss, even if the player goes on to continue the level.
-    if (locationManager) locationManager->AddLose();
+    // The lose screen books the loss as it opens, even if the player goes on to continue.
+    if (loseMenu) loseMenu->Open(isBall);
 }
 
 void Manager::ToMain() {
     // The rating window opens here for a player who leaves a level in play (rateCounter > 10).
     NewGame();
-    if (gameplayMenu && gameplayMenu->obj) gameplayMenu->obj->SetActive(false);
-    // The main menu, its background and its music come back here with the menus.
+    ResumeAllAudio(GetScene());
+    // The backdrop switches back to the menus' here once the backgrounds switch.
+    if (MenuManager::use)
+        MenuManager::ActiveMenu("Main");
+    else if (gameplayMenu && gameplayMenu->obj)
+        gameplayMenu->obj->SetActive(false);
+    GetLoopStop();
+    if (mainMenu) {
+        mainMenu->SwitchLocale();
+        mainMenu->GetLoopPlay();
+    }
 }
 
 void Manager::Save() {
@@ -177,8 +188,10 @@ void Manager::Save() {
     GameGPS::SetInt("lvlID", lvlID);
     if (gameParam) gameParam->Save();
     if (locationManager) locationManager->Save();
-    // The upgrades, main menu, boosts, settings, journal, crystal shop, achievements
-    // and daily rewards write theirs here, in that order, as they join the game.
+    // The upgrades write theirs here once they exist.
+    if (mainMenu) mainMenu->Save();
+    // The boosts, settings, journal, crystal shop, achievements and daily rewards write theirs
+    // here, in that order, as they join the game.
     GameGPS::Save();
 }
 
@@ -188,8 +201,11 @@ void Manager::ReportEvent(const std::string& status, const std::string& lvlName)
 
 void Manager::SetupHud(int stored) {
     if (!gameplayMenu) return;
-    // Stands in for the switch to the "Gameplay" menu until the menus exist.
-    if (gameplayMenu->obj) gameplayMenu->obj->SetActive(true);
+    if (MenuManager::use)
+        MenuManager::ActiveMenu("Gameplay");
+    else if (gameplayMenu->obj)
+        gameplayMenu->obj->SetActive(true);
+    if (stored < 0 && locationManager) locationManager->ShowBossDie(PlayedLoc);
     gameplayMenu->SwitchMode(stored < 0);
     gameplayMenu->SetupMoney(stored > 0 ? stored : 0);
     gameplayMenu->SetupPlayerBar(GameParam::MaxHP());

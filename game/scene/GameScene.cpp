@@ -37,12 +37,20 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
-#include "game/scene/MainScreenScene.h"
+#include "game/scene/LevelGridScene.h"
+#include "game/scene/MapScene.h"
 #include "game/scene/MusicScene.h"
 #include "game/scene/PaddleScene.h"
+#include "game/scene/PreGameScene.h"
+#include "game/scene/ResultScene.h"
 #include "game/scene/ServiceTicker.h"
 #include "game/ui/GameplayMenu.h"
-#include "game/ui/MainScreen.h"
+#include "game/ui/LoseMenu.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/MenuCat.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/PreGameMenu.h"
+#include "game/ui/WinMenu.h"
 
 namespace {
 
@@ -95,6 +103,14 @@ void GameScene::ResetClassState() {
     Platform::use = nullptr;
     BallManager::use = nullptr;
     BallManager::ballCount = 0;
+    MenuManager::use = nullptr;
+    MenuCat::use = nullptr;
+    MainMenu::use = nullptr;
+    MainMenu::levelCounter = 0;
+    PreGameMenu::use = nullptr;
+    PreGameMenu::locID = PreGameMenu::lvlID = 1;
+    PreGameMenu::toGame = false;
+    PreGameMenu::levelName.clear();
 }
 
 GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
@@ -119,6 +135,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     locations->locations.resize(LocationManager::MaxLocations);
     locations->gameServices = gameServices;
     parts.manager->locationManager = locations;
+    parts.locations = locations;
     parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
     parts.gameGPSLoader->gameServices = gameServices;
     parts.flow = FlowScene::Build(scene, env, *parts.manager, white);
@@ -126,15 +143,35 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
 
     parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr);
 
-    // The menu screens draw over the HUD and cover the whole screen, the field included.
+    // The win and lose screens lie over the HUD.
+    GameplayMenu* hud = parts.flow.gameplayMenu;
+    eng::RectTransform& hudRoot = *hud->obj->GetComponent<eng::RectTransform>();
+    parts.win = &ResultScene::BuildWin(scene, env, hudRoot);
+    parts.lose = &ResultScene::BuildLose(scene, env, hudRoot);
+    parts.manager->winMenu = parts.win;
+    parts.manager->loseMenu = parts.lose;
+
+    // The menu screens draw over the HUD and cover the whole screen, the field included; the
+    // pre-level window over them all.
     eng::Canvas& screens = eng::UiBuilder::CreateCanvas(scene, "Screens");
-    parts.mainMenu = &MainScreenScene::Build(scene, env, screens.Rect());
-    parts.mainScreen = &parts.mainMenu->GetObject();
+    MapSceneParts map = MapScene::Build(scene, env, screens.Rect(), *locations);
+    parts.mainMenu = map.mainMenu;
+    parts.mainScreen = map.screen;
+    parts.manager->mainMenu = map.mainMenu;
+    parts.menuCat = &LevelGridScene::Build(scene, env, *map.root, *locations);
+    parts.manager->menuCat = parts.menuCat;
     LoadingScreenParts loading = LoadingScreenScene::Build(scene, env, screens.Rect());
     parts.loadingScreen = loading.menu;
     parts.progressBar = loading.slider;
     parts.barInfo = loading.barInfo;
     parts.startButton = loading.startButton;
+    parts.preGame = &PreGameScene::Build(scene, env, screens.Rect());
+    parts.preGame->gameplay = hud;
+    parts.preGame->winMenu = parts.win;
+    locations->preGameMenu = parts.preGame;
+    parts.menus = scene.CreateObject("MenuManager").AddComponent<MenuManager>();
+    parts.menus->startMenu = loading.menu->name;
+    parts.menus->menu = {loading.menu, parts.mainScreen, hud->obj};
 
     // The level-pack phase, which the loader starts as it wakes.
     LevelPackLoader* levelPack = scene.CreateObject("LevelPack").AddComponent<LevelPackLoader>();
@@ -171,6 +208,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
     setup.button = loading.button;
     setup.mainScreen = parts.mainScreen;
+    setup.menus = parts.menus;
     setup.responsive = parts.flow.responsive;
     setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
     setup.gameServices = gameServices;
@@ -189,21 +227,23 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     gameGPSLoader->complete.Add([manager] { manager->Init(); });
     manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
     parts.startButton->onClick.Add([loader] { loader->Click(); });
+    // START leads to the map with the menu music.
+    MainMenu* mainMenu = parts.mainMenu;
+    loader->click.Add([mainMenu] {
+        mainMenu->SwitchLocale();
+        mainMenu->GetLoopPlay();
+    });
 
-    // PLAY and `--level` start a level the same way; CONTINUE after its end leads back.
+    // `--level` starts its level right after START.
     auto* level = scene.CreateObject("CommandLineLevel").AddComponent<CommandLineLevel>();
     level->manager = manager;
     level->hide[0] = parts.loadingScreen;
     level->hide[1] = parts.mainScreen;
     parts.level = level;
-    parts.mainMenu->play.Add([level](int loc, int lvl) { level->Play(loc, lvl); });
     if (env.levelLoc > 0) {
         const int loc = env.levelLoc, lvl = env.levelLvl;
         loader->click.Add([level, loc, lvl] { level->Play(loc, lvl); });
     }
-    eng::Object* mainScreen = parts.mainScreen;
-    if (parts.flow.gameplayMenu)
-        parts.flow.gameplayMenu->toMain.Add([mainScreen] { mainScreen->SetActive(true); });
     if (env.tapStart)
         scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>()->button = parts.startButton;
     return parts;

@@ -138,7 +138,13 @@ void Check(cairo_t* cr, double cx, double cy, double s, Rgba c) {
 // The state ring around a planet, with a badge at its foot.
 void StateRing(cairo_t* cr, int w, int h, Rgba c, bool dashed, int badge) {
     const double cx = w / 2.0, cy = h / 2.0, r = w * 0.4;
-    if (!dashed) RadialGlow(cr, cx, cy, r * 1.2, WithAlpha(c, 0.25), 0.8);
+    // A glow that hugs the ring, leaving the planet inside it clear.
+    for (int i = 3; !dashed && i >= 1; --i) {
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        SetColour(cr, WithAlpha(c, 0.08));
+        cairo_set_line_width(cr, (4 + i * 6) * S);
+        cairo_stroke(cr);
+    }
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     SetColour(cr, c);
     cairo_set_line_width(cr, 4 * S);

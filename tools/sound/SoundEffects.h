@@ -27,5 +27,10 @@ Buffer MenuOpen();
 Buffer AccessDenied();
 Buffer CountdownTick();
 Buffer GunShot();
+Buffer LevelWin();
+Buffer LevelLose();
+Buffer Star1();
+Buffer Star2();
+Buffer Star3();
 
 }  // namespace snd
