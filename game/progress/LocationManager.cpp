@@ -173,8 +173,9 @@ void LocationManager::Open(Location& location) {
 }
 
 void LocationManager::Exit() {
-    if (menu) menu->SetActive(false);
+    // The frame closes with the grid, unless it shows another panel by now.
     if (MenuCat::use && MenuCat::use->Shown() == "Levels") MenuCat::use->Close();
+    if (menu) menu->SetActive(false);
 }
 
 int LocationManager::Value(int loc, int lvl) const {

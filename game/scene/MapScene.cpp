@@ -64,7 +64,7 @@ void BuildMarkers(eng::Scene& scene, const GameEnvironment& env, eng::RectTransf
         parent.Place(Centre, Markers[i], RingSize);
         location.parent = &parent.GetObject();
         char planet[32];
-        std::snprintf(planet, sizeof planet, "map_planet_%02d", i + 1);
+        std::snprintf(planet, sizeof planet, "map_planet_%02d", i);  // location i + 1
         location.blink = &ScreenWidgets::Picture(parent, "Blink", lm.blink, Centre, {0, 0}, RingSize * 1.25f);
         ScreenWidgets::Picture(parent, "Planet", ScreenWidgets::Find(scene, planet), Centre, {0, 0}, PlanetSize);
         location.body = &ScreenWidgets::Picture(parent, "Body", lm.locked, Centre, {0, 0}, RingSize);

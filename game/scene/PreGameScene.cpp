@@ -51,8 +51,8 @@ PreGameMenu& PreGameScene::Build(eng::Scene& scene, const GameEnvironment& env, 
     eng::Image& close = ScreenWidgets::Picture(panel.Rect(), "Close", ScreenWidgets::Find(scene, "ui_close"),
                                                {1, 1}, {-34, -34}, {72, 72});
     close.raycastTarget = true;
-    eng::Button* exit = close.GetObject().AddComponent<eng::Button>();
-    exit->onClick.Add([pre] { pre->Exit(); });
+    pre->close = close.GetObject().AddComponent<eng::Button>();
+    pre->close->onClick.Add([pre] { pre->Exit(); });
     root.GetObject().SetActive(false);
     return *pre;
 }

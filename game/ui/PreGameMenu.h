@@ -30,6 +30,7 @@ public:
     eng::Object* fon = nullptr;   // the dimming backdrop
     std::vector<eng::Object*> stars;
     eng::Button* play = nullptr;
+    eng::Button* close = nullptr;
     eng::Text* level = nullptr;
     GameplayMenu* gameplay = nullptr;
     WinMenu* winMenu = nullptr;

@@ -291,7 +291,7 @@ void AddMap(SpriteSet& set) {
     set.Add("backdrop_map", 480, 1068, MapBackdrop, {}, 48);
     for (int i = 0; i < 10; ++i) {
         char name[32];
-        std::snprintf(name, sizeof name, "map_planet_%02d", i + 1);
+        std::snprintf(name, sizeof name, "map_planet_%02d", i);
         set.Add(
             name, PlanetPx, PlanetPx, [i, name](cairo_t* cr, int w, int h) { Planet(cr, w, h, Worlds[i], name); },
             {}, UiPpu);

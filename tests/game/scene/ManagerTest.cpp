@@ -26,13 +26,13 @@ using ManagerTest = SceneFixture;
 
 TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::InitSteps()),
-              (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam",
+              (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam", "MenuCat",
                                         "lose flash colour", "templates", "GameplayMenu", "BallManager",
-                                        "EffectPool", "LocationManager", "paddle locked", "GameTimer", "rate counter",
+                                        "EffectPool", "LocationManager", "MainMenu", "paddle locked", "GameTimer", "rate counter",
                                         "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()),
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
-                                        "BallManager", "EffectPool", "lose flash", "win test"}));
+                                        "BallManager", "EffectPool", "GameplayMenu", "LocationManager", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);
