@@ -2,7 +2,7 @@
 #
 #   tessaron_module(engine_core DEPS ...)   static library from the *.cpp of the current folder
 #   tessaron_test(engine_core_tests DEPS ...) GoogleTest program from the *.cpp of the current folder
-#   tessaron_add_subdirs()                  add every child folder that has a CMakeLists.txt
+#   tessaron_add_subdirs([EXCLUDE name...])  add every child folder that has a CMakeLists.txt
 
 function(tessaron_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
@@ -25,11 +25,15 @@ function(tessaron_test name)
 endfunction()
 
 function(tessaron_add_subdirs)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
   file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   list(SORT lists)
   foreach(list ${lists})
     get_filename_component(child ${list} DIRECTORY)
-    add_subdirectory(${child})
+    get_filename_component(name ${child} NAME)
+    if(NOT name IN_LIST ARG_EXCLUDE)
+      add_subdirectory(${child})
+    endif()
   endforeach()
 endfunction()
 

@@ -12,11 +12,11 @@
 #include "game/play/EffectPool.h"
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/DrawOrders.h"
 #include "game/ui/GameplayMenu.h"
 
 namespace {
 constexpr float CollectRayLength = 100;
-constexpr int GlowOrder = 50;
 }  // namespace
 
 void Crystall::Setup(eng::Vec2 pos) {
@@ -73,7 +73,7 @@ void Crystall::Collect() {
         s.anim = glow;
         s.rotation = static_cast<float>(GetScene().random.Rotation());
         s.scale = glowSize;
-        s.sortingOrder = GlowOrder;
+        s.sortingOrder = DrawOrders::Effect;
         EffectPool::use->SetControllerAdd(s);
     }
     // The floating award label (CrystallAwardsManager.Add) joins with the journal's screens.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Assets.h"
@@ -31,9 +32,10 @@
 #include "game/progress/LocationManager.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
-#include "game/scene/CrystalScene.h"
 #include "game/scene/BoardScene.h"
 #include "game/scene/CommandLineLevel.h"
+#include "game/scene/CrystalScene.h"
+#include "game/scene/DrawOrders.h"
 #include "game/scene/FlowScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
@@ -43,7 +45,8 @@
 #include "game/scene/PaddleScene.h"
 #include "game/scene/PreGameScene.h"
 #include "game/scene/ResultScene.h"
-#include "game/scene/ServiceTicker.h"
+#include "game/scene/SceneSystems.h"
+#include "game/scene/ScreenWidgets.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
@@ -84,167 +87,213 @@ Manager* BuildManager(eng::Scene& scene, const GameEnvironment& env, EffectPool*
     manager->dead = dead.AddComponent<eng::SpriteRenderer>();
     manager->dead->sprite = white;
     manager->dead->color = eng::Color(0.85f, 0.1f, 0.1f, 1);
-    manager->dead->sortingOrder = 90;
+    manager->dead->sortingOrder = DrawOrders::LoseFlash;
     if (white) dead.GetTransform().localScale = {6 / white->WorldSize().x, 10.5f / white->WorldSize().y};
-    Manager::ScreenHeight = static_cast<float>(env.screenHeight);
+    Manager::ScreenHeight = env.display ? static_cast<float>(env.display->Height()) : Manager::ScreenHeight;
     return manager;
 }
 
-}  // namespace
+// One build of the scene: what the steps share, and the steps in the order they run. The order
+// is behaviour: a builder finds in place what an earlier one made (the board measures the camera,
+// the paddle sits on the board, the loader comes last and wakes with everything it refers to).
+struct SceneBuild {
+    eng::Scene& scene;
+    const GameEnvironment& env;
+    GameSceneParts parts;
+    eng::RenderSystem* render = nullptr;
+    const eng::Sprite* white = nullptr;
+    eng::GameServices* gameServices = nullptr;
+    LoadingScreenParts loading;
+    LevelPackLoader* levelPack = nullptr;
 
-void GameScene::ResetClassState() {
-    Manager::ResetClassState();
-    Loader::ResetClassState();
-    GameGPS::Reset();
-    EffectPool::use = nullptr;
-    EffectPool::alpha = 1;
-    FlowScene::ResetClassState();
-    LocationManager::ResetClassState();
-    Platform::use = nullptr;
-    BallManager::use = nullptr;
-    BallManager::ballCount = 0;
-    MenuManager::use = nullptr;
-    MenuCat::use = nullptr;
-    MainMenu::use = nullptr;
-    MainMenu::levelCounter = 0;
-    PreGameMenu::use = nullptr;
-    PreGameMenu::locID = PreGameMenu::lvlID = 1;
-    PreGameMenu::toGame = false;
-    PreGameMenu::levelName.clear();
-}
+    struct Step {
+        const char* name;
+        void (SceneBuild::*run)();
+    };
+    static const Step steps[];
+
+    // The engine systems, the sprites and fonts, the profile's store and clock.
+    void Systems() {
+        SceneSystems::Add(scene, env);
+        render = scene.GetSystem<eng::RenderSystem>();
+        if (env.display &&
+            !render->Atlas().Load(env.display->Renderer(), env.assets ? env.assets->Folder() : "."))
+            eng::Log::Warning("tessaron: running without sprites");
+        ScreenWidgets::Font(scene, env, "regular");
+        ScreenWidgets::Font(scene, env, "bold");
+        GameGPS::Attach(env.preferences, &scene.time);
+        gameServices = env.services ? env.services->gameServices.get() : nullptr;
+    }
+    void Camera() {
+        BuildCamera(scene, render);
+        white = WhiteSprite(render);
+    }
+    void GameManager() {
+        parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
+        parts.manager = BuildManager(scene, env, parts.effectPool, white);
+    }
+    void Board() { BoardScene::Build(scene, *parts.manager, render); }
+    void Paddle() { PaddleScene::Build(scene, *parts.manager, render, env.assets); }
+    void Balls() { BallScene::Build(scene, *parts.manager, render); }
+    void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
+    void Progress() {
+        auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
+        locations->locations.resize(LocationManager::MaxLocations);
+        locations->gameServices = gameServices;
+        parts.manager->locationManager = locations;
+        parts.locations = locations;
+        parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
+        parts.gameGPSLoader->gameServices = gameServices;
+    }
+    void Flow() { parts.flow = FlowScene::Build(scene, env, *parts.manager, white); }
+    void Music() { MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets); }
+    void Backdrop() { parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr); }
+    // The win and lose screens lie over the HUD.
+    void Results() {
+        GameplayMenu* hud = parts.flow.gameplayMenu;
+        eng::RectTransform& hudRoot = *hud->obj->GetComponent<eng::RectTransform>();
+        parts.win = &ResultScene::BuildWin(scene, env, hudRoot);
+        parts.lose = &ResultScene::BuildLose(scene, env, hudRoot);
+        parts.manager->winMenu = parts.win;
+        parts.manager->loseMenu = parts.lose;
+    }
+    // The menu screens draw over the HUD and cover the whole screen, the field included; the
+    // pre-level window lies over them all. The menu manager switches the loading screen, the map
+    // and the HUD by name.
+    void Screens() {
+        eng::Canvas& screens = eng::UiBuilder::CreateCanvas(scene, "Screens");
+        LocationManager& locations = *parts.locations;
+        MapSceneParts map = MapScene::Build(scene, env, screens.Rect(), locations);
+        parts.mainMenu = map.mainMenu;
+        parts.mainScreen = map.screen;
+        parts.manager->mainMenu = map.mainMenu;
+        parts.menuCat = &LevelGridScene::Build(scene, env, *map.root, locations);
+        parts.manager->menuCat = parts.menuCat;
+        loading = LoadingScreenScene::Build(scene, env, screens.Rect());
+        parts.loadingScreen = loading.menu;
+        parts.progressBar = loading.slider;
+        parts.barInfo = loading.barInfo;
+        parts.startButton = loading.startButton;
+        parts.preGame = &PreGameScene::Build(scene, env, screens.Rect());
+        parts.preGame->gameplay = parts.flow.gameplayMenu;
+        parts.preGame->winMenu = parts.win;
+        locations.preGameMenu = parts.preGame;
+        parts.menus = scene.CreateObject("MenuManager").AddComponent<MenuManager>();
+        parts.menus->startMenu = loading.menu->name;
+        parts.menus->menu = {loading.menu, parts.mainScreen, parts.flow.gameplayMenu->obj};
+    }
+    // The level-pack phase, which the loader starts as it wakes.
+    void LevelPack() {
+        levelPack = scene.CreateObject("LevelPack").AddComponent<LevelPackLoader>();
+        eng::Object* loadingBar = loading.bar;
+        eng::Slider* loadingSlider = loading.slider;
+        eng::Text* barInfo = loading.barInfo;
+        LevelPackLoader::Setup pack;
+        pack.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
+        pack.versionUrl = settings::LevelPackVersionUrl;
+        pack.packUrl = settings::LevelPackUrl;
+        pack.assetsFolder = env.assets ? env.assets->Folder() : std::string();
+        pack.web = env.web;
+        pack.preferences = env.preferences;
+        const eng::Reachability* reachability = env.reachability;
+        pack.isOnline = [reachability] {
+            return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline();
+        };
+        pack.onBar = [loadingBar, loadingSlider, barInfo](const LoadingBar& bar) {
+            if (loadingBar) loadingBar->SetActive(bar.Shown());
+            if (loadingSlider) {
+                loadingSlider->SetRange(bar.MinValue(), bar.MaxValue());
+                loadingSlider->SetValueWithoutNotify(bar.Value());
+            }
+            if (barInfo && !bar.InfoKey().empty())
+                barInfo->SetText(LoadingScreenScene::InfoText(bar.InfoKey()));
+        };
+        levelPack->Init(std::move(pack));
+    }
+    // The loader comes last: it wakes with everything it refers to in place.
+    void StartLoader() {
+        Loader::Setup setup;
+        setup.menu = loading.menu;
+        setup.bar = loading.bar;
+        setup.slider = loading.slider;
+        setup.barInfo = loading.barInfo;
+        setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
+        setup.button = loading.button;
+        setup.mainScreen = parts.mainScreen;
+        setup.menus = parts.menus;
+        setup.responsive = parts.flow.responsive;
+        setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
+        setup.gameServices = gameServices;
+        setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
+        LevelPackLoader* pack = levelPack;
+        setup.checkLevels = [pack](Loader& loader) {
+            pack->SetOnComplete([&loader] { loader.GetWorker(); });
+            pack->CheckLevels();
+        };
+        parts.loader = scene.CreateObject("Loader").AddComponent<Loader>(std::move(setup));
+    }
+    // The start chain. Its first event fires on the next frame at the earliest.
+    void StartChain() {
+        Loader* loader = parts.loader;
+        GameGPSLoader* gameGPSLoader = parts.gameGPSLoader;
+        Manager* manager = parts.manager;
+        loader->start.Add([gameGPSLoader] { gameGPSLoader->Init(); });
+        gameGPSLoader->complete.Add([manager] { manager->Init(); });
+        manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
+        parts.startButton->onClick.Add([loader] { loader->Click(); });
+        // START leads to the map with the menu music.
+        MainMenu* mainMenu = parts.mainMenu;
+        loader->click.Add([mainMenu] {
+            mainMenu->SwitchLocale();
+            mainMenu->GetLoopPlay();
+        });
+    }
+    // `--level` starts its level right after START (PLAY goes through the pre-level window).
+    void Levels() {
+        auto* level = scene.CreateObject("CommandLineLevel").AddComponent<CommandLineLevel>();
+        level->manager = parts.manager;
+        level->hide[0] = parts.loadingScreen;
+        level->hide[1] = parts.mainScreen;
+        parts.level = level;
+        if (env.levelLoc > 0) {
+            const int loc = env.levelLoc, lvl = env.levelLvl;
+            parts.loader->click.Add([level, loc, lvl] { level->Play(loc, lvl); });
+        }
+    }
+    // A run without a finger taps START itself.
+    void HeadlessTap() {
+        if (env.tapStart)
+            scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>()->button =
+                parts.startButton;
+    }
+};
+
+const SceneBuild::Step SceneBuild::steps[] = {
+    {"systems", &SceneBuild::Systems},
+    {"camera", &SceneBuild::Camera},
+    {"manager", &SceneBuild::GameManager},
+    {"board", &SceneBuild::Board},
+    {"paddle", &SceneBuild::Paddle},
+    {"balls", &SceneBuild::Balls},
+    {"crystals", &SceneBuild::Crystals},
+    {"progress", &SceneBuild::Progress},
+    {"flow", &SceneBuild::Flow},
+    {"music", &SceneBuild::Music},
+    {"backdrop", &SceneBuild::Backdrop},
+    {"results", &SceneBuild::Results},
+    {"screens", &SceneBuild::Screens},
+    {"level pack", &SceneBuild::LevelPack},
+    {"loader", &SceneBuild::StartLoader},
+    {"start chain", &SceneBuild::StartChain},
+    {"levels", &SceneBuild::Levels},
+    {"headless tap", &SceneBuild::HeadlessTap},
+};
+
+}  // namespace
 
 GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     ResetClassState();
-    GameGPS::Attach(env.preferences, &scene.time);
-    if (env.services) scene.AddSystem<ServiceTicker>(*env.services, scene.time);
-    eng::GameServices* gameServices = env.services ? env.services->gameServices.get() : nullptr;
-
-    FlowScene::AddSystems(scene);
-    auto* render = scene.GetSystem<eng::RenderSystem>();
-    BuildCamera(scene, render);
-    const eng::Sprite* white = WhiteSprite(render);
-
-    GameSceneParts parts;
-    parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
-    parts.manager = BuildManager(scene, env, parts.effectPool, white);
-    BoardScene::Build(scene, *parts.manager, render);
-    PaddleScene::Build(scene, *parts.manager, render, env.assets);
-    BallScene::Build(scene, *parts.manager, render);
-    CrystalScene::Build(scene, *parts.manager, render, env.assets);
-    auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
-    locations->locations.resize(LocationManager::MaxLocations);
-    locations->gameServices = gameServices;
-    parts.manager->locationManager = locations;
-    parts.locations = locations;
-    parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
-    parts.gameGPSLoader->gameServices = gameServices;
-    parts.flow = FlowScene::Build(scene, env, *parts.manager, white);
-    MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets);
-
-    parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr);
-
-    // The win and lose screens lie over the HUD.
-    GameplayMenu* hud = parts.flow.gameplayMenu;
-    eng::RectTransform& hudRoot = *hud->obj->GetComponent<eng::RectTransform>();
-    parts.win = &ResultScene::BuildWin(scene, env, hudRoot);
-    parts.lose = &ResultScene::BuildLose(scene, env, hudRoot);
-    parts.manager->winMenu = parts.win;
-    parts.manager->loseMenu = parts.lose;
-
-    // The menu screens draw over the HUD and cover the whole screen, the field included; the
-    // pre-level window over them all.
-    eng::Canvas& screens = eng::UiBuilder::CreateCanvas(scene, "Screens");
-    MapSceneParts map = MapScene::Build(scene, env, screens.Rect(), *locations);
-    parts.mainMenu = map.mainMenu;
-    parts.mainScreen = map.screen;
-    parts.manager->mainMenu = map.mainMenu;
-    parts.menuCat = &LevelGridScene::Build(scene, env, *map.root, *locations);
-    parts.manager->menuCat = parts.menuCat;
-    LoadingScreenParts loading = LoadingScreenScene::Build(scene, env, screens.Rect());
-    parts.loadingScreen = loading.menu;
-    parts.progressBar = loading.slider;
-    parts.barInfo = loading.barInfo;
-    parts.startButton = loading.startButton;
-    parts.preGame = &PreGameScene::Build(scene, env, screens.Rect());
-    parts.preGame->gameplay = hud;
-    parts.preGame->winMenu = parts.win;
-    locations->preGameMenu = parts.preGame;
-    parts.menus = scene.CreateObject("MenuManager").AddComponent<MenuManager>();
-    parts.menus->startMenu = loading.menu->name;
-    parts.menus->menu = {loading.menu, parts.mainScreen, hud->obj};
-
-    // The level-pack phase, which the loader starts as it wakes.
-    LevelPackLoader* levelPack = scene.CreateObject("LevelPack").AddComponent<LevelPackLoader>();
-    eng::Object* loadingBar = loading.bar;
-    eng::Slider* loadingSlider = loading.slider;
-    eng::Text* barInfo = loading.barInfo;
-    LevelPackLoader::Setup pack;
-    pack.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
-    pack.versionUrl = settings::LevelPackVersionUrl;
-    pack.packUrl = settings::LevelPackUrl;
-    pack.assetsFolder = env.assets ? env.assets->Folder() : std::string();
-    pack.web = env.web;
-    pack.preferences = env.preferences;
-    const eng::Reachability* reachability = env.reachability;
-    pack.isOnline = [reachability] {
-        return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline();
-    };
-    pack.onBar = [loadingBar, loadingSlider, barInfo](const LoadingBar& bar) {
-        if (loadingBar) loadingBar->SetActive(bar.Shown());
-        if (loadingSlider) {
-            loadingSlider->SetRange(bar.MinValue(), bar.MaxValue());
-            loadingSlider->SetValueWithoutNotify(bar.Value());
-        }
-        if (barInfo && !bar.InfoKey().empty()) barInfo->SetText(LoadingScreenScene::InfoText(bar.InfoKey()));
-    };
-    levelPack->Init(std::move(pack));
-
-    // The loader comes last: it wakes with everything it refers to in place.
-    Loader::Setup setup;
-    setup.menu = loading.menu;
-    setup.bar = loading.bar;
-    setup.slider = loading.slider;
-    setup.barInfo = loading.barInfo;
-    setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
-    setup.button = loading.button;
-    setup.mainScreen = parts.mainScreen;
-    setup.menus = parts.menus;
-    setup.responsive = parts.flow.responsive;
-    setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
-    setup.gameServices = gameServices;
-    setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
-    setup.checkLevels = [levelPack](Loader& loader) {
-        levelPack->SetOnComplete([&loader] { loader.GetWorker(); });
-        levelPack->CheckLevels();
-    };
-    parts.loader = scene.CreateObject("Loader").AddComponent<Loader>(std::move(setup));
-
-    // The start chain. Its first event fires on the next frame at the earliest.
-    Loader* loader = parts.loader;
-    GameGPSLoader* gameGPSLoader = parts.gameGPSLoader;
-    Manager* manager = parts.manager;
-    loader->start.Add([gameGPSLoader] { gameGPSLoader->Init(); });
-    gameGPSLoader->complete.Add([manager] { manager->Init(); });
-    manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
-    parts.startButton->onClick.Add([loader] { loader->Click(); });
-    // START leads to the map with the menu music.
-    MainMenu* mainMenu = parts.mainMenu;
-    loader->click.Add([mainMenu] {
-        mainMenu->SwitchLocale();
-        mainMenu->GetLoopPlay();
-    });
-
-    // `--level` starts its level right after START.
-    auto* level = scene.CreateObject("CommandLineLevel").AddComponent<CommandLineLevel>();
-    level->manager = manager;
-    level->hide[0] = parts.loadingScreen;
-    level->hide[1] = parts.mainScreen;
-    parts.level = level;
-    if (env.levelLoc > 0) {
-        const int loc = env.levelLoc, lvl = env.levelLvl;
-        loader->click.Add([level, loc, lvl] { level->Play(loc, lvl); });
-    }
-    if (env.tapStart)
-        scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>()->button = parts.startButton;
-    return parts;
+    SceneBuild build{scene, env};
+    for (const SceneBuild::Step& step : SceneBuild::steps) (build.*step.run)();
+    return build.parts;
 }
