@@ -13,13 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "engine/io/Assets.h"
-#include "engine/io/Preferences.h"
-#include "engine/io/Resources.h"
-#include "engine/io/Storage.h"
-#include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/services/ServiceFactory.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
@@ -33,10 +27,11 @@
 #include "game/ui/MainMenu.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/WinMenu.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace {
 
-constexpr float Step = 1.0f / 60.0f;
+constexpr float Step = HeadlessGame::Step;
 
 struct Shots {
     eng::Scene& scene;
@@ -146,35 +141,16 @@ int main(int argc, char** argv) {
     eng::Log::SetQuiet(true);
     const std::string out = argv[1];
     std::filesystem::create_directories(out);
-    const std::string data = out + "/data";
-    std::filesystem::remove_all(data);
-    int code = 1;
-    {
-        eng::Storage storage(data);
-        eng::Preferences preferences(storage.PreferencesFile());
-        eng::Assets assets(assetsDir);
-        eng::Resources resources(assets);
-        eng::TestServices services = eng::ServiceFactory::MakeTest();
-        services.gameServices->initialized = true;
-        auto display = eng::Display::OpenHeadless(720, 1280);
-        if (!display) return 1;
-        eng::Scene scene;
-        scene.random.Seed(3);
-        eng::Input& input = scene.AddSystem<eng::Input>();
-        auto& render = scene.AddSystem<eng::RenderSystem>(display.get());
-        if (!render.Atlas().Load(display->Renderer(), assetsDir)) return 1;
-        GameEnvironment env;
-        env.storage = &storage;
-        env.preferences = &preferences;
-        env.assets = &assets;
-        env.resources = &resources;
-        env.services = &services.services;
-        env.tapStart = true;
-        GameSceneParts parts = GameScene::Build(scene, env);
-        Shots shots{scene, render, input, out};
-        code = Run(shots, parts) ? 0 : 1;
-        if (code == 0) std::printf("menushots: pictures in %s\n", out.c_str());
-    }
-    GameScene::ResetClassState();
+    std::filesystem::remove_all(out + "/data");
+    HeadlessGame game({.assetsDir = assetsDir, .dataDir = out + "/data"});
+    if (!game.display) return 1;
+    game.test.gameServices->initialized = true;
+    game.choices.tapStart = true;
+    game.Build(3, true);
+    if (game.render->Atlas().Count() == 0) return 1;
+    Shots shots{*game.scene, *game.render, *game.input, out};
+    const int code = Run(shots, game.parts) ? 0 : 1;
+    if (code == 0) std::printf("menushots: pictures in %s\n", out.c_str());
+    game.Drop();
     return code;
 }
