@@ -16,8 +16,10 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Background.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
+#include "game/ui/MoveBackground.h"
 
 // The order of start-up. Subsystems not in the game yet are missing from it; each joins at the
 // place its comment marks when it is built.
@@ -34,14 +36,15 @@ const Manager::Step Manager::initSteps[] = {
     {"templates", &Manager::LoadTemplates},
     {"GameplayMenu", &Manager::InitGameplayMenu},
     {"BallManager", &Manager::InitBallManager},
-    // MoveBackground, Bonus (before EffectPool)
+    {"MoveBackground", &Manager::InitMoveBackground},
+    // Bonus (before EffectPool)
     {"EffectPool", &Manager::InitEffectPool},
     // PowerField
     {"LocationManager", &Manager::InitLocationManager},
     {"MainMenu", &Manager::InitMainMenu},
     // Boost, Defence
     {"paddle locked", &Manager::LockPaddle},
-    // Background.FaderClear;
+    {"Background fader", &Manager::ClearBackgroundFader},
     // AchievementManager, Roulette, Daily, AppNotificationsMenegar
     {"GameTimer", &Manager::InitGameTimer},
     {"rate counter", &Manager::CountLaunch},
@@ -55,7 +58,8 @@ const Manager::Step Manager::frameSteps[] = {
     {"free crystals", &Manager::UpdateCrystalls},
     {"Platform", &Manager::UpdatePlatform},
     {"BallManager", &Manager::UpdateBallManager},
-    // MoveBackground, Bonus (before EffectPool)
+    {"MoveBackground", &Manager::UpdateMoveBackground},
+    // Bonus (before EffectPool)
     {"EffectPool", &Manager::UpdateEffectPool},
     // SwarmManager
     {"GameplayMenu", &Manager::UpdateGameplayMenu},
@@ -139,6 +143,18 @@ void Manager::InitMenuCat() {
 
 void Manager::InitMainMenu() {
     if (mainMenu) mainMenu->Init();
+}
+
+void Manager::InitMoveBackground() {
+    if (moveBackground) moveBackground->Init();
+}
+
+void Manager::ClearBackgroundFader() {
+    if (background) background->FaderClear();
+}
+
+void Manager::UpdateMoveBackground() {
+    if (moveBackground) moveBackground->MyUpdate();
 }
 
 void Manager::UpdateGameplayMenu() {
@@ -231,7 +247,10 @@ bool Manager::Load(int lvl, int loc) {
     const int stored = LocationManager::CheckCrystals(lvl, loc);
     IsReplay = stored > 0;
     FillBoard();
-    // The boss and the background are set up here as those subsystems join the game.
+    // The boss is set up here once bosses are in the game.
+    const bool boss = !levelMap.boss.empty();
+    MoveBackground::speedOffset = boss ? 5.0f : 1.0f;
+    if (background) background->Switch(boss ? BackgroundType::Boss : BackgroundType::Gameplay);
     if (levelMap.boss.empty() && levelMap.crystall) PlaceCrystalls(stored);
     SetupHud(levelMap.boss.empty() ? std::max(stored, 0) : -1);
     StartRoutine(GetRefreshField());

@@ -49,7 +49,9 @@ class Killzone;
 class GameplayMenu;
 class StartTimer;
 class LocationManager;
+class Background;
 class LoseMenu;
+class MoveBackground;
 class MainMenu;
 class MenuCat;
 class WinMenu;
@@ -117,6 +119,8 @@ public:
     MenuCat* menuCat = nullptr;
     WinMenu* winMenu = nullptr;
     LoseMenu* loseMenu = nullptr;
+    Background* background = nullptr;          // none in logic-only scenes
+    MoveBackground* moveBackground = nullptr;
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;                // sprites of the templates
@@ -256,6 +260,8 @@ private:
     void InitLocationManager();
     void InitMenuCat();
     void InitMainMenu();
+    void InitMoveBackground();
+    void ClearBackgroundFader();
     void CountLaunch();
     // The HUD for a level just loaded: `stored` crystals earned before; -1 for a boss level.
     void SetupHud(int stored);
@@ -268,6 +274,7 @@ private:
     void UpdateBallManager();
     void UpdateEffectPool();
     void UpdateGameplayMenu();
+    void UpdateMoveBackground();
     void UpdateLocationManager();
     void LoseFlash();
     void WinTest();

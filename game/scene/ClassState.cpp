@@ -14,9 +14,11 @@
 #include "game/progress/LocationManager.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Background.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/MoveBackground.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/Responsive2D.h"
 
@@ -47,4 +49,6 @@ void GameScene::ResetClassState() {
     PreGameMenu::locID = PreGameMenu::lvlID = 1;
     PreGameMenu::toGame = false;
     PreGameMenu::levelName.clear();
+    Background::use = nullptr;
+    MoveBackground::speedOffset = 1;
 }

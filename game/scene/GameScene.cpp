@@ -147,7 +147,12 @@ struct SceneBuild {
     }
     void Flow() { parts.flow = FlowScene::Build(scene, env, *parts.manager, white); }
     void Music() { MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets); }
-    void Backdrop() { parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr); }
+    void Backdrop() {
+        BackdropParts backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr);
+        parts.backdrop = backdrop.cover;
+        parts.manager->background = backdrop.background;
+        parts.manager->moveBackground = backdrop.moveBackground;
+    }
     // The win and lose screens lie over the HUD.
     void Results() {
         GameplayMenu* hud = parts.flow.gameplayMenu;

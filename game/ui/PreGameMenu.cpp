@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Manager.h"
 #include "game/progress/LocationManager.h"
+#include "game/ui/Background.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/WinMenu.h"
@@ -39,7 +40,7 @@ void PreGameMenu::Play() {
 }
 
 void PreGameMenu::PlayLevel() {
-    // The backdrop cross-fades into the level here (toGame) once the backgrounds fade.
+    if (toGame && Background::use) Background::use->Fader(BackgroundType::Gameplay);
     toGame = false;
     if (Manager::use) Manager::use->Load(lvlID, locID);
     Exit();
@@ -47,7 +48,10 @@ void PreGameMenu::PlayLevel() {
 
 void PreGameMenu::Exit() {
     // Opened from the win screen: the level is over, closing the window leads back to the map.
-    if (toGame && Manager::use) Manager::use->ToMain();
+    if (toGame) {
+        if (Background::use) Background::use->Fader(BackgroundType::Gameplay);
+        if (Manager::use) Manager::use->ToMain();
+    }
     toGame = false;
     if (menu) menu->SetActive(false);
     Manager::IsAdvisor = false;

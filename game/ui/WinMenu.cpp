@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Manager.h"
 #include "game/progress/LocationManager.h"
+#include "game/ui/Background.h"
 #include "game/ui/PreGameMenu.h"
 
 namespace {
@@ -35,6 +36,7 @@ void WinMenu::Open() {
 void WinMenu::DoOpen() {
     auto* audio = GetScene().GetSystem<eng::AudioSystem>();
     if (audio && clip) audio->PlayOneShot(clip, 1, true);
+    if (Background::use) Background::use->Fader(BackgroundType::Gameplay);
     Scale(body, 0);
     if (exit_) exit_->SetActive(true);
     if (replay) replay->SetActive(!Manager::DevMode);
@@ -117,7 +119,9 @@ void WinMenu::Replay() {
 }
 
 void WinMenu::Quit() {
-    // The banner hides and the backdrop fades (to the boss's, ending its fight) here once those exist.
+    // The banner hides here once adverts exist; after a boss fight the fade goes to the boss's
+    // backdrop and ends the fight once bosses exist.
+    if (Background::use) Background::use->Fader(BackgroundType::Gameplay);
     if (LocationManager::use) LocationManager::use->AddWin();
     if (Manager::use) Manager::use->ToMain();
     Close();

@@ -7,8 +7,8 @@
 // with its note; the buttons take taps only once the opening is over. All of it runs on
 // unscaled time.
 //
-// The boss preview before the first win of a location's level 1 joins with the boss fights, the
-// backdrop's cross-fade with the backgrounds and the banner advert with the adverts.
+// The boss preview before the first win of a location's level 1 joins with the boss fights and the
+// banner advert with the adverts.
 #include <array>
 #include <memory>
 #include <string>
