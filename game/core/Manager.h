@@ -119,7 +119,7 @@ public:
     MenuCat* menuCat = nullptr;
     WinMenu* winMenu = nullptr;
     LoseMenu* loseMenu = nullptr;
-    Background* background = nullptr;          // none in logic-only scenes
+    Background* background = nullptr;  // none in logic-only scenes
     MoveBackground* moveBackground = nullptr;
 
     // --- the board's references set by the scene ---

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <string>
-
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -33,7 +32,8 @@ void ReadBossDeath(std::array<int, LocationManager::MaxLocations>& out) {
         int value = 0;
         const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
         if (ec != std::errc() || ptr != text.data() + end) {
-            eng::Log::Warning("LocationManager: stored boss kills unreadable: \"" + text + "\"; the rest count 0");
+            eng::Log::Warning("LocationManager: stored boss kills unreadable: \"" + text +
+                              "\"; the rest count 0");
             return;
         }
         out[i] = value;
@@ -168,8 +168,7 @@ void LocationManager::Open(Location& location) {
         comps[i]->Setup(location.levels[i], location);
     // The boss's rating rows and picture join the grid with the boss fights.
     if (menu) menu->SetActive(true);
-    if (MenuCat::use)
-        MenuCat::use->SetActiveMenu("Levels", location.locationName, [this] { Exit(); });
+    if (MenuCat::use) MenuCat::use->SetActiveMenu("Levels", location.locationName, [this] { Exit(); });
 }
 
 void LocationManager::Exit() {

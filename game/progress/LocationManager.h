@@ -42,12 +42,12 @@ public:
 
     // The map and the level grid, set by the scene.
     PreGameMenu* preGameMenu = nullptr;
-    eng::Object* map = nullptr;   // the location map
-    eng::Object* menu = nullptr;  // the level grid panel
-    std::vector<LocationComp*> comps;                // level buttons, entry i is level i + 1
-    std::vector<std::vector<eng::Object*>> route;    // route[i]: the dots from location i + 1 to i + 2
-    float speed = 0.15f;                             // blink cycles per second
-    float zoomOffset = 0.25f;                        // extra scale of the current location at full blink
+    eng::Object* map = nullptr;                    // the location map
+    eng::Object* menu = nullptr;                   // the level grid panel
+    std::vector<LocationComp*> comps;              // level buttons, entry i is level i + 1
+    std::vector<std::vector<eng::Object*>> route;  // route[i]: the dots from location i + 1 to i + 2
+    float speed = 0.15f;                           // blink cycles per second
+    float zoomOffset = 0.25f;                      // extra scale of the current location at full blink
     const eng::Sprite *locked = nullptr, *actived = nullptr, *complited = nullptr, *blink = nullptr;
     const eng::Sprite *lockedLevel = nullptr, *activedLevel = nullptr;
 

@@ -13,8 +13,8 @@ constexpr float PixelsPerUnit = 64;
 
 }  // namespace
 
-const eng::Sprite* BackdropComposite::Make(eng::SpriteAtlas& atlas, const Layer* layers, int count, float width,
-                                           float height, const char* name) {
+const eng::Sprite* BackdropComposite::Make(eng::SpriteAtlas& atlas, const Layer* layers, int count,
+                                           float width, float height, const char* name) {
     if (count <= 0) return nullptr;
     std::vector<eng::Texture::Piece> pieces;
     pieces.reserve(static_cast<size_t>(count));

@@ -8,8 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/scene/BackdropComposite.h"
 #include "game/scene/DrawOrders.h"
-#include "game/ui/Background.h"
 #include "game/ui/BackdropCover.h"
+#include "game/ui/Background.h"
 #include "game/ui/MoveBackground.h"
 
 namespace {
@@ -41,28 +41,31 @@ std::vector<eng::Vec2> TilePositions(const eng::Sprite* tile, eng::Vec2 shift) {
 
 // One screen's picture: its sky and nebula with the far stars over them, flattened once where the
 // renderer can (the layers do not move relative to each other); else the sky alone.
-const eng::Sprite* Flat(eng::RenderSystem& render, const char* sky, const char* nebula, const char* flatName) {
+const eng::Sprite* Flat(eng::RenderSystem& render, const char* sky, const char* nebula,
+                        const char* flatName) {
     const eng::Sprite* deep = render.Atlas().Find(sky);
     if (!deep) return nullptr;
     std::vector<BackdropComposite::Layer> layers{{deep, 0, 0}};
     if (const eng::Sprite* n = render.Atlas().Find(nebula)) layers.push_back({n, 0, 0});
     const eng::Sprite* far = render.Atlas().Find("backdrop_stars_far");
     for (eng::Vec2 at : TilePositions(far, {0, 0})) layers.push_back({far, at.x, at.y});
-    const eng::Sprite* flat = BackdropComposite::Make(render.Atlas(), layers.data(), static_cast<int>(layers.size()),
-                                                      CoverSize.x, CoverSize.y, flatName);
+    const eng::Sprite* flat = BackdropComposite::Make(
+        render.Atlas(), layers.data(), static_cast<int>(layers.size()), CoverSize.x, CoverSize.y, flatName);
     return flat ? flat : deep;
 }
 
 // The near stars: copies of the strip stacked one period apart, a period more than the view, on a
 // holder that the scrolling moves down by up to one period.
-eng::Transform* StarStrip(eng::Scene& scene, eng::Transform& parent, const eng::Sprite* strip, float& period) {
+eng::Transform* StarStrip(eng::Scene& scene, eng::Transform& parent, const eng::Sprite* strip,
+                          float& period) {
     if (!strip) return nullptr;
     eng::Object& holder = scene.CreateObject("StarsNear", &parent);
     period = strip->WorldSize().y;
     const int copies = static_cast<int>(CoverSize.y / period) + 2;
     for (int i = 0; i < copies; ++i)
-        Layer(scene, holder.GetTransform(), "Strip", strip, DrawOrders::BackdropStarsScroll).GetTransform().localPosition =
-            {0, -CoverSize.y / 2 + period * (i + 0.5f)};
+        Layer(scene, holder.GetTransform(), "Strip", strip, DrawOrders::BackdropStarsScroll)
+            .GetTransform()
+            .localPosition = {0, -CoverSize.y / 2 + period * (i + 0.5f)};
     return &holder.GetTransform();
 }
 
@@ -73,12 +76,14 @@ BackdropParts BackdropScene::Build(eng::Scene& scene, eng::Camera* camera) {
     auto* render = scene.GetSystem<eng::RenderSystem>();
     if (!camera || !render || !render->Atlas().Find("backdrop_gameplay")) return parts;
     eng::Object& root = scene.CreateObject("Backdrop");
-    const eng::Sprite* gameplay = Flat(*render, "backdrop_gameplay", "backdrop_gameplay_nebula", "backdrop_gameplay_flat");
+    const eng::Sprite* gameplay =
+        Flat(*render, "backdrop_gameplay", "backdrop_gameplay_nebula", "backdrop_gameplay_flat");
     const eng::Sprite* boss = Flat(*render, "backdrop_boss", "backdrop_boss_nebula", "backdrop_boss_flat");
 
     auto* background = root.AddComponent<Background>();
     background->background = &Layer(scene, root.GetTransform(), "Deep", gameplay, DrawOrders::Backdrop);
-    background->backgroundCopy = &Layer(scene, root.GetTransform(), "DeepCopy", nullptr, DrawOrders::BackdropFade);
+    background->backgroundCopy =
+        &Layer(scene, root.GetTransform(), "DeepCopy", nullptr, DrawOrders::BackdropFade);
     background->list = {{BackgroundType::Gameplay, gameplay, nullptr, DrawOrders::Backdrop},
                         {BackgroundType::Boss, boss ? boss : gameplay, nullptr, DrawOrders::Backdrop}};
     background->FaderClear();
@@ -86,7 +91,8 @@ BackdropParts BackdropScene::Build(eng::Scene& scene, eng::Camera* camera) {
 
     auto* move = root.AddComponent<MoveBackground>();
     float period = 0;
-    if (eng::Transform* strip = StarStrip(scene, root.GetTransform(), render->Atlas().Find("backdrop_stars_near_strip"), period))
+    if (eng::Transform* strip =
+            StarStrip(scene, root.GetTransform(), render->Atlas().Find("backdrop_stars_near_strip"), period))
         move->targets.push_back({BackgroundMode::moveY, strip, StarSpeed, period, {}});
     parts.moveBackground = move;
 

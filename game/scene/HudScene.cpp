@@ -120,12 +120,15 @@ void BuildPause(eng::Scene& scene, eng::RectTransform& root, eng::Font* font, Ga
                                              {0.5f, 0.5f}, {0, 0}, {720, 1280});
     fon.Rect().Stretch();
     hud.pauseFon = &fon.GetObject();
-    eng::Image& panel = ScreenWidgets::Picture(blocker.Rect(), "Panel", ScreenWidgets::Find(scene, "ui_panel"),
-                                               {0.5f, 0.5f}, {0, 20}, PausePanelSize);
+    eng::Image& panel =
+        ScreenWidgets::Picture(blocker.Rect(), "Panel", ScreenWidgets::Find(scene, "ui_panel"), {0.5f, 0.5f},
+                               {0, 20}, PausePanelSize);
     panel.GetObject().AddComponent<PopIn>()->group = panel.GetObject().AddComponent<eng::CanvasGroup>();
     ScreenWidgets::Label(panel.Rect(), "Caption", "PAUSED", font, 52, {0.5f, 0.5f}, {0, 120}, {480, 70});
-    hud.resume = &ScreenWidgets::PillButton(scene, panel.Rect(), "ResumeButton", "RESUME", font, {0.5f, 0.5f}, {0, 10});
-    hud.leave = &ScreenWidgets::PillButton(scene, panel.Rect(), "LeaveButton", "LEAVE", font, {0.5f, 0.5f}, {0, -110});
+    hud.resume = &ScreenWidgets::PillButton(scene, panel.Rect(), "ResumeButton", "RESUME", font, {0.5f, 0.5f},
+                                            {0, 10});
+    hud.leave = &ScreenWidgets::PillButton(scene, panel.Rect(), "LeaveButton", "LEAVE", font, {0.5f, 0.5f},
+                                           {0, -110});
     hud.leave->GetObject().GetTransform().localScale = {0.8f, 0.8f};
     GameplayMenu* menu = &hud;
     hud.resume->onClick.Add([menu] { menu->Resume(); });

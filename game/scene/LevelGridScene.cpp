@@ -31,8 +31,8 @@ constexpr eng::Vec2 ViewSize{700, 1060};
 constexpr float ViewY = -60;
 
 MenuHeader& BuildHeader(eng::Scene& scene, eng::Font* font, eng::RectTransform& frame, MenuCat& cat) {
-    eng::Image& bar = ScreenWidgets::Picture(frame, "Header", ScreenWidgets::Find(scene, "ui_header"), {0.5f, 1},
-                                             {0, -60}, {680, 96});
+    eng::Image& bar = ScreenWidgets::Picture(frame, "Header", ScreenWidgets::Find(scene, "ui_header"),
+                                             {0.5f, 1}, {0, -60}, {680, 96});
     auto* header = bar.GetObject().AddComponent<MenuHeader>();
     header->cat = &cat;
     header->title = &ScreenWidgets::Label(bar.Rect(), "Title", "", font, 38, Centre, {-30, 2}, {520, 60});
@@ -44,33 +44,37 @@ MenuHeader& BuildHeader(eng::Scene& scene, eng::Font* font, eng::RectTransform& 
     return *header;
 }
 
-void BuildButton(eng::Scene& scene, eng::Font* font, eng::RectTransform& content, int i, LocationManager& lm) {
+void BuildButton(eng::Scene& scene, eng::Font* font, eng::RectTransform& content, int i,
+                 LocationManager& lm) {
     const bool boss = i == LocationManager::LevelsPerLocation - 1;
     const int row = i / Columns, column = i % Columns;
     eng::Image& face = eng::UiBuilder::CreateImage(content, "Level");
     face.sprite = boss ? ScreenWidgets::Find(scene, "ui_level_boss") : lm.lockedLevel;
-    face.Rect().Place({0.5f, 1}, {(column - (Columns - 1) / 2.0f) * Cell, -Cell / 2 - row * Cell}, ButtonSize);
+    face.Rect().Place({0.5f, 1}, {(column - (Columns - 1) / 2.0f) * Cell, -Cell / 2 - row * Cell},
+                      ButtonSize);
     auto* comp = face.GetObject().AddComponent<LocationComp>();
     comp->boss = boss;
     comp->image = &face;
     comp->button = face.GetObject().AddComponent<eng::Button>();
     comp->button->disabledColor = eng::Color::White();  // the face itself tells a closed level
-    comp->title = &ScreenWidgets::Label(face.Rect(), "Title", boss ? "BOSS" : "", font, boss ? 22 : 32, Centre,
-                                        {0, boss ? -30.0f : 8.0f}, {110, 40});
+    comp->title = &ScreenWidgets::Label(face.Rect(), "Title", boss ? "BOSS" : "", font, boss ? 22 : 32,
+                                        Centre, {0, boss ? -30.0f : 8.0f}, {110, 40});
     if (boss) {
-        comp->locked = &ScreenWidgets::Picture(face.Rect(), "Locked", ScreenWidgets::Find(scene, "ui_level_lock"),
-                                               Centre, {0, -28}, {34, 34})
-                            .GetObject();
-        comp->cross = &ScreenWidgets::Picture(face.Rect(), "Cross", ScreenWidgets::Find(scene, "ui_level_cross"),
-                                              Centre, {0, 0}, {80, 80})
-                           .GetObject();
+        comp->locked =
+            &ScreenWidgets::Picture(face.Rect(), "Locked", ScreenWidgets::Find(scene, "ui_level_lock"),
+                                    Centre, {0, -28}, {34, 34})
+                 .GetObject();
+        comp->cross =
+            &ScreenWidgets::Picture(face.Rect(), "Cross", ScreenWidgets::Find(scene, "ui_level_cross"),
+                                    Centre, {0, 0}, {80, 80})
+                 .GetObject();
     }
     const eng::Sprite* star = ScreenWidgets::Find(scene, "ui_star");
     for (int s = 0; s < 3; ++s)
-        comp->stars.push_back(&ScreenWidgets::Picture(face.Rect(), "Star", star, Centre,
-                                                      {(s - 1) * 26.0f, boss ? 26.0f : -28.0f + (s == 1 ? -4 : 0)},
-                                                      StarSize)
-                                   .GetObject());
+        comp->stars.push_back(
+            &ScreenWidgets::Picture(face.Rect(), "Star", star, Centre,
+                                    {(s - 1) * 26.0f, boss ? 26.0f : -28.0f + (s == 1 ? -4 : 0)}, StarSize)
+                 .GetObject());
     LocationComp* target = comp;
     comp->button->onClick.Add([target] { target->Click(); });
     lm.comps.push_back(comp);

@@ -23,7 +23,7 @@ constexpr eng::Vec2 Centre{0.5f, 0.5f};
 // Canvas units from the screen's centre, first location at the bottom. The route winds up the
 // screen between the top bar and the buttons.
 constexpr eng::Vec2 Markers[LocationManager::MaxLocations] = {
-    {-170, -290}, {160, -215}, {-130, -125}, {190, -35}, {-170, 50},
+    {-170, -290}, {160, -215}, {-130, -125}, {190, -35},  {-170, 50},
     {120, 135},   {-160, 215}, {170, 290},   {-110, 370}, {150, 445},
 };
 const char* const Names[LocationManager::MaxLocations] = {
@@ -37,7 +37,8 @@ constexpr float TopRow = 586;
 constexpr float PlayRow = -462, SmallRow = -572;
 constexpr float SmallButton = 0.9f;
 
-std::shared_ptr<const eng::AudioClip> Clip(eng::Scene& scene, const GameEnvironment& env, const std::string& file) {
+std::shared_ptr<const eng::AudioClip> Clip(eng::Scene& scene, const GameEnvironment& env,
+                                           const std::string& file) {
     auto* audio = scene.GetSystem<eng::AudioSystem>();
     if (!audio || !env.assets) return nullptr;
     std::string error;
@@ -46,7 +47,8 @@ std::shared_ptr<const eng::AudioClip> Clip(eng::Scene& scene, const GameEnvironm
     return clip;
 }
 
-void BuildMarkers(eng::Scene& scene, const GameEnvironment& env, eng::RectTransform& map, LocationManager& lm) {
+void BuildMarkers(eng::Scene& scene, const GameEnvironment& env, eng::RectTransform& map,
+                  LocationManager& lm) {
     eng::Font* font = ScreenWidgets::Font(scene, env, "bold");
     const eng::Sprite* dot = ScreenWidgets::Find(scene, "map_route_dot");
     lm.route.assign(LocationManager::MaxLocations - 1, {});
@@ -66,9 +68,11 @@ void BuildMarkers(eng::Scene& scene, const GameEnvironment& env, eng::RectTransf
         char planet[32];
         std::snprintf(planet, sizeof planet, "map_planet_%02d", i);  // location i + 1
         location.blink = &ScreenWidgets::Picture(parent, "Blink", lm.blink, Centre, {0, 0}, RingSize * 1.25f);
-        ScreenWidgets::Picture(parent, "Planet", ScreenWidgets::Find(scene, planet), Centre, {0, 0}, PlanetSize);
+        ScreenWidgets::Picture(parent, "Planet", ScreenWidgets::Find(scene, planet), Centre, {0, 0},
+                               PlanetSize);
         location.body = &ScreenWidgets::Picture(parent, "Body", lm.locked, Centre, {0, 0}, RingSize);
-        eng::Text& name = ScreenWidgets::Label(parent, "Name", Names[i], font, 20, Centre, {0, -84}, {220, 28});
+        eng::Text& name =
+            ScreenWidgets::Label(parent, "Name", Names[i], font, 20, Centre, {0, -84}, {220, 28});
         (void)name;
         // The tap: the whole ring, on a see-through image that takes the pointer.
         eng::Image& hit = eng::UiBuilder::CreateImage(parent, "Tap", eng::Color::Clear());
@@ -122,7 +126,8 @@ MapSceneParts MapScene::Build(eng::Scene& scene, const GameEnvironment& env, eng
     menu->moneyCouter->Rect().Place(Centre, {250, TopRow}, {140, 56});
 
     menu->play = &ScreenWidgets::PillButton(scene, root, "PlayButton", "PLAY", bold, Centre, {0, PlayRow});
-    menu->shop = &ScreenWidgets::PillButton(scene, root, "ShopButton", "SHOP", bold, Centre, {-172, SmallRow});
+    menu->shop =
+        &ScreenWidgets::PillButton(scene, root, "ShopButton", "SHOP", bold, Centre, {-172, SmallRow});
     menu->upgrade =
         &ScreenWidgets::PillButton(scene, root, "UpgradeButton", "UPGRADE", bold, Centre, {172, SmallRow});
     for (eng::Button* b : {menu->shop, menu->upgrade})

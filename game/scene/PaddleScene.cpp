@@ -205,7 +205,8 @@ TouchpadUI* BuildTouchpad(eng::Scene& scene, Platform& p, Manager& manager, eng:
     // Soft along its top edge: a hard one reads as a seam across the middle of the backdrop.
     const eng::Sprite* art = Find(render, "touchpad_shade");
     const eng::Sprite* white = render ? render->Atlas().Find("ui/white") : nullptr;
-    eng::SpriteRenderer* shade = Sprite(scene, "Shade", &o.GetTransform(), art ? art : white, DrawOrders::Touchpad);
+    eng::SpriteRenderer* shade =
+        Sprite(scene, "Shade", &o.GetTransform(), art ? art : white, DrawOrders::Touchpad);
     if (!art) shade->color = eng::Color(0.02f, 0.04f, 0.1f, 0.45f);
     if (shade->sprite)
         shade->GetTransform().localScale = {size.x / shade->sprite->WorldSize().x,

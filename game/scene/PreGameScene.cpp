@@ -30,13 +30,13 @@ PreGameMenu& PreGameScene::Build(eng::Scene& scene, const GameEnvironment& env, 
     // Takes every tap, dimmed or not: nothing under the window may be worked while it is open.
     eng::Image& blocker = eng::UiBuilder::CreateImage(root, "Blocker", eng::Color::Clear());
     blocker.Rect().Stretch();
-    eng::Image& fon = ScreenWidgets::Picture(root, "Fon", ScreenWidgets::Find(scene, "ui_dim"), Centre, {0, 0},
-                                             {720, 1280});
+    eng::Image& fon = ScreenWidgets::Picture(root, "Fon", ScreenWidgets::Find(scene, "ui_dim"), Centre,
+                                             {0, 0}, {720, 1280});
     fon.Rect().Stretch();
     pre->fon = &fon.GetObject();
 
-    eng::Image& panel =
-        ScreenWidgets::Picture(root, "Panel", ScreenWidgets::Find(scene, "ui_panel"), Centre, {0, 20}, PanelSize);
+    eng::Image& panel = ScreenWidgets::Picture(root, "Panel", ScreenWidgets::Find(scene, "ui_panel"), Centre,
+                                               {0, 20}, PanelSize);
     panel.GetObject().AddComponent<PopIn>()->group = panel.GetObject().AddComponent<eng::CanvasGroup>();
     pre->level = &ScreenWidgets::Label(panel.Rect(), "Level", "", font, 52, Centre, {0, 170}, {480, 70});
     const eng::Sprite* slot = ScreenWidgets::Find(scene, "ui_star_slot");
@@ -44,9 +44,11 @@ PreGameMenu& PreGameScene::Build(eng::Scene& scene, const GameEnvironment& env, 
     for (int i = 0; i < 3; ++i) {
         const eng::Vec2 at{(i - 1) * StarStep, i == 1 ? 50.0f : 30.0f};
         ScreenWidgets::Picture(panel.Rect(), "Slot", slot, Centre, at, StarSize);
-        pre->stars.push_back(&ScreenWidgets::Picture(panel.Rect(), "Star", star, Centre, at, StarSize).GetObject());
+        pre->stars.push_back(
+            &ScreenWidgets::Picture(panel.Rect(), "Star", star, Centre, at, StarSize).GetObject());
     }
-    pre->play = &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayButton", "PLAY", font, Centre, {0, -130});
+    pre->play =
+        &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayButton", "PLAY", font, Centre, {0, -130});
     pre->play->onClick.Add([pre] { pre->Play(); });
     eng::Image& close = ScreenWidgets::Picture(panel.Rect(), "Close", ScreenWidgets::Find(scene, "ui_close"),
                                                {1, 1}, {-34, -34}, {72, 72});

@@ -24,7 +24,8 @@ constexpr eng::Vec2 Centre{0.5f, 0.5f};
 constexpr float StarStep = 150;
 constexpr eng::Vec2 StarSize{124, 124};
 
-std::shared_ptr<const eng::AudioClip> Clip(eng::Scene& scene, const GameEnvironment& env, const std::string& file) {
+std::shared_ptr<const eng::AudioClip> Clip(eng::Scene& scene, const GameEnvironment& env,
+                                           const std::string& file) {
     auto* audio = scene.GetSystem<eng::AudioSystem>();
     if (!audio || !env.assets) return nullptr;
     std::string error;
@@ -41,8 +42,8 @@ eng::Image& Window(eng::Scene& scene, eng::RectTransform& hud, const char* name,
     if (dim.sprite) dim.color = eng::Color::White();
     dim.Rect().Stretch();
     menu = &dim.GetObject();
-    eng::Image& panel =
-        ScreenWidgets::Picture(dim.Rect(), "Panel", ScreenWidgets::Find(scene, "ui_panel"), Centre, {0, 30}, size);
+    eng::Image& panel = ScreenWidgets::Picture(dim.Rect(), "Panel", ScreenWidgets::Find(scene, "ui_panel"),
+                                               Centre, {0, 30}, size);
     if (!panel.sprite) panel.color = eng::Color(0.05f, 0.07f, 0.16f, 0.95f);
     return panel;
 }
@@ -64,7 +65,8 @@ WinMenu& ResultScene::BuildWin(eng::Scene& scene, const GameEnvironment& env, en
     win->menu = menuObject;
     win->body = &panel.GetObject();
     win->clip = Clip(scene, env, "sounds/level_win.wav");
-    for (int i = 1; i <= 3; ++i) win->comboClips.push_back(Clip(scene, env, "sounds/star_" + std::to_string(i) + ".wav"));
+    for (int i = 1; i <= 3; ++i)
+        win->comboClips.push_back(Clip(scene, env, "sounds/star_" + std::to_string(i) + ".wav"));
     win->title = &ScreenWidgets::Label(panel.Rect(), "Title", "", font, 46, Centre, {0, 270}, {520, 64});
     ScreenWidgets::Label(panel.Rect(), "Caption", "LEVEL COMPLETE", font, 30, Centre, {0, 214}, {520, 44})
         .color = eng::Color::Hex(0x7FE0FF);
@@ -73,15 +75,18 @@ WinMenu& ResultScene::BuildWin(eng::Scene& scene, const GameEnvironment& env, en
     for (int i = 0; i < 3; ++i) {
         const eng::Vec2 at{(i - 1) * StarStep, i == 1 ? 110.0f : 84.0f};
         ScreenWidgets::Picture(panel.Rect(), "Slot", slot, Centre, at, StarSize);
-        win->stars.push_back(&ScreenWidgets::Picture(panel.Rect(), "Star", star, Centre, at, StarSize).GetObject());
+        win->stars.push_back(
+            &ScreenWidgets::Picture(panel.Rect(), "Star", star, Centre, at, StarSize).GetObject());
     }
-    win->icon = &ScreenWidgets::Picture(panel.Rect(), "Crystal", ScreenWidgets::Find(scene, "hud_crystal_icon"),
-                                        Centre, {-50, -10}, {60, 60});
+    win->icon =
+        &ScreenWidgets::Picture(panel.Rect(), "Crystal", ScreenWidgets::Find(scene, "hud_crystal_icon"),
+                                Centre, {-50, -10}, {60, 60});
     win->money = &ScreenWidgets::Label(panel.Rect(), "Money", "0", font, 44, Centre, {30, -10}, {120, 60});
     win->money->alignment = eng::TextAnchor::MiddleLeft;
     win->money->Rect().Place(Centre, {70, -10}, {120, 60});
 
-    eng::Button& next = ScreenWidgets::PillButton(scene, panel.Rect(), "NextButton", "NEXT", font, Centre, {0, -120});
+    eng::Button& next =
+        ScreenWidgets::PillButton(scene, panel.Rect(), "NextButton", "NEXT", font, Centre, {0, -120});
     eng::Button& replay = Small(scene, panel.Rect(), "ReplayButton", "REPLAY", font, {-135, -235});
     eng::Button& quit = Small(scene, panel.Rect(), "QuitButton", "QUIT", font, {135, -235});
     win->next = &next.GetObject();
@@ -114,7 +119,8 @@ LoseMenu& ResultScene::BuildLose(eng::Scene& scene, const GameEnvironment& env, 
     lose->buyTitle = &ScreenWidgets::Label(panel.Rect(), "Price", "5", font, 38, Centre, {30, 42}, {90, 50});
     lose->buyTitle->alignment = eng::TextAnchor::MiddleLeft;
     lose->buyTitle->Rect().Place(Centre, {50, 42}, {90, 50});
-    eng::Button& buy = ScreenWidgets::PillButton(scene, panel.Rect(), "BuyButton", "CONTINUE", font, Centre, {0, -50});
+    eng::Button& buy =
+        ScreenWidgets::PillButton(scene, panel.Rect(), "BuyButton", "CONTINUE", font, Centre, {0, -50});
     lose->buy = &buy;
     eng::Button& giveUp = Small(scene, panel.Rect(), "GiveUpButton", "GIVE UP", font, {0, -175});
     lose->giveUp = &giveUp;

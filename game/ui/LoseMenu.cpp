@@ -46,8 +46,8 @@ void LoseMenu::Open(bool isBall) {
     Manager::InGame = false;
     if (title) title->SetText(isBall ? "Out of balls" : "Out of energy");
     if (content)
-        content->SetText(std::string("Continue the level with <color=#") +
-                         HexOf(color) + (isBall ? ">2 " : ">5 ") + (isBall ? "balls" : "energy") +
+        content->SetText(std::string("Continue the level with <color=#") + HexOf(color) +
+                         (isBall ? ">2 " : ">5 ") + (isBall ? "balls" : "energy") +
                          (isBall ? "</color>" : ".</color>"));
     if (menu) menu->SetActive(true);
     if (!Manager::DevMode) {

@@ -59,7 +59,8 @@ void MainMenu::ClickUpgrade() { OpenEmpty("Upgrade", "Upgrades"); }
 void MainMenu::Save() { GameGPS::SetInt("levelCounter", levelCounter); }
 
 void MainMenu::PlayMenuOpen() {
-    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>(); audio && menuOpen) audio->PlayOneShot(menuOpen);
+    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>(); audio && menuOpen)
+        audio->PlayOneShot(menuOpen);
 }
 
 void MainMenu::PlayAccessDenied() {

@@ -16,8 +16,8 @@ class MenuManager : public eng::Component {
 public:
     static inline MenuManager* use = nullptr;
 
-    std::string startMenu;             // the screen shown when the loader wakes
-    std::vector<eng::Object*> menu;    // every screen
+    std::string startMenu;           // the screen shown when the loader wakes
+    std::vector<eng::Object*> menu;  // every screen
 
     void Init();
     // Every screen off, then every screen named `value` on.

@@ -22,7 +22,7 @@ void MoveBackground::MyUpdate() {
         if (!bg.target) continue;
         offset = Offset(now, bg.speed * speedOffset);
         const float shift = -offset * bg.period;
-        bg.target->localPosition =
-            bg.mode == BackgroundMode::moveX ? bg.saved + eng::Vec2{shift, 0} : bg.saved + eng::Vec2{0, shift};
+        bg.target->localPosition = bg.mode == BackgroundMode::moveX ? bg.saved + eng::Vec2{shift, 0}
+                                                                    : bg.saved + eng::Vec2{0, shift};
     }
 }

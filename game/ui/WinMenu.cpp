@@ -48,7 +48,8 @@ void WinMenu::DoOpen() {
         if (money) money->SetText("0");
     } else {
         if (money) money->SetText(std::to_string(LocationManager::Money));
-        const int stored = LocationManager::use ? LocationManager::use->Value(Manager::PlayedLoc, Manager::PlayedLvl) : 0;
+        const int stored =
+            LocationManager::use ? LocationManager::use->Value(Manager::PlayedLoc, Manager::PlayedLvl) : 0;
         earned = std::max(stored, 0) + LocationManager::Money;
         Manager::ReportEvent("Win", PreGameMenu::LevelName(Manager::PlayedLoc, Manager::PlayedLvl));
     }

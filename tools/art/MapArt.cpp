@@ -77,7 +77,8 @@ void Planet(cairo_t* cr, int w, int h, const World& world, const char* seed) {
     cairo_save(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     cairo_clip(cr);
-    cairo_pattern_t* body = cairo_pattern_create_radial(cx - r * 0.4, cy - r * 0.45, r * 0.1, cx, cy, r * 1.1);
+    cairo_pattern_t* body =
+        cairo_pattern_create_radial(cx - r * 0.4, cy - r * 0.45, r * 0.1, cx, cy, r * 1.1);
     AddStop(body, 0, Lighter(world.light, 0.3));
     AddStop(body, 0.5, world.band);
     AddStop(body, 1, world.dark);
@@ -293,8 +294,8 @@ void AddMap(SpriteSet& set) {
         char name[32];
         std::snprintf(name, sizeof name, "map_planet_%02d", i);
         set.Add(
-            name, PlanetPx, PlanetPx, [i, name](cairo_t* cr, int w, int h) { Planet(cr, w, h, Worlds[i], name); },
-            {}, UiPpu);
+            name, PlanetPx, PlanetPx,
+            [i, name](cairo_t* cr, int w, int h) { Planet(cr, w, h, Worlds[i], name); }, {}, UiPpu);
     }
     set.Add(
         "map_location_locked", RingPx, RingPx,
@@ -313,7 +314,9 @@ void AddMap(SpriteSet& set) {
         {}, UiPpu);
     set.Add(
         "map_route_dot", static_cast<int>(12 * S), static_cast<int>(12 * S),
-        [](cairo_t* cr, int w, int h) { RadialGlow(cr, w / 2.0, h / 2.0, w * 0.5, {0.55, 0.9, 1, 1}, 0.45); },
+        [](cairo_t* cr, int w, int h) {
+            RadialGlow(cr, w / 2.0, h / 2.0, w * 0.5, {0.55, 0.9, 1, 1}, 0.45);
+        },
         {}, UiPpu);
 
     const int level = static_cast<int>(104 * S);

@@ -71,7 +71,6 @@ void ReverseFill(cairo_t* cr, int w, int h) {
 // One spark of the fire and ice modes; the particles tint it.
 void Spark(cairo_t* cr, int w, int h) { RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 1, 1, 1}, 0.25); }
 
-
 // The shade over the half of the screen the finger steers in: a see-through dark blue, solid below
 // and fading out over its top quarter, so it has no hard edge across the middle of the screen.
 // Coloured here rather than tinted, so it is drawn as a plain picture. The same in every column:

@@ -69,7 +69,8 @@ struct Shots {
 };
 
 bool Run(Shots& s, GameSceneParts& parts) {
-    if (!s.RunUntil([&] { return parts.mainScreen->ActiveInHierarchy(); }, 1800)) return s.Fail("no main screen");
+    if (!s.RunUntil([&] { return parts.mainScreen->ActiveInHierarchy(); }, 1800))
+        return s.Fail("no main screen");
     Manager& manager = *Manager::use;
     LocationManager& lm = *parts.locations;
     // A player some way in: location 1 done with a few stars, location 2 current at its level 14.
@@ -119,11 +120,10 @@ bool Run(Shots& s, GameSceneParts& parts) {
     s.Shot("lose.png");
     s.Tap(*parts.lose->giveUp);
 
-    // The boss level of location 1, caught during its countdown: the boss fights are not in the
-    // game yet, so its empty board is won as soon as the countdown ends.
+    // The boss level of location 1, caught on its first frame: the boss fights are not in the game
+    // yet, so its board without a boss is won on the next one.
     parts.preGame->Open(1, 100, true);
-    s.Tap(*parts.preGame->play);
-    s.Frames(30);
+    parts.preGame->Play();
     s.Shot("hud_boss.png");
     return s.ok;
 }

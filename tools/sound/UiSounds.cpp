@@ -29,14 +29,22 @@ Buffer StarNote(double midi) {
 
 const std::vector<Effect>& Effects() {
     static const std::vector<Effect> effects{
-        {"paddle_hit", PaddleHit},         {"wall_hit", WallHit},
-        {"block_hit", BlockHit},           {"blast", Blast},
-        {"lootbox_blast", LootboxBlast},   {"swarm_release", SwarmRelease},
-        {"bonus_positive", BonusPositive}, {"bonus_negative", BonusNegative},
-        {"menu_open", MenuOpen},           {"access_denied", AccessDenied},
-        {"countdown_tick", CountdownTick}, {"gun_shot", GunShot},
-        {"level_win", LevelWin},           {"level_lose", LevelLose},
-        {"star_1", Star1},                 {"star_2", Star2},
+        {"paddle_hit", PaddleHit},
+        {"wall_hit", WallHit},
+        {"block_hit", BlockHit},
+        {"blast", Blast},
+        {"lootbox_blast", LootboxBlast},
+        {"swarm_release", SwarmRelease},
+        {"bonus_positive", BonusPositive},
+        {"bonus_negative", BonusNegative},
+        {"menu_open", MenuOpen},
+        {"access_denied", AccessDenied},
+        {"countdown_tick", CountdownTick},
+        {"gun_shot", GunShot},
+        {"level_win", LevelWin},
+        {"level_lose", LevelLose},
+        {"star_1", Star1},
+        {"star_2", Star2},
         {"star_3", Star3},
     };
     return effects;

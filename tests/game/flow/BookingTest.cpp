@@ -1,5 +1,5 @@
-// Wins and losses booked as the player leaves the win screen or as the lose screen opens: the level's stored crystals, the
-// progress pointer, the crystals owned, the first-attempt run and the leaderboard's score, all
+// Wins and losses booked as the player leaves the win screen or as the lose screen opens: the level's stored
+// crystals, the progress pointer, the crystals owned, the first-attempt run and the leaderboard's score, all
 // kept in the profile.
 #include <algorithm>
 #include <string>

@@ -171,7 +171,8 @@ TEST_F(ScreensTest, StarsOnTheGridFollowTheCrystalsBooked) {
     for (size_t i = 0; i < std::size(cases); ++i) Loc(1).levels[i] = cases[i].first;
     Tap(*Loc(1).coll);
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(StarsOn(Button(static_cast<int>(i) + 1).stars), cases[i].second) << "value " << cases[i].first;
+        EXPECT_EQ(StarsOn(Button(static_cast<int>(i) + 1).stars), cases[i].second)
+            << "value " << cases[i].first;
 }
 
 TEST_F(ScreensTest, EachContinueForCrystalsCostsFiveMoreAndAGiveUpReturnsToTheMap) {
@@ -289,7 +290,8 @@ TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeOp
     EXPECT_TRUE(parts.preGame->Shown()) << "PLAY opens the window of the pointer";
     parts.preGame->Exit();
 
-    for (const auto& [button, panel] : {std::pair{parts.mainMenu->shop, "Shop"}, {parts.mainMenu->upgrade, "Upgrade"}}) {
+    for (const auto& [button, panel] :
+         {std::pair{parts.mainMenu->shop, "Shop"}, {parts.mainMenu->upgrade, "Upgrade"}}) {
         Tap(*button);
         EXPECT_EQ(parts.menuCat->Shown(), panel);
         EXPECT_TRUE(Manager::IsAdvisor);
@@ -304,7 +306,8 @@ TEST_F(ScreensTest, TheMenuScreensCoverTheWholeScreenAndTakeEveryTap) {
     // Every corner of the screen lands on the main screen, not on the field.
     const eng::Vec2 corners[] = {{1, 1}, {719, 1}, {1, 1279}, {719, 1279}, {360, 640}};
     for (eng::Vec2 at : corners) {
-        const eng::Graphic* hit = parts.mainScreen->GetComponent<eng::RectTransform>()->GetCanvas()->Raycast(at);
+        const eng::Graphic* hit =
+            parts.mainScreen->GetComponent<eng::RectTransform>()->GetCanvas()->Raycast(at);
         ASSERT_NE(hit, nullptr) << at.x << "," << at.y;
         EXPECT_TRUE(hit->GetObject().GetTransform().IsChildOf(parts.mainScreen->GetTransform()))
             << at.x << "," << at.y;

@@ -25,14 +25,16 @@ std::vector<std::string> Names(std::span<const Manager::Step> steps) {
 using ManagerTest = SceneFixture;
 
 TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
-    EXPECT_EQ(Names(Manager::InitSteps()),
-              (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam", "MenuCat",
-                                        "lose flash colour", "templates", "GameplayMenu", "BallManager",
-                                        "MoveBackground", "EffectPool", "LocationManager", "MainMenu", "paddle locked", "Background fader", "GameTimer", "rate counter",
-                                        "IsInitialized"}));
+    EXPECT_EQ(
+        Names(Manager::InitSteps()),
+        (std::vector<std::string>{
+            "use", "progress pointer", "grid", "Platform", "GameParam", "MenuCat", "lose flash colour",
+            "templates", "GameplayMenu", "BallManager", "MoveBackground", "EffectPool", "LocationManager",
+            "MainMenu", "paddle locked", "Background fader", "GameTimer", "rate counter", "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()),
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
-                                        "BallManager", "MoveBackground", "EffectPool", "GameplayMenu", "LocationManager", "lose flash", "win test"}));
+                                        "BallManager", "MoveBackground", "EffectPool", "GameplayMenu",
+                                        "LocationManager", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);

@@ -14,9 +14,9 @@
 #include "game/progress/AES.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
+#include "game/progress/LocationManager.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
-#include "game/progress/LocationManager.h"
 #include "game/ui/MainMenu.h"
 
 using StartChainTest = SceneFixture;

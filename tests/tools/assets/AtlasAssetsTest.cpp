@@ -290,8 +290,8 @@ TEST_F(AtlasAssets, StretchedSpritesAreUniformWhereTheyStretch) {
         const char* name;
         bool flat;
     };
-    const Case cases[] = {{"border_wall", false},       {"ui_bar_fill", false},  {"ui_panel_edge", false},
-                          {"fx_warning_border", false}, {"ui_panel_fill", true}, {"ui_dim", true},
+    const Case cases[] = {{"border_wall", false},       {"ui_bar_fill", false},   {"ui_panel_edge", false},
+                          {"fx_warning_border", false}, {"ui_panel_fill", true},  {"ui_dim", true},
                           {"fx_lose_flash", true},      {"touchpad_shade", false}};
     for (const Case& c : cases) {
         const Entry* e = Find(c.name);
