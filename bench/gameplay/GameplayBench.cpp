@@ -1,7 +1,8 @@
 // The whole game frame on a busy level: a full board of mixed block kinds and five balls in
 // play, steered by the autoplay. Once without drawing (frame loop, physics, effects) and once
 // drawn into the headless target. Every few seconds of play the level is set up again (outside
-// the timing), so the board stays full.
+// the timing), so the board stays full. Then the menu screens drawn, for comparison with a drawn
+// game frame: the map, a location's level grid and the pre-level window over the map.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -22,6 +23,9 @@
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
+#include "game/progress/LocationManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/PreGameMenu.h"
 #include "game/scene/GameScene.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -57,6 +61,7 @@ const char* const Kinds[] = {"block_red",        "block_blue_hp2", "block_green_
 
 struct Game {
     HeadlessGame harness{{.assetsDir = TESSARON_ASSETS_DIR}};
+    GameSceneParts* parts_ = nullptr;
     std::unique_ptr<eng::Scene>& scene = harness.scene;
     Manager* manager = nullptr;
 
@@ -65,6 +70,7 @@ struct Game {
         harness.choices.tapStart = true;
         harness.choices.autoplay = true;
         GameSceneParts& parts = harness.Build(7, drawing);
+    parts_ = &parts;
         manager = parts.manager;
         // The pack unpacks on a worker thread.
         for (int i = 0; i < 30000 && !(Loader::complete && Manager::use); ++i) {
@@ -130,6 +136,24 @@ BENCHMARK(GameFrameNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void GameFrameDrawn(benchmark::State& state) { Run(state, true); }
 BENCHMARK(GameFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+// 0: the map; 1: the level grid of location 1; 2: the pre-level window over the map.
+void MenuScreenDrawn(benchmark::State& state) {
+    Game game(true);
+    GameSceneParts& parts = *game.parts_;
+    MenuManager::ActiveMenu("Main");
+    if (state.range(0) == 1) parts.locations->Open(parts.locations->locations[0]);
+    if (state.range(0) == 2) parts.preGame->Open(1, 1, true);
+    for (int i = 0; i < 60; ++i) game.scene->RunFrame(Step);  // openings over, texts cached
+    long long allocated = 0;
+    for (auto _ : state) {
+        const long long before = allocations.load(std::memory_order_relaxed);
+        game.scene->RunFrame(Step);
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+}
+BENCHMARK(MenuScreenDrawn)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 }  // namespace
 

@@ -186,6 +186,7 @@ struct SceneBuild {
         parts.menus = scene.CreateObject("MenuManager").AddComponent<MenuManager>();
         parts.menus->startMenu = loading.menu->name;
         parts.menus->menu = {loading.menu, parts.mainScreen, parts.flow.gameplayMenu->obj};
+        parts.menus->camera = render ? render->mainCamera : nullptr;
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {

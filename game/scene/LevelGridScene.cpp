@@ -112,6 +112,7 @@ MenuCat& LevelGridScene::Build(eng::Scene& scene, const GameEnvironment& env, en
     frame.GetObject().AddComponent<PopIn>()->group = frame.GetObject().AddComponent<eng::CanvasGroup>();
     auto* cat = frame.GetObject().AddComponent<MenuCat>();
     cat->main_ = &frame.GetObject();
+    if (lm.map) cat->covered.push_back(lm.map);
     cat->header = &BuildHeader(scene, font, frame.Rect(), *cat);
     eng::Object& levels = BuildGrid(scene, font, frame.Rect(), lm);
     lm.menu = &levels;

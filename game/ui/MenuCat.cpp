@@ -15,10 +15,16 @@ void MenuCat::SetActiveMenu(std::string_view cat, const std::string& title, std:
     for (eng::Object* panel : menu)
         if (panel->name == cat) panel->SetActive(true);
     if (MainMenu::use) MainMenu::use->PlayMenuOpen();
+    for (eng::Object* o : covered) o->SetActive(false);
     if (main_) main_->SetActive(true);
 }
 
+void MenuCat::Uncover() {
+    for (eng::Object* o : covered) o->SetActive(true);
+}
+
 void MenuCat::Close() {
+    Uncover();
     if (header) {
         header->action = nullptr;
         header->GetObject().SetActive(false);

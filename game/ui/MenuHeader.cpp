@@ -16,5 +16,6 @@ void MenuHeader::Click() {
     action = nullptr;
     if (run) run();
     GetObject().SetActive(false);
+    if (cat) cat->Uncover();
     if (cat && cat->main_) cat->main_->SetActive(false);
 }

@@ -9,8 +9,9 @@
 #include "engine/core/Component.h"
 
 namespace eng {
+class Camera;
 class Object;
-}
+}  // namespace eng
 
 class MenuManager : public eng::Component {
 public:
@@ -18,6 +19,10 @@ public:
 
     std::string startMenu;           // the screen shown when the loader wakes
     std::vector<eng::Object*> menu;  // every screen
+    // The world's camera draws only while a screen that shows the world is on ("Gameplay"): the
+    // others cover the whole screen, and drawing the board under them would be wasted.
+    eng::Camera* camera = nullptr;
+    std::vector<std::string> worldScreens{"Gameplay"};
 
     void Init();
     // Every screen off, then every screen named `value` on.
@@ -25,4 +30,7 @@ public:
     static void ActiveMenuAdd(std::string_view value);
     static void RemoveMenu(std::string_view value);
     static void ClearMenu();
+
+private:
+    static void FollowCamera();
 };
