@@ -21,7 +21,9 @@ function(tessaron_test name)
     TESSARON_ASSETS_DIR="${TESSARON_ASSETS_DIR}"
     TESSARON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # The test presets set the headless drivers and the sanitizer suppressions.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  # Parameterised cases carry names of their own (the name generator of each suite); without
+  # NO_PRETTY_VALUES ctest would print each case's parameter bytes after its name.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
 endfunction()
 
 function(tessaron_add_subdirs)

@@ -10,6 +10,7 @@
 
 struct SDL_Texture;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -22,6 +23,22 @@ public:
 
     // Loads a PNG through SDL file access (the APK on Android). Null with a log line on failure.
     static std::unique_ptr<Texture> LoadPng(SDL_Renderer* renderer, const std::string& path);
+    // The same in two steps, so that large pictures can be decoded side by side: decoding is
+    // safe on any thread (pixels in `format`, see NativeFormat), making the texture only on the
+    // renderer's. At most two copies of the picture exist at any moment.
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+        std::string error;
+        Decoded() = default;
+        Decoded(Decoded&& o) noexcept : surface(o.surface), opaque(o.opaque), error(std::move(o.error)) {
+            o.surface = nullptr;
+        }
+        Decoded& operator=(Decoded&&) = delete;
+        ~Decoded();
+    };
+    static Decoded DecodePng(const std::string& path, std::uint32_t format);
+    static std::unique_ptr<Texture> FromDecoded(SDL_Renderer* renderer, Decoded& decoded);
     // Straight-alpha RGBA pixels, row by row (`pitch` bytes apart; 0: tightly packed).
     static std::unique_ptr<Texture> FromPixels(SDL_Renderer* renderer, int width, int height,
                                                const std::uint32_t* rgba, int pitch = 0);
@@ -40,6 +57,8 @@ public:
     // A software renderer blits 1:1 copies far faster than it scales: there sprites are
     // resampled once to their on-screen size.
     static bool PixelExactRenderer(SDL_Renderer* renderer);
+    // The pixel layout pictures are kept in on this renderer (SDL_PIXELFORMAT_*).
+    static std::uint32_t NativeFormat(SDL_Renderer* renderer);
     // Straight-alpha RGBA (bytes R, G, B, A) of the rectangle (x, y, w, h; y down), read back
     // from the renderer. False with a log line when it cannot.
     bool ReadPixels(int x, int y, int w, int h, std::vector<std::uint32_t>& rgba) const;
@@ -56,6 +75,9 @@ public:
     SDL_Renderer* Renderer() const { return renderer_; }
 
 private:
+    static std::unique_ptr<Texture> Make(SDL_Renderer* renderer, int width, int height, const void* pixels,
+                                         int pitch, std::uint32_t format);
+
     SDL_Renderer* renderer_;
     SDL_Texture* texture_;
     int width_, height_;

@@ -39,11 +39,7 @@ bool Crystall::Falling() const { return obj && obj->ActiveSelf(); }
 void Crystall::MyUpdate() {
     const Simple2DAnimatorDataList* anim = controller ? controller->First() : nullptr;
     if (!anim || anim->sprites.empty()) return;
-    t += GetScene().time.deltaTime;
-    if (t > anim->step) {
-        t = 0;
-        if (++i > anim->LastFrame()) i = 0;
-    }
+    if (anim->Tick(t, i, GetScene().time.deltaTime) && i > anim->LastFrame()) i = 0;
     if (picture) picture->sprite = anim->sprites[static_cast<size_t>(i)];
 }
 

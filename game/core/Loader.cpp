@@ -35,17 +35,15 @@ void Loader::Awake() {
     // The menus first; the background, console and localization are set up next, in that order,
     // as they join the game; the screen fitting comes last and builds the board at the end of
     // the frame.
-    if (menus) menus->Init();
-    if (responsive) responsive->Init();
-    if (menu) menu->SetActive(true);
-    if (mainScreen) mainScreen->SetActive(false);
-    if (button) button->SetActive(false);
-    if (bar) bar->SetActive(false);
-    if (slider) {
-        slider->SetRange(0, 1);
-        slider->SetValueWithoutNotify(0);
-    }
-    if (barInfo) barInfo->SetText("");
+    menus->Init();
+    responsive->Init();
+    menu->SetActive(true);
+    mainScreen->SetActive(false);
+    button->SetActive(false);
+    bar->SetActive(false);
+    slider->SetRange(0, 1);
+    slider->SetValueWithoutNotify(0);
+    barInfo->SetText("");
     // Nothing sounds until the player presses START.
     if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(true);
     eng::Log::Info("Loader: awake, private storage " + ppath);
@@ -111,10 +109,10 @@ eng::Routine Loader::WaitGameServices() {
 }
 
 void Loader::ManagerComplete() {
-    if (button) button->SetActive(true);
-    if (bar) bar->SetActive(false);
+    button->SetActive(true);
+    bar->SetActive(false);
     // The profile is in: its "loading" line must not stay beside START.
-    if (barInfo) barInfo->SetText("");
+    barInfo->SetText("");
     eng::Log::Info("Loader: start button shown");
 }
 
@@ -122,12 +120,7 @@ void Loader::Click() {
     ResumeAudio(GetScene());
     // The background switches here once the backgrounds switch; the main menu's music starts
     // on `click`.
-    if (menus)
-        MenuManager::ActiveMenu("Main");
-    else {
-        if (menu) menu->SetActive(false);
-        if (mainScreen) mainScreen->SetActive(true);
-    }
+    MenuManager::ActiveMenu("Main");
     eng::Log::Info("Loader: main screen");
     click.Invoke();
 }
@@ -139,6 +132,4 @@ void Loader::ResumeAudio(eng::Scene& scene) {
     }
 }
 
-void Loader::ShowInfo(const std::string& key) {
-    if (barInfo) barInfo->SetText(infoText ? infoText(key) : key);
-}
+void Loader::ShowInfo(const std::string& key) { barInfo->SetText(infoText ? infoText(key) : key); }

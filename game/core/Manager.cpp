@@ -12,6 +12,7 @@
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
 #include "game/core/Loader.h"
+#include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
@@ -37,12 +38,13 @@ const Manager::Step Manager::initSteps[] = {
     {"GameplayMenu", &Manager::InitGameplayMenu},
     {"BallManager", &Manager::InitBallManager},
     {"MoveBackground", &Manager::InitMoveBackground},
-    // Bonus (before EffectPool)
+    {"Bonus", &Manager::InitBonus},
     {"EffectPool", &Manager::InitEffectPool},
-    // PowerField
+    {"PowerField", &Manager::InitPowerField},
     {"LocationManager", &Manager::InitLocationManager},
     {"MainMenu", &Manager::InitMainMenu},
-    // Boost, Defence
+    {"Boost", &Manager::InitBoost},
+    {"Defence", &Manager::InitDefence},
     {"paddle locked", &Manager::LockPaddle},
     {"Background fader", &Manager::ClearBackgroundFader},
     // AchievementManager, Roulette, Daily, AppNotificationsMenegar
@@ -59,12 +61,14 @@ const Manager::Step Manager::frameSteps[] = {
     {"Platform", &Manager::UpdatePlatform},
     {"BallManager", &Manager::UpdateBallManager},
     {"MoveBackground", &Manager::UpdateMoveBackground},
-    // Bonus (before EffectPool)
+    {"Bonus", &Manager::UpdateBonus},
     {"EffectPool", &Manager::UpdateEffectPool},
     // SwarmManager
     {"GameplayMenu", &Manager::UpdateGameplayMenu},
     {"LocationManager", &Manager::UpdateLocationManager},
-    // Settings, Parallax, Defence, BossManager, Roulette
+    // Settings, Parallax
+    {"Defence", &Manager::UpdateDefence},
+    // BossManager, Roulette
     {"lose flash", &Manager::LoseFlash},
     // (a tap on the location map is taken by its markers' buttons)
     {"win test", &Manager::WinTest},
@@ -112,25 +116,11 @@ void Manager::HideLoseFlash() {
 
 void Manager::LoadTemplates() {
     templates = LevelTemplates{};
-    LoadTemplateNames("Block", &LevelTemplates::AddBlock);
-    LoadTemplateNames("Item", &LevelTemplates::AddItem);
+    std::string why;
+    if (resources && assets && !templates.Load(*assets, *resources, &why))
+        eng::Log::Warning("Manager: " + why + "; levels that use them will not load");
     LoadItems();
     LoadComps();
-}
-
-void Manager::LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(std::string)) {
-    if (!resources || !assets) return;
-    if (!assets->Exists(std::string(folder) + "/" + eng::Resources::IndexName)) {
-        eng::Log::Warning(std::string("Manager: no \"") + folder +
-                          "\" templates; levels that use them will not load");
-        return;
-    }
-    std::optional<std::vector<std::string>> files = resources->List(folder);
-    if (!files) return;  // logged by the resources
-    for (const std::string& file : *files) {
-        if (!file.ends_with(".json") || file.find('/') != std::string::npos) continue;
-        (templates.*add)(file.substr(0, file.size() - 5));
-    }
 }
 
 void Manager::InitLocationManager() {
@@ -157,10 +147,6 @@ void Manager::UpdateMoveBackground() {
     if (moveBackground) moveBackground->MyUpdate();
 }
 
-void Manager::UpdateGameplayMenu() {
-    if (gameplayMenu) gameplayMenu->MyUpdate();
-}
-
 void Manager::UpdateLocationManager() {
     if (locationManager) locationManager->MyUpdate();
 }
@@ -185,6 +171,14 @@ void Manager::RaiseInitialized() {
     eng::Log::Info("Manager: initialised at location " + std::to_string(locID) + ", level " +
                    std::to_string(lvlID));
     IsInitialized.Invoke();
+}
+
+void Manager::InitBonus() {
+    if (bonus) bonus->Init();
+}
+
+void Manager::UpdateBonus() {
+    if (bonus) bonus->MyUpdate();
 }
 
 void Manager::UpdateEffectPool() {

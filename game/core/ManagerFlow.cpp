@@ -10,18 +10,24 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Analytics.h"
+#include "game/core/Block.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
+#include "game/core/Item.h"
 #include "game/core/Killzone.h"
 #include "game/core/Manager.h"
-
-#include "engine/audio/AudioSource.h"
 #include "game/core/StartTimer.h"
 #include "game/play/BallManager.h"
+#include "game/play/Bonus.h"
+#include "game/play/Boost.h"
 #include "game/play/BulletRadioactiv.h"
+#include "game/play/Defence.h"
 #include "game/play/EffectPool.h"
+#include "game/play/Laser.h"
 #include "game/play/Platform.h"
+#include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
+#include "game/play/TurelBullet.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
@@ -46,16 +52,18 @@ void Manager::NewGame() {
     if (EffectPool::use) EffectPool::use->Clear();
     ClearBoard();
     ClearCrystalls();
-    // The turret bullets are cleared here once turrets are in the game.
+    for (TurelBullet* b : turelBullets) b->Clear();
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
-    // The boss bar, swarm, defence line, bonuses and parallax are reset here with their subsystems.
-    if (loseMenu) loseMenu->NewGame();
-    if (ballManager) ballManager->ResetBalls(false);
+    bonus->Clear();
+    // The boss bar, swarm and parallax are reset here with their subsystems.
+    loseMenu->NewGame();
+    defence->Clear();
+    ballManager->ResetBalls(false);
     LocationManager::Money = 0;
     // The lose flash starts invisible and the clock runs.
     deadColor.a = 0;
-    if (dead) dead->color = deadColor;
+    dead->color = deadColor;
     _dead = false;
     GetScene().time.timeScale = 1;
     GameStarted = false;
@@ -63,30 +71,32 @@ void Manager::NewGame() {
     ItemCounter = 0;
     Pause = Lose = Win = false;
     _load = false;
+    powerField->AnimEnd();
     InGame = IsAdvisor = DevMode = false;
-    if (gameParam) gameParam->ResetParam();
-    if (platform) platform->ResetPlatform();
-    if (touchpad) touchpad->NewGame();
-    // The boosts and the boss are reset here once they exist.
-    if (loop) loop->Stop();
-    if (winMenu) winMenu->Close();
-    if (loseMenu) loseMenu->Exit();
+    gameParam->ResetParam();
+    platform->ResetPlatform();
+    boost->NewGame();
+    touchpad->NewGame();
+    // The boss is reset here once boss fights exist.
+    loop->Stop();
+    winMenu->Close();
+    loseMenu->Exit();
     // The play frame is measured once the screen is fitted; the kill zone follows it.
-    if (killzone) killzone->Fit(screenRamka);
+    killzone->Fit(screenRamka);
 }
 
 void Manager::LevelStart(std::function<void()> action) {
     toLevelStart = std::move(action);
-    if (startTimer) startTimer->Open();
+    startTimer->Open();
 }
 
 void Manager::LevelStartComplete() {
     if (!toLevelStart) {
         // A boss fight brings its own music once bosses exist.
         GetLoopPlay();
-        if (platform) platform->Ready();
+        platform->Ready();
         Pause = false;
-        if (touchpad) touchpad->Open();
+        touchpad->Open();
         return;
     }
     // Run once: the action may start another countdown with an action of its own.
@@ -98,8 +108,9 @@ void Manager::LevelStartComplete() {
 void Manager::GetStarted() {
     if (GameStarted) return;
     GameStarted = true;
-    // The turrets wake (Item.Started on every cell's item) and the boss manager hears of the
-    // start here once they exist.
+    for (Block* cell : blocks)
+        if (cell->item) cell->item->Started();
+    // The boss manager hears of the start here once boss fights exist.
     ResumeAllAudio(GetScene());
     GetScene().time.timeScale = 1;
     InGame = true;
@@ -107,24 +118,24 @@ void Manager::GetStarted() {
 
 void Manager::ToWin() {
     GetLoopStop();
-    // The power field, boost timers and defence line end here once they exist.
-    if (platform) {
-        platform->ClearLine();
-        // The paddle's laser is cleared here once the weapons are in the game.
-    }
-    if (ballManager) ballManager->ResetBalls(false);
+    EndBoosts();
+    platform->ClearLine();
+    platform->laser->Clear();
+    ballManager->ResetBalls(false);
     Win = true;
     eng::Log::Info(LevelText() + " won");
-    if (winMenu) winMenu->Open();
-    // The boosts are cleared here once they exist.
-    if (gameplayMenu) gameplayMenu->Clear();
+    winMenu->Open();
+    boost->Clear();
+    gameplayMenu->Clear();
 }
 
 void Manager::WinBoss() {
-    if (platform) platform->ClearLine();
-    if (ballManager) ballManager->ResetBalls(false);
+    platform->ClearLine();
+    platform->laser->Clear();
+    ballManager->ResetBalls(false);
     Win = true;
-    if (gameplayMenu) gameplayMenu->Clear();
+    boost->Clear();
+    gameplayMenu->Clear();
 }
 
 void Manager::Stars(std::span<eng::Object* const> stars, int j) {
@@ -134,7 +145,7 @@ void Manager::Stars(std::span<eng::Object* const> stars, int j) {
 }
 
 void Manager::CheckLose() {
-    if (!ballManager || !ballManager->IsLose() || BallManager::ballCount != 0) return;
+    if (!ballManager->IsLose() || BallManager::ballCount != 0) return;
     _dead = true;
     deadVal = 0.5f;
 }
@@ -142,18 +153,20 @@ void Manager::CheckLose() {
 void Manager::CheckLoseState() {
     if (Win || Lose || BallManager::ballCount != 0) return;
     GameParam::AdjustLife(-1);
-    if (platform) platform->lockControls = false;
+    platform->lockControls = false;
     if (GameParam::Life >= 0) {
-        if (platform) platform->Ready();
+        platform->Ready();
         return;
     }
-    // The power field, boost timers, defence line, boss attacks and boosts end here once they exist.
+    EndBoosts();
+    // The boss stops attacking here once boss fights exist.
+    boost->Clear();
     Pause = false;
-    if (gameplayMenu) gameplayMenu->Clear();
+    gameplayMenu->Clear();
     OpenLose(true);
     GameStarted = false;
     Lose = true;
-    if (platform) platform->LoseBalls();
+    platform->LoseBalls();
 }
 
 void Manager::OpenLose(bool isBall) {
@@ -161,7 +174,7 @@ void Manager::OpenLose(bool isBall) {
     GetScene().time.timeScale = 0;
     eng::Log::Info(LevelText() + (isBall ? " lost, no balls left" : " lost, the paddle broke"));
     // The lose screen books the loss as it opens, even if the player goes on to continue.
-    if (loseMenu) loseMenu->Open(isBall);
+    loseMenu->Open(isBall);
 }
 
 void Manager::ToMain() {
@@ -169,29 +182,25 @@ void Manager::ToMain() {
     NewGame();
     ResumeAllAudio(GetScene());
     // The backdrop switches back to the menus' here once the backgrounds switch.
-    if (MenuManager::use)
-        MenuManager::ActiveMenu("Main");
-    else if (gameplayMenu && gameplayMenu->obj)
-        gameplayMenu->obj->SetActive(false);
+    MenuManager::ActiveMenu("Main");
     GetLoopStop();
-    if (mainMenu) {
-        mainMenu->SwitchLocale();
-        mainMenu->GetLoopPlay();
-    }
+    mainMenu->SwitchLocale();
+    mainMenu->GetLoopPlay();
 }
 
 void Manager::Save() {
-    GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer ? gameTimer->Now() : std::time(nullptr)));
+    GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer->Now()));
     // The roulette's time and the pre-level window's advert counter ("ad_Couter") are written
     // here once they exist.
     GameGPS::SetInt("locID", locID);
     GameGPS::SetInt("lvlID", lvlID);
-    if (gameParam) gameParam->Save();
-    if (locationManager) locationManager->Save();
+    gameParam->Save();
+    locationManager->Save();
     // The upgrades write theirs here once they exist.
-    if (mainMenu) mainMenu->Save();
-    // The boosts, settings, journal, crystal shop, achievements and daily rewards write theirs
-    // here, in that order, as they join the game.
+    mainMenu->Save();
+    boost->Save();
+    // The settings, journal, crystal shop, achievements and daily rewards write theirs here, in
+    // that order, as they join the game.
     GameGPS::Save();
 }
 
@@ -200,12 +209,8 @@ void Manager::ReportEvent(const std::string& status, const std::string& lvlName)
 }
 
 void Manager::SetupHud(int stored) {
-    if (!gameplayMenu) return;
-    if (MenuManager::use)
-        MenuManager::ActiveMenu("Gameplay");
-    else if (gameplayMenu->obj)
-        gameplayMenu->obj->SetActive(true);
-    if (stored < 0 && locationManager) locationManager->ShowBossDie(PlayedLoc);
+    MenuManager::ActiveMenu("Gameplay");
+    if (stored < 0) locationManager->ShowBossDie(PlayedLoc);
     gameplayMenu->SwitchMode(stored < 0);
     gameplayMenu->SetupMoney(stored > 0 ? stored : 0);
     gameplayMenu->SetupPlayerBar(GameParam::MaxHP());

@@ -70,6 +70,8 @@ void AutoPlay::Update() {
         return;
     }
     if (platform->isBallMagnet && platform->showLine) return LaunchStep(*platform);
+    // A ball caught by the sticky paddle goes when the finger lifts.
+    if (platform->isBallMagnet) return Lift();
     held_ = 0;
     SteerStep(*platform);
 }
@@ -101,7 +103,8 @@ void AutoPlay::SteerStep(const Platform& platform) {
     } else {
         target_ = nullptr;
     }
-    MoveTo({x, paddle.y});
+    // Mirrored steering puts the paddle where the finger is not.
+    MoveTo({x * static_cast<float>(platform.reverse), paddle.y});
 }
 
 bool AutoPlay::LandingX(const Platform& platform, float& x, const Ball*& first) const {

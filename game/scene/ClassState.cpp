@@ -7,8 +7,12 @@
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
+#include "game/play/Bonus.h"
+#include "game/play/Boost.h"
+#include "game/play/Defence.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
+#include "game/play/PowerField.h"
 #include "game/play/Simple2DAnimatorManager.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
@@ -35,8 +39,14 @@ void GameScene::ResetClassState() {
     Platform::use = nullptr;
     BallManager::use = nullptr;
     BallManager::ballCount = 0;
+    Bonus::use = nullptr;
+    Bonus::Counter = 0;
     EffectPool::use = nullptr;
     EffectPool::alpha = 1;
+    Boost::use = nullptr;
+    Boost::Active = false;
+    Defence::use = nullptr;
+    PowerField::use = nullptr;
     Simple2DAnimatorManager::_inst = nullptr;
     // Interface.
     GameplayMenu::use = nullptr;

@@ -17,6 +17,9 @@ struct DrawOrders {
     static constexpr int BackdropFade = -396;         // the cross-fading copy, over the flat picture
     static constexpr int BackdropStarsScroll = -395;  // the scrolling near stars, over both
 
+    // A vortex opens in a free spot between blocks, under them.
+    static constexpr int Vortex = 5;
+
     // The board: a block's face, its damage, its flash, its animation.
     static constexpr int BlockBody = 10;
     static constexpr int BlockHover = 11;
@@ -26,10 +29,23 @@ struct DrawOrders {
     static constexpr int CrystalBlockFlash = BlockHover;
     static constexpr int CrystalBlockGlitter = BlockAdd;
     static constexpr int Crystal = 14;  // a falling crystal: over the blocks, under the effects
+    // A turret: its housing, crack and flash are a block's layers; its barrel and lamp on top.
+    static constexpr int TurelBody = BlockBody;
+    static constexpr int TurelCrack = BlockHover;
+    static constexpr int TurelFlash = BlockAdd;
+    static constexpr int TurelGun = 15;
+    static constexpr int TurelLamp = 16;
+    static constexpr int Bonus = 17;  // a falling bonus: over the blocks and turrets
     static constexpr int IceOverlay = 20;
     static constexpr int Wall = 30;
     static constexpr int BallFlicker = 31;  // the flash on the wall where a ball escaped
+    // The ball barrier lies on the walls' level; rockets fly over it and the blocks.
+    static constexpr int PowerField = 32;
+    static constexpr int Rocket = 33;
+    static constexpr int RocketLamp = 34;
     static constexpr int AimLine = 35;
+    static constexpr int LaserBeam = 36;  // from under the paddle's face up to what it burns
+    static constexpr int GunBullet = 37;
 
     // The paddle and the balls.
     static constexpr int PaddleMagnet = 38;
@@ -49,6 +65,12 @@ struct DrawOrders {
     static constexpr int BallHover = 52;
     static constexpr int PaddleReverseTabFill = 53;
     static constexpr int BallDie = 54;
+    // Over the paddle and the balls: the shield's dome and its flash, the laser's flashes.
+    static constexpr int ShieldDome = 55;
+    static constexpr int ShieldHover = 56;
+    static constexpr int LaserMuzzle = 57;
+    static constexpr int LaserContact = 58;
+    static constexpr int TurelBullet = 59;  // over the paddle and its shield
 
     // Effects of the effect pool: hits, breaks, glows, the paddle's death.
     static constexpr int Effect = 60;

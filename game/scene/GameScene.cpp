@@ -33,10 +33,13 @@
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
+#include "game/scene/BonusScene.h"
+#include "game/scene/BoostScene.h"
 #include "game/scene/CommandLineLevel.h"
 #include "game/scene/CrystalScene.h"
 #include "game/scene/DrawOrders.h"
 #include "game/scene/FlowScene.h"
+#include "game/scene/HazardScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/scene/LevelGridScene.h"
@@ -47,6 +50,9 @@
 #include "game/scene/ResultScene.h"
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/scene/ShieldScene.h"
+#include "game/scene/WeaponsScene.h"
+#include "game/scene/Wiring.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
@@ -86,7 +92,7 @@ Manager* BuildManager(eng::Scene& scene, const GameEnvironment& env, EffectPool*
     eng::Object& dead = scene.CreateObject("Dead", &o.GetTransform());
     manager->dead = dead.AddComponent<eng::SpriteRenderer>();
     manager->dead->sprite = white;
-    manager->dead->color = eng::Color(0.85f, 0.1f, 0.1f, 1);
+    manager->dead->color = eng::Color(0.85f, 0.1f, 0.1f, 0);  // hidden until a ball is lost
     manager->dead->sortingOrder = DrawOrders::LoseFlash;
     if (white) dead.GetTransform().localScale = {6 / white->WorldSize().x, 10.5f / white->WorldSize().y};
     Manager::ScreenHeight = env.display ? static_cast<float>(env.display->Height()) : Manager::ScreenHeight;
@@ -134,8 +140,15 @@ struct SceneBuild {
     }
     void Board() { BoardScene::Build(scene, *parts.manager, render); }
     void Paddle() { PaddleScene::Build(scene, *parts.manager, render, env.assets); }
+    void Weapons() {
+        Platform& paddle = Wiring::Require(parts.manager->platform, "the paddle");
+        WeaponsScene::Build(scene, *parts.manager, paddle, render, env.assets);
+        ShieldScene::Build(scene, *parts.manager, paddle, render, env.assets);
+    }
     void Balls() { BallScene::Build(scene, *parts.manager, render); }
     void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
+    void Hazards() { HazardScene::Build(scene, *parts.manager, render, env.assets); }
+    void Bonuses() { BonusScene::Build(scene, *parts.manager, render, env.assets); }
     void Progress() {
         auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
         locations->locations.resize(LocationManager::MaxLocations);
@@ -146,6 +159,7 @@ struct SceneBuild {
         parts.gameGPSLoader->gameServices = gameServices;
     }
     void Flow() { parts.flow = FlowScene::Build(scene, env, *parts.manager, white); }
+    void Boosts() { BoostScene::Build(scene, env, *parts.manager); }
     void Music() { MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets); }
     void Backdrop() {
         BackdropParts backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr);
@@ -201,6 +215,9 @@ struct SceneBuild {
         pack.assetsFolder = env.assets ? env.assets->Folder() : std::string();
         pack.web = env.web;
         pack.preferences = env.preferences;
+        pack.gridWidth = BoardScene::GridWidth;
+        pack.gridHeight = BoardScene::GridHeight;
+        if (env.assets && env.resources) pack.templates.Load(*env.assets, *env.resources);  // the manager logs a missing index
         const eng::Reachability* reachability = env.reachability;
         pack.isOnline = [reachability] {
             return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline();
@@ -218,16 +235,17 @@ struct SceneBuild {
     }
     // The loader comes last: it wakes with everything it refers to in place.
     void StartLoader() {
+        // It wakes as it is added, before the wiring step: its references are asked for here.
         Loader::Setup setup;
-        setup.menu = loading.menu;
-        setup.bar = loading.bar;
-        setup.slider = loading.slider;
-        setup.barInfo = loading.barInfo;
+        setup.menu = &Wiring::Require(loading.menu, "Loader.menu");
+        setup.bar = &Wiring::Require(loading.bar, "Loader.bar");
+        setup.slider = &Wiring::Require(loading.slider, "Loader.slider");
+        setup.barInfo = &Wiring::Require(loading.barInfo, "Loader.barInfo");
         setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
-        setup.button = loading.button;
-        setup.mainScreen = parts.mainScreen;
-        setup.menus = parts.menus;
-        setup.responsive = parts.flow.responsive;
+        setup.button = &Wiring::Require(loading.button, "Loader.button");
+        setup.mainScreen = &Wiring::Require(parts.mainScreen, "Loader.mainScreen");
+        setup.menus = &Wiring::Require(parts.menus, "Loader.menus");
+        setup.responsive = &Wiring::Require(parts.flow.responsive, "Loader.responsive");
         setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
         setup.gameServices = gameServices;
         setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
@@ -266,6 +284,7 @@ struct SceneBuild {
             parts.loader->click.Add([level, loc, lvl] { level->Play(loc, lvl); });
         }
     }
+    void CheckWiring() { GameScene::CheckWiring(parts); }
     // A run without a finger taps START itself.
     void HeadlessTap() {
         if (env.tapStart)
@@ -280,10 +299,14 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"manager", &SceneBuild::GameManager},
     {"board", &SceneBuild::Board},
     {"paddle", &SceneBuild::Paddle},
+    {"weapons and shields", &SceneBuild::Weapons},
     {"balls", &SceneBuild::Balls},
     {"crystals", &SceneBuild::Crystals},
+    {"hazards", &SceneBuild::Hazards},
+    {"bonuses", &SceneBuild::Bonuses},
     {"progress", &SceneBuild::Progress},
     {"flow", &SceneBuild::Flow},
+    {"boosts", &SceneBuild::Boosts},
     {"music", &SceneBuild::Music},
     {"backdrop", &SceneBuild::Backdrop},
     {"results", &SceneBuild::Results},
@@ -293,6 +316,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"start chain", &SceneBuild::StartChain},
     {"levels", &SceneBuild::Levels},
     {"headless tap", &SceneBuild::HeadlessTap},
+    {"wiring", &SceneBuild::CheckWiring},
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Manager.h"
+#include "game/play/Boost.h"
+#include "game/play/BoostTimer.h"
 #include "game/play/TouchpadUI.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/SegmentBar.h"
@@ -27,13 +29,14 @@ void GameplayMenu::Init() {
 }
 
 void GameplayMenu::MyUpdate() {
+    // The boosts' countdowns run as the boosts do (their tests drive them without a level shown).
+    StepBoostTimers();
     if (!obj || !obj->ActiveInHierarchy()) return;
     if (time < 1 && iconImage) {
         time = eng::math::Clamp(time + GetScene().time.deltaTime * iconFader, 0.0f, 1.0f);
         const float s = IconCurve(time);
         iconImage->GetObject().GetTransform().localScale = {s, s};
     }
-    // The boost countdown slots advance here once the boosts exist.
 }
 
 void GameplayMenu::SetTitle(const std::string& text) {
@@ -64,7 +67,7 @@ void GameplayMenu::ShowBossDeath(int j) {
 
 void GameplayMenu::SetupPlayerBar(int max) {
     if (player) player->Setup(max);
-    // The boost countdown slots are hidden here once the boosts exist.
+    for (BoostTimer* slot : timers) slot->GetObject().SetActive(false);
 }
 
 void GameplayMenu::AdjastPlayerBar(int val) {
@@ -100,9 +103,10 @@ void GameplayMenu::OpenPause(bool fon) {
     // The boss music fades instead in a boss fight once bosses exist.
     if (Manager::use) Manager::use->GetLoopStop();
     if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(true);
+    if (Boost::use && Boost::use->body) Boost::use->body->SetActive(false);
     if (pauseFon) pauseFon->SetActive(fon);
     if (Manager::use && Manager::use->touchpad) Manager::use->touchpad->Resume();
-    // The boost menu's body hides and the settings refresh here once they exist.
+    // The settings refresh here once they exist.
     if (pauseMenu) pauseMenu->SetActive(true);
 }
 
@@ -116,8 +120,8 @@ void GameplayMenu::Resume() {
 void GameplayMenu::ResumeCallback() {
     if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(false);
     Manager::Pause = false;
-    // The boosts' resume gives the clock back in the full game; until they exist it is done here.
     if (Manager::use) Manager::use->GetScene().time.timeScale = 1;
+    if (Boost::use) Boost::use->ClearResume();
 }
 
 void GameplayMenu::ResumeApp(int) {

@@ -15,6 +15,8 @@ class Object;
 class Slider;
 class Text;
 }  // namespace eng
+class BoostComp;
+class BoostTimer;
 class SegmentBar;
 
 class GameplayMenu : public eng::Component {
@@ -39,8 +41,18 @@ public:
     eng::Button* leave = nullptr;
     float time = 1;  // crystal icon pulse, 0..1; 1 = no pulse
     int countCurr = 0;
+    std::vector<BoostTimer*> timers;  // the countdown slots of timed boosts
+
+    // A boost was chosen in the boost menu: it starts, and a timed one takes a countdown slot.
+    void ClickBoost(BoostComp& comp);
+    // Starts (1) or ends (0) the effect of a boost.
+    void ActiveBoost(BoostComp& comp, int value);
+    // Every slot freed without ending its boost (paddle death, level lost or won).
+    void ClearTimers();
+    void StepBoostTimers();
 
     void Init();
+    // The per-frame step: the crystal icon's pulse and the boosts' countdowns.
     void MyUpdate();
     void SetTitle(const std::string& text);
     void SwitchMode(bool isBoss);

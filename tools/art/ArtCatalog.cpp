@@ -9,9 +9,13 @@ SpriteSet BuildAll() {
     AddSpecialBlocks(set);
     AddAnimatedBlocks(set);
     AddItems(set);
+    AddTurrets(set);
+    AddBonuses(set);
     AddBall(set);
     AddPaddle(set);
     AddPaddleGear(set);
+    AddWeapons(set);
+    AddBoosts(set);
     AddTouch(set);
     AddHitEffects(set);
     AddBlastEffects(set);

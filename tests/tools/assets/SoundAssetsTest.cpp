@@ -81,6 +81,7 @@ TEST(SoundAssets, ManifestNamesEverySoundTheGamePlays) {
     for (const auto& s : m.at("music")) EXPECT_TRUE(music.insert(s.at("name")).second) << s["name"];
     for (const char* n : {"paddle_hit", "wall_hit", "block_hit", "blast", "lootbox_blast", "swarm_release",
                           "bonus_positive", "bonus_negative", "menu_open", "access_denied", "countdown_tick",
+                          "turel_shot", "turel_explosion", "vortex_in", "vortex_out",
                           "level_win", "level_lose", "star_1", "star_2", "star_3"})
         EXPECT_TRUE(sounds.count(n)) << "missing sound " << n;
     for (const char* n : {"menu", "gameplay", "boss"}) EXPECT_TRUE(music.count(n)) << "missing music " << n;
@@ -100,8 +101,12 @@ TEST(SoundAssets, EffectsAreValidWavsLevelledWithoutClipping) {
         }
         EXPECT_EQ(atFullScale, 0) << file << " clips";
         EXPECT_GT(PeakDb(peak / 32768.0), -3.0) << file << " is not levelled";
-        // One-shots end in silence, so they never click when cut off.
-        EXPECT_LT(std::abs(pcm.samples.back()), 200) << file << " ends abruptly";
+        // One-shots end in silence, so they never click when cut off; a loop ends where it
+        // begins, so it never clicks when it comes round.
+        if (s.at("name").get<std::string>().ends_with("_loop"))
+            EXPECT_LT(std::abs(pcm.samples.back() - pcm.samples.front()), 800) << file << " has a seam";
+        else
+            EXPECT_LT(std::abs(pcm.samples.back()), 200) << file << " ends abruptly";
     }
 }
 
