@@ -21,6 +21,7 @@
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/MoveBackground.h"
+#include "game/ui/Parallax.h"
 
 // The order of start-up. Subsystems not in the game yet are missing from it; each joins at the
 // place its comment marks when it is built.
@@ -31,7 +32,9 @@ const Manager::Step Manager::initSteps[] = {
     {"Platform", &Manager::InitPlatform},
     // UpgradeManager
     {"GameParam", &Manager::InitGameParam},
-    // Journal, Settings, Parallax, Shop
+    // Journal, Settings
+    {"Parallax", &Manager::InitParallax},
+    // Shop
     {"MenuCat", &Manager::InitMenuCat},
     {"lose flash colour", &Manager::HideLoseFlash},
     {"templates", &Manager::LoadTemplates},
@@ -66,7 +69,8 @@ const Manager::Step Manager::frameSteps[] = {
     // SwarmManager
     {"GameplayMenu", &Manager::UpdateGameplayMenu},
     {"LocationManager", &Manager::UpdateLocationManager},
-    // Settings, Parallax
+    // Settings
+    {"Parallax", &Manager::UpdateParallax},
     {"Defence", &Manager::UpdateDefence},
     // BossManager, Roulette
     {"lose flash", &Manager::LoseFlash},
@@ -137,6 +141,14 @@ void Manager::InitMainMenu() {
 
 void Manager::InitMoveBackground() {
     if (moveBackground) moveBackground->Init();
+}
+
+void Manager::InitParallax() {
+    if (parallax) parallax->Init();
+}
+
+void Manager::UpdateParallax() {
+    if (parallax) parallax->MyUpdate();
 }
 
 void Manager::ClearBackgroundFader() {

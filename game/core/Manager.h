@@ -58,6 +58,7 @@ class LocationManager;
 class Background;
 class LoseMenu;
 class MoveBackground;
+class Parallax;
 class MainMenu;
 class MenuCat;
 class WinMenu;
@@ -127,6 +128,7 @@ public:
     LoseMenu* loseMenu = nullptr;
     Background* background = nullptr;  // none in logic-only scenes
     MoveBackground* moveBackground = nullptr;
+    Parallax* parallax = nullptr;  // none in logic-only scenes
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;                // sprites of the templates
@@ -279,6 +281,7 @@ private:
     void InitMenuCat();
     void InitMainMenu();
     void InitMoveBackground();
+    void InitParallax();
     void ClearBackgroundFader();
     void InitPowerField();
     void InitBoost();
@@ -300,6 +303,7 @@ private:
     void UpdateGameplayMenu();
     void UpdateDefence();
     void UpdateMoveBackground();
+    void UpdateParallax();
     void UpdateLocationManager();
     void LoseFlash();
     void WinTest();

@@ -34,6 +34,7 @@
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/Parallax.h"
 #include "game/ui/WinMenu.h"
 
 namespace {
@@ -56,7 +57,8 @@ void Manager::NewGame() {
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
     bonus->Clear();
-    // The boss bar, swarm and parallax are reset here with their subsystems.
+    // The boss bar and the swarm are reset here with their subsystems.
+    if (parallax) parallax->ResetParallax();
     loseMenu->NewGame();
     defence->Clear();
     ballManager->ResetBalls(false);

@@ -2,21 +2,27 @@
 
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/scene/AnimatorAssets.h"
 #include "game/scene/BackdropComposite.h"
 #include "game/scene/DrawOrders.h"
 #include "game/ui/BackdropCover.h"
 #include "game/ui/Background.h"
 #include "game/ui/MoveBackground.h"
+#include "game/ui/Parallax.h"
 
 namespace {
 
 constexpr eng::Vec2 CoverSize{10, 22.25f};    // the backdrops' painted size
 constexpr int StarColumns = 3, StarRows = 6;  // tiles of 4 x 4 units over a little more than that
 constexpr float StarSpeed = 0.02f;            // near-star periods per second: one every 50 s
+// The near stars drift against the anchor, within a circle of half a unit; the follow is
+// immediate at 60 frames a second (speed x step / index reaches 1).
+constexpr float ParallaxSpeed = 60, ParallaxOffset = 1;
 
 eng::SpriteRenderer& Layer(eng::Scene& scene, eng::Transform& parent, const char* name,
                            const eng::Sprite* sprite, int order) {
@@ -71,7 +77,7 @@ eng::Transform* StarStrip(eng::Scene& scene, eng::Transform& parent, const eng::
 
 }  // namespace
 
-BackdropParts BackdropScene::Build(eng::Scene& scene, eng::Camera* camera) {
+BackdropParts BackdropScene::Build(eng::Scene& scene, eng::Camera* camera, const eng::Assets* assets) {
     BackdropParts parts;
     auto* render = scene.GetSystem<eng::RenderSystem>();
     if (!camera || !render || !render->Atlas().Find("backdrop_gameplay")) return parts;
@@ -89,10 +95,21 @@ BackdropParts BackdropScene::Build(eng::Scene& scene, eng::Camera* camera) {
     background->FaderClear();
     parts.background = background;
 
+    auto* parallax = root.AddComponent<Parallax>();
+    parallax->obj = &root;
+    parallax->speed = ParallaxSpeed;
+    parallax->offset = ParallaxOffset;
+    parallax->flow = &scene.CreateObject("Flow", &root.GetTransform()).GetTransform();
+    parallax->animator = root.AddComponent<eng::Animator>();
+    parallax->animator->SetController(AnimatorAssets::Load(assets, "ParallaxFlow"));
+    eng::Object& near = scene.CreateObject("ParallaxNear", &root.GetTransform());
+    parallax->comps.push_back({&near.GetTransform(), 1, -1, {}});
+    parts.parallax = parallax;
+
     auto* move = root.AddComponent<MoveBackground>();
     float period = 0;
     if (eng::Transform* strip =
-            StarStrip(scene, root.GetTransform(), render->Atlas().Find("backdrop_stars_near_strip"), period))
+            StarStrip(scene, near.GetTransform(), render->Atlas().Find("backdrop_stars_near_strip"), period))
         move->targets.push_back({BackgroundMode::moveY, strip, StarSpeed, period, {}});
     parts.moveBackground = move;
 

@@ -23,6 +23,7 @@
 #include "game/ui/MenuCat.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MoveBackground.h"
+#include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/Responsive2D.h"
 
@@ -61,4 +62,5 @@ void GameScene::ResetClassState() {
     PreGameMenu::levelName.clear();
     Background::use = nullptr;
     MoveBackground::speedOffset = 1;
+    Parallax::use = nullptr;
 }

@@ -162,10 +162,12 @@ struct SceneBuild {
     void Boosts() { BoostScene::Build(scene, env, *parts.manager); }
     void Music() { MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets); }
     void Backdrop() {
-        BackdropParts backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr);
+        BackdropParts backdrop =
+            BackdropScene::Build(scene, render ? render->mainCamera : nullptr, env.assets);
         parts.backdrop = backdrop.cover;
         parts.manager->background = backdrop.background;
         parts.manager->moveBackground = backdrop.moveBackground;
+        parts.manager->parallax = backdrop.parallax;
     }
     // The win and lose screens lie over the HUD.
     void Results() {

@@ -259,6 +259,7 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
         Wiring::Require(parts.backdrop, "the backdrop");
         Wiring::Require(manager.background, "Manager.background");
         Wiring::Require(manager.moveBackground, "Manager.moveBackground");
+        Wiring::Require(manager.parallax, "Manager.parallax");
     }
     CheckManager(manager);
     CheckScreens(parts);

@@ -11,6 +11,7 @@
 #include "game/ui/Background.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MoveBackground.h"
+#include "game/ui/Parallax.h"
 
 namespace {
 
@@ -130,6 +131,42 @@ TEST_F(BackgroundTest, TheWorldIsDrawnOnlyUnderTheScreensThatShowIt) {
     MenuManager::ActiveMenu("Nowhere");
     EXPECT_FALSE(loading.ActiveSelf() || main.ActiveSelf() || gameplay.ActiveSelf());
     EXPECT_FALSE(camera->Enabled());
+}
+
+TEST_F(BackgroundTest, ParallaxLayersFollowTheAnchorByDepthWithinTheirCircles) {
+    eng::Object& root = scene.CreateObject("Parallax");
+    auto* parallax = root.AddComponent<Parallax>();
+    parallax->obj = &root;
+    parallax->speed = 60;  // at 60 frames a second a layer of index 1 follows at once
+    parallax->flow = &scene.CreateObject("Flow", &root.GetTransform()).GetTransform();
+    eng::Transform& near = scene.CreateObject("Near", &root.GetTransform()).GetTransform();
+    eng::Transform& deep = scene.CreateObject("Deep", &root.GetTransform()).GetTransform();
+    near.localPosition = {1, 1};
+    parallax->comps = {{&near, 1, -1, {}}, {&deep, 2, 1, {}}};
+    parallax->Init();
+    Frames(1);  // a real time step for the follow
+
+    parallax->flow->localPosition = {0.5f, 0};
+    parallax->MyUpdate();
+    EXPECT_NEAR(near.localPosition.x, 0.5f, 1e-4f) << "index 1 against the anchor, one for one";
+    EXPECT_NEAR(deep.localPosition.x, 0.25f, 1e-4f) << "index 2 with it, half as fast";
+    // Far away the layers stop on their circles: radius offset / (2 index), 5 and 2.5.
+    parallax->flow->localPosition = {40, 0};
+    parallax->MyUpdate();
+    EXPECT_NEAR((near.localPosition - eng::Vec2{1, 1}).Length(), 5, 1e-3f);
+    EXPECT_NEAR(deep.localPosition.Length(), 2.5f, 1e-3f);
+    // Nothing moves while its object is off; a reset puts everything back at rest.
+    root.SetActive(false);
+    const eng::Vec2 held = near.localPosition;
+    parallax->flow->localPosition = {-40, 0};
+    parallax->MyUpdate();
+    EXPECT_EQ(near.localPosition, held);
+    root.SetActive(true);
+    parallax->ResetParallax();
+    EXPECT_EQ(near.localPosition, (eng::Vec2{1, 1}));
+    EXPECT_EQ(deep.localPosition, (eng::Vec2{0, 0}));
+    EXPECT_EQ(parallax->flow->localPosition, (eng::Vec2{0, 0}));
+    Parallax::use = nullptr;
 }
 
 }  // namespace

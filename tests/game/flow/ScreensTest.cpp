@@ -4,6 +4,7 @@
 
 #include "PlayFixture.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -22,6 +23,8 @@
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/MenuHeader.h"
+#include "game/ui/MoveBackground.h"
+#include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/WinMenu.h"
 
@@ -226,6 +229,9 @@ TEST_F(ScreensTest, PauseResumesAfterTheCountdownOrLeavesToTheMap) {
     WriteLevel(1, {"block_red", "block_red"});
     ASSERT_NO_FATAL_FAILURE(OpenFromMap(1));
     ASSERT_NO_FATAL_FAILURE(PlayFromWindow());
+    // Behind the board the parallax's anchor drifts (its idle animation runs) and the stars scroll.
+    EXPECT_NE(manager->parallax->flow->localPosition, (eng::Vec2{0, 0}));
+    EXPECT_NE(manager->moveBackground->offset, 0);
     Tap(*Hud().pauseButton);
     ASSERT_TRUE(Hud().pauseMenu->ActiveSelf());
     EXPECT_TRUE(Manager::Pause);

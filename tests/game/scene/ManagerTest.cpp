@@ -26,7 +26,7 @@ using ManagerTest = SceneFixture;
 
 TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::InitSteps()),
-              (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam", "MenuCat",
+              (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam", "Parallax", "MenuCat",
                                         "lose flash colour", "templates", "GameplayMenu", "BallManager",
                                         "MoveBackground", "Bonus", "EffectPool", "PowerField", "LocationManager",
                                         "MainMenu", "Boost", "Defence", "paddle locked", "Background fader",
@@ -34,7 +34,7 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::FrameSteps()),
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
                                         "BallManager", "MoveBackground", "Bonus", "EffectPool", "GameplayMenu",
-                                        "LocationManager", "Defence", "lose flash", "win test"}));
+                                        "LocationManager", "Parallax", "Defence", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);
