@@ -1,9 +1,9 @@
 // The whole game frame on a busy level: a full board of mixed block kinds, the three kinds of
 // turret along the top, two bonuses falling and five balls in play, steered by the autoplay. Once
-// without drawing (frame loop, physics, effects) and once drawn into the headless target. Every few seconds of play the level is set up again (outside
-// the timing), so the board stays full. The "Firing" pair does the same with the paddle's laser
-// and twin guns firing without a break. Then the menu screens drawn, for
-// comparison with a drawn game frame: the map, a location's level grid and the pre-level window.
+// without drawing (frame loop, physics, effects) and once drawn into the headless target. Every few
+// seconds of play the level is set up again (outside the timing), so the board stays full. The
+// "Firing" pair does the same with the paddle's laser and twin guns firing without a break. Then the menu screens drawn,
+// for comparison with a drawn game frame: the map, a location's level grid and the pre-level window.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -32,7 +32,9 @@
 #include "game/progress/LocationManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/WinMenu.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/GameplayMenu.h"
 #include "tests/support/HeadlessGame.h"
 
 // Every allocation of the program is counted, so the figures show what a frame allocates.
@@ -70,6 +72,7 @@ struct Game {
     GameSceneParts* parts_ = nullptr;
     std::unique_ptr<eng::Scene>& scene = harness.scene;
     Manager* manager = nullptr;
+    eng::Object* mainScreen = nullptr;
 
     explicit Game(bool drawing) {
         eng::Log::SetQuiet(true);
@@ -78,6 +81,7 @@ struct Game {
         GameSceneParts& parts = harness.Build(7, drawing);
     parts_ = &parts;
         manager = parts.manager;
+        mainScreen = parts.mainScreen;
         // The pack unpacks on a worker thread.
         for (int i = 0; i < 30000 && !(Loader::complete && Manager::use); ++i) {
             scene->RunFrame(Step);
@@ -101,7 +105,8 @@ struct Game {
             map.blocks[i].id = Kinds[(i * 7 + i / 11) % std::size(Kinds)];
         // Each turret covers two columns and two rows from its anchor on the top row.
         const int w = manager->gridWidth;
-        for (auto [x, name] : {std::pair{0, "item_turel"}, std::pair{4, "item_vortex"}, std::pair{9, "item_generator"}})
+        for (auto [x, name] :
+             {std::pair{0, "item_turel"}, std::pair{4, "item_vortex"}, std::pair{9, "item_generator"}})
             for (int dy = 0; dy < 2; ++dy)
                 for (int dx = 0; dx < 2; ++dx)
                     map.blocks[static_cast<size_t>(dy * w + x + dx)].id = dx == 0 && dy == 0 ? name : "";
@@ -116,7 +121,8 @@ struct Game {
         if (BallManager::use) BallManager::use->Multi(4);
         // Two bonuses on their way down (made once, then reused from the pool).
         Bonus& bonus = *Bonus::use;
-        for (auto [mode, x] : {std::pair{BonusMode::MedKit, -2.0f}, std::pair{BonusMode::MaxPlatform, 2.0f}}) {
+        for (auto [mode, x] :
+             {std::pair{BonusMode::MedKit, -2.0f}, std::pair{BonusMode::MaxPlatform, 2.0f}}) {
             BonusComp* b = bonus.GetBonus(mode);
             if (!b && bonus.GetBonusInst(mode)) {
                 b = BonusComp::Instantiate(*bonus.GetBonusInst(mode));
@@ -131,6 +137,14 @@ struct Game {
     }
 };
 
+// What is on screen over (or instead of) the busy board.
+enum class Over { Nothing, WinScreen, MainScreen };
+
+void Show(Game& game, Over over) {
+    if (over == Over::WinScreen) game.parts_->win->menu->SetActive(true);
+    if (over == Over::MainScreen && game.mainScreen) game.mainScreen->SetActive(true);
+}
+
 // With `weapons` the paddle's laser and its guns fire all the time: a new burst starts as soon
 // as the last has ended.
 void KeepFiring() {
@@ -140,15 +154,17 @@ void KeepFiring() {
     if (!paddle->isGun) paddle->GunSet();
 }
 
-void Run(benchmark::State& state, bool drawing, bool weapons = false) {
+void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over = Over::Nothing) {
     Game game(drawing);
     int frames = 0;
     game.Setup();
+    Show(game, over);
     long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0;
     for (auto _ : state) {
         if (frames == FramesPerSetup) {
             state.PauseTiming();
             game.Setup();
+            Show(game, over);
             frames = 0;
             state.ResumeTiming();
         }
@@ -199,6 +215,14 @@ BENCHMARK(GameFrameFiringNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void GameFrameFiringDrawn(benchmark::State& state) { Run(state, true, true); }
 BENCHMARK(GameFrameFiringDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+// The win screen over the board, and the main screen (which hides the board): each should
+// cost no more than a play frame.
+void WinScreenFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::WinScreen); }
+BENCHMARK(WinScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void MainScreenFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::MainScreen); }
+BENCHMARK(MainScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 }  // namespace
 

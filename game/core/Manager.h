@@ -21,6 +21,7 @@
 #include "game/core/BossType.h"
 #include "game/core/LevelMap.h"
 #include "game/core/LevelTemplates.h"
+#include "game/core/VortexPoint.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
 
 namespace eng {
@@ -62,6 +63,7 @@ class Parallax;
 class MainMenu;
 class MenuCat;
 class WinMenu;
+class AppNotificationsMenegar;
 namespace eng {
 class Analytics;
 class Object;
@@ -129,6 +131,7 @@ public:
     Background* background = nullptr;  // none in logic-only scenes
     MoveBackground* moveBackground = nullptr;
     Parallax* parallax = nullptr;  // none in logic-only scenes
+    AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;                // sprites of the templates
@@ -262,6 +265,10 @@ private:
 
     static const Step initSteps[];
     static const Step frameSteps[];
+    // Working lists of the cell searches that run during play (vortices, generators, a ball
+    // dropped by a vortex): they keep their room, so a search allocates only the first time.
+    std::vector<Block*> cellScratch_;
+    std::vector<VortexPoint> spotScratch_;
 
     // Init steps.
     void PublishUse();
@@ -283,6 +290,7 @@ private:
     void InitMoveBackground();
     void InitParallax();
     void ClearBackgroundFader();
+    void InitAppNotifications();
     void InitPowerField();
     void InitBoost();
     void InitDefence();

@@ -16,6 +16,7 @@
 #include "game/play/BallManager.h"
 #include "game/play/Platform.h"
 #include "game/play/TouchpadUI.h"
+#include "game/play/TurelBullet.h"
 
 namespace {
 
@@ -91,7 +92,10 @@ void AutoPlay::SteerStep(const Platform& platform) {
     const eng::Vec2 paddle = platform.parent->Position();
     float x = paddle.x;
     const Ball* first = nullptr;
+    landingTime = 1e30f;
     if (LandingX(platform, x, first)) {
+        if (first && first->body && first->body->Velocity().y < 0)
+            landingTime = (first->Position().y - paddle.y) / -first->body->Velocity().y;
         // A new fall: meet it somewhere else on the paddle, so the bounces vary.
         if (first != target_) {
             target_ = first;
@@ -103,8 +107,37 @@ void AutoPlay::SteerStep(const Platform& platform) {
     } else {
         target_ = nullptr;
     }
+    // A bullet due first: step aside by a paddle's width, to the side with more room.
+    float hitX = 0;
+    if (IncomingX(platform, x, hitX)) {
+        const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
+        const eng::Bounds view = camera->ViewBounds();
+        const float away = half * 2 + 0.3f;
+        x = hitX - view.center.x > 0 ? hitX - away : hitX + away;
+    }
     // Mirrored steering puts the paddle where the finger is not.
     MoveTo({x * static_cast<float>(platform.reverse), paddle.y});
+}
+
+bool AutoPlay::IncomingX(const Platform& platform, float x, float& hitX) const {
+    const Manager* m = Manager::use;
+    if (!m) return false;
+    const float paddleY = platform.parent->Position().y;
+    const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
+    float soonest = std::fmin(dodgeWindow, landingTime);
+    bool found = false;
+    for (const TurelBullet* b : m->turelBullets) {
+        if (!b->Flying() || b->IsVortex || !b->body) continue;
+        const eng::Vec2 p = b->parent->Position(), v = b->body->Velocity();
+        if (v.y >= -0.01f || p.y < paddleY) continue;
+        const float t = (p.y - paddleY) / -v.y;
+        const float at = p.x + v.x * t;
+        if (t >= soonest || std::fabs(at - x) > half + 0.3f) continue;
+        soonest = t;
+        hitX = at;
+        found = true;
+    }
+    return found;
 }
 
 bool AutoPlay::LandingX(const Platform& platform, float& x, const Ball*& first) const {

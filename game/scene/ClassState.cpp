@@ -17,6 +17,9 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/GameScene.h"
+#include "game/services/ADSControl.h"
+#include "game/services/Dev.h"
+#include "game/services/NPAConsent.h"
 #include "game/ui/Background.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainMenu.h"
@@ -63,4 +66,8 @@ void GameScene::ResetClassState() {
     Background::use = nullptr;
     MoveBackground::speedOffset = 1;
     Parallax::use = nullptr;
+    // Services.
+    ADSControl::_inst = nullptr;
+    NPAConsent::use = nullptr;
+    Dev::ResetClassState();
 }

@@ -50,9 +50,12 @@
 #include "game/scene/ResultScene.h"
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/scene/ServicesScene.h"
 #include "game/scene/ShieldScene.h"
 #include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
+#include "game/services/Dev.h"
+#include "game/services/NPAConsent.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
@@ -87,7 +90,7 @@ Manager* BuildManager(eng::Scene& scene, const GameEnvironment& env, EffectPool*
     manager->preferences = env.preferences;
     manager->assets = env.assets;
     manager->resources = env.resources;
-    manager->privateFolder = env.storage ? env.storage->PrivateFolder() : std::string(".");
+    manager->privateFolder = env.storage->PrivateFolder();
     // The lose flash covers the whole screen above the playfield.
     eng::Object& dead = scene.CreateObject("Dead", &o.GetTransform());
     manager->dead = dead.AddComponent<eng::SpriteRenderer>();
@@ -120,15 +123,21 @@ struct SceneBuild {
 
     // The engine systems, the sprites and fonts, the profile's store and clock.
     void Systems() {
+        // The facilities every run has (the app's own or the harness's); the others may be absent.
+        Wiring::Require(env.storage, "GameEnvironment.storage");
+        Wiring::Require(env.preferences, "GameEnvironment.preferences");
+        Wiring::Require(env.assets, "GameEnvironment.assets");
+        Wiring::Require(env.resources, "GameEnvironment.resources");
         SceneSystems::Add(scene, env);
         render = scene.GetSystem<eng::RenderSystem>();
         if (env.display &&
-            !render->Atlas().Load(env.display->Renderer(), env.assets ? env.assets->Folder() : "."))
+            !render->Atlas().Load(env.display->Renderer(), env.assets->Folder()))
             eng::Log::Warning("tessaron: running without sprites");
         ScreenWidgets::Font(scene, env, "regular");
         ScreenWidgets::Font(scene, env, "bold");
         GameGPS::Attach(env.preferences, &scene.time);
         gameServices = env.services ? env.services->gameServices.get() : nullptr;
+        GameGPS::AttachCloud(gameServices, env.services ? env.services->savedGames.get() : nullptr);
     }
     void Camera() {
         BuildCamera(scene, render);
@@ -204,6 +213,27 @@ struct SceneBuild {
         parts.menus->menu = {loading.menu, parts.mainScreen, parts.flow.gameplayMenu->obj};
         parts.menus->camera = render ? render->mainCamera : nullptr;
     }
+    // Adverts, the consent question, the reminder and the developer console. The console starts a
+    // level at once (developer mode is set right after the level's reset) with the screens in
+    // front of the board hidden; they come back if it cannot be played.
+    void Services() {
+        eng::Object* loadingObject = parts.loadingScreen;
+        eng::Object* mainObject = parts.mainScreen;
+        Manager* manager = parts.manager;
+        auto loadLevel = [loadingObject, mainObject, manager](int lvl, int loc) {
+            const bool shown[2] = {loadingObject->ActiveSelf(), mainObject->ActiveSelf()};
+            loadingObject->SetActive(false);
+            mainObject->SetActive(false);
+            if (manager->Load(lvl, loc)) return true;
+            loadingObject->SetActive(shown[0]);
+            mainObject->SetActive(shown[1]);
+            return false;
+        };
+        parts.services = ServicesScene::Build(
+            scene, env,
+            Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
+            *manager, std::move(loadLevel));
+    }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
         levelPack = scene.CreateObject("LevelPack").AddComponent<LevelPackLoader>();
@@ -211,10 +241,10 @@ struct SceneBuild {
         eng::Slider* loadingSlider = loading.slider;
         eng::Text* barInfo = loading.barInfo;
         LevelPackLoader::Setup pack;
-        pack.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
+        pack.ppath = env.storage->PrivateFolder();
         pack.versionUrl = settings::LevelPackVersionUrl;
         pack.packUrl = settings::LevelPackUrl;
-        pack.assetsFolder = env.assets ? env.assets->Folder() : std::string();
+        pack.assetsFolder = env.assets->Folder();
         pack.web = env.web;
         pack.preferences = env.preferences;
         pack.gridWidth = BoardScene::GridWidth;
@@ -248,9 +278,13 @@ struct SceneBuild {
         setup.mainScreen = &Wiring::Require(parts.mainScreen, "Loader.mainScreen");
         setup.menus = &Wiring::Require(parts.menus, "Loader.menus");
         setup.responsive = &Wiring::Require(parts.flow.responsive, "Loader.responsive");
-        setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
+        setup.ppath = env.storage->PrivateFolder();
         setup.gameServices = gameServices;
         setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
+        Dev* console = parts.services.dev;
+        NPAConsent* consent = parts.services.consent;
+        setup.initConsole = [console] { console->Init(); };
+        setup.initConsent = [consent] { consent->Init(); };
         LevelPackLoader* pack = levelPack;
         setup.checkLevels = [pack](Loader& loader) {
             pack->SetOnComplete([&loader] { loader.GetWorker(); });
@@ -287,11 +321,12 @@ struct SceneBuild {
         }
     }
     void CheckWiring() { GameScene::CheckWiring(parts); }
-    // A run without a finger taps START itself.
+    // A run without a finger answers the consent question and taps START itself.
     void HeadlessTap() {
-        if (env.tapStart)
-            scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>()->button =
-                parts.startButton;
+        if (!env.tapStart) return;
+        auto* tap = scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>();
+        tap->button = parts.startButton;
+        tap->consent = parts.services.consentAccept;
     }
 };
 
@@ -313,6 +348,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"backdrop", &SceneBuild::Backdrop},
     {"results", &SceneBuild::Results},
     {"screens", &SceneBuild::Screens},
+    {"services", &SceneBuild::Services},
     {"level pack", &SceneBuild::LevelPack},
     {"loader", &SceneBuild::StartLoader},
     {"start chain", &SceneBuild::StartChain},

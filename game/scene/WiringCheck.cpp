@@ -4,6 +4,8 @@
 // no sprites to draw with (the clips and sprites found in the atlas), a sound file missing.
 // A builder that sets a new reference adds it here.
 #include "engine/core/Object.h"
+#include "game/core/BlockComp.h"
+#include "game/core/DangerAnimBord.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
@@ -23,6 +25,7 @@
 #include "game/play/TurelLooks.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Wiring.h"
+#include "game/services/Dev.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
@@ -50,7 +53,13 @@ void CheckManager(const Manager& m) {
     Wiring::Require(m.bulletRadioactiv, "Manager.bulletRadioactiv");
     Wiring::Require(m._camera, "Manager._camera");
     Wiring::Require(m.mapParent, "Manager.mapParent");
-    Wiring::Require(m.toPool, "Manager.toPool");
+    const BlockComp& block = Wiring::Require(m.toPool, "Manager.toPool");
+    Wiring::Require(block.obj, "BlockComp.obj");
+    Wiring::Require(block.coll, "BlockComp.coll");
+    Wiring::Require(block.body, "BlockComp.body");
+    Wiring::Require(block.hover, "BlockComp.hover");
+    Wiring::Require(block.add, "BlockComp.add");
+    Wiring::Require(block.toAnim, "BlockComp.toAnim");
     Wiring::Require(m.toItem, "Manager.toItem");
     Wiring::Require(m.templatesParent, "Manager.templatesParent");
     Wiring::Require(m.crystallTemplate, "Manager.crystallTemplate");
@@ -141,6 +150,7 @@ void CheckPaddle(const Platform& p) {
     Wiring::Require(p.touchpad->camera, "TouchpadUI.camera");
     Wiring::Require(p.touchpad->animator, "TouchpadUI.animator");
     Wiring::Require(p.touchpad->animations, "TouchpadUI.animations");
+    Wiring::Require(p.touchpad->coll, "TouchpadUI.coll");
 }
 
 void CheckBalls(const BallManager& m) {
@@ -250,7 +260,10 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
     Wiring::Require(parts.flow.gameTimer, "GameTimer");
     Wiring::Require(parts.flow.startTimer, "StartTimer");
     Wiring::Require(parts.flow.startTimer->obj, "StartTimer.obj");
+    Wiring::Require(parts.flow.startTimer->animator, "StartTimer.animator");
     Wiring::Require(parts.flow.dangerAnimBord, "DangerAnimBord");
+    Wiring::Require(parts.flow.dangerAnimBord->obj, "DangerAnimBord.obj");
+    Wiring::Require(parts.flow.dangerAnimBord->animator, "DangerAnimBord.animator");
     Wiring::Require(parts.flow.responsive, "Responsive2D");
     Wiring::Require(parts.flow.responsive->manager, "Responsive2D.manager");
     const Manager& manager = Wiring::Require(parts.manager, "the game manager");
@@ -273,4 +286,15 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
     CheckWeapons(*manager.platform);
     CheckShields(*manager.defence, *manager.powerField);
     CheckBoosts(*manager.boost, *manager.gameplayMenu);
+    Wiring::Require(parts.services.ads, "ADSControl");
+    Wiring::Require(parts.services.consent, "NPAConsent");
+    Wiring::Require(parts.services.consentAccept, "NPAConsent's confirm button");
+    Wiring::Require(parts.services.notifications, "AppNotificationsMenegar");
+    Wiring::Require(manager.appNotifications, "Manager.appNotifications");
+    const Dev& dev = Wiring::Require(parts.services.dev, "Dev");
+    Wiring::Require(dev.logger, "Dev.logger");
+    Wiring::Require(dev.input, "Dev.input");
+    Wiring::Require(dev.load, "Dev.load");
+    Wiring::Require(dev.dropdown, "Dev.dropdown");
+    Wiring::Require(parts.services.devSpot, "DevModeActive");
 }

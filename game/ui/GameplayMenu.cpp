@@ -53,7 +53,7 @@ void GameplayMenu::SwitchMode(bool isBoss) {
 
 void GameplayMenu::SetupMoney(int j) {
     countCurr = j;
-    if (money) money->SetText(std::to_string(j) + "/10");
+    money->SetText(std::to_string(j) + "/10");
 }
 
 void GameplayMenu::ShowMoney(int j) {
@@ -66,12 +66,12 @@ void GameplayMenu::ShowBossDeath(int j) {
 }
 
 void GameplayMenu::SetupPlayerBar(int max) {
-    if (player) player->Setup(max);
+    player->Setup(max);
     for (BoostTimer* slot : timers) slot->GetObject().SetActive(false);
 }
 
 void GameplayMenu::AdjastPlayerBar(int val) {
-    if (player) player->Adjast(val);
+    player->Adjast(val);
 }
 
 void GameplayMenu::SetupBossBar(float current, float max) {
@@ -90,7 +90,7 @@ void GameplayMenu::Balls(int j) {
 }
 
 void GameplayMenu::Clear() {
-    if (pauseMenu) pauseMenu->SetActive(false);
+    pauseMenu->SetActive(false);
 }
 
 void GameplayMenu::ClickPause() {

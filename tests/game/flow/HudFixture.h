@@ -47,6 +47,10 @@ protected:
         }
         bar->marker = &eng::UiBuilder::CreateRect(barRect, "Marker");
         hud->player = bar;
+        // The rest of the HUD the menu drives, bare: the crystal counter and the pause.
+        hud->crisIco = &eng::UiBuilder::CreateRect(root, "CrystalIcon").GetObject();
+        hud->money = &eng::UiBuilder::CreateText(root, "Crystals", "", nullptr, 20);
+        hud->pauseMenu = &eng::UiBuilder::CreateRect(root, "Pause").GetObject();
         hud->Init();
     }
     void TearDown() override {

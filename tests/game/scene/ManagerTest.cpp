@@ -30,7 +30,7 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                         "lose flash colour", "templates", "GameplayMenu", "BallManager",
                                         "MoveBackground", "Bonus", "EffectPool", "PowerField", "LocationManager",
                                         "MainMenu", "Boost", "Defence", "paddle locked", "Background fader",
-                                        "GameTimer", "rate counter", "IsInitialized"}));
+                                        "AppNotificationsMenegar", "GameTimer", "rate counter", "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()),
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
                                         "BallManager", "MoveBackground", "Bonus", "EffectPool", "GameplayMenu",

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/play/Boost.h"
@@ -66,6 +67,11 @@ TEST_F(BoostTest, AFreshProfileHoldsThreeOfEachAndTheStacksAreClampedAndSaved) {
     EXPECT_EQ(GameGPS::GetInt("Boost_Medkit", -1), 4);
     EXPECT_EQ(GameGPS::GetInt("Boost_BallShild", -1), 4);
     EXPECT_EQ(GameGPS::GetInt("Boost_PlayerShild", -1), 4);
+    // What the profile holds is what the next start shows.
+    GameGPS::SetInt("Boost_Laser", 7);
+    boost().Init();
+    EXPECT_EQ(laser.count, 7);
+    EXPECT_EQ(laser.counter->text, "7");
 }
 
 TEST_F(BoostTest, EachBoostSpendsOneAndStartsItsEffect) {
@@ -141,6 +147,8 @@ TEST_F(BoostTest, TheShieldsStopWhatTheyShouldAndNothingElse) {
     EXPECT_GT(up->Position().y, PaddlePos().y + 0.8f);
     EXPECT_GT(down->body->Velocity().y, 0) << "the barrier sends it back up";
     EXPECT_FALSE(down->Dead);
+    EXPECT_FALSE(Logged("no child at path") || Logged("has nothing that takes"))
+        << "the shields' clips animate what they name";
     // The level's end takes both away at once.
     manager->ToWin();
     EXPECT_FALSE(manager->defence->GetObject().ActiveSelf());
@@ -154,8 +162,21 @@ TEST_F(BoostTest, TheMenuSlowsTheGameToATenthAndTheFirstOpeningExplainsIt) {
     EXPECT_TRUE(platform->lockControls);
     ASSERT_TRUE(boost().fAQ->Showing()) << "the first opening on this device";
     EXPECT_EQ(TimeScale(), 0) << "time stands still under the panel";
-    for (size_t page = 0; page <= boost().fAQ->lists.size(); ++page) boost().fAQ->Click();
-    EXPECT_FALSE(boost().fAQ->Showing());
+    BoostFAQ& faq = *boost().fAQ;
+    EXPECT_FALSE(faq.sep->ActiveSelf()) << "the intro page";
+    EXPECT_TRUE(faq.iconStart->ActiveSelf());
+    EXPECT_EQ(faq.button->text, faq.nextLabel);
+    for (size_t page = 0; page < faq.lists.size(); ++page) {
+        faq.Click();
+        EXPECT_EQ(faq.title->text, faq.lists[page].title);
+        EXPECT_EQ(faq.ico->sprite, faq.lists[page].icon);
+        EXPECT_EQ(faq.button->text, page + 1 == faq.lists.size() ? faq.okLabel : faq.nextLabel);
+    }
+    EXPECT_TRUE(faq.sep->ActiveSelf());
+    EXPECT_FALSE(faq.iconStart->ActiveSelf());
+    EXPECT_EQ(TimeScale(), 0);
+    faq.Click();
+    EXPECT_FALSE(faq.Showing());
     EXPECT_FLOAT_EQ(TimeScale(), Boost::MenuTimeScale) << "the menu's slow motion comes back";
     EXPECT_EQ(game.prefs->GetInt(Boost::StartKey, 0), 1);
 
