@@ -31,6 +31,7 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/PreGameMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuManager.h"
@@ -192,8 +193,8 @@ void Manager::ToMain() {
 
 void Manager::Save() {
     GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer->Now()));
-    // The roulette's time and the pre-level window's advert counter ("ad_Couter") are written
-    // here once they exist.
+    // The roulette's time is written here once it exists.
+    GameGPS::SetInt("ad_Couter", PreGameMenu::ad_Couter);
     GameGPS::SetInt("locID", locID);
     GameGPS::SetInt("lvlID", lvlID);
     gameParam->Save();

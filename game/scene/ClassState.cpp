@@ -62,6 +62,7 @@ void GameScene::ResetClassState() {
     PreGameMenu::use = nullptr;
     PreGameMenu::locID = PreGameMenu::lvlID = 1;
     PreGameMenu::toGame = false;
+    PreGameMenu::ad_Couter = 0;
     PreGameMenu::levelName.clear();
     Background::use = nullptr;
     MoveBackground::speedOffset = 1;

@@ -7,6 +7,8 @@
 #include "game/ui/Background.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainMenu.h"
+#include "game/progress/GameGPS.h"
+#include "game/services/ADSControl.h"
 #include "game/ui/WinMenu.h"
 
 std::string PreGameMenu::LevelName(int loc, int lvl) {
@@ -15,6 +17,7 @@ std::string PreGameMenu::LevelName(int loc, int lvl) {
 
 void PreGameMenu::Init() {
     use = this;
+    ad_Couter = GameGPS::GetInt("ad_Couter", 0);
     if (menu) menu->SetActive(false);
 }
 
@@ -35,8 +38,18 @@ void PreGameMenu::Open(int loc, int lvl, bool bg) {
 }
 
 void PreGameMenu::Play() {
-    // The banner hides and every third start shows an interstitial here once adverts exist.
-    PlayLevel();
+    // An interstitial at the third start after the last one at the earliest; while none is ready
+    // the count goes on and the next start with one ready shows it.
+    ADSControl::HideBanner();
+    ++ad_Couter;
+    if (ad_Couter < StartsPerInterstitial || !ADSControl::IsInterstitialAdReady()) {
+        PlayLevel();
+        return;
+    }
+    ADSControl::ShowInterstitial([] {
+        if (use) use->PlayLevel();
+        ad_Couter = 0;
+    });
 }
 
 void PreGameMenu::PlayLevel() {

@@ -25,6 +25,9 @@ public:
     static inline int locID = 1, lvlID = 1;  // the level being opened
     static inline bool toGame = false;       // opened from the win screen
     static inline std::string levelName;     // lvl + (loc - 1) * 100
+    // Level starts since the last interstitial advert (profile "ad_Couter").
+    static inline int ad_Couter = 0;
+    static constexpr int StartsPerInterstitial = 3;
 
     eng::Object* menu = nullptr;  // the window
     eng::Object* fon = nullptr;   // the dimming backdrop

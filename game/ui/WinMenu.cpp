@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Manager.h"
 #include "game/progress/LocationManager.h"
+#include "game/services/ADSControl.h"
 #include "game/ui/Background.h"
 #include "game/ui/PreGameMenu.h"
 
@@ -95,7 +96,7 @@ eng::Routine WinMenu::Opening(WinMenu* self) {
 void WinMenu::IN() {
     opening_ = false;
     for (eng::Button* b : buttons) b->interactable = true;
-    // The banner advert shows at the top here once adverts exist.
+    ADSControl::ShowBanner(ADSControl::BannerAdsPositionCustom::Top);
 }
 
 void WinMenu::Combo(int i) {
@@ -120,8 +121,8 @@ void WinMenu::Replay() {
 }
 
 void WinMenu::Quit() {
-    // The banner hides here once adverts exist; after a boss fight the fade goes to the boss's
-    // backdrop and ends the fight once bosses exist.
+    ADSControl::HideBanner();
+    // After a boss fight the fade goes to the boss's backdrop and ends the fight once bosses exist.
     if (Background::use) Background::use->Fader(BackgroundType::Gameplay);
     if (LocationManager::use) LocationManager::use->AddWin();
     if (Manager::use) Manager::use->ToMain();
