@@ -31,11 +31,11 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
-#include "game/ui/PreGameMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/Parallax.h"
+#include "game/ui/PreGameMenu.h"
 #include "game/ui/WinMenu.h"
 
 namespace {

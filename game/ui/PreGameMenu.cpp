@@ -3,12 +3,12 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "game/core/Manager.h"
+#include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
+#include "game/services/ADSControl.h"
 #include "game/ui/Background.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainMenu.h"
-#include "game/progress/GameGPS.h"
-#include "game/services/ADSControl.h"
 #include "game/ui/WinMenu.h"
 
 std::string PreGameMenu::LevelName(int loc, int lvl) {
