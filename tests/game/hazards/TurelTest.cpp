@@ -81,6 +81,17 @@ TEST_F(TurelTest, TheRaisedShieldStopsTurretBulletsAndBlobs) {
     EXPECT_EQ(GameParam::HP, GameParam::MaxHP());
 }
 
+TEST_F(TurelTest, AGunWhoseRayMissesThePaddleNeverCountsTowardsAShot) {
+    Turel* t = PlaceTurel(0, 2, "item_turel");
+    StartLevel();
+    t->rotSpeed = 0;  // it keeps pointing straight down, past the paddle at the far right
+    platform->parent->SetPosition({3.5f, PaddlePos().y});
+    Frames(5 * 60);
+    EXPECT_EQ(t->timeout, 0);
+    EXPECT_FALSE(t->animator->IsInState("Hit"));
+    EXPECT_EQ(GameParam::HP, GameParam::MaxHP());
+}
+
 TEST_F(TurelTest, AFrozenTurretNeitherTurnsNorCounts) {
     Turel* t = PlaceTurel(4, 2, "item_turel");
     StartLevel();
