@@ -117,13 +117,7 @@ MenuCat& LevelGridScene::Build(eng::Scene& scene, const GameEnvironment& env, en
     eng::Object& levels = BuildGrid(scene, font, frame.Rect(), lm);
     lm.menu = &levels;
     cat->menu.push_back(&levels);
-    // Filled by the shop and the upgrade screen; until then the frame opens on nothing.
-    for (const char* name : {"Shop", "Upgrade"}) {
-        eng::RectTransform& panel = eng::UiBuilder::CreateRect(frame.Rect(), name);
-        panel.Stretch();
-        panel.GetObject().SetActive(false);
-        cat->menu.push_back(&panel.GetObject());
-    }
+    // The shop and the upgrade screen add their panels to this frame when they join the game.
     frame.GetObject().SetActive(false);
     return *cat;
 }

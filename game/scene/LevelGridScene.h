@@ -1,8 +1,8 @@
 #pragma once
 // Authoring of the category frame over the main screen: an opaque frame with the header (title
 // and close button) and its panels: "Levels", the level grid of a location (a scrolling grid of
-// the hundred level buttons, the boss level's last), and the "Shop" and "Upgrade" panels, which
-// the shop and the upgrade screen fill. Built hidden.
+// the hundred level buttons, the boss level's last); the shop and the upgrade screen add their
+// panels when they join the game. Built hidden.
 #include "game/scene/GameEnvironment.h"
 
 namespace eng {

@@ -46,16 +46,6 @@ void MainMenu::ClickPlay() {
     if (PreGameMenu::use) PreGameMenu::use->Open(Manager::locID, Manager::lvlID, true);
 }
 
-void MainMenu::OpenEmpty(const char* cat, const char* title) {
-    if (!MenuCat::use) return;
-    Manager::IsAdvisor = true;
-    MenuCat::use->SetActiveMenu(cat, title, [] { Manager::IsAdvisor = false; });
-}
-
-void MainMenu::ClickShop() { OpenEmpty("Shop", "Shop"); }
-
-void MainMenu::ClickUpgrade() { OpenEmpty("Upgrade", "Upgrades"); }
-
 void MainMenu::Save() { GameGPS::SetInt("levelCounter", levelCounter); }
 
 void MainMenu::PlayMenuOpen() {

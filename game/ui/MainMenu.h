@@ -37,8 +37,6 @@ public:
     void SwitchLocale();
     void ClickPlay();
     // The shop and the upgrade screen fill these panels; until then they open empty.
-    void ClickShop();
-    void ClickUpgrade();
     void Save();
     void GetLoopPlay();
     void GetLoopStop();
@@ -48,6 +46,5 @@ public:
 private:
     eng::Routine LoopPlay();
     eng::Routine LoopStop();
-    void OpenEmpty(const char* cat, const char* title);
     eng::RoutineId loopRoutine_ = 0;
 };

@@ -285,7 +285,7 @@ TEST_F(ScreensTest, AnOpenWindowBlocksTheMapAndThePaddle) {
     EXPECT_FLOAT_EQ(platform->parent->Position().x, x0);
 }
 
-TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeOpenTheirEmptyPanels) {
+TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeTakeNoTaps) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Manager::locID = 99;
     Tap(*parts.mainMenu->play);
@@ -296,14 +296,12 @@ TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeOp
     EXPECT_TRUE(parts.preGame->Shown()) << "PLAY opens the window of the pointer";
     parts.preGame->Exit();
 
-    for (const auto& [button, panel] :
-         {std::pair{parts.mainMenu->shop, "Shop"}, {parts.mainMenu->upgrade, "Upgrade"}}) {
+    // The shop and the upgrade screen are not built yet: their buttons are greyed out.
+    for (eng::Button* button : {parts.mainMenu->shop, parts.mainMenu->upgrade}) {
         Tap(*button);
-        EXPECT_EQ(parts.menuCat->Shown(), panel);
-        EXPECT_TRUE(Manager::IsAdvisor);
-        Tap(*parts.menuCat->header->exit_);
         EXPECT_EQ(parts.menuCat->Shown(), "");
         EXPECT_FALSE(Manager::IsAdvisor);
+        EXPECT_TRUE(parts.mainScreen->ActiveSelf());
     }
 }
 
