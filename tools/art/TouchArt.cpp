@@ -81,10 +81,7 @@ void TouchShade(cairo_t* cr, int w, int h) {
     AddStop(p, 0, WithAlpha(shade, 0));
     AddStop(p, 0.25, shade);
     AddStop(p, 1, shade);
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    FillAllAndDestroy(cr, w, h, p);
 }
 
 }  // namespace
