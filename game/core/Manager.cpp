@@ -7,6 +7,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/BossManager.h"
 #include "game/core/GM.h"
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
@@ -52,7 +53,9 @@ const Manager::Step Manager::frameSteps[] = {
     {"BallManager", &Manager::UpdateBallManager},
     // MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::UpdateEffectPool},
-    // SwarmManager, GameplayMenu, LocationManager, Settings, Parallax, Defence, BossManager, Roulette
+    // SwarmManager, GameplayMenu, LocationManager, Settings, Parallax, Defence
+    {"BossManager", &Manager::UpdateBossManager},
+    // Roulette
     {"lose flash", &Manager::LoseFlash},
     // a tap on the location map
     {"win test", &Manager::WinTest},
@@ -151,6 +154,10 @@ void Manager::UpdateEffectPool() {
     if (effectPool) effectPool->MyUpdate();
 }
 
+void Manager::UpdateBossManager() {
+    if (bossManager) bossManager->MyUpdate();
+}
+
 void Manager::LoseFlash() {
     if (!_dead || !dead) return;
     const float step = deadFader * GetScene().time.unscaledDeltaTime;
@@ -207,8 +214,14 @@ bool Manager::Load(int lvl, int loc) {
     const int stored = LocationManager::CheckCrystals(lvl, loc);
     IsReplay = stored > 0;
     FillBoard();
-    // The boss and the background are set up here as those subsystems join the game.
-    if (levelMap.boss.empty() && levelMap.crystall) PlaceCrystalls(stored);
+    // The background is set up here once backgrounds are in the game.
+    if (!levelMap.boss.empty()) {
+        if (bossManager)
+            if (std::optional<BossType> type = GM::ParseEnum<BossType>(levelMap.boss))
+                bossManager->Setup(static_cast<int>(*type), stored);
+    } else if (levelMap.crystall) {
+        PlaceCrystalls(stored);
+    }
     SetupHud(levelMap.boss.empty() ? std::max(stored, 0) : -1);
     StartRoutine(GetRefreshField());
     eng::Log::Info("Level " + std::to_string(lvl) + " of location " + std::to_string(loc) + " loaded" +

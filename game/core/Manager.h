@@ -34,6 +34,7 @@ class SpriteAtlas;
 class Transform;
 }  // namespace eng
 class BallManager;
+class BossManager;
 class Block;
 class BlockComp;
 class Crystall;
@@ -109,6 +110,7 @@ public:
     Killzone* killzone = nullptr;
     eng::Analytics* analytics = nullptr;  // none: no analytics reports
     LocationManager* locationManager = nullptr;
+    BossManager* bossManager = nullptr;
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;                // sprites of the templates
@@ -258,6 +260,7 @@ private:
     void UpdatePlatform();
     void UpdateBallManager();
     void UpdateEffectPool();
+    void UpdateBossManager();
     void LoseFlash();
     void WinTest();
 

@@ -15,6 +15,7 @@
 #include "game/core/BlockComp.h"
 #include "game/core/CrystallBlock.h"
 #include "game/core/Item.h"
+#include "game/boss/BossManager.h"
 #include "game/core/Manager.h"
 #include "game/play/BulletRadioactiv.h"
 
@@ -96,7 +97,7 @@ void Manager::Build(const std::array<eng::Vec2, 4>& topCorners) {
         wall->localScale = {2 * p.length, s};
         wall->localRotation = TrapezoidRotation(p.direction);
     }
-    // The boss manager's Init follows here once bosses are in the game.
+    if (bossManager) bossManager->Init();
 }
 
 void Manager::Border(bool value) {
@@ -203,8 +204,8 @@ eng::Routine Manager::GetRefreshField() {
                                                  self->blockMask | self->itemMask);
             cell->form = hit ? &hit.collider->GetObject() : nullptr;
         }
-    // A boss fight starts through the boss manager instead, once bosses are in the game.
-    self->LevelStart(nullptr);
+    // A boss fight starts when its fly-in ends instead of after the countdown.
+    if (!BossManager::Active) self->LevelStart(nullptr);
     self->_load = true;
 }
 

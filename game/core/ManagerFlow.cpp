@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Analytics.h"
+#include "game/boss/BossManager.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
 #include "game/core/Killzone.h"
@@ -40,8 +41,9 @@ void Manager::NewGame() {
     // The turret bullets are cleared here once turrets are in the game.
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
-    // The boss bar, swarm, defence line, lose screen price, bonuses and parallax are reset here
-    // with their subsystems.
+    if (gameplayMenu) gameplayMenu->SetupBossBar(0, 1);
+    // The swarm, defence line, lose screen price, bonuses and parallax are reset here with
+    // their subsystems.
     if (ballManager) ballManager->ResetBalls(false);
     LocationManager::Money = 0;
     // The lose flash starts invisible and the clock runs.
@@ -58,7 +60,8 @@ void Manager::NewGame() {
     if (gameParam) gameParam->ResetParam();
     if (platform) platform->ResetPlatform();
     if (touchpad) touchpad->NewGame();
-    // The boosts and the boss are reset here once they exist.
+    // The boosts are reset here once they exist.
+    if (bossManager) bossManager->Clear();
     if (loop) loop->Stop();
     if (gameplayMenu) gameplayMenu->HideResult();
     // The play frame is measured once the screen is fitted; the kill zone follows it.
@@ -72,8 +75,8 @@ void Manager::LevelStart(std::function<void()> action) {
 
 void Manager::LevelStartComplete() {
     if (!toLevelStart) {
-        // A boss fight brings its own music once bosses exist.
-        GetLoopPlay();
+        // A boss fight brings its own music.
+        if (!BossManager::Active) GetLoopPlay();
         if (platform) platform->Ready();
         Pause = false;
         if (touchpad) touchpad->Open();
@@ -88,8 +91,9 @@ void Manager::LevelStartComplete() {
 void Manager::GetStarted() {
     if (GameStarted) return;
     GameStarted = true;
-    // The turrets wake (Item.Started on every cell's item), the boss manager hears of the start
-    // and all audio resumes here once they exist.
+    // The turrets wake (Item.Started on every cell's item) and all audio resumes here once they
+    // exist.
+    if (bossManager) bossManager->GetStarted();
     GetScene().time.timeScale = 1;
     InGame = true;
 }
@@ -135,7 +139,8 @@ void Manager::CheckLoseState() {
         if (platform) platform->Ready();
         return;
     }
-    // The power field, boost timers, defence line, boss attacks and boosts end here once they exist.
+    if (bossManager) bossManager->GeStop();
+    // The power field, boost timers, defence line and boosts end here once they exist.
     Pause = false;
     if (gameplayMenu) gameplayMenu->Clear();
     OpenLoseResult(true);
@@ -208,6 +213,6 @@ void Manager::InitGameTimer() {
 }
 
 void Manager::WinTest() {
-    // A boss fight ends through the boss manager instead, once bosses are in the game.
-    if (_check && BlockCounter <= 0 && ItemCounter <= 0 && !Win && !Lose) ToWin();
+    // A boss fight ends through the boss manager's victory instead: an empty board wins nothing.
+    if (_check && BlockCounter <= 0 && ItemCounter <= 0 && !Win && !Lose && !BossManager::Active) ToWin();
 }

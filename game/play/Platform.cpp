@@ -1,5 +1,6 @@
 // The paddle's life: set-up and reset, the per-frame step, width, mirrored steering, damage,
 // healing, skin, lamp and death. Steering, holding and launching are in PlatformControls.cpp.
+#include "game/boss/BossManager.h"
 #include "game/play/Platform.h"
 
 #include <cmath>
@@ -239,7 +240,8 @@ void Platform::Die() {
     glichLeft = 0;
     parent->renderOffset = {};
     if (toBlink) toBlink->SetActive(false);
-    // The laser is cleared and the boss stops attacking here once those are in the game.
+    // The laser is cleared here once the weapons are in the game.
+    if (BossManager::use) BossManager::use->GeStop();
     Manager::GameStarted = false;
     GetScene().time.timeScale = 1;
     // The HUD's boost timers are cleared here once the HUD has them.

@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/boss/BossManager.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
@@ -33,6 +34,7 @@
 #include "game/scene/BallScene.h"
 #include "game/scene/CrystalScene.h"
 #include "game/scene/BoardScene.h"
+#include "game/scene/BossScene.h"
 #include "game/scene/CommandLineLevel.h"
 #include "game/scene/FlowScene.h"
 #include "game/scene/HeadlessStartTap.h"
@@ -95,6 +97,7 @@ void GameScene::ResetClassState() {
     Platform::use = nullptr;
     BallManager::use = nullptr;
     BallManager::ballCount = 0;
+    BossManager::ResetClassState();
 }
 
 GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
@@ -123,6 +126,7 @@ GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     parts.gameGPSLoader->gameServices = gameServices;
     parts.flow = FlowScene::Build(scene, env, *parts.manager, white);
     MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets);
+    parts.bossManager = BossScene::Build(scene, env, *parts.manager, render, parts.flow.dangerAnimBord, white);
 
     parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr);
 

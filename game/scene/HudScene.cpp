@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameParam.h"
@@ -26,6 +27,11 @@ constexpr float BallStart = -44, BallStep = 34;
 constexpr eng::Vec2 HealthSegment{12, 22};
 constexpr float HealthSpacing = 2;
 constexpr eng::Vec2 ResultPanelSize{560, 300};
+// The boss bar hangs under the top panel, the boss's icon at its left end.
+constexpr eng::Vec2 BossBarPosition{24, -14};
+constexpr eng::Vec2 BossBarSize{440, 30};
+constexpr float BossBarInset = 6;
+constexpr eng::Vec2 BossIconSize{52, 52};
 
 void BuildTopPanel(eng::Scene& scene, eng::RectTransform& root, eng::Font* font, GameplayMenu& hud,
                    eng::RectTransform*& topPanel) {
@@ -71,6 +77,34 @@ void BuildTopPanel(eng::Scene& scene, eng::RectTransform& root, eng::Font* font,
     hud.player = segments;
 }
 
+void BuildBossBar(eng::Scene& scene, eng::RectTransform& topPanel, GameplayMenu& hud) {
+    eng::RectTransform& panel = eng::UiBuilder::CreateRect(topPanel, "BossBar");
+    panel.Place({0.5f, 0}, BossBarPosition, BossBarSize);
+    const eng::Sprite* frame = ScreenWidgets::Find(scene, "ui_bar_frame");
+    eng::Image& track = ScreenWidgets::Picture(panel, "Frame", frame, {0.5f, 0.5f}, {0, 0}, BossBarSize);
+    if (!frame) track.color = eng::Color::Hex(0x2a0d14);
+    eng::RectTransform& area = eng::UiBuilder::CreateRect(track.Rect(), "FillArea");
+    area.Stretch(BossBarInset);
+    const eng::Sprite* fillSprite = ScreenWidgets::Find(scene, "ui_bar_fill");
+    // The boss's bar burns red, so it is never read as the paddle's health.
+    eng::Image& fill = eng::UiBuilder::CreateImage(area, "Fill", eng::Color::Hex(0xff4a3d));
+    fill.sprite = fillSprite;
+    fill.raycastTarget = false;
+    fill.Rect().Stretch();
+    auto* slider = track.GetObject().AddComponent<eng::Slider>();
+    slider->fillRect = &fill.Rect();
+    slider->interactable = false;
+    slider->disabledColor = eng::Color::White();
+    slider->SetRange(0, 1);
+    slider->SetValueWithoutNotify(0);
+    const eng::Sprite* icon = ScreenWidgets::Find(scene, "hud_boss_icon");
+    ScreenWidgets::Picture(panel, "Icon", icon, {0, 0.5f}, {-BossIconSize.x / 2 + 4, 0},
+                           ScreenWidgets::UiSize(icon, BossIconSize));
+    hud.bossBar = slider;
+    hud.bossPanel = &panel.GetObject();
+    hud.bossPanel->SetActive(false);
+}
+
 void BuildResult(eng::Scene& scene, eng::RectTransform& root, eng::Font* font, GameplayMenu& hud) {
     // A dimmed screen that keeps taps off the field, under a panel with the result.
     eng::Image& dim = eng::UiBuilder::CreateImage(root, "Result", eng::Color(0, 0, 0, 0.6f));
@@ -103,6 +137,7 @@ GameplayMenu* HudScene::Build(eng::Scene& scene, eng::Canvas& canvas, eng::Font*
     // Shown when a level is loaded.
     root.GetObject().SetActive(false);
     BuildTopPanel(scene, root, font, *hud, topPanel);
+    BuildBossBar(scene, *topPanel, *hud);
     BuildResult(scene, root, font, *hud);
 
     // The pause menu, for now: a dimmed screen that resumes on a tap.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Manager.h"
 #include "game/progress/LocationManager.h"
@@ -13,9 +14,25 @@ void GameplayMenu::Init() {
 }
 
 void GameplayMenu::SwitchMode(bool isBoss) {
-    // The boss kill counter and boss icon join here with the boss fights.
+    // The boss kill counter joins here with the location screen.
     if (money) money->GetObject().SetActive(!isBoss);
     if (crisIco) crisIco->SetActive(!isBoss);
+    if (bossPanel) bossPanel->SetActive(isBoss);
+}
+
+void GameplayMenu::SetupBossBar(float value, float max) {
+    bossMax = max;
+    bossValue = eng::math::Clamp(value, 0.0f, max);
+    if (bossBar) {
+        bossBar->SetRange(0, max);
+        bossBar->SetValueWithoutNotify(bossValue);
+    }
+}
+
+void GameplayMenu::AdjastBossBar(float val) {
+    // Like a slider, the value stays within 0 and the maximum.
+    bossValue = eng::math::Clamp(bossValue + val, 0.0f, bossMax);
+    if (bossBar) bossBar->SetValueWithoutNotify(bossValue);
 }
 
 void GameplayMenu::SetupMoney(int j) {

@@ -11,6 +11,7 @@
 namespace eng {
 class Button;
 class Object;
+class Slider;
 class Text;
 }  // namespace eng
 class SegmentBar;
@@ -24,6 +25,8 @@ public:
     eng::Text* money = nullptr;
     std::vector<eng::Object*> balls;  // one icon per spare ball
     SegmentBar* player = nullptr;
+    eng::Slider* bossBar = nullptr;   // the boss's health during a boss fight
+    eng::Object* bossPanel = nullptr;  // the bar with its icon, shown in boss mode
     eng::Text* result = nullptr;         // how the level ended
     eng::Object* resultPanel = nullptr;  // holds the result and its CONTINUE button
     eng::Button* continueButton = nullptr;
@@ -32,6 +35,7 @@ public:
     eng::Object* pauseMenu = nullptr;  // for now one "resume" button over the whole screen
     eng::Object* pauseFon = nullptr;   // its dimming backdrop
     int countCurr = 0;
+    float bossValue = 0, bossMax = 1;
 
     void Init();
     void SwitchMode(bool isBoss);
@@ -41,6 +45,11 @@ public:
     void SetupPlayerBar(int max);
     void AdjastPlayerBar(int val);
     void Balls(int j);
+    // The boss bar: 0 to `max`, at `value`. A new game resets it to 0 of 1; the fly-in fills it.
+    void SetupBossBar(float value, float max);
+    void AdjastBossBar(float val);
+    float BossBarValue() const { return bossValue; }
+    float BossBarMax() const { return bossMax; }
     // The level ended: hide what belongs to play.
     void Clear();
     // Back from the background: a level in play pauses.

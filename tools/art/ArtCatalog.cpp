@@ -24,6 +24,7 @@ SpriteSet BuildAll() {
     AddMenuControls(set);
     AddPanels(set);
     AddWarnings(set);
+    AddBosses(set);
     return set;
 }
 

@@ -25,6 +25,7 @@ void AddMenuBackdrops(SpriteSet& set);
 void AddMenuControls(SpriteSet& set);
 void AddPanels(SpriteSet& set);
 void AddWarnings(SpriteSet& set);
+void AddBosses(SpriteSet& set);
 
 SpriteSet BuildAll();
 

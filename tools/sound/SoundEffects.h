@@ -27,5 +27,8 @@ Buffer MenuOpen();
 Buffer AccessDenied();
 Buffer CountdownTick();
 Buffer GunShot();
+Buffer BossBurst1();
+Buffer BossBurst2();
+Buffer BossDie();
 
 }  // namespace snd

@@ -27,6 +27,8 @@ const std::vector<Effect>& Effects() {
         {"bonus_positive", BonusPositive}, {"bonus_negative", BonusNegative},
         {"menu_open", MenuOpen},           {"access_denied", AccessDenied},
         {"countdown_tick", CountdownTick}, {"gun_shot", GunShot},
+        {"boss_burst1", BossBurst1},       {"boss_burst2", BossBurst2},
+        {"boss_die", BossDie},
     };
     return effects;
 }

@@ -1,0 +1,122 @@
+#include "game/scene/BossScene.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/boss/BossManager.h"
+#include "game/core/BossType.h"
+#include "game/core/EnumNames.h"
+#include "game/core/Manager.h"
+#include "game/play/Simple2DAnimatorLibrary.h"
+#include "game/scene/BoardScene.h"
+#include "game/scene/Layers.h"
+
+namespace {
+
+constexpr int OverlayOrder = 95;  // the white-out covers everything of the field, the lose flash too
+constexpr int GlowOrder = 14;     // the glow behind a dying boss
+const char* const SmallExplosions[] = {"bigExpl", "blockDestroy"};
+
+std::shared_ptr<const eng::AudioClip> Clip(eng::AudioSystem* audio, const eng::Assets* assets, const std::string& file) {
+    if (!audio || !assets) return nullptr;
+    std::string error;
+    auto clip = audio->Mixer().LoadClipFile(assets->PathOf(file), error);
+    if (!clip) eng::Log::Warning("sound " + file + ": " + error);
+    return clip;
+}
+
+void LoadTemplates(BossManager& m, const eng::Resources* resources) {
+    m.bosses.clear();
+    if (!resources) return;
+    for (const eng::JsonResource& r : resources->LoadAllJson("Boss")) {
+        std::string why;
+        std::optional<BossTemplate> t = BossTemplate::Read(r.name, r.json, why);
+        if (!t) {
+            eng::Log::Error("Boss template " + r.name + " left out: " + why);
+            continue;
+        }
+        m.bosses.push_back(std::move(*t));
+    }
+    // The eleventh boss is not the boss of any level: it comes when the tenth dies.
+    m.final = m.Template(static_cast<int>(BossType::boss_11));
+    if (m.bosses.size() != EnumNames<BossType>::names.size())
+        eng::Log::Error("Boss templates: " + std::to_string(m.bosses.size()) + " of " +
+                        std::to_string(EnumNames<BossType>::names.size()) + " loaded");
+}
+
+eng::SpriteRenderer* FullScreen(eng::Scene& scene, eng::Transform& under, const char* name, const eng::Sprite* white,
+                                const eng::Camera* camera) {
+    eng::Object& o = scene.CreateObject(name, &under);
+    auto* sr = o.AddComponent<eng::SpriteRenderer>();
+    sr->sprite = white;
+    sr->sortingOrder = OverlayOrder;
+    const eng::Bounds view = camera ? camera->ViewBounds() : eng::Bounds{{0, 0}, {10, 18}};
+    o.GetTransform().localPosition = view.center;
+    if (white)
+        o.GetTransform().localScale = {view.Size().x * 1.1f / white->WorldSize().x,
+                                       view.Size().y * 1.1f / white->WorldSize().y};
+    o.SetActive(false);
+    return sr;
+}
+
+}  // namespace
+
+BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Manager& manager,
+                              eng::RenderSystem* render, DangerAnimBord* bord, const eng::Sprite* white) {
+    eng::Object& o = scene.CreateObject("BossManager");
+    auto* m = o.AddComponent<BossManager>();
+    manager.bossManager = m;
+    m->layer = Layers::Boss;
+    m->bord = bord;
+    m->atlas = manager.atlas;
+    m->animations = manager.animations;
+    LoadTemplates(*m, env.resources);
+
+    const eng::Camera* camera = manager._camera;
+    const eng::Bounds view = camera ? camera->ViewBounds() : eng::Bounds{{0, 0}, {10, 18}};
+    const float fieldTop = view.Max().y - BoardScene::HudTopPixels * view.Size().y / 1280;
+    eng::Object& center = scene.CreateObject("BossCenter", &o.GetTransform());
+    center.GetTransform().localPosition = {0, fieldTop - CenterBelowTop};
+    m->center = &center.GetTransform();
+    eng::Object& bottom = scene.CreateObject("BossBottom", &o.GetTransform());
+    bottom.GetTransform().localPosition = {0, view.Min().y + view.Size().y * 0.35f};
+    m->bottom = &bottom.GetTransform();
+
+    m->dieHover = FullScreen(scene, o.GetTransform(), "DieHover", white, camera);
+    eng::Object& glow = scene.CreateObject("Glow", &o.GetTransform());
+    m->glow = glow.AddComponent<eng::SpriteRenderer>();
+    m->glow->sprite = render ? render->Atlas().Find("boss_glow") : nullptr;
+    m->glow->blend = eng::BlendMode::Additive;
+    m->glow->sortingOrder = GlowOrder;
+    glow.SetActive(false);
+
+    if (const Simple2DAnimatorLibrary* clips = manager.animations) {
+        m->bigBoom = clips->Find("bossExplosion");
+        for (const char* name : SmallExplosions)
+            if (const Simple2DAnimatorController* c = clips->Find(name)) m->deads.push_back(c);
+    }
+
+    eng::AudioSystem* audio = scene.GetSystem<eng::AudioSystem>();
+    if (audio && env.assets) {
+        eng::Object& loop = scene.CreateObject("BossLoop", &o.GetTransform());
+        m->loop = loop.AddComponent<eng::AudioSource>();
+        m->loop->clip = Clip(audio, env.assets, "music/boss.ogg");
+        m->loop->SetLoop(true);
+        m->source = scene.CreateObject("BossSounds", &o.GetTransform()).AddComponent<eng::AudioSource>();
+        m->dieClip = Clip(audio, env.assets, "sounds/boss_die.wav");
+        for (const char* file : {"sounds/boss_burst1.wav", "sounds/boss_burst2.wav", "sounds/blast.wav"})
+            if (auto clip = Clip(audio, env.assets, file)) m->expl.push_back(clip);
+    }
+    Manager* flow = &manager;
+    m->winMenuOpen = [flow] { flow->OpenWinResult(); };
+    return m;
+}
