@@ -113,11 +113,12 @@ public:
     void PlayClip(const Clip& clip) const;
     void HideDieOverlay();
     const BossTemplate* Template(int type) const;
+    // A copy of the template in the scene, not yet set up (Setup places it and starts the fight).
+    Boss* Make(const BossTemplate& t);
     // The fly-in path as x(t) and y(t).
     void CalculetePath(eng::Vec2 startPos, eng::Vec2 endPos);
 
 private:
-    Boss* Make(const BossTemplate& t);
     void FlyIn();
     eng::Routine LoopPlay();
     eng::Routine LoopStop();

@@ -28,7 +28,7 @@ constexpr eng::Vec2 HealthSegment{12, 22};
 constexpr float HealthSpacing = 2;
 constexpr eng::Vec2 ResultPanelSize{560, 300};
 // The boss bar hangs under the top panel, the boss's icon at its left end.
-constexpr eng::Vec2 BossBarPosition{24, -14};
+constexpr eng::Vec2 BossBarPosition{24, -46};
 constexpr eng::Vec2 BossBarSize{440, 30};
 constexpr float BossBarInset = 6;
 constexpr eng::Vec2 BossIconSize{52, 52};

@@ -272,15 +272,21 @@ void Hull(const Look& l, cairo_t* cr, int w, int h) {
 }
 
 void CoreFrame(const Look& l, cairo_t* cr, int w, int h, double strength) {
-    RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, WithAlpha(l.core, 0.55 * strength));
-    cairo_arc(cr, w / 2.0, h / 2.0, w * 0.28, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_radial(w * 0.42, h * 0.4, 1, w / 2.0, h / 2.0, w * 0.28);
+    // Drawn for additive blending over the dark socket: light only, brightest in the middle.
+    RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, WithAlpha(l.core, 0.7 * strength), 0.2);
+    cairo_arc(cr, w / 2.0, h / 2.0, w * 0.26, 0, 2 * M_PI);
+    cairo_pattern_t* p = cairo_pattern_create_radial(w * 0.45, h * 0.42, 1, w / 2.0, h / 2.0, w * 0.26);
     AddStop(p, 0, {1, 1, 1, 1});
-    AddStop(p, 0.35, Lighter(l.core, 0.3 * strength));
-    AddStop(p, 1, Darker(l.core, 0.5 - 0.3 * strength));
+    AddStop(p, 0.4, WithAlpha(Lighter(l.core, 0.3), 0.95));
+    AddStop(p, 1, WithAlpha(l.core, 0.6 * strength));
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
+    // A ring of light around the iris.
+    cairo_arc(cr, w / 2.0, h / 2.0, w * 0.34, 0, 2 * M_PI);
+    SetColour(cr, WithAlpha(Lighter(l.core, 0.5), 0.5 * strength));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
 }
 
 void ArmPath(ArmShape s, cairo_t* cr, double w, double h) {
