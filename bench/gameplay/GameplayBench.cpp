@@ -1,7 +1,8 @@
 // The whole game frame on a busy level: a full board of mixed block kinds and five balls in
 // play, steered by the autoplay. Once without drawing (frame loop, physics, effects) and once
 // drawn into the headless target. Every few seconds of play the level is set up again (outside
-// the timing), so the board stays full.
+// the timing), so the board stays full. The boss case does the same on the tenth location's boss
+// fight, with five balls hitting the boss and its parts.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -26,12 +27,14 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/ServiceFactory.h"
+#include "game/boss/BossManager.h"
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/GameplayMenu.h"
 #include "tests/support/TempFolder.h"
 
 // Every allocation of the program is counted, so the figures show what a frame allocates.
@@ -59,6 +62,7 @@ namespace {
 constexpr float Step = 1.0f / 60.0f;
 constexpr int FramesPerSetup = 300;  // five seconds of play, then a fresh board
 constexpr int BusyLevel = 99;
+constexpr int BossLevel = 100, BossLocation = 10;
 
 const char* const Kinds[] = {"block_red",        "block_blue_hp2", "block_green_hp3",   "block_steel",
                              "block_orange_hp4", "block_glitch",   "block_radioactive", "block_blink",
@@ -76,8 +80,9 @@ struct Game {
     std::unique_ptr<eng::Scene> scene = std::make_unique<eng::Scene>();
     eng::RenderSystem* render = nullptr;
     Manager* manager = nullptr;
+    bool boss = false;
 
-    explicit Game(bool drawing) {
+    Game(bool drawing, bool bossFight) : boss(bossFight) {
         eng::Log::SetQuiet(true);
         scene->random.Seed(7);
         scene->AddSystem<eng::Input>();
@@ -123,15 +128,21 @@ struct Game {
     }
     // A full board again, and five balls in play once the autoplay has launched the first.
     void Setup() {
-        manager->Load(BusyLevel, 1);
+        if (boss) {
+            // The fight from its start: fly-in over, the boss at full health.
+            manager->Load(BossLevel, BossLocation);
+            for (int i = 0; i < 600 && !BossManager::use->inStart; ++i) scene->RunFrame(Step);
+        } else {
+            manager->Load(BusyLevel, 1);
+        }
         for (int i = 0; i < 600 && !Manager::GameStarted; ++i) scene->RunFrame(Step);
         if (BallManager::use) BallManager::use->Multi(4);
         for (int i = 0; i < 30; ++i) scene->RunFrame(Step);
     }
 };
 
-void Run(benchmark::State& state, bool drawing) {
-    Game game(drawing);
+void Run(benchmark::State& state, bool drawing, bool boss = false) {
+    Game game(drawing, boss);
     int frames = 0;
     game.Setup();
     long long balls = 0, blocks = 0, allocated = 0;
@@ -146,6 +157,8 @@ void Run(benchmark::State& state, bool drawing) {
         game.scene->RunFrame(Step);
         allocated += allocations.load(std::memory_order_relaxed) - before;
         ++frames;
+        // A boss that died early is fought again from the start at the next set-up.
+        if (boss && !BossManager::Active) frames = FramesPerSetup;
         balls += BallManager::ballCount;
         blocks += Manager::BlockCounter;
     }
@@ -160,6 +173,12 @@ BENCHMARK(GameFrameNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void GameFrameDrawn(benchmark::State& state) { Run(state, true); }
 BENCHMARK(GameFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void BossFightNoDrawing(benchmark::State& state) { Run(state, false, true); }
+BENCHMARK(BossFightNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void BossFightDrawn(benchmark::State& state) { Run(state, true, true); }
+BENCHMARK(BossFightDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 
 namespace {
 
+constexpr int FourthBoss = 3;
 constexpr int EleventhBoss = 10;
 constexpr float FinalFadeRate = 0.5f;  // the tenth boss's debris fades out this fast before the eleventh speaks
 
@@ -31,7 +32,12 @@ eng::Vec2 InsideUnitCircle(eng::Random& random) {
 }  // namespace
 
 void Boss::Setup(BossManager& bossManager) {
-    // Per-type preparation of the later bosses joins here with their attacks.
+    // Per-type preparation of the third, eighth and later bosses joins here with their attacks.
+    if (type == FourthBoss) {
+        for (eng::SpriteRenderer* s : lamp) s->color.a = 0;
+        for (BossAnim* a : anims) a->Launch(false);
+        if (bornsParent) bornsParent->localRotation = static_cast<float>(GetScene().random.Rotation());
+    }
     BossManager::noFreez = false;
     BuildMuzzle();
     eng::Random& random = GetScene().random;
@@ -56,16 +62,25 @@ void Boss::Setup(BossManager& bossManager) {
 void Boss::GetStart(bool bar) {
     // The wake-up steps of the later bosses join here with their attacks.
     if (bar && GameplayMenu::use) GameplayMenu::use->SetupBossBar(HP, HP);
-    for (BossAnim* a : anims) a->Launch(true);
+    // The fourth boss's sequences are steam puffs of its quake; every other boss's lights run.
+    if (type != FourthBoss)
+        for (BossAnim* a : anims) a->Launch(true);
     toStart = true;
 }
 
 void Boss::GetStarted() {
     moved = true;
     run = true;
+    // The fourth boss's quake keeps its state machine off.
+    const bool quaking = type == FourthBoss && !scenarios.empty() &&
+                         scenarios[static_cast<size_t>(index)].complete;
+    if (!quaking) animatorEnabled = true;
 }
 
-void Boss::GetStop() { moved = false; }
+void Boss::GetStop() {
+    moved = false;
+    animatorEnabled = false;
+}
 
 void Boss::ToBlink() {
     const float dt = GetScene().time.unscaledDeltaTime;
@@ -96,15 +111,18 @@ void Boss::MyUpdate() {
     // The regular fire clock, the firing points and the phase sequencer join here with the
     // attacks; they run only while `moved` and not `Freez`.
     IdleMotion();
+    if (moved) FireClock();
     const float dt = GetScene().time.deltaTime;
     color.a = eng::math::Lerp(color.a, 0, dt * (manager ? manager->fadeHit : 2));
     ApplyColor();
+    if (!scenarios.empty() && moved && !Freez) GetScenarios();
+    if (type == FourthBoss) LampFade();
 }
 
 void Boss::IdleMotion() {
     // The idle state: a slow figure-of-eight sway of the body under the root, which stands
     // still until the first launch and slows to a halt while the boss is frozen.
-    if (!body || !run) return;
+    if (!body || !animatorEnabled) return;
     swayTime += GetScene().time.deltaTime * animSpeed;
     const float w = 2 * eng::Pi / swayPeriod;
     body->localPosition = {sway.x * std::sin(w * swayTime), sway.y * std::sin(2 * w * swayTime)};
@@ -165,8 +183,11 @@ void Boss::Die() {
     for (PartShot& c : comps)
         if (c.part) c.part->Die();
     for (BossPart* p : bossParts) p->Die();
+    animatorEnabled = false;
+    if (type == FourthBoss)
+        for (BossAnim* a : anims) a->Launch(false);
     if (manager) {
-        if (type == 3) manager->DieStones();
+        if (type == FourthBoss) manager->DieStones();
         manager->GetLoopStop();
     }
 }
@@ -233,6 +254,11 @@ void Boss::DestroyBoss() {
     for (BossPart* p : bossParts) p->GetObject().GetComponentsInChildren(effects, true);
     if (parts) parts->GetComponentsInChildren(effects, true);
     for (EffectPoolController* e : effects) e->Clear();
+    // Off at once: until the end of the frame nothing of it may collide, explode or run a
+    // routine that attaches a new effect to what is about to go.
+    for (BossPart* p : bossParts) p->GetObject().SetActive(false);
+    if (parts) parts->SetActive(false);
+    GetObject().SetActive(false);
     for (BossPart* p : bossParts)
         if (p) p->DestroyBoss();
     bossParts.clear();
@@ -251,7 +277,14 @@ void Boss::BuildMuzzle() {
 }
 
 void Boss::BulletCallback() {
-    // Per-boss reactions to its bullets and stones join here with the attacks.
+    // A stone of the fourth boss ended: when the last counted one is gone, it may grow more.
+    // The sixth and tenth bosses' glitching bullets join here with the turret bullets.
+    if (type != FourthBoss) return;
+    if (ix-- <= 1) {
+        ix = 0;
+        rateTimeout = 0;
+        lockFire = false;
+    }
 }
 
 eng::Routine Boss::FinalEntry() {

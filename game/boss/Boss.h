@@ -24,6 +24,7 @@ class BossAnim;
 class BossDieTrigger;
 class BossManager;
 class BossPart;
+class BossPointBorn;
 
 class Boss : public eng::Component {
 public:
@@ -71,6 +72,9 @@ public:
     std::vector<Scenario> scenarios;
     std::vector<BossAnim*> anims;
     std::vector<BossPart*> bossParts;  // every part, for the clean-up
+    std::vector<eng::SpriteRenderer*> lamp;
+    std::vector<BossPointBorn*> borns;
+    eng::Transform* bornsParent = nullptr;
     eng::Vec2 sway{0.25f, 0.08f};      // the idle motion's reach, world units
     float swayPeriod = 6;              // seconds of one idle sway
 
@@ -97,6 +101,9 @@ public:
     int index = 0;
     std::string scenarioLast;
     std::vector<PartShot> mz;
+    int ix = 0, tmpIX = 0;
+    bool lockFire = false, doWork = false;
+    bool animatorEnabled = false;  // the state machine runs: the idle motion and the lamps follow it
     float animSpeed = 1;  // the "Speed" of the sprite sequences and idle motion; the freeze ramp sets it
     float swayTime = 0;
 
@@ -115,9 +122,19 @@ public:
     void BuildMuzzle();
     void BulletCallback();
     void DoSetup();
+    void Shot();
+    void GetScenarios();
+    void ScenariosCallback();
 
 private:
     eng::Routine FreezRamp();
+    eng::Routine Boss_04();
+    bool Guarded() const;
+    void FireClock();
+    void StartScenario(const std::string& name);
+    void EndScenario(const std::string& name);
+    void GrowStones();
+    void LampFade();
     eng::Routine FinalEntry();
     eng::Routine FinalStart();
     void DeathStep();

@@ -14,6 +14,7 @@
 #include "game/boss/BossDieTrigger.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossPart.h"
+#include "game/boss/BossPointBorn.h"
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
 
@@ -50,6 +51,7 @@ struct Builder {
         if (p.additive) sr->blend = eng::BlendMode::Additive;
         if (p.glow) boss.toGlow.push_back(sr);
         if (p.blink) boss.blinks.push_back(sr);
+        if (p.lamp) boss.lamp.push_back(sr);
         if (!p.clip.empty()) {
             const Simple2DAnimatorController* c = m.animations ? m.animations->Find(p.clip) : nullptr;
             if (!c) {
@@ -59,8 +61,13 @@ struct Builder {
                 a->controller = c;
                 a->offset = p.clipOffset;
                 a->sprite = sr;
+                // A looping sequence rests on its first frame; a one-shot one (a puff) is unseen
+                // until it plays.
                 const Simple2DAnimatorDataList* first = c->First();
-                a->spriteStart = a->spriteEnd = first && !first->sprites.empty() ? first->sprites.front() : sr->sprite;
+                if (first && first->loop)
+                    a->spriteStart = a->spriteEnd = first->sprites.empty() ? sr->sprite : first->sprites.front();
+                else
+                    sr->sprite = nullptr;
                 boss.anims.push_back(a);
             }
         }
@@ -154,6 +161,8 @@ Boss* BossManager::Make(const BossTemplate& t) {
     boss->blinkSpeed = t.blinkSpeed;
     boss->repeatSpeed = t.repeatSpeed;
     boss->expl = expl;
+    if (loadClip)
+        for (const std::string& c : t.clips) boss->clips.push_back(loadClip(c));
     boss->parent = &root.GetTransform();
     Builder b{scene, *this, *boss};
 
@@ -180,6 +189,9 @@ Boss* BossManager::Make(const BossTemplate& t) {
         shot.inver = c.inver;
         boss->comps.push_back(shot);
     }
+    eng::Object& pivot = b.Node("bornsParent", body.GetTransform(), t.bornsParent);
+    boss->bornsParent = &pivot.GetTransform();
+    for (eng::Vec2 p : t.borns) boss->borns.push_back(b.Node("born", pivot.GetTransform(), p).AddComponent<BossPointBorn>());
     for (const BossTemplate::Scenario& s : t.scenarios) boss->scenarios.push_back({s.name, s.timer, false});
 
     eng::Object& debris = scene.CreateObject(t.name + " debris");

@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/Boss.h"
+#include "game/boss/BossStone.h"
 #include "game/core/DangerAnimBord.h"
 #include "game/core/Manager.h"
 #include "game/ui/GameplayMenu.h"
@@ -27,6 +29,8 @@ void BossManager::Init() {
     if (inCurve.Empty()) inCurve = eng::AnimationCurve::EaseInOut(0, 0, 1, 1);
     // Normal speed when thawed, a standstill when fully frozen.
     if (freezCurve.Empty()) freezCurve = eng::AnimationCurve::EaseInOut(0, 1, 1, 0);
+    // A stone sets off slowly and picks up speed.
+    if (rocketCurve.Empty()) rocketCurve = eng::AnimationCurve::Linear(0, 0.6f, 1, 2.5f);
     // The boss field joins here with the third boss's attacks.
 }
 
@@ -80,7 +84,9 @@ void BossManager::MyUpdate() {
     if (!Active) return;
     if (boss) boss->MyUpdate();
     if (!inStart) FlyIn();
-    // The boss rockets, plasma shots and stones step here with the attacks that fire them.
+    // The boss rockets and plasma shots step here with the weapons that fly them.
+    for (size_t i = 0; i < stones.size(); ++i)
+        if (stones[i]->Active) stones[i]->MyUpdate();
 }
 
 void BossManager::FlyIn() {
@@ -117,7 +123,9 @@ void BossManager::Clear() {
     boss = nullptr;
     HideDieOverlay();
     if (glow) glow->GetObject().SetActive(false);
-    // The pooled rockets and stones are destroyed here with the attacks that make them.
+    for (BossStone* s : stones) s->RemoveStone(true);
+    stones.clear();
+    // The pooled rockets are destroyed here once the weapons fly them.
 }
 
 void BossManager::Hit(int dmg) {
@@ -135,11 +143,20 @@ void BossManager::FreezOut() {
 }
 
 void BossManager::GetStarted() {
-    if (boss) boss->GetStarted();
+    if (!boss) return;
+    boss->GetStarted();
+    for (BossStone* s : stones)
+        if (s->Active) s->body->SetGravityScale(5);
 }
 
 void BossManager::GeStop() {
-    if (boss) boss->GetStop();
+    if (!boss) return;
+    boss->GetStop();
+    for (BossStone* s : stones)
+        if (s->Active) {
+            s->body->SetGravityScale(0);
+            s->body->SetVelocity({});
+        }
 }
 
 void BossManager::BulletCallback() {
@@ -147,7 +164,29 @@ void BossManager::BulletCallback() {
 }
 
 void BossManager::DieStones() {
-    // The fourth boss's stones are put away here once its attacks are in the game.
+    for (BossStone* s : stones) s->RemoveStone(false);
+}
+
+BossStone* BossManager::GetStone(eng::Vec2 start, float scale, int dmg, bool fall) {
+    BossStone* stone = nullptr;
+    for (BossStone* s : stones)
+        if (!s->Active) stone = s;
+    if (!stone) {
+        if (!bossStone) return nullptr;
+        stone = BossStone::Instantiate(*bossStone);
+        stones.push_back(stone);
+    }
+    stone->IsFall = fall;
+    stone->parent->localScale = {scale, scale};
+    stone->manager = this;
+    stone->damage = dmg;
+    stone->Init(start);
+    return stone;
+}
+
+void BossManager::GetStoneStart() {
+    for (BossStone* s : stones)
+        if (s->Active) s->get = true;
 }
 
 void BossManager::PlayClip(const Clip& clip) const {

@@ -24,6 +24,7 @@ class SpriteRenderer;
 class Transform;
 }  // namespace eng
 class Boss;
+class BossStone;
 class DangerAnimBord;
 class Simple2DAnimatorController;
 class Simple2DAnimatorLibrary;
@@ -74,11 +75,14 @@ public:
     std::vector<const Simple2DAnimatorController*> deads;
     eng::AnimationCurve inCurve;
     eng::AnimationCurve freezCurve;
+    eng::AnimationCurve rocketCurve;  // speed profile of stones in flight
+    const BossStone* bossStone = nullptr;  // the stone template
     const eng::SpriteAtlas* atlas = nullptr;
     const Simple2DAnimatorLibrary* animations = nullptr;
     int layer = 0;           // the physics layer of bosses
     int sortingOrder = 15;   // the boss's base draw order: above the blocks, under the balls
     std::function<void()> winMenuOpen;  // opens the win screen
+    std::function<Clip(const std::string&)> loadClip;  // a sound of "sounds/" by name
 
     // --- run-time ---
     Boss* boss = nullptr;
@@ -93,6 +97,7 @@ public:
     std::vector<eng::Vec2> spiral;
     std::vector<eng::Vec2> path;
     eng::AnimationCurve curveX, curveY;
+    std::vector<BossStone*> stones;  // grows, never shrinks
 
     void Init();
     void Setup(int type, int count);
@@ -107,6 +112,8 @@ public:
     void GetLoopStop();
     void BulletCallback();
     void DieStones();
+    BossStone* GetStone(eng::Vec2 start, float scale, int dmg, bool fall);
+    void GetStoneStart();
     void Die();
     void Boom();
     void BuildDead();

@@ -73,6 +73,15 @@ public:
             out.push_back(std::move(item));
         }
     }
+    void Texts(const char* key, std::vector<std::string>& out) {
+        const eng::Json* v = Find(key);
+        if (!v) return;
+        if (!v->is_array()) return Fail(std::string("\"") + key + "\" is not a list");
+        for (const eng::Json& item : *v) {
+            if (!item.is_string()) return Fail(std::string("\"") + key + "\" holds something that is not a text");
+            out.push_back(item.get<std::string>());
+        }
+    }
     void Fail(const std::string& what) {
         if (Ok()) why_ = path_ + " " + what;
     }
@@ -91,7 +100,8 @@ private:
 
 void ReadPiece(const eng::Json& json, const std::string& path, BossTemplate::Piece& p, std::string& why) {
     Reader r(json, path, why);
-    r.Only({"name", "sprite", "pos", "rotation", "scale", "order", "glow", "blink", "additive", "clip", "clipOffset"});
+    r.Only({"name", "sprite", "pos", "rotation", "scale", "order", "glow", "blink", "additive", "lamp", "clip",
+            "clipOffset"});
     r.Text("name", p.name);
     r.Text("sprite", p.sprite, true);
     r.Point("pos", p.pos);
@@ -101,6 +111,7 @@ void ReadPiece(const eng::Json& json, const std::string& path, BossTemplate::Pie
     r.Bool("glow", p.glow);
     r.Bool("blink", p.blink);
     r.Bool("additive", p.additive);
+    r.Bool("lamp", p.lamp);
     r.Text("clip", p.clip);
     r.Float("clipOffset", p.clipOffset);
     if (p.name.empty()) p.name = p.sprite;
@@ -181,7 +192,7 @@ std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const en
     Reader r(json, name, why);
     r.Only({"type", "HP", "min", "max", "bulletDamage", "bulletSpeed", "speedOffset", "rateOfFireMin",
             "rateOfFireMax", "blinkTimer", "blinkSpeed", "repeatSpeed", "based", "center", "cocoon", "pieces",
-            "colliders", "parts", "comps", "scenarios", "dieTriggers", "debris"});
+            "colliders", "parts", "comps", "scenarios", "dieTriggers", "debris", "bornsParent", "borns", "clips"});
     std::string type;
     r.Text("type", type, true);
     if (r.Ok()) {
@@ -214,6 +225,11 @@ std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const en
     r.List("dieTriggers", t.dieTriggers,
            [&](const eng::Json& j, const std::string& at, Trigger& out) { ReadTrigger(j, at, out, why); });
     r.List("debris", t.debris, [&](const eng::Json& j, const std::string& at, Debris& out) { ReadDebris(j, at, out, why); });
+    r.Texts("clips", t.clips);
+    r.Point("bornsParent", t.bornsParent);
+    std::vector<Trigger> borns;
+    r.List("borns", borns, [&](const eng::Json& j, const std::string& at, Trigger& out) { ReadTrigger(j, at, out, why); });
+    for (const Trigger& b : borns) t.borns.push_back(b.pos);
     if (!r.Ok()) return std::nullopt;
 
     // What the numbers and names must agree on.

@@ -28,6 +28,7 @@ struct BossTemplate {
         bool glow = true;
         bool blink = false;
         bool additive = false;
+        bool lamp = false;  // faded by the boss's own lamp effects
         std::string clip;
         float clipOffset = 0;  // added to the clip's seconds per frame
     };
@@ -92,6 +93,9 @@ struct BossTemplate {
     std::vector<Scenario> scenarios;
     std::vector<Trigger> dieTriggers;
     std::vector<Debris> debris;
+    eng::Vec2 bornsParent;        // the pivot the stone spawn points turn about
+    std::vector<eng::Vec2> borns;  // stone spawn points, around the pivot
+    std::vector<std::string> clips;  // the boss's sounds by index (files under "sounds/", no extension)
 
     // The template in `json` (named `name`), or nullopt with the reason in `why`.
     static std::optional<BossTemplate> Read(const std::string& name, const eng::Json& json, std::string& why);

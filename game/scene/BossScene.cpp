@@ -12,7 +12,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/boss/BossManager.h"
+#include "game/boss/BossStone.h"
 #include "game/core/BossType.h"
 #include "game/core/EnumNames.h"
 #include "game/core/Manager.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr int OverlayOrder = 95;  // the white-out covers everything of the field, the lose flash too
 constexpr int GlowOrder = 14;     // the glow behind a dying boss
+constexpr int StoneOrder = 40;    // stones fly over the boss, like the bullets
 const char* const SmallExplosions[] = {"bigExpl", "blockDestroy"};
 
 std::shared_ptr<const eng::AudioClip> Clip(eng::AudioSystem* audio, const eng::Assets* assets, const std::string& file) {
@@ -116,6 +119,28 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
         for (const char* file : {"sounds/boss_burst1.wav", "sounds/boss_burst2.wav", "sounds/blast.wav"})
             if (auto clip = Clip(audio, env.assets, file)) m->expl.push_back(clip);
     }
+    // The stone template: three rock looks, a fiery trail, a flash at its birth.
+    BossStone* stone = BossStone::Build(scene, Layers::Bullet, StoneOrder);
+    stone->GetTransform().SetParent(manager.templatesParent, false);
+    if (render)
+        for (int i = 0; i < 3; ++i)
+            if (const eng::Sprite* s = render->Atlas().Find("boss_stone_" + std::to_string(i))) stone->spritesBody.push_back(s);
+    stone->glow->sprite = render ? render->Atlas().Find("boss_glow") : nullptr;
+    stone->glow->GetTransform().localScale = {0.6f, 0.6f};
+    stone->trail->sprite = render ? render->Atlas().Find("ball_trail") : nullptr;
+    stone->trail->blend = eng::BlendMode::Additive;
+    stone->trail->colorGradient = eng::Gradient::TwoColor(eng::Color(1, 0.6f, 0.2f, 0.8f), eng::Color(1, 0.3f, 0.1f, 0));
+    stone->controller = manager.animations ? manager.animations->Find("blockDestroy") : nullptr;
+    if (audio && env.assets) {
+        stone->toDeath = Clip(audio, env.assets, "sounds/boss_burst2.wav");
+        stone->toFly = Clip(audio, env.assets, "sounds/stone_fly.wav");
+    }
+    m->bossStone = stone;
+    if (audio && env.assets) {
+        const eng::Assets* assets = env.assets;
+        m->loadClip = [audio, assets](const std::string& name) { return Clip(audio, assets, "sounds/" + name + ".wav"); };
+    }
+
     Manager* flow = &manager;
     m->winMenuOpen = [flow] { flow->OpenWinResult(); };
     return m;

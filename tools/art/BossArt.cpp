@@ -393,6 +393,46 @@ void Debris(const Look& l, cairo_t* cr, int w, int h, int index) {
     cairo_stroke(cr);
 }
 
+void Stone(cairo_t* cr, int w, int h, int index) {
+    Rng rng("stone" + std::to_string(index));
+    auto path = [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        for (int i = 0; i < 9; ++i) {
+            const double a = 2 * M_PI * i / 9, r = rng.Uniform(0.78, 1.0);
+            cairo_line_to(c, w / 2 + std::cos(a) * (w / 2 - 10) * r, h / 2 + std::sin(a) * (h / 2 - 10) * r);
+        }
+        cairo_close_path(c);
+    };
+    // Molten rock: dark crust, glowing seams, lit from the top left.
+    RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 0.45, 0.1, 0.5});
+    path(cr);
+    FillVertical3(cr, 0, h, Hex(0x8a7560), Hex(0x5a4838), Hex(0x2a2018));
+    SetColour(cr, Hex(0x1a120c));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 2.2);
+    SetColour(cr, {1, 0.55, 0.15, 0.95});
+    for (int i = 0; i < 3; ++i) {
+        const double x = rng.Uniform(0.3, 0.7) * w, y = rng.Uniform(0.3, 0.7) * h;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + rng.Uniform(-18, 18), y + rng.Uniform(-18, 18));
+        cairo_line_to(cr, x + rng.Uniform(-22, 22), y + rng.Uniform(-22, 22));
+        cairo_stroke(cr);
+    }
+    RadialGlow(cr, w * 0.35, h * 0.3, w * 0.22, {1, 1, 1, 0.25});
+}
+
+void Steam(cairo_t* cr, int w, int h, double t) {
+    // A puff that rises, swells and thins out.
+    Rng rng("steam");
+    for (int i = 0; i < 7; ++i) {
+        const double x = w / 2.0 + rng.Uniform(-18, 18) * (0.5 + t);
+        const double y = h * (0.85 - 0.6 * t * rng.Uniform(0.7, 1.0));
+        const double r = 14 + 34 * t * rng.Uniform(0.6, 1.0);
+        RadialGlow(cr, x, y, r, {0.92, 0.9, 0.88, 0.75 * (1 - t)}, 0.3);
+    }
+}
+
 const Look Looks[] = {
     {"boss_01", Hex(0x9a3b2c), Hex(0xffa640), Hex(0xffd24a), 512, 256, Saucer, ArmShape::Claw, 0.58},
     {"boss_02", Hex(0x2f6b2a), Hex(0xc6ff4a), Hex(0xe9ff6a), 512, 288, Maw, ArmShape::Tusk, 0.4},
@@ -421,6 +461,11 @@ void AddBosses(SpriteSet& set) {
             set.Add(id + "_debris" + std::to_string(i), 112, 96,
                     [&l, i](cairo_t* cr, int w, int h) { Debris(l, cr, w, h, i); });
     }
+    // The fourth boss's stones and the steam its vents puff while it quakes.
+    for (int i = 0; i < 3; ++i)
+        set.Add("boss_stone_" + std::to_string(i), 144, 144, [i](cairo_t* cr, int w, int h) { Stone(cr, w, h, i); });
+    set.AddSeries("fx_steam", 6, 128, 160, [](cairo_t* cr, int w, int h, int, double t) { Steam(cr, w, h, t); },
+                  {0.5, 0.9});
     set.Add("boss_glow", 256, 256, [](cairo_t* cr, int w, int h) {
         RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 0.95, 0.8, 0.9}, 0.15);
     });

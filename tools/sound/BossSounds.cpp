@@ -29,6 +29,34 @@ Buffer Burst(double seconds, double pitch, uint32_t seed) {
 Buffer BossBurst1() { return Burst(0.55, 55, 31); }
 Buffer BossBurst2() { return Burst(0.45, 70, 32); }
 
+Buffer StoneFly() {
+    // A rock hurled past: band-passed noise sweeping up, then away.
+    Buffer b(Samples(0.6));
+    Noise noise(35);
+    Svf bp;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        bp.Set(300 + 2200 * std::sin(M_PI * t / 0.6), 2.5);
+        b[i] = static_cast<float>(bp.Process(noise.Next()) * Decay(t, 0.12, 0.3) * 1.8);
+    }
+    return b;
+}
+
+Buffer StoneGrow() {
+    // Rock grinding out of the hull: a low rumble with crackle.
+    Buffer b(Samples(0.7));
+    Noise noise(36);
+    Osc sub(Osc::Shape::Saw);
+    Svf lp;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        lp.Set(500, 1.2);
+        const double grit = lp.Process(noise.Next()) * Decay(t, 0.05, 0.4);
+        b[i] = static_cast<float>(std::tanh(1.5 * (grit + 0.3 * sub.Next(48 + 10 * t) * Decay(t, 0.05, 0.4))));
+    }
+    return b;
+}
+
 Buffer BossDie() {
     // A long roar: a falling sub, noise through a slowly closing filter, and late debris clicks.
     Buffer b(Samples(3.2));

@@ -30,5 +30,7 @@ Buffer GunShot();
 Buffer BossBurst1();
 Buffer BossBurst2();
 Buffer BossDie();
+Buffer StoneFly();
+Buffer StoneGrow();
 
 }  // namespace snd

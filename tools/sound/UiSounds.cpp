@@ -28,7 +28,8 @@ const std::vector<Effect>& Effects() {
         {"menu_open", MenuOpen},           {"access_denied", AccessDenied},
         {"countdown_tick", CountdownTick}, {"gun_shot", GunShot},
         {"boss_burst1", BossBurst1},       {"boss_burst2", BossBurst2},
-        {"boss_die", BossDie},
+        {"boss_die", BossDie},             {"stone_fly", StoneFly},
+        {"stone_grow", StoneGrow},
     };
     return effects;
 }

@@ -1,0 +1,168 @@
+// The attack machinery every boss shares: the regular fire clock, the shot dispatch by type and
+// the phase sequencer over the template's scenarios; and the attacks built so far: the fourth
+// boss's stones and quake.
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/boss/Boss.h"
+#include "game/boss/BossAnim.h"
+#include "game/boss/BossManager.h"
+#include "game/boss/BossPointBorn.h"
+#include "game/boss/BossStone.h"
+#include "game/core/Manager.h"
+
+namespace {
+
+constexpr int FourthBoss = 3, EighthBoss = 7;
+constexpr int MaxCountedStones = 2;  // stones grow only while no more than this many are counted
+
+bool RegularFire(int type) {
+    return type == 0 || type == 2 || type == 3 || type == 6 || type == 8 || type == 9;
+}
+
+eng::Vec2 InsideUnitCircle(eng::Random& random) {
+    for (;;) {
+        const eng::Vec2 p{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+        if (p.SqrLength() <= 1) return p;
+    }
+}
+
+}  // namespace
+
+void Boss::FireClock() {
+    if (!RegularFire(type) && !(type == EighthBoss && doWork)) return;
+    rateTimeout += GetScene().time.deltaTime;
+    if (rateTimeout <= rateOfFire) return;
+    rateOfFire = GetScene().random.Range(rateOfFireMin, rateOfFireMax);
+    rateTimeout = 0;
+    Shot();
+}
+
+void Boss::Shot() {
+    // A frozen boss and a boss whose phase forbids it fire nothing; a pause that ends meanwhile
+    // is lost.
+    if (Freez || lockFire) return;
+    switch (type) {
+        case FourthBoss:
+            if (animatorEnabled && ix <= MaxCountedStones) GrowStones();
+            break;
+        default:
+            // The plain bullets, rockets and plasma of the other bosses are released here once the
+            // turret bullets and the boss rockets are in the game.
+            break;
+    }
+}
+
+void Boss::GrowStones() {
+    auto freeBorns = [this](std::vector<BossPointBorn*>& out) {
+        out.clear();
+        for (BossPointBorn* p : borns)
+            if (!p->stone || !p->stone->Active) out.push_back(p);
+    };
+    std::vector<BossPointBorn*> free;
+    freeBorns(free);
+    if (free.empty() || !manager) return;
+    if (!clips.empty()) manager->PlayClip(clips[0]);
+    eng::Random& random = GetScene().random;
+    const int count = random.Value() > 0.5f ? 2 : 1;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) freeBorns(free);
+        if (free.empty()) break;
+        BossPointBorn* p = free[static_cast<size_t>(random.Range(0, static_cast<int>(free.size())))];
+        p->stone = manager->GetStone(p->GetTransform().Position(), manager->stoneSize, bulletDamage, false);
+        ++ix;
+    }
+    manager->GetStoneStart();
+}
+
+void Boss::LampFade() {
+    if (!animatorEnabled) return;
+    const float t = repeatSpeed * GetScene().time.deltaTime;
+    for (eng::SpriteRenderer* s : lamp) s->color.a = eng::math::Lerp(s->color.a, 0, t);
+}
+
+// --- the phase sequencer ---
+
+void Boss::GetScenarios() {
+    Scenario& current = scenarios[static_cast<size_t>(index)];
+    if (current.complete) return;
+    scenariosTimer += GetScene().time.deltaTime;
+    if (scenariosTimer <= current.timer) return;
+    current.complete = true;
+    scenariosTimer = 0;
+    StartScenario(current.name);
+    scenarioLast = scenarios[static_cast<size_t>(index)].name;
+}
+
+void Boss::ScenariosCallback() {
+    EndScenario(scenarioLast);
+    if (++index >= static_cast<int>(scenarios.size())) {
+        for (Scenario& s : scenarios) s.complete = false;
+        index = 0;
+    }
+    scenariosTimer = 0;
+    scenarioLast.clear();
+}
+
+void Boss::StartScenario(const std::string& name) {
+    // The phases of the third and later bosses start here as their attacks join; a name the
+    // sequencer does not know starts nothing and the sequence stays on it.
+    if (name == "boss_04" && type == FourthBoss) {
+        if (manager) manager->GetStoneStart();
+        if (parent) originalPos = parent->localPosition;
+        animatorEnabled = false;
+        StartRoutine(Boss_04());
+    }
+}
+
+void Boss::EndScenario(const std::string& name) {
+    if (name == "boss_04") {
+        ix = 0;
+        if (bornsParent) bornsParent->localRotation = static_cast<float>(GetScene().random.Rotation());
+        animatorEnabled = moved;
+    }
+}
+
+bool Boss::Guarded() const { return !stop && !Manager::Lose && moved && !Dead && !Freez; }
+
+eng::Routine Boss::Boss_04() {
+    // The quake: the boss shakes, its vents puff steam and from the second puff on every puff
+    // drops a stone from above the screen somewhere over the field.
+    elapsed = 0;
+    float t = 0, f = 1;
+    int j = 0;
+    const float length = scenarios[static_cast<size_t>(index)].timer * 0.5f;
+    eng::Random& random = GetScene().random;
+    for (;;) {
+        co_await eng::NextFrame();
+        if (!Guarded()) continue;
+        const float dt = GetScene().time.deltaTime;
+        for (eng::SpriteRenderer* s : lamp) s->color.a = eng::math::Lerp(s->color.a, 1, repeatSpeed * dt);
+        t += dt;
+        if (t > f) {
+            f = random.Range(0.1f, 1.0f);
+            t = 0;
+            std::vector<BossAnim*> idle;
+            for (BossAnim* a : anims)
+                if (!a->play) idle.push_back(a);
+            if (!idle.empty()) idle[static_cast<size_t>(random.Range(0, static_cast<int>(idle.size())))]->Launch(true);
+            if (j == 1 && manager) {
+                const float c = InsideUnitCircle(random).x;
+                const float scale = random.Range(0.5f, 0.85f);
+                manager->GetStone({startPoint.x + c * manager->stoneRadius, startPoint.y}, scale, bulletDamage, true);
+                j = 0;
+            }
+            ++j;
+        }
+        elapsed += GetScene().time.unscaledDeltaTime;
+        percentComplete = eng::math::Clamp01(elapsed / length);
+        const eng::Vec2 r = InsideUnitCircle(random);
+        const float shake = manager ? manager->shakePower * 0.5f : 0.5f;
+        if (parent) parent->localPosition = originalPos + r * shake;
+        if (percentComplete >= 1) {
+            if (parent) parent->localPosition = originalPos;
+            break;
+        }
+    }
+    ScenariosCallback();
+}

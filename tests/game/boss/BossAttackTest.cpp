@@ -1,0 +1,104 @@
+// The attack machinery on the real scene: the fourth boss's stones (grown at its spawn points,
+// flying at the paddle, hurting it, held back while frozen) and its quake phase, which the
+// sequencer starts after its timer and cycles.
+#include "BossFixture.h"
+#include "game/boss/BossPointBorn.h"
+#include "game/boss/BossStone.h"
+
+namespace {
+
+class BossAttackTest : public BossFixture {
+protected:
+    // The fight at location 4, play running as after the first launch.
+    void Fourth() {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(FightAt(4));
+        ASSERT_EQ(TheBoss().type, 3);
+        manager->GetStarted();
+    }
+    int ActiveStones(bool falling) const {
+        int n = 0;
+        for (const BossStone* s : Bosses().stones) n += s->Active && s->IsFall == falling && !s->stop ? 1 : 0;
+        return n;
+    }
+    BossStone* FirstStone() const {
+        for (BossStone* s : Bosses().stones)
+            if (s->Active && !s->IsFall) return s;
+        return nullptr;
+    }
+};
+
+TEST_F(BossAttackTest, TheFourthBossGrowsStonesThatFlyAtThePaddleAndHurtIt) {
+    ASSERT_NO_FATAL_FAILURE(Fourth());
+    Boss& boss = TheBoss();
+    ASSERT_TRUE(RunUntil([&] { return FirstStone() != nullptr; }, 60 * 4)) << "no stone after the first pause";
+    BossStone& stone = *FirstStone();
+    bool atBorn = false;
+    for (const BossPointBorn* p : boss.borns)
+        atBorn = atBorn || (p->stone == &stone && (p->GetTransform().Position() - stone.parent->Position()).Length() < 1e-3f);
+    EXPECT_TRUE(atBorn) << "a stone grows at a spawn point";
+    EXPECT_GE(boss.ix, 1);
+    const eng::Vec2 born = stone.parent->Position();
+    Frames(static_cast<int>(stone.timerMin / Step) - 5);
+    EXPECT_LT((stone.parent->Position() - born).Length(), 1e-3f) << "a grown stone hovers first";
+    // Play must not move the paddle away: it stays where the stone aims.
+    Platform::use->lockControls = true;
+    const int hp = GameParam::HP;
+    ASSERT_TRUE(RunUntil([&] { return stone.stop || !stone.Active; }, 60 * 5)) << "the stone never arrived";
+    EXPECT_EQ(GameParam::HP, hp - boss.bulletDamage) << "the stone hits the paddle for the boss's damage";
+}
+
+TEST_F(BossAttackTest, AFrozenBossGrowsNoStones) {
+    ASSERT_NO_FATAL_FAILURE(Fourth());
+    Bosses().Freezed();
+    Frames(60 * 6);
+    EXPECT_EQ(ActiveStones(false), 0) << "the fire clock ran but a frozen boss fires nothing";
+    Bosses().FreezOut();
+    ASSERT_TRUE(RunUntil([&] { return ActiveStones(false) > 0; }, 60 * 6)) << "no stones after the thaw";
+}
+
+TEST_F(BossAttackTest, TheQuakeStartsAfterItsTimerDropsStonesAndTheSequenceCycles) {
+    ASSERT_NO_FATAL_FAILURE(Fourth());
+    Boss& boss = TheBoss();
+    // The paddle stands still under the stones: it must outlive them for play to go on.
+    GameParam::health_player = GameParam::HP = 1000;
+    ASSERT_EQ(boss.scenarios.size(), 1u);
+    const Boss::Scenario& quake = boss.scenarios.front();
+    ASSERT_EQ(quake.name, "boss_04");
+    const int wait = static_cast<int>(quake.timer / Step);
+    Frames(wait - 10);
+    EXPECT_FALSE(quake.complete) << "the quake waits for its timer";
+    ASSERT_TRUE(RunUntil([&] { return quake.complete; }, 20));
+    EXPECT_FALSE(boss.animatorEnabled) << "the quake holds the state machine";
+    const eng::Vec2 rest = boss.originalPos;
+    bool shook = false, dropped = false;
+    int frames = 0;
+    // It lasts half its timer; a falling stone comes from above the screen from the second puff on.
+    while (quake.complete && frames < 2 * wait) {
+        Frames(1);
+        ++frames;
+        shook = shook || (boss.parent->localPosition - rest).Length() > 0.05f;
+        for (const BossStone* s : Bosses().stones)
+            if (s->Active && s->IsFall) dropped = true;
+    }
+    EXPECT_NEAR(frames * Step, quake.timer * 0.5f, 0.1f);
+    EXPECT_TRUE(shook);
+    EXPECT_TRUE(dropped) << "no stone fell during the quake";
+    EXPECT_EQ(boss.index, 0) << "a list of one phase starts over";
+    EXPECT_NEAR((boss.parent->localPosition - rest).Length(), 0, 1e-4f) << "the boss settles where it was";
+    EXPECT_TRUE(boss.animatorEnabled);
+    EXPECT_EQ(boss.ix, 0);
+}
+
+TEST_F(BossAttackTest, TheNextLevelTakesTheStonesAway) {
+    ASSERT_NO_FATAL_FAILURE(Fourth());
+    ASSERT_TRUE(RunUntil([&] { return FirstStone() != nullptr; }, 60 * 4));
+    ASSERT_TRUE(manager->Load(1, 1)) << Log();
+    Frames(2);
+    EXPECT_TRUE(Bosses().stones.empty());
+    int stones = 0;
+    for (const auto& o : scene->Objects()) stones += o->name == "BossStone" ? 1 : 0;
+    EXPECT_EQ(stones, 1) << "only the template is left";
+}
+
+}  // namespace
