@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-#include "engine/audio/AudioSystem.h"
+#include "ServiceOverlayView.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -14,21 +15,21 @@
 #include "engine/io/Storage.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebClient.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/ServiceFactory.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
-#include "ServiceOverlayView.h"
+#include "game/scene/DrawOrders.h"
+#include "game/scene/GameScene.h"
 
 namespace {
 
 // The services' overlays sit above every screen of the game.
 void AddOverlayView(eng::Scene& scene, eng::Services& services, eng::UiSystem& ui) {
     eng::Canvas& canvas = eng::UiBuilder::CreateCanvas(scene, "Service overlays");
-    canvas.sortingLayer = 100;
+    canvas.sortingLayer = DrawOrders::ServiceOverlayCanvas;
     auto* view = canvas.GetObject().AddComponent<ServiceOverlayView>();
     view->queue = services.overlays.get();
     view->canvas = &canvas;
@@ -38,8 +39,9 @@ void AddOverlayView(eng::Scene& scene, eng::Services& services, eng::UiSystem& u
 
 }  // namespace
 
-int Runner::Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildScene) {
-    // The platform's facilities live for the whole run, longer than the scene.
+int Runner::Run() {
+    // The platform's facilities live for the whole run, longer than the scene: components hold
+    // their pointers and listen to the pause event to the end.
     eng::Storage storage(options_.dataDir);
     if (!storage.IsReady()) {
         std::fprintf(stderr, "tessaron: no private storage folder; try --data-dir DIR\n");
@@ -53,6 +55,7 @@ int Runner::Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildSce
     eng::DesktopServiceOptions serviceOptions = options_.services;
     serviceOptions.storageDir = storage.PrivateFolder();
     eng::Services services = eng::ServiceFactory::MakeDesktop(serviceOptions);
+    eng::Event<bool> applicationPause;
 
     std::unique_ptr<eng::Display> display =
         options_.headless ? eng::Display::OpenHeadless(options_.screenWidth, options_.screenHeight)
@@ -61,25 +64,33 @@ int Runner::Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildSce
         std::fprintf(stderr, "tessaron: no display; run headless with: tessaron --headless --frames 600 --screenshot frame.png\n");
         return 1;
     }
-    // The platform outlives the scene: components hold its pointers and events to the end.
-    eng::Platform platform{&storage, &assets, &resources, &preferences, &web, &reachability, &services, display.get(),
-                           nullptr};
+    GameEnvironment env;
+    env.storage = &storage;
+    env.preferences = &preferences;
+    env.assets = &assets;
+    env.resources = &resources;
+    env.services = &services;
+    env.web = &web;
+    env.reachability = &reachability;
+    env.display = display.get();
+    // Headless runs keep the sound bookkeeping but open no device.
+    env.silent = options_.headless;
+    // Headless there is no finger: the run taps the start button itself.
+    env.tapStart = options_.headless || options_.autoplay;
+    env.autoplay = options_.autoplay;
+    env.applicationPause = &applicationPause;
+    if (options_.level) {
+        env.levelLoc = options_.level->first;
+        env.levelLvl = options_.level->second;
+    }
+
     eng::Scene scene;
     if (options_.seed != 0) scene.random.Seed(options_.seed);
     else scene.random.Seed(static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
-    // System order is frame order within each phase: input first, drawing last.
-    eng::Input& input = scene.AddSystem<eng::Input>();
-    eng::UiSystem& ui = scene.AddSystem<eng::UiSystem>(input);
-    auto& render = scene.AddSystem<eng::RenderSystem>(display.get());
-    // Headless runs keep the sound bookkeeping but open no device.
-    eng::AudioSettings audioSettings;
-    audioSettings.silent = options_.headless;
-    scene.AddSystem<eng::AudioSystem>(scene, audioSettings);
-    platform.input = &input;
-    ui.LoadFont("regular", assets.PathOf("fonts/DejaVuSans.ttf"));
-    ui.LoadFont("bold", assets.PathOf("fonts/DejaVuSans-Bold.ttf"));
-    buildScene(scene, platform);
-    AddOverlayView(scene, services, ui);
+    GameScene::Build(scene, env);
+    eng::Input& input = *scene.GetSystem<eng::Input>();
+    eng::RenderSystem& render = *scene.GetSystem<eng::RenderSystem>();
+    AddOverlayView(scene, services, *scene.GetSystem<eng::UiSystem>());
 
     const float headlessStep = 1.0f / 60.0f;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -90,8 +101,8 @@ int Runner::Run(const std::function<void(eng::Scene&, eng::Platform&)>& buildSce
         if (!display->Headless()) {
             eng::PlatformEvents events = display->PollEvents(input);
             if (events.quit) break;
-            if (events.enteredBackground) platform.applicationPause.Invoke(true);
-            if (events.enteredForeground) platform.applicationPause.Invoke(false);
+            if (events.enteredBackground) applicationPause.Invoke(true);
+            if (events.enteredForeground) applicationPause.Invoke(false);
             Uint64 now = SDL_GetPerformanceCounter();
             dt = static_cast<float>((now - last) / freq);
             last = now;

@@ -2,7 +2,7 @@
 #
 #   tessaron_module(engine_core DEPS ...)   static library from the *.cpp of the current folder
 #   tessaron_test(engine_core_tests DEPS ...) GoogleTest program from the *.cpp of the current folder
-#   tessaron_add_subdirs()                  add every child folder that has a CMakeLists.txt
+#   tessaron_add_subdirs([EXCLUDE name...])  add every child folder that has a CMakeLists.txt
 
 function(tessaron_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
@@ -21,15 +21,21 @@ function(tessaron_test name)
     TESSARON_ASSETS_DIR="${TESSARON_ASSETS_DIR}"
     TESSARON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # The test presets set the headless drivers and the sanitizer suppressions.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  # Parameterised cases carry names of their own (the name generator of each suite); without
+  # NO_PRETTY_VALUES ctest would print each case's parameter bytes after its name.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
 endfunction()
 
 function(tessaron_add_subdirs)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
   file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   list(SORT lists)
   foreach(list ${lists})
     get_filename_component(child ${list} DIRECTORY)
-    add_subdirectory(${child})
+    get_filename_component(name ${child} NAME)
+    if(NOT name IN_LIST ARG_EXCLUDE)
+      add_subdirectory(${child})
+    endif()
   endforeach()
 endfunction()
 

@@ -9,24 +9,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
-#include "engine/io/Assets.h"
-#include "engine/io/Preferences.h"
-#include "engine/io/Resources.h"
-#include "engine/io/Storage.h"
-#include "engine/render/Display.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/services/ServiceFactory.h"
 #include "game/boss/BossManager.h"
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
@@ -34,8 +25,7 @@
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
 #include "game/scene/GameScene.h"
-#include "game/ui/GameplayMenu.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/HeadlessGame.h"
 
 // Every allocation of the program is counted, so the figures show what a frame allocates.
 namespace {
@@ -59,7 +49,7 @@ void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
-constexpr float Step = 1.0f / 60.0f;
+constexpr float Step = HeadlessGame::Step;
 constexpr int FramesPerSetup = 300;  // five seconds of play, then a fresh board
 constexpr int BusyLevel = 99;
 constexpr int BossLevel = 100, BossLocation = 10;
@@ -69,36 +59,16 @@ const char* const Kinds[] = {"block_red",        "block_blue_hp2", "block_green_
                              "block_purple",     "block_gravity",  "block_lootbox",     "block_cyan_hp2"};
 
 struct Game {
-    TempFolder data;
-    eng::Storage storage{data.Path()};
-    eng::Preferences prefs{storage.PreferencesFile()};
-    eng::Assets assets{TESSARON_ASSETS_DIR};
-    eng::Resources resources{assets};
-    eng::TestServices test = eng::ServiceFactory::MakeTest();
-    std::unique_ptr<eng::Display> display = eng::Display::OpenHeadless(720, 1280);
-    eng::Event<bool> applicationPause;
-    std::unique_ptr<eng::Scene> scene = std::make_unique<eng::Scene>();
-    eng::RenderSystem* render = nullptr;
+    HeadlessGame harness{{.assetsDir = TESSARON_ASSETS_DIR}};
+    std::unique_ptr<eng::Scene>& scene = harness.scene;
     Manager* manager = nullptr;
     bool boss = false;
 
     Game(bool drawing, bool bossFight) : boss(bossFight) {
         eng::Log::SetQuiet(true);
-        scene->random.Seed(7);
-        scene->AddSystem<eng::Input>();
-        render = &scene->AddSystem<eng::RenderSystem>(display.get());
-        render->Atlas().Load(display->Renderer(), TESSARON_ASSETS_DIR);
-        render->drawing = drawing;
-        GameEnvironment env;
-        env.storage = &storage;
-        env.preferences = &prefs;
-        env.assets = &assets;
-        env.resources = &resources;
-        env.services = &test.services;
-        env.tapStart = true;
-        env.autoplay = true;
-        env.applicationPause = &applicationPause;
-        GameSceneParts parts = GameScene::Build(*scene, env);
+        harness.choices.tapStart = true;
+        harness.choices.autoplay = true;
+        GameSceneParts& parts = harness.Build(7, drawing);
         manager = parts.manager;
         // The pack unpacks on a worker thread.
         for (int i = 0; i < 30000 && !(Loader::complete && Manager::use); ++i) {
@@ -112,8 +82,7 @@ struct Game {
         WriteBusyLevel();
     }
     ~Game() {
-        scene.reset();
-        GameScene::ResetClassState();
+        harness.Drop();
         eng::Log::SetQuiet(false);
     }
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/anim/AnimJson.h"
 #include "engine/anim/AnimatorParser.h"
 #include "engine/anim/ClipParser.h"
+#include "engine/io/DataReader.h"
 
 namespace eng {
 
@@ -23,7 +23,7 @@ bool AnimationLibrary::ReadPlainFile(const std::string& path, std::string& text)
 
 std::shared_ptr<const AnimationClip> AnimationLibrary::Clip(std::string_view name, std::string& error) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-    if (!AnimJson::PlainName(name)) {
+    if (!DataReader::PlainName(name)) {
         error = "'" + std::string(name) + "' is not a clip name (letters, digits, _ - . only)";
         return nullptr;
     }
@@ -41,7 +41,7 @@ std::shared_ptr<const AnimationClip> AnimationLibrary::Clip(std::string_view nam
 std::shared_ptr<const AnimatorController> AnimationLibrary::Controller(std::string_view name,
                                                                        std::string& error) {
     if (auto it = controllers_.find(name); it != controllers_.end()) return it->second;
-    if (!AnimJson::PlainName(name)) {
+    if (!DataReader::PlainName(name)) {
         error = "'" + std::string(name) + "' is not an animator name (letters, digits, _ - . only)";
         return nullptr;
     }

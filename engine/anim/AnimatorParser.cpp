@@ -1,12 +1,10 @@
 #include "engine/anim/AnimatorParser.h"
 
-#include "engine/anim/AnimJson.h"
+#include "engine/io/DataReader.h"
 
 namespace eng {
 
 namespace {
-
-using Json = AnimJson::Json;
 
 bool ParameterType(std::string_view text, AnimatorParameterType& out) {
     if (text == "bool")
@@ -22,20 +20,20 @@ bool ParameterType(std::string_view text, AnimatorParameterType& out) {
     return true;
 }
 
-bool Parameter(AnimJson& r, const Json& p, const std::string& entry, AnimatorController& c) {
+bool Parameter(DataReader& r, const Json& p, const std::string& entry, AnimatorController& c) {
     if (!r.IsObject(p, entry) || !r.OnlyKeys(p, entry, {"name", "type", "default"})) return false;
     std::string name, typeText;
     if (!r.String(p, "name", entry, name, true) || !r.String(p, "type", entry, typeText, true)) return false;
     AnimatorParameterType type;
     if (!ParameterType(typeText, type))
-        return r.Fail(AnimJson::Field(entry, "type"),
+        return r.Fail(DataReader::Field(entry, "type"),
                       "'" + typeText + "' is not bool, int, float or trigger");
     if (name.empty() || c.FindParameter(name) >= 0)
-        return r.Fail(AnimJson::Field(entry, "name"), "'" + name + "' is empty or used twice");
+        return r.Fail(DataReader::Field(entry, "name"), "'" + name + "' is empty or used twice");
     float value = 0;
     if (p.contains("default")) {
         const Json& d = p["default"];
-        const std::string at = AnimJson::Field(entry, "default");
+        const std::string at = DataReader::Field(entry, "default");
         if (type == AnimatorParameterType::Trigger) return r.Fail(at, "a trigger has no default");
         if (type == AnimatorParameterType::Bool) {
             if (!d.is_boolean()) return r.Fail(at, "expected true or false");
@@ -52,7 +50,7 @@ bool Parameter(AnimJson& r, const Json& p, const std::string& entry, AnimatorCon
     return true;
 }
 
-bool State(AnimJson& r, const Json& s, const std::string& entry, AnimatorController& c,
+bool State(DataReader& r, const Json& s, const std::string& entry, AnimatorController& c,
            const AnimatorParser::ClipSource& clips) {
     if (!r.IsObject(s, entry) || !r.OnlyKeys(s, entry, {"name", "clip", "speed"})) return false;
     std::string name, clipName;
@@ -61,26 +59,28 @@ bool State(AnimJson& r, const Json& s, const std::string& entry, AnimatorControl
         !r.Number(s, "speed", entry, speed))
         return false;
     if (name.empty() || name == "any" || c.FindState(name) >= 0)
-        return r.Fail(AnimJson::Field(entry, "name"), "'" + name + "' is empty, reserved or used twice");
-    if (speed < 0) return r.Fail(AnimJson::Field(entry, "speed"), "must not be negative");
+        return r.Fail(DataReader::Field(entry, "name"), "'" + name + "' is empty, reserved or used twice");
+    if (speed < 0) return r.Fail(DataReader::Field(entry, "speed"), "must not be negative");
     std::shared_ptr<const AnimationClip> clip;
     if (!clipName.empty()) {
         std::string clipError;
         clip = clips ? clips(clipName, clipError) : nullptr;
         if (!clip)
-            return r.Fail(AnimJson::Field(entry, "clip"), "clip '" + clipName + "' not loaded: " + clipError);
+            return r.Fail(DataReader::Field(entry, "clip"),
+                          "clip '" + clipName + "' not loaded: " + clipError);
     }
     c.AddState(name, std::move(clip), speed);
     return true;
 }
 
-bool Condition(AnimJson& r, const Json& j, const std::string& entry, const AnimatorController& c,
+bool Condition(DataReader& r, const Json& j, const std::string& entry, const AnimatorController& c,
                AnimatorCondition& out) {
     if (!r.IsObject(j, entry) || !r.OnlyKeys(j, entry, {"parameter", "is", "op", "value"})) return false;
     std::string name;
     if (!r.String(j, "parameter", entry, name, true)) return false;
     out.parameter = c.FindParameter(name);
-    if (out.parameter < 0) return r.Fail(AnimJson::Field(entry, "parameter"), "no parameter '" + name + "'");
+    if (out.parameter < 0)
+        return r.Fail(DataReader::Field(entry, "parameter"), "no parameter '" + name + "'");
     const auto type = c.Parameters()[out.parameter].type;
     if (type == AnimatorParameterType::Trigger) {
         if (j.contains("is") || j.contains("op") || j.contains("value"))
@@ -109,11 +109,11 @@ bool Condition(AnimJson& r, const Json& j, const std::string& entry, const Anima
     else if (op == "!=")
         out.mode = ConditionMode::NotEqual;
     else
-        return r.Fail(AnimJson::Field(entry, "op"), "'" + op + "' is not >, <, == or !=");
+        return r.Fail(DataReader::Field(entry, "op"), "'" + op + "' is not >, <, == or !=");
     return true;
 }
 
-bool Transition(AnimJson& r, const Json& j, const std::string& entry, AnimatorController& c) {
+bool Transition(DataReader& r, const Json& j, const std::string& entry, AnimatorController& c) {
     if (!r.IsObject(j, entry) || !r.OnlyKeys(j, entry, {"from", "to", "exitTime", "conditions", "toSelf"}))
         return false;
     std::string from, to;
@@ -122,22 +122,23 @@ bool Transition(AnimJson& r, const Json& j, const std::string& entry, AnimatorCo
         !r.Bool(j, "toSelf", entry, t.canTransitionToSelf))
         return false;
     t.from = from == "any" ? AnimatorTransition::AnyState : c.FindState(from);
-    if (from != "any" && t.from < 0) return r.Fail(AnimJson::Field(entry, "from"), "no state '" + from + "'");
+    if (from != "any" && t.from < 0)
+        return r.Fail(DataReader::Field(entry, "from"), "no state '" + from + "'");
     t.to = c.FindState(to);
-    if (t.to < 0) return r.Fail(AnimJson::Field(entry, "to"), "no state '" + to + "'");
+    if (t.to < 0) return r.Fail(DataReader::Field(entry, "to"), "no state '" + to + "'");
     if (t.canTransitionToSelf && from != "any")
-        return r.Fail(AnimJson::Field(entry, "toSelf"), "only for \"from\": \"any\"");
+        return r.Fail(DataReader::Field(entry, "toSelf"), "only for \"from\": \"any\"");
     if (j.contains("exitTime")) {
         t.hasExitTime = true;
         if (!r.Number(j, "exitTime", entry, t.exitTime)) return false;
-        if (t.exitTime < 0) return r.Fail(AnimJson::Field(entry, "exitTime"), "must not be negative");
+        if (t.exitTime < 0) return r.Fail(DataReader::Field(entry, "exitTime"), "must not be negative");
     }
     if (j.contains("conditions")) {
-        const std::string at = AnimJson::Field(entry, "conditions");
+        const std::string at = DataReader::Field(entry, "conditions");
         if (!r.IsArray(j["conditions"], at)) return false;
         for (size_t i = 0; i < j["conditions"].size(); ++i) {
             AnimatorCondition cond;
-            if (!Condition(r, j["conditions"][i], AnimJson::Index(at, i), c, cond)) return false;
+            if (!Condition(r, j["conditions"][i], DataReader::Index(at, i), c, cond)) return false;
             t.conditions.push_back(cond);
         }
     }
@@ -148,11 +149,11 @@ bool Transition(AnimJson& r, const Json& j, const std::string& entry, AnimatorCo
 }
 
 template <class F>
-bool EachOf(AnimJson& r, const Json& doc, const char* key, F read) {
+bool EachOf(DataReader& r, const Json& doc, const char* key, F read) {
     if (!doc.contains(key)) return true;
     if (!r.IsArray(doc[key], key)) return false;
     for (size_t i = 0; i < doc[key].size(); ++i)
-        if (!read(doc[key][i], AnimJson::Index(key, i))) return false;
+        if (!read(doc[key][i], DataReader::Index(key, i))) return false;
     return true;
 }
 
@@ -161,7 +162,7 @@ bool EachOf(AnimJson& r, const Json& doc, const char* key, F read) {
 std::shared_ptr<AnimatorController> AnimatorParser::Parse(std::string_view text, std::string name,
                                                           const std::string& file, const ClipSource& clips,
                                                           std::string& error) {
-    AnimJson r(file);
+    DataReader r(file);
     auto c = std::make_shared<AnimatorController>(std::move(name));
     Json doc;
     std::string mode = "scaled", defaultState;

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/anim/AnimJson.h"
+#include "engine/io/DataReader.h"
 
 namespace eng {
 
 namespace {
-
-using Json = AnimJson::Json;
 
 enum class Interpolation { Linear, Smooth, Step };
 
@@ -19,7 +17,7 @@ struct KeyRead {
 };
 
 // A [time, value] pair or a {"time", "value", "in", "out"} object; value is checked by the caller.
-bool KeyParts(AnimJson& r, const Json& k, const std::string& entry, float& time, const Json*& value) {
+bool KeyParts(DataReader& r, const Json& k, const std::string& entry, float& time, const Json*& value) {
     if (k.is_array()) {
         if (k.size() != 2 || !k[0].is_number()) return r.Fail(entry, "expected [time, value]");
         time = k[0].get<float>();
@@ -27,7 +25,7 @@ bool KeyParts(AnimJson& r, const Json& k, const std::string& entry, float& time,
     } else if (k.is_object()) {
         if (!r.OnlyKeys(k, entry, {"time", "value", "in", "out"}) || !r.Number(k, "time", entry, time, true))
             return false;
-        if (!k.contains("value")) return r.Fail(AnimJson::Field(entry, "value"), "missing");
+        if (!k.contains("value")) return r.Fail(DataReader::Field(entry, "value"), "missing");
         value = &k["value"];
     } else {
         return r.Fail(entry, "expected [time, value] or {\"time\": ..., \"value\": ...}");
@@ -36,7 +34,7 @@ bool KeyParts(AnimJson& r, const Json& k, const std::string& entry, float& time,
     return true;
 }
 
-bool NumberTrack(AnimJson& r, const Json& track, const std::string& entry, AnimProperty property,
+bool NumberTrack(DataReader& r, const Json& track, const std::string& entry, AnimProperty property,
                  AnimationCurve& out) {
     Interpolation mode = Interpolation::Linear;
     std::string interp = "linear";
@@ -46,13 +44,13 @@ bool NumberTrack(AnimJson& r, const Json& track, const std::string& entry, AnimP
     else if (interp == "step")
         mode = Interpolation::Step;
     else if (interp != "linear")
-        return r.Fail(AnimJson::Field(entry, "interpolation"),
+        return r.Fail(DataReader::Field(entry, "interpolation"),
                       "'" + interp + "' is not linear, smooth or step");
     const bool isActive = property == AnimProperty::Active;
     std::vector<KeyRead> reads;
     const Json& keys = track["keys"];
     for (size_t i = 0; i < keys.size(); ++i) {
-        std::string at = AnimJson::Index(AnimJson::Field(entry, "keys"), i);
+        std::string at = DataReader::Index(DataReader::Field(entry, "keys"), i);
         KeyRead kr;
         const Json* value = nullptr;
         if (!KeyParts(r, keys[i], at, kr.key.time, value)) return false;
@@ -89,12 +87,12 @@ bool NumberTrack(AnimJson& r, const Json& track, const std::string& entry, AnimP
     return true;
 }
 
-bool SpriteTrack(AnimJson& r, const Json& track, const std::string& entry, std::vector<SpriteKey>& out) {
+bool SpriteTrack(DataReader& r, const Json& track, const std::string& entry, std::vector<SpriteKey>& out) {
     if (track.contains("interpolation"))
-        return r.Fail(AnimJson::Field(entry, "interpolation"), "sprites always step");
+        return r.Fail(DataReader::Field(entry, "interpolation"), "sprites always step");
     const Json& keys = track["keys"];
     for (size_t i = 0; i < keys.size(); ++i) {
-        std::string at = AnimJson::Index(AnimJson::Field(entry, "keys"), i);
+        std::string at = DataReader::Index(DataReader::Field(entry, "keys"), i);
         SpriteKey key;
         const Json* value = nullptr;
         if (!KeyParts(r, keys[i], at, key.time, value)) return false;
@@ -105,20 +103,20 @@ bool SpriteTrack(AnimJson& r, const Json& track, const std::string& entry, std::
     return true;
 }
 
-bool Track(AnimJson& r, const Json& track, const std::string& entry, AnimationClip& clip) {
+bool Track(DataReader& r, const Json& track, const std::string& entry, AnimationClip& clip) {
     if (!r.IsObject(track, entry) || !r.OnlyKeys(track, entry, {"path", "property", "interpolation", "keys"}))
         return false;
     std::string path, name;
     if (!r.String(track, "path", entry, path) || !r.String(track, "property", entry, name, true))
         return false;
     auto property = ParseAnimProperty(name);
-    if (!property) return r.Fail(AnimJson::Field(entry, "property"), "unknown property '" + name + "'");
+    if (!property) return r.Fail(DataReader::Field(entry, "property"), "unknown property '" + name + "'");
     if (!path.empty() && (path.front() == '/' || path.back() == '/' || path.find("//") != std::string::npos))
-        return r.Fail(AnimJson::Field(entry, "path"),
+        return r.Fail(DataReader::Field(entry, "path"),
                       "'" + path + "' is not a path of child names like \"Body/Lamp\"");
-    if (!track.contains("keys")) return r.Fail(AnimJson::Field(entry, "keys"), "missing");
-    if (!r.IsArray(track["keys"], AnimJson::Field(entry, "keys"))) return false;
-    if (track["keys"].empty()) return r.Fail(AnimJson::Field(entry, "keys"), "needs at least one key");
+    if (!track.contains("keys")) return r.Fail(DataReader::Field(entry, "keys"), "missing");
+    if (!r.IsArray(track["keys"], DataReader::Field(entry, "keys"))) return false;
+    if (track["keys"].empty()) return r.Fail(DataReader::Field(entry, "keys"), "needs at least one key");
     if (*property == AnimProperty::Sprite) {
         std::vector<SpriteKey> keys;
         if (!SpriteTrack(r, track, entry, keys)) return false;
@@ -131,7 +129,7 @@ bool Track(AnimJson& r, const Json& track, const std::string& entry, AnimationCl
     return true;
 }
 
-bool Event(AnimJson& r, const Json& e, const std::string& entry, AnimationClip& clip) {
+bool Event(DataReader& r, const Json& e, const std::string& entry, AnimationClip& clip) {
     if (!r.IsObject(e, entry) || !r.OnlyKeys(e, entry, {"time", "function", "string", "float", "int"}))
         return false;
     AnimationEvent event;
@@ -140,8 +138,8 @@ bool Event(AnimJson& r, const Json& e, const std::string& entry, AnimationClip& 
         !r.String(e, "string", entry, event.stringParameter) ||
         !r.Number(e, "float", entry, event.floatParameter) || !r.Integer(e, "int", entry, event.intParameter))
         return false;
-    if (event.function.empty()) return r.Fail(AnimJson::Field(entry, "function"), "must name a handler");
-    if (event.time < 0) return r.Fail(AnimJson::Field(entry, "time"), "must not be negative");
+    if (event.function.empty()) return r.Fail(DataReader::Field(entry, "function"), "must name a handler");
+    if (event.time < 0) return r.Fail(DataReader::Field(entry, "time"), "must not be negative");
     clip.AddEvent(std::move(event));
     return true;
 }
@@ -150,7 +148,7 @@ bool Event(AnimJson& r, const Json& e, const std::string& entry, AnimationClip& 
 
 std::shared_ptr<AnimationClip> ClipParser::Parse(std::string_view text, std::string clipName,
                                                  const std::string& file, std::string& error) {
-    AnimJson r(file);
+    DataReader r(file);
     auto clip = std::make_shared<AnimationClip>(std::move(clipName));
     Json doc;
     bool ok = r.Parse(text, doc) && r.IsObject(doc, "") &&
@@ -160,12 +158,12 @@ std::shared_ptr<AnimationClip> ClipParser::Parse(std::string_view text, std::str
     if (ok && doc.contains("tracks")) {
         ok = r.IsArray(doc["tracks"], "tracks");
         for (size_t i = 0; ok && i < doc["tracks"].size(); ++i)
-            ok = Track(r, doc["tracks"][i], AnimJson::Index("tracks", i), *clip);
+            ok = Track(r, doc["tracks"][i], DataReader::Index("tracks", i), *clip);
     }
     if (ok && doc.contains("events")) {
         ok = r.IsArray(doc["events"], "events");
         for (size_t i = 0; ok && i < doc["events"].size(); ++i)
-            ok = Event(r, doc["events"][i], AnimJson::Index("events", i), *clip);
+            ok = Event(r, doc["events"][i], DataReader::Index("events", i), *clip);
     }
     if (ok && doc.contains("length")) {
         if (length < 0) ok = r.Fail("length", "must not be negative");

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/io/DataReader.h"
+
 namespace eng {
 namespace {
 
@@ -10,13 +12,29 @@ std::string_view SkipBom(std::string_view text) {
     return text;
 }
 
+// The library's message without its "[json.exception...] " prefix, and with the token it quotes
+// ("last read: '...'") cut to an excerpt: an unterminated 10 MB string is one bad token.
+std::string ShortMessage(std::string message) {
+    if (std::size_t close = message.find("] "); message.starts_with("[json") && close != std::string::npos)
+        message.erase(0, close + 2);
+    const std::string marker = "last read: '";
+    if (std::size_t at = message.find(marker); at != std::string::npos) {
+        const std::size_t from = at + marker.size();
+        const std::size_t to = message.rfind('\'');
+        const std::string token =
+            message.substr(from, to > from && to != std::string::npos ? to - from : std::string::npos);
+        message = message.substr(0, from) + DataReader::Excerpt(token) + "'";
+    }
+    return message;
+}
+
 template <typename J>
 std::optional<J> ParseAs(std::string_view text, std::string* error) {
     // nlohmann reports parse errors by exception only; keep them inside this function.
     try {
         return J::parse(SkipBom(text));
     } catch (const nlohmann::json::exception& e) {
-        if (error) *error = e.what();
+        if (error) *error = ShortMessage(e.what());
         return std::nullopt;
     }
 }

@@ -10,4 +10,12 @@ void Sprite::Uv(Vec2& min, Vec2& max) const {
     max = {(x + w) / tw, y / th};
 }
 
+const Texture* Sprite::Silhouette() const {
+    if (!silhouetteMade && texture) {
+        silhouetteMade = true;
+        silhouette = texture->Silhouette(x, y, w, h);
+    }
+    return silhouette.get();
+}
+
 }  // namespace eng

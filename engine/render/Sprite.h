@@ -19,6 +19,12 @@ struct Sprite {
     mutable std::shared_ptr<Texture> onScreen;
     mutable int onScreenFrame = -1000;  // when it was made: sizes that keep changing are not cached
 
+    // White with the picture's alpha, made the first time the sprite flashes (few ever do):
+    // no atlas keeps a silhouette copy of itself. Null when the renderer cannot make it.
+    const Texture* Silhouette() const;
+    mutable std::shared_ptr<Texture> silhouette;
+    mutable bool silhouetteMade = false;
+
     Vec2 WorldSize() const { return {w / pixelsPerUnit, h / pixelsPerUnit}; }
     // Texture coordinates of the picture's bottom-left (min) and top-right (max) corners.
     void Uv(Vec2& min, Vec2& max) const;

@@ -45,8 +45,7 @@ Bounds SpriteRenderer::WorldBounds() const {
 bool SpriteRenderer::DrawPixelExact(DrawList& list, const Affine& m) {
     // Only plain, unrotated, untinted sprites: everything else takes the general path.
     Texture* tex = sprite->texture;
-    if (!list.PixelExact() || !tex->HasPixels() || flashAmount > 0 || flipX || flipY || !(color == Color::White()))
-        return false;
+    if (!list.PixelExact() || flashAmount > 0 || flipX || flipY || !(color == Color::White())) return false;
     if (std::fabs(m.b) > 1e-5f || std::fabs(m.c) > 1e-5f || m.a <= 0 || m.d <= 0) return false;
     const float k = list.PixelsPerUnit() / sprite->pixelsPerUnit;
     const int w = std::max(1, static_cast<int>(std::lround(sprite->w * k * m.a)));
@@ -85,7 +84,13 @@ void SpriteRenderer::Draw(DrawList& list) {
     Color base{color.r * (1 - k), color.g * (1 - k), color.b * (1 - k), color.a};
     Color glow{flashColor.r * k, flashColor.g * k, flashColor.b * k, color.a};
     list.Quad(tex->Handle(), blend, m, lb.Min(), lb.Max(), uvMin, uvMax, base);
-    list.Quad(tex->Silhouette(), BlendMode::Additive, m, lb.Min(), lb.Max(), uvMin, uvMax, glow);
+    const Texture* white = sprite->Silhouette();
+    if (!white) return;
+    // The silhouette holds the sprite's rectangle alone.
+    Vec2 sMin{0, 1}, sMax{1, 0};
+    if (flipX) std::swap(sMin.x, sMax.x);
+    if (flipY) std::swap(sMin.y, sMax.y);
+    list.Quad(white->Handle(), BlendMode::Additive, m, lb.Min(), lb.Max(), sMin, sMax, glow);
 }
 
 }  // namespace eng

@@ -1,9 +1,10 @@
 #pragma once
-// A picture on the renderer. Besides the picture itself a texture can make a white
-// silhouette of itself (same alpha), which the renderer uses to tint sprites toward a flash
-// colour.
+// A picture on the renderer. The texture keeps no copy of its pixels: what needs them later
+// (a sprite resampled to its size on screen, a hit-flash silhouette) reads them back from the
+// renderer once, so an atlas is held only by the renderer after loading.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,36 +22,43 @@ public:
 
     // Loads a PNG through SDL file access (the APK on Android). Null with a log line on failure.
     static std::unique_ptr<Texture> LoadPng(SDL_Renderer* renderer, const std::string& path);
-    // Straight-alpha RGBA pixels, row by row.
+    // Straight-alpha RGBA pixels, row by row (`pitch` bytes apart; 0: tightly packed).
     static std::unique_ptr<Texture> FromPixels(SDL_Renderer* renderer, int width, int height,
-                                               const std::uint32_t* rgba);
+                                               const std::uint32_t* rgba, int pitch = 0);
 
-    // A software renderer blits 1:1 copies far faster than it scales: such renderers keep the
-    // pixels so that sprites can be resampled once to their on-screen size.
+    // One rectangle of a texture placed on a picture being composed (pixels, y down).
+    struct Piece {
+        const Texture* texture;
+        int srcX, srcY, srcW, srcH;
+        float left, top, width, height;
+    };
+    // The pieces drawn back to front with "over" blending onto an opaque black picture of
+    // width x height, done once by the renderer itself; null with a log line on failure.
+    static std::unique_ptr<Texture> Compose(SDL_Renderer* renderer, int width, int height,
+                                            std::span<const Piece> pieces);
+
+    // A software renderer blits 1:1 copies far faster than it scales: there sprites are
+    // resampled once to their on-screen size.
     static bool PixelExactRenderer(SDL_Renderer* renderer);
-    bool HasPixels() const { return !pixels_.empty(); }
-    // Straight-alpha RGBA of a kept pixel (bytes R, G, B, A); only where HasPixels().
-    std::uint32_t PixelAt(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+    // Straight-alpha RGBA (bytes R, G, B, A) of the rectangle (x, y, w, h; y down), read back
+    // from the renderer. False with a log line when it cannot.
+    bool ReadPixels(int x, int y, int w, int h, std::vector<std::uint32_t>& rgba) const;
     // Every pixel fully opaque (known for textures made from pixels): copies need no blending.
     bool Opaque() const { return opaque_; }
     // The rectangle (x, y, w, h; y down) resampled to width x height by area averaging.
     std::unique_ptr<Texture> Resampled(int x, int y, int w, int h, int width, int height) const;
+    // The rectangle as a white picture with its alpha (for tinting toward a flash colour).
+    std::unique_ptr<Texture> Silhouette(int x, int y, int w, int h) const;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     SDL_Texture* Handle() const { return texture_; }
-    // White with the picture's alpha; the picture itself when it could not be made.
     SDL_Renderer* Renderer() const { return renderer_; }
-    SDL_Texture* Silhouette() const { return silhouette_ ? silhouette_ : texture_; }
 
 private:
-    void MakeSilhouette(const std::uint32_t* rgba);
-
     SDL_Renderer* renderer_;
     SDL_Texture* texture_;
-    SDL_Texture* silhouette_ = nullptr;
     int width_, height_;
-    std::vector<std::uint32_t> pixels_;
     bool opaque_ = false;
 };
 

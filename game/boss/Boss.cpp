@@ -15,6 +15,7 @@
 #include "game/play/EffectPoolController.h"
 #include "game/play/Platform.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ void Boss::Burst() {
         s.anim = manager->deads[static_cast<size_t>(random.Range(0, static_cast<int>(manager->deads.size())))];
         s.rotation = static_cast<float>(random.Rotation());
         s.scale = random.Range(0.5f, 1.0f);
-        s.sortingOrder = 50;
+        s.sortingOrder = DrawOrders::Effect;
         EffectPool::use->SetControllerAdd(s);
     }
 }

@@ -17,10 +17,12 @@
 #include "game/boss/BossPointBorn.h"
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 
-constexpr int DebrisOrder = 4;  // the debris over where the boss stood
+constexpr int DebrisOrder = DrawOrders::BossPieces - 1;  // the debris over where the boss stood
+static_assert(DebrisOrder > BossTemplate::MaxOrder, "the debris draws over every piece of a boss");
 
 struct Builder {
     eng::Scene& scene;

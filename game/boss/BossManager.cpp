@@ -41,6 +41,13 @@ const BossTemplate* BossManager::Template(int type) const {
 }
 
 void BossManager::Setup(int type, int count) {
+    // Without its template the level has no fight: it plays as a level of its board alone
+    // instead of waiting for a boss that never comes.
+    const BossTemplate* t = Template(type);
+    if (!t) {
+        eng::Log::Warning("BossManager: no template for boss " + std::to_string(type + 1) + "; the level has no boss");
+        return;
+    }
     if (bord) bord->Open();
     isBord = false;
     time = 0;
@@ -51,11 +58,6 @@ void BossManager::Setup(int type, int count) {
     HideDieOverlay();
     Active = true;
     inStart = false;
-    const BossTemplate* t = Template(type);
-    if (!t) {
-        eng::Log::Error("BossManager: no template for boss " + std::to_string(type + 1));
-        return;
-    }
     boss = Make(*t);
     boss->Setup(*this);
     CalculetePath(boss->startPoint, center ? center->Position() : eng::Vec2{});

@@ -80,7 +80,7 @@ public:
     const eng::SpriteAtlas* atlas = nullptr;
     const Simple2DAnimatorLibrary* animations = nullptr;
     int layer = 0;           // the physics layer of bosses
-    int sortingOrder = 15;   // the boss's base draw order: above the blocks, under the balls
+    int sortingOrder = 0;    // the boss's base draw order; its pieces add their own to it
     std::function<void()> winMenuOpen;  // opens the win screen
     std::function<Clip(const std::string&)> loadClip;  // a sound of "sounds/" by name
 

@@ -10,6 +10,7 @@
 #include "game/boss/BossDieTrigger.h"
 #include "game/boss/BossManager.h"
 #include "game/play/EffectPool.h"
+#include "game/scene/DrawOrders.h"
 
 void BossPart::Hit(int dmg) {
     if (isTrigger) {
@@ -36,7 +37,7 @@ void BossPart::Hit(int dmg) {
         s.anim = onceController;
         s.rotation = static_cast<float>(GetScene().random.Rotation());
         s.scale = 2;
-        s.sortingOrder = 50;
+        s.sortingOrder = DrawOrders::Effect;
         eng::Ref<BossPart> self(this);
         s.action = [self] {
             if (self) self->DestroyOnce();

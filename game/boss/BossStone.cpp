@@ -13,6 +13,7 @@
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 constexpr float FallGravity = 5;
@@ -20,7 +21,7 @@ constexpr int ScoreOfAStone = 13;
 constexpr float StoneRadius = 0.42f;  // of a stone at scale 1
 }  // namespace
 
-BossStone* BossStone::Build(eng::Scene& scene, int layer, int sortingOrder) {
+BossStone* BossStone::Build(eng::Scene& scene, int layer) {
     eng::Object& o = scene.CreateObject("BossStone");
     o.layer = layer;
     o.tag = "Stone";
@@ -34,24 +35,23 @@ BossStone* BossStone::Build(eng::Scene& scene, int layer, int sortingOrder) {
     circle->SetTrigger(true);
     s->coll = circle;
     s->trail = o.AddComponent<eng::TrailRenderer>();
-    s->trail->sortingOrder = sortingOrder - 1;
+    s->trail->sortingOrder = DrawOrders::StoneTrail;
     s->trail->time = 0.25f;
     eng::Object& b = scene.CreateObject("body", &o.GetTransform());
     s->bodyTR = &b.GetTransform();
     auto* sr = b.AddComponent<eng::SpriteRenderer>();
-    sr->sortingOrder = sortingOrder;
+    sr->sortingOrder = DrawOrders::Stone;
     s->sprites.push_back(sr);
     eng::Object& g = scene.CreateObject("glow", &o.GetTransform());
     s->glow = g.AddComponent<eng::SpriteRenderer>();
     s->glow->blend = eng::BlendMode::Additive;
-    s->glow->sortingOrder = sortingOrder + 1;
+    s->glow->sortingOrder = DrawOrders::StoneGlow;
     o.SetActive(false);
     return s;
 }
 
 BossStone* BossStone::Instantiate(const BossStone& original) {
-    BossStone* s = Build(original.GetScene(), original.GetObject().layer,
-                         original.sprites.empty() ? 40 : original.sprites.front()->sortingOrder);
+    BossStone* s = Build(original.GetScene(), original.GetObject().layer);
     s->spritesBody = original.spritesBody;
     s->toDeath = original.toDeath;
     s->toFly = original.toFly;
@@ -151,7 +151,7 @@ void BossStone::Burst() {
     s.anim = controller;
     s.rotation = static_cast<float>(GetScene().random.Rotation());
     s.scale = parent->localScale.x * 1.5f;
-    s.sortingOrder = 50;
+    s.sortingOrder = DrawOrders::Effect;
     EffectPool::use->SetControllerAdd(s);
 }
 

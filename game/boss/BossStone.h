@@ -58,7 +58,7 @@ public:
     float grown = 0;
 
     // The shape every stone shares; the scene makes the template, the pool copies it.
-    static BossStone* Build(eng::Scene& scene, int layer, int sortingOrder);
+    static BossStone* Build(eng::Scene& scene, int layer);
     static BossStone* Instantiate(const BossStone& original);
 
     void Init(eng::Vec2 pos);

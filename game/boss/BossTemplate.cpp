@@ -108,6 +108,8 @@ void ReadPiece(const eng::Json& json, const std::string& path, BossTemplate::Pie
     r.Float("rotation", p.rotation);
     r.Point("scale", p.scale);
     r.Int("order", p.order);
+    if (r.Ok() && (p.order < 0 || p.order > BossTemplate::MaxOrder))
+        r.Fail("\"order\" must be 0 to " + std::to_string(BossTemplate::MaxOrder));
     r.Bool("glow", p.glow);
     r.Bool("blink", p.blink);
     r.Bool("additive", p.additive);

@@ -16,6 +16,7 @@
 #include "game/core/BossType.h"
 
 struct BossTemplate {
+    static constexpr int MaxOrder = 3;  // a piece's draw order above the boss's base: 0 (back) to 3
     // A sprite of the body or of a part. `glow`: takes the hit flash; `blink`: a blink light;
     // `clip`: a looping sprite sequence (BossAnim) that plays on it.
     struct Piece {

@@ -15,6 +15,7 @@
 #include "game/core/Manager.h"
 #include "game/play/EffectPool.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 constexpr int TenthBoss = 9;
@@ -67,7 +68,7 @@ void BossManager::Boom() {
     s.anim = bigBoom;
     s.rotation = static_cast<float>(GetScene().random.Rotation());
     s.scale = BigBoomScale;
-    s.sortingOrder = 50;
+    s.sortingOrder = DrawOrders::Effect;
     EffectPool::use->SetControllerAdd(s);
 }
 

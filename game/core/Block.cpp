@@ -94,11 +94,7 @@ void Block::MyUpdate() {
     const float dt = GetScene().time.deltaTime;
     if (anim && comp) {
         const Simple2DAnimatorDataList* clip = controller ? controller->First() : nullptr;
-        timeout += dt;
-        if (clip && timeout > clip->step) {
-            ++ix;
-            timeout = 0;
-        }
+        if (clip) clip->Tick(timeout, ix, dt);
         if (clip && ix <= clip->LastFrame()) {
             ShowOverlayFrame();
         } else {

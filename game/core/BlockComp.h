@@ -16,6 +16,7 @@
 
 namespace eng {
 class BoxCollider2D;
+class DataReader;
 class Object;
 class SpriteAtlas;
 class SpriteRenderer;
@@ -92,14 +93,16 @@ public:
     // A new block object like `original`, carrying its template fields.
     static BlockComp* Instantiate(const BlockComp& original, eng::Transform* mapParent, std::string name);
     void CopyTemplate(const BlockComp& from);
-    // Reads a template record; an unknown sprite, clip or animation is an error (the template
-    // is then left out by its loader).
+    // Reads a template record; an unknown key, sprite or animation is an error (the template
+    // is then left out by its loader). The error names the file after the object.
     bool ReadTemplate(const eng::Json& json, const eng::SpriteAtlas* atlas,
                       const Simple2DAnimatorLibrary* library, std::string& error);
 
     static constexpr float BlastSize = 2.9f;
 
 private:
+    bool ReadFields(eng::DataReader& r, const eng::Json& json, const eng::SpriteAtlas* atlas,
+                    const Simple2DAnimatorLibrary* library);
     void Break();
     void Blast(const std::string& clip);
     void ReleaseSwarm(const std::string& clip);

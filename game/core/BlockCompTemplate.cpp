@@ -1,16 +1,16 @@
 // The block object's shape, copies of templates and reading a template record.
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/io/DataReader.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/BlockComp.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 
-// Draw order within the block layer: the face, then its damage, the flash, the animation.
-constexpr int BodyOrder = 10, HoverOrder = 11, AddOrder = 12, AnimOrder = 13;
 constexpr float DripDrop = 0.15f;
 
 eng::SpriteRenderer* Part(eng::Scene& scene, eng::Transform& root, const char* name, int order) {
@@ -32,11 +32,11 @@ BlockComp* BlockComp::Build(eng::Scene& scene, eng::Transform* mapParent, std::s
     b->parent = &root.GetTransform();
     b->coll = root.AddComponent<eng::BoxCollider2D>();
     b->coll->SetSize(size);
-    b->body = Part(scene, root.GetTransform(), "body", BodyOrder);
-    b->hover = Part(scene, root.GetTransform(), "hover", HoverOrder);
-    b->add = Part(scene, root.GetTransform(), "add", AddOrder);
+    b->body = Part(scene, root.GetTransform(), "body", DrawOrders::BlockBody);
+    b->hover = Part(scene, root.GetTransform(), "hover", DrawOrders::BlockHover);
+    b->add = Part(scene, root.GetTransform(), "add", DrawOrders::BlockAdd);
     b->add->blend = eng::BlendMode::Additive;
-    b->toAnim = Part(scene, root.GetTransform(), "anim", AnimOrder);
+    b->toAnim = Part(scene, root.GetTransform(), "anim", DrawOrders::BlockAnim);
     eng::Object& point = scene.CreateObject("bulletPoint", &root.GetTransform());
     // Under the block, clear of its collider, where the drip's drop lets go.
     point.GetTransform().localPosition = {0, -size.y / 2 - DripDrop};
@@ -79,48 +79,42 @@ void BlockComp::CopyTemplate(const BlockComp& from) {
 
 namespace {
 
-bool ReadSprite(const eng::Json& json, const char* key, const eng::SpriteAtlas* atlas,
-                const eng::Sprite*& out, std::string& error) {
+// A sprite name: empty means no picture; without an atlas (tests, tools) nothing is looked up.
+bool ReadSprite(eng::DataReader& r, const eng::Json& json, const char* key, const std::string& entry,
+                const eng::SpriteAtlas* atlas, const eng::Sprite*& out) {
     out = nullptr;
-    const auto it = json.find(key);
-    if (it == json.end() || it->is_null()) return true;
-    if (!it->is_string()) {
-        error = std::string("\"") + key + "\" is not a sprite name";
-        return false;
-    }
-    const std::string name = it->get<std::string>();
-    if (name.empty() || !atlas) return true;  // no picture, or drawn nowhere
+    std::string name;
+    if (!r.String(json, key, entry, name)) return false;
+    if (name.empty() || !atlas) return true;
     out = atlas->Find(name);
-    if (!out) error = "no sprite \"" + name + "\"";
-    return out != nullptr;
-}
-
-template <class T>
-bool ReadValue(const eng::Json& json, const char* key, T& out, std::string& error) {
-    const auto it = json.find(key);
-    if (it == json.end()) return true;
-    const bool ok = std::is_same_v<T, bool> ? it->is_boolean() : it->is_number();
-    if (!ok) {
-        error = std::string("\"") + key + "\" has the wrong type";
-        return false;
-    }
-    out = it->get<T>();
-    return true;
+    return out || r.Fail(eng::DataReader::Field(entry, key), "no sprite " + eng::DataReader::Quote(name));
 }
 
 }  // namespace
 
 bool BlockComp::ReadTemplate(const eng::Json& json, const eng::SpriteAtlas* atlas,
                              const Simple2DAnimatorLibrary* library, std::string& error) {
-    if (!json.is_object()) {
-        error = "not a record";
+    eng::DataReader r("Block/" + GetObject().name + ".json");
+    const bool ok = ReadFields(r, json, atlas, library);
+    if (!ok) error = r.Error();
+    return ok;
+}
+
+bool BlockComp::ReadFields(eng::DataReader& r, const eng::Json& json, const eng::SpriteAtlas* atlas,
+                           const Simple2DAnimatorLibrary* library) {
+    if (!r.IsObject(json, "") ||
+        !r.OnlyKeys(
+            json, "",
+            {"body",     "add",        "hover",         "setupOnly",   "isGravity",       "isLootbox",
+             "isSteel",  "isBlink",    "isSwarm",       "isGlitch",    "isTNT",           "isRadioactiv",
+             "animBody", "blinkTime",  "blinkTimeFade", "blinkColorA", "radioactivTimer", "walls",
+             "clips",    "controller", "material"}))
         return false;
-    }
     const eng::Sprite* face = nullptr;
     const eng::Sprite* flash = nullptr;
     const eng::Sprite* overlay = nullptr;
-    if (!ReadSprite(json, "body", atlas, face, error) || !ReadSprite(json, "add", atlas, flash, error) ||
-        !ReadSprite(json, "hover", atlas, overlay, error))
+    if (!ReadSprite(r, json, "body", "", atlas, face) || !ReadSprite(r, json, "add", "", atlas, flash) ||
+        !ReadSprite(r, json, "hover", "", atlas, overlay))
         return false;
     body->sprite = face;
     add->sprite = flash;
@@ -131,52 +125,45 @@ bool BlockComp::ReadTemplate(const eng::Json& json, const eng::SpriteAtlas* atla
                                                    {"isGlitch", &isGlitch},         {"isTNT", &isTNT},
                                                    {"isRadioactiv", &isRadioactiv}, {"animBody", &animBody}};
     for (auto [key, field] : flags)
-        if (!ReadValue(json, key, *field, error)) return false;
+        if (!r.Bool(json, key, "", *field)) return false;
     const std::pair<const char*, float*> numbers[] = {{"blinkTime", &blinkTime},
                                                       {"blinkTimeFade", &blinkTimeFade},
                                                       {"blinkColorA", &blinkColorA},
                                                       {"radioactivTimer", &radioactivTimer}};
     for (auto [key, field] : numbers)
-        if (!ReadValue(json, key, *field, error)) return false;
+        if (!r.Number(json, key, "", *field)) return false;
 
     walls.clear();
-    if (auto it = json.find("walls"); it != json.end()) {
-        if (!it->is_array()) {
-            error = "\"walls\" is not a list";
-            return false;
-        }
-        for (const eng::Json& w : *it) {
-            const eng::Json entry = {{"wall", w}};
+    if (const eng::Json* list = eng::DataReader::Find(json, "walls")) {
+        if (!r.IsArray(*list, "walls")) return false;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const eng::Json entry = {{"wall", (*list)[i]}};
             const eng::Sprite* stage = nullptr;
-            if (!ReadSprite(entry, "wall", atlas, stage, error)) return false;
+            if (!ReadSprite(r, entry, "wall", eng::DataReader::Index("walls", i), atlas, stage)) return false;
             walls.push_back(stage);  // kept without an atlas too: the stages are the hit points
         }
     }
     clips.clear();
-    if (auto it = json.find("clips"); it != json.end() && it->is_array())
-        for (const eng::Json& c : *it) clips.push_back(c.is_string() ? c.get<std::string>() : std::string());
+    if (const eng::Json* list = eng::DataReader::Find(json, "clips")) {
+        if (!r.IsArray(*list, "clips")) return false;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            if (!(*list)[i].is_string())
+                return r.Fail(eng::DataReader::Index("clips", i), "expected a clip name");
+            clips.push_back((*list)[i].get<std::string>());
+        }
+    }
 
     controller = nullptr;
-    if (auto it = json.find("controller");
-        it != json.end() && it->is_string() && !it->get<std::string>().empty()) {
-        const std::string name = it->get<std::string>();
-        if (library) {
-            controller = library->Find(name);
-            if (!controller) {
-                error = "no animation \"" + name + "\"";
-                return false;
-            }
-        }
+    std::string name;
+    if (!r.String(json, "controller", "", name)) return false;
+    if (!name.empty() && library) {
+        controller = library->Find(name);
+        if (!controller) return r.Fail("controller", "no animation " + eng::DataReader::Quote(name));
     }
-    material = eng::BlendMode::Additive;
-    if (auto it = json.find("material"); it != json.end()) {
-        const std::string m = it->is_string() ? it->get<std::string>() : std::string();
-        if (m == "normal")
-            material = eng::BlendMode::Normal;
-        else if (m != "additive") {
-            error = "unknown material \"" + m + "\"";
-            return false;
-        }
-    }
+    std::string m = "additive";
+    if (!r.String(json, "material", "", m)) return false;
+    if (m != "normal" && m != "additive")
+        return r.Fail("material", "unknown material " + eng::DataReader::Quote(m) + " (normal or additive)");
+    material = m == "normal" ? eng::BlendMode::Normal : eng::BlendMode::Additive;
     return true;
 }

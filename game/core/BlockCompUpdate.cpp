@@ -49,11 +49,7 @@ void BlockComp::MyAnim() {
         isAnim = false;
         return;
     }
-    timeout += GetScene().time.deltaTime;
-    if (timeout > clip->step) {
-        ++ix;
-        timeout = 0;
-    }
+    clip->Tick(timeout, ix, GetScene().time.deltaTime);
     if (ix > clip->LastFrame()) {
         ix = 0;
         if (isRadioactiv) {
@@ -73,11 +69,7 @@ void BlockComp::MyAnim() {
 void BlockComp::MyAnimGlitch() {
     const Simple2DAnimatorDataList* clip = controller ? controller->First() : nullptr;
     if (!clip || clip->sprites.empty()) return;
-    timeout += GetScene().time.deltaTime;
-    if (timeout > clip->step) {
-        ++ix;
-        timeout = 0;
-    }
+    clip->Tick(timeout, ix, GetScene().time.deltaTime);
     if (ix > clip->LastFrame()) {
         ix = 0;
         blinkTime = GetScene().random.Range(5.0f, 15.0f);

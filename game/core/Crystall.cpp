@@ -12,11 +12,11 @@
 #include "game/play/EffectPool.h"
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/DrawOrders.h"
 #include "game/ui/GameplayMenu.h"
 
 namespace {
 constexpr float CollectRayLength = 100;
-constexpr int GlowOrder = 50;
 }  // namespace
 
 void Crystall::Setup(eng::Vec2 pos) {
@@ -39,11 +39,7 @@ bool Crystall::Falling() const { return obj && obj->ActiveSelf(); }
 void Crystall::MyUpdate() {
     const Simple2DAnimatorDataList* anim = controller ? controller->First() : nullptr;
     if (!anim || anim->sprites.empty()) return;
-    t += GetScene().time.deltaTime;
-    if (t > anim->step) {
-        t = 0;
-        if (++i > anim->LastFrame()) i = 0;
-    }
+    if (anim->Tick(t, i, GetScene().time.deltaTime) && i > anim->LastFrame()) i = 0;
     if (picture) picture->sprite = anim->sprites[static_cast<size_t>(i)];
 }
 
@@ -73,7 +69,7 @@ void Crystall::Collect() {
         s.anim = glow;
         s.rotation = static_cast<float>(GetScene().random.Rotation());
         s.scale = glowSize;
-        s.sortingOrder = GlowOrder;
+        s.sortingOrder = DrawOrders::Effect;
         EffectPool::use->SetControllerAdd(s);
     }
     // The floating award label (CrystallAwardsManager.Add) joins with the journal's screens.

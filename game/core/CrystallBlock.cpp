@@ -13,10 +13,10 @@
 #include "game/play/EffectPool.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 
-constexpr int FaceOrder = 10, FlashOrder = 11, GlitterOrder = 12, BreakOrder = 50;
 constexpr float HitFlashFade = 2;  // the flash lasts half a second
 constexpr int BrokenScore = 50;
 
@@ -29,8 +29,6 @@ eng::SpriteRenderer* Part(Item& on, const char* name, const eng::SpriteAtlas* at
     sr->sortingOrder = order;
     return sr;
 }
-
-bool IsNumber(const eng::Json& json, const char* key) { return !json.contains(key) || json[key].is_number(); }
 
 }  // namespace
 
@@ -57,7 +55,7 @@ void CrystallBlock::Die() {
     s.anim = controller;
     s.rotation = static_cast<float>(GetScene().random.Rotation());
     s.scale = 1;
-    s.sortingOrder = BreakOrder;
+    s.sortingOrder = DrawOrders::Effect;
     s.action = [self] {
         if (self) self->GetDie();
     };
@@ -110,26 +108,15 @@ void CrystallBlock::OnDestroy() {
     if (crystall && !crystall->GetObject().IsDestroying()) GetScene().Destroy(&crystall->GetObject());
 }
 
-bool CrystallBlock::CheckSettings(const eng::Json& json, std::string& error) {
-    if (!json.is_object()) {
-        error = "\"crystall\" is not a record";
-        return false;
-    }
-    if (json.contains("HP") && !json["HP"].is_number_integer()) {
-        error = "\"crystall\".\"HP\" is not a whole number";
-        return false;
-    }
-    for (const char* key : {"blinkTimer", "blinkSpeed"})
-        if (!IsNumber(json, key)) {
-            error = std::string("\"crystall\".\"") + key + "\" is not a number";
-            return false;
-        }
-    for (const char* key : {"clip", "controller"})
-        if (json.contains(key) && !json[key].is_string()) {
-            error = std::string("\"crystall\".\"") + key + "\" is not a name";
-            return false;
-        }
-    return true;
+bool CrystallBlock::CheckSettings(eng::DataReader& r, const eng::Json& json, const std::string& entry) {
+    int hp = 0;
+    float number = 0;
+    std::string name;
+    return r.IsObject(json, entry) &&
+           r.OnlyKeys(json, entry, {"HP", "blinkTimer", "blinkSpeed", "clip", "controller"}) &&
+           r.Integer(json, "HP", entry, hp) && r.Number(json, "blinkTimer", entry, number) &&
+           r.Number(json, "blinkSpeed", entry, number) && r.String(json, "clip", entry, name) &&
+           r.String(json, "controller", entry, name);
 }
 
 CrystallBlock* CrystallBlock::Make(Item& on, const eng::Json& settings, const eng::SpriteAtlas* atlas,
@@ -144,11 +131,14 @@ CrystallBlock* CrystallBlock::Make(Item& on, const eng::Json& settings, const en
     if (library) b->controller = library->Find(settings.value("controller", std::string()));
     // The pictures sit over the middle of the footprint, like the collider.
     const eng::Vec2 middle = on.coll ? on.coll->Offset() : eng::Vec2{};
-    eng::SpriteRenderer* face = Part(on, "face", atlas, "item_crystal_block", FaceOrder, middle);
-    b->blinkBody = Part(on, "flash", atlas, "item_crystal_block_flash", FlashOrder, middle);
+    eng::SpriteRenderer* face =
+        Part(on, "face", atlas, "item_crystal_block", DrawOrders::CrystalBlockFace, middle);
+    b->blinkBody =
+        Part(on, "flash", atlas, "item_crystal_block_flash", DrawOrders::CrystalBlockFlash, middle);
     b->blinkBody->blend = eng::BlendMode::Additive;
     b->blinkBody->color.a = 0;
-    b->blinks = Part(on, "glitter", atlas, "item_crystal_block_glitter", GlitterOrder, middle);
+    b->blinks =
+        Part(on, "glitter", atlas, "item_crystal_block_glitter", DrawOrders::CrystalBlockGlitter, middle);
     b->blinks->blend = eng::BlendMode::Additive;
     b->blinks->color.a = 0;
     b->objects = {&face->GetObject(), &b->blinks->GetObject(), &b->blinkBody->GetObject()};

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/io/DataReader.h"
 #include "engine/io/Json.h"
 
 namespace eng {
@@ -52,9 +53,9 @@ public:
 
     void OnDestroy() override;
 
-    // The template's "crystall" record: numbers and names of the right kinds. False with the
-    // reason in `error`.
-    static bool CheckSettings(const eng::Json& json, std::string& error);
+    // The template's "crystall" record (at `entry`): known keys, numbers and names of the right
+    // kinds. False with the reason recorded in `r`.
+    static bool CheckSettings(eng::DataReader& r, const eng::Json& json, const std::string& entry);
     // Gives `on` a crystal block from its settings: the looks from `atlas`, the break effect from
     // `library`, a crystal copied from `crystallTemplate` (none: it releases nothing).
     static CrystallBlock* Make(Item& on, const eng::Json& settings, const eng::SpriteAtlas* atlas,

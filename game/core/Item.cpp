@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/io/DataReader.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/CrystallBlock.h"
 #include "game/core/Manager.h"
@@ -53,34 +54,68 @@ Item* Item::Instantiate(const Item& original, eng::Vec2 position, eng::Vec2 pitc
     return copy;
 }
 
-bool Item::ReadTemplate(const eng::Json& json, std::string& error) {
-    if (!json.is_object()) {
-        error = "not a record";
+namespace {
+
+// The turret's record, kept as it stands for the turret to read: known keys of the right kinds.
+bool CheckTurel(eng::DataReader& r, const eng::Json& json) {
+    const std::string at = "turel";
+    if (!r.IsObject(json, at) ||
+        !r.OnlyKeys(
+            json, at,
+            {"isTurel", "isVortex", "isGenerator", "HP", "vortices", "bodyFader", "bulletSpeed", "rotSpeed",
+             "rateOfFireMin", "rateOfFireMax", "vortexRadius", "explosionClip", "bulletClip"}))
         return false;
-    }
+    bool flag = false;
+    int whole = 0;
+    float number = 0;
+    std::string name;
+    for (const char* key : {"isTurel", "isVortex", "isGenerator"})
+        if (!r.Bool(json, key, at, flag)) return false;
+    for (const char* key : {"HP", "vortices"})
+        if (!r.Integer(json, key, at, whole)) return false;
+    for (const char* key :
+         {"bodyFader", "bulletSpeed", "rotSpeed", "rateOfFireMin", "rateOfFireMax", "vortexRadius"})
+        if (!r.Number(json, key, at, number)) return false;
+    for (const char* key : {"explosionClip", "bulletClip"})
+        if (!r.String(json, key, at, name)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool Item::ReadTemplate(const eng::Json& json, std::string& error) {
+    eng::DataReader r("Item/" + GetObject().name + ".json");
+    const bool ok = ReadFields(r, json);
+    if (!ok) error = r.Error();
+    return ok;
+}
+
+bool Item::ReadFields(eng::DataReader& r, const eng::Json& json) {
+    if (!r.IsObject(json, "") || !r.OnlyKeys(json, "", {"cells", "turel", "crystall"})) return false;
     cells = {{0, 0}};
-    if (auto it = json.find("cells"); it != json.end()) {
-        if (!it->is_array() || it->empty()) {
-            error = "\"cells\" is not a list of cells";
-            return false;
-        }
+    if (const eng::Json* list = eng::DataReader::Find(json, "cells")) {
+        if (!r.IsArray(*list, "cells")) return false;
+        if (list->empty()) return r.Fail("cells", "needs at least one cell");
         cells.clear();
-        for (const eng::Json& c : *it) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const eng::Json& c = (*list)[i];
             if (!c.is_array() || c.size() != 2 || !c[0].is_number_integer() || !c[1].is_number_integer() ||
-                c[0].get<int>() < 0 || c[1].get<int>() < 0) {
-                error = "a bad entry in \"cells\"";
-                return false;
-            }
+                c[0].get<int>() < 0 || c[1].get<int>() < 0 || c[0].get<int>() > MaxCell ||
+                c[1].get<int>() > MaxCell)
+                return r.Fail(eng::DataReader::Index("cells", i),
+                              "expected [column, row], each 0 to " + std::to_string(MaxCell));
             cells.emplace_back(c[0].get<int>(), c[1].get<int>());
         }
     }
-    turel = json.contains("turel") ? json["turel"] : eng::Json();
-    crystallSettings = json.contains("crystall") ? json["crystall"] : eng::Json();
-    if (!HasTurel() && !crystallSettings.is_object()) {
-        error = "neither a turret nor a crystal block";
-        return false;
-    }
-    return crystallSettings.is_null() || CrystallBlock::CheckSettings(crystallSettings, error);
+    const eng::Json* turret = eng::DataReader::Find(json, "turel");
+    const eng::Json* crystal = eng::DataReader::Find(json, "crystall");
+    if (turret && !CheckTurel(r, *turret)) return false;
+    if (crystal && !CrystallBlock::CheckSettings(r, *crystal, "crystall")) return false;
+    if (!turret && !crystal)
+        return r.Fail("", "neither a turret (\"turel\") nor a crystal block (\"crystall\")");
+    turel = turret ? *turret : eng::Json();
+    crystallSettings = crystal ? *crystal : eng::Json();
+    return true;
 }
 
 void Item::Hit(int d) {

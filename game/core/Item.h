@@ -13,6 +13,7 @@
 
 namespace eng {
 class BoxCollider2D;
+class DataReader;
 class Scene;
 }  // namespace eng
 class CrystallBlock;
@@ -49,5 +50,12 @@ public:
     static Item* Build(eng::Scene& scene, std::string name, int layer);
     // A live copy at `position` (no parent), active; a crystal block gets its parts.
     static Item* Instantiate(const Item& original, eng::Vec2 position, eng::Vec2 pitch);
+    // Reads a template record; an unknown key or a value of the wrong kind is an error naming
+    // the file (after the object), the entry and the key.
     bool ReadTemplate(const eng::Json& json, std::string& error);
+
+private:
+    // A footprint reaches at most this many cells right and down from its anchor.
+    static constexpr int MaxCell = 16;
+    bool ReadFields(eng::DataReader& r, const eng::Json& json);
 };

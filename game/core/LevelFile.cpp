@@ -1,6 +1,7 @@
 #include "game/core/LevelFile.h"
 
 #include "engine/crypto/Utf8.h"
+#include "engine/io/DataReader.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonText.h"
 #include "game/core/BossType.h"
@@ -66,54 +67,27 @@ std::optional<std::string> LevelFile::Scramble(std::string_view json, std::strin
     return eng::Utf8::FromUtf16(scrambled);
 }
 
-std::optional<LevelMap> LevelFile::Parse(std::string_view json, std::string* error) {
-    std::string why;
-    std::optional<eng::Json> doc = eng::JsonText::Parse(json, &why);
-    if (!doc) {
-        Fail(error, "not JSON: " + why);
-        return std::nullopt;
-    }
-    if (!doc->is_object()) {
-        Fail(error, "the level is not a JSON object");
-        return std::nullopt;
-    }
+std::optional<LevelMap> LevelFile::Parse(std::string_view json, std::string* error, const std::string& file) {
+    eng::DataReader r(file);
+    eng::Json doc;
     LevelMap map;
-    if (auto it = doc->find("crystall"); it != doc->end() && !it->is_null()) {
-        if (!it->is_boolean()) {
-            Fail(error, "\"crystall\" is not true or false");
-            return std::nullopt;
-        }
-        map.crystall = it->get<bool>();
-    }
-    if (auto it = doc->find("boss"); it != doc->end() && !it->is_null()) {
-        if (!it->is_string()) {
-            Fail(error, "\"boss\" is not a text");
-            return std::nullopt;
-        }
-        map.boss = it->get<std::string>();
-    }
-    if (auto it = doc->find("blocks"); it != doc->end() && !it->is_null()) {
-        if (!it->is_array()) {
-            Fail(error, "\"blocks\" is not an array");
-            return std::nullopt;
-        }
-        map.blocks.reserve(it->size());
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            const eng::Json& entry = (*it)[i];
+    bool ok = r.Parse(json, doc) && r.IsObject(doc, "") &&
+              r.OnlyKeys(doc, "", {"crystall", "boss", "blocks"}) &&
+              r.Bool(doc, "crystall", "", map.crystall) && r.String(doc, "boss", "", map.boss);
+    if (const eng::Json* blocks = ok ? eng::DataReader::Find(doc, "blocks") : nullptr) {
+        ok = r.IsArray(*blocks, "blocks");
+        if (ok) map.blocks.reserve(blocks->size());
+        for (std::size_t i = 0; ok && i < blocks->size(); ++i) {
+            const std::string at = eng::DataReader::Index("blocks", i);
+            const eng::Json& entry = (*blocks)[i];
             LevelMapBlocks cell;
-            if (!entry.is_object()) {
-                Fail(error, "entry " + std::to_string(i) + " of \"blocks\" is not an object");
-                return std::nullopt;
-            }
-            if (auto id = entry.find("id"); id != entry.end() && !id->is_null()) {
-                if (!id->is_string()) {
-                    Fail(error, "\"id\" of entry " + std::to_string(i) + " is not a text");
-                    return std::nullopt;
-                }
-                cell.id = id->get<std::string>();
-            }
+            ok = r.IsObject(entry, at) && r.OnlyKeys(entry, at, {"id"}) && r.String(entry, "id", at, cell.id);
             map.blocks.push_back(std::move(cell));
         }
+    }
+    if (!ok) {
+        Fail(error, r.Error());
+        return std::nullopt;
     }
     return map;
 }
@@ -157,17 +131,24 @@ std::optional<LevelMap> LevelFile::Read(const std::string& path, std::string* er
     std::string why;
     std::optional<std::string> text = eng::Files::ReadText(path, &why);
     if (!text) {
-        Fail(error, "cannot be read: " + why);
+        Fail(error, path + ": cannot be read: " + why);
         return std::nullopt;
     }
-    std::optional<std::string> json = Unscramble(*text, error, key);
-    if (!json) return std::nullopt;
-    return Parse(*json, error);
+    std::optional<std::string> json = Unscramble(*text, &why, key);
+    if (!json) {
+        Fail(error, path + ": " + why);
+        return std::nullopt;
+    }
+    return Parse(*json, error, path);
 }
 
 std::optional<LevelMap> LevelFile::Load(const std::string& path, int gridWidth, int gridHeight,
                                         const LevelTemplates* templates, std::string* error) {
     std::optional<LevelMap> map = Read(path, error);
-    if (map && !Check(*map, gridWidth, gridHeight, templates, error)) return std::nullopt;
+    std::string why;
+    if (map && !Check(*map, gridWidth, gridHeight, templates, &why)) {
+        Fail(error, path + ": " + why);
+        return std::nullopt;
+    }
     return map;
 }

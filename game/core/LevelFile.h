@@ -26,9 +26,11 @@ public:
     static std::optional<std::string> Scramble(std::string_view json, std::string* error = nullptr,
                                                int key = DefaultKey);
 
-    // The JSON of a level as a record. Missing members take their defaults ("crystall" false,
-    // "boss" and "id" empty, no blocks); a member of the wrong type refuses the file.
-    static std::optional<LevelMap> Parse(std::string_view json, std::string* error = nullptr);
+    // The JSON of a level as a record. Missing (or null) members take their defaults ("crystall"
+    // false, "boss" and "id" empty, no blocks); an unknown key or a member of the wrong type
+    // refuses the file, the error naming `file`, the entry and the key.
+    static std::optional<LevelMap> Parse(std::string_view json, std::string* error = nullptr,
+                                         const std::string& file = "level");
     // Compact JSON with the members in the order "crystall", "boss", "blocks".
     static std::string ToJson(const LevelMap& map);
 
@@ -38,7 +40,7 @@ public:
     static bool Check(const LevelMap& map, int gridWidth, int gridHeight, const LevelTemplates* templates,
                       std::string* error = nullptr);
 
-    // Reads, unscrambles and parses a file.
+    // Reads, unscrambles and parses a file. The errors of Read and Load start with the path.
     static std::optional<LevelMap> Read(const std::string& path, std::string* error = nullptr,
                                         int key = DefaultKey);
     // Read, then Check.

@@ -32,16 +32,14 @@ Loader::Loader(Setup scene)
 void Loader::Awake() {
     // The menus, background, console and localization are set up here, in that order, as they
     // join the game; the screen fitting comes last and builds the board at the end of the frame.
-    if (responsive) responsive->Init();
-    if (menu) menu->SetActive(true);
-    if (mainScreen) mainScreen->SetActive(false);
-    if (button) button->SetActive(false);
-    if (bar) bar->SetActive(false);
-    if (slider) {
-        slider->SetRange(0, 1);
-        slider->SetValueWithoutNotify(0);
-    }
-    if (barInfo) barInfo->SetText("");
+    responsive->Init();
+    menu->SetActive(true);
+    mainScreen->SetActive(false);
+    button->SetActive(false);
+    bar->SetActive(false);
+    slider->SetRange(0, 1);
+    slider->SetValueWithoutNotify(0);
+    barInfo->SetText("");
     // Nothing sounds until the player presses START.
     if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(true);
     eng::Log::Info("Loader: awake, private storage " + ppath);
@@ -107,16 +105,16 @@ eng::Routine Loader::WaitGameServices() {
 }
 
 void Loader::ManagerComplete() {
-    if (button) button->SetActive(true);
-    if (bar) bar->SetActive(false);
+    button->SetActive(true);
+    bar->SetActive(false);
     eng::Log::Info("Loader: start button shown");
 }
 
 void Loader::Click() {
     ResumeAudio(GetScene());
     // The background switches and the main menu's music starts here once those are in the game.
-    if (menu) menu->SetActive(false);
-    if (mainScreen) mainScreen->SetActive(true);
+    menu->SetActive(false);
+    mainScreen->SetActive(true);
     eng::Log::Info("Loader: main screen");
     click.Invoke();
 }
@@ -128,6 +126,4 @@ void Loader::ResumeAudio(eng::Scene& scene) {
     }
 }
 
-void Loader::ShowInfo(const std::string& key) {
-    if (barInfo) barInfo->SetText(infoText ? infoText(key) : key);
-}
+void Loader::ShowInfo(const std::string& key) { barInfo->SetText(infoText ? infoText(key) : key); }

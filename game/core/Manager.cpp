@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Assets.h"
+#include "engine/io/DataReader.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
@@ -155,7 +156,7 @@ void Manager::UpdateEffectPool() {
 }
 
 void Manager::UpdateBossManager() {
-    if (bossManager) bossManager->MyUpdate();
+    if (bossManager) bossManager->MyUpdate();  // none in the board-only fixtures
 }
 
 void Manager::LoseFlash() {
@@ -191,8 +192,8 @@ std::optional<BossType> Manager::GetBossType(int loc) const {
     std::optional<LevelMap> map = LevelFile::Read(path, &why);
     std::optional<BossType> type = map ? GM::ParseEnum<BossType>(map->boss) : std::nullopt;
     if (!type)
-        eng::Log::Error("Boss of location " + std::to_string(loc) + " unknown: " + path + " " +
-                        (map ? "names no boss \"" + map->boss + "\"" : why));
+        eng::Log::Error("Boss of location " + std::to_string(loc) + " unknown: " +
+                        (map ? path + " names no boss " + eng::DataReader::Quote(map->boss) : why));
     return type;
 }
 
@@ -204,7 +205,7 @@ bool Manager::Load(int lvl, int loc) {
     std::optional<LevelMap> map = LevelFile::Load(path, gridWidth, gridHeight, &templates, &why);
     if (!map) {
         eng::Log::Error("Level " + std::to_string(lvl) + " of location " + std::to_string(loc) +
-                        " not started: " + path + " " + why);
+                        " not started: " + why);
         return false;
     }
     NewGame();
@@ -216,9 +217,8 @@ bool Manager::Load(int lvl, int loc) {
     FillBoard();
     // The background is set up here once backgrounds are in the game.
     if (!levelMap.boss.empty()) {
-        if (bossManager)
-            if (std::optional<BossType> type = GM::ParseEnum<BossType>(levelMap.boss))
-                bossManager->Setup(static_cast<int>(*type), stored);
+        if (std::optional<BossType> type = GM::ParseEnum<BossType>(levelMap.boss))
+            bossManager->Setup(static_cast<int>(*type), stored);
     } else if (levelMap.crystall) {
         PlaceCrystalls(stored);
     }

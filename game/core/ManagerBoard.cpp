@@ -97,7 +97,7 @@ void Manager::Build(const std::array<eng::Vec2, 4>& topCorners) {
         wall->localScale = {2 * p.length, s};
         wall->localRotation = TrapezoidRotation(p.direction);
     }
-    if (bossManager) bossManager->Init();
+    if (bossManager) bossManager->Init();  // a board without the boss fight (tools, board tests) has none
 }
 
 void Manager::Border(bool value) {

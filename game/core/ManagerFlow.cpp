@@ -41,14 +41,14 @@ void Manager::NewGame() {
     // The turret bullets are cleared here once turrets are in the game.
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
-    if (gameplayMenu) gameplayMenu->SetupBossBar(0, 1);
+    gameplayMenu->SetupBossBar(0, 1);
     // The swarm, defence line, lose screen price, bonuses and parallax are reset here with
     // their subsystems.
-    if (ballManager) ballManager->ResetBalls(false);
+    ballManager->ResetBalls(false);
     LocationManager::Money = 0;
     // The lose flash starts invisible and the clock runs.
     deadColor.a = 0;
-    if (dead) dead->color = deadColor;
+    dead->color = deadColor;
     _dead = false;
     GetScene().time.timeScale = 1;
     GameStarted = false;
@@ -57,29 +57,29 @@ void Manager::NewGame() {
     Pause = Lose = Win = false;
     _load = false;
     InGame = IsAdvisor = DevMode = false;
-    if (gameParam) gameParam->ResetParam();
-    if (platform) platform->ResetPlatform();
-    if (touchpad) touchpad->NewGame();
+    gameParam->ResetParam();
+    platform->ResetPlatform();
+    touchpad->NewGame();
     // The boosts are reset here once they exist.
-    if (bossManager) bossManager->Clear();
-    if (loop) loop->Stop();
-    if (gameplayMenu) gameplayMenu->HideResult();
+    bossManager->Clear();
+    loop->Stop();
+    gameplayMenu->HideResult();
     // The play frame is measured once the screen is fitted; the kill zone follows it.
-    if (killzone) killzone->Fit(screenRamka);
+    killzone->Fit(screenRamka);
 }
 
 void Manager::LevelStart(std::function<void()> action) {
     toLevelStart = std::move(action);
-    if (startTimer) startTimer->Open();
+    startTimer->Open();
 }
 
 void Manager::LevelStartComplete() {
     if (!toLevelStart) {
         // A boss fight brings its own music.
         if (!BossManager::Active) GetLoopPlay();
-        if (platform) platform->Ready();
+        platform->Ready();
         Pause = false;
-        if (touchpad) touchpad->Open();
+        touchpad->Open();
         return;
     }
     // Run once: the action may start another countdown with an action of its own.
@@ -93,7 +93,7 @@ void Manager::GetStarted() {
     GameStarted = true;
     // The turrets wake (Item.Started on every cell's item) and all audio resumes here once they
     // exist.
-    if (bossManager) bossManager->GetStarted();
+    bossManager->GetStarted();
     GetScene().time.timeScale = 1;
     InGame = true;
 }
@@ -101,22 +101,20 @@ void Manager::GetStarted() {
 void Manager::ToWin() {
     GetLoopStop();
     // The power field, boost timers and defence line end here once they exist.
-    if (platform) {
-        platform->ClearLine();
-        // The paddle's laser is cleared here once the weapons are in the game.
-    }
-    if (ballManager) ballManager->ResetBalls(false);
+    platform->ClearLine();
+    // The paddle's laser is cleared here once the weapons are in the game.
+    ballManager->ResetBalls(false);
     Win = true;
     OpenWinResult();
     // The boosts are cleared here once they exist.
-    if (gameplayMenu) gameplayMenu->Clear();
+    gameplayMenu->Clear();
 }
 
 void Manager::WinBoss() {
-    if (platform) platform->ClearLine();
-    if (ballManager) ballManager->ResetBalls(false);
+    platform->ClearLine();
+    ballManager->ResetBalls(false);
     Win = true;
-    if (gameplayMenu) gameplayMenu->Clear();
+    gameplayMenu->Clear();
 }
 
 void Manager::Stars(std::span<eng::Object* const> stars, int j) {
@@ -126,7 +124,7 @@ void Manager::Stars(std::span<eng::Object* const> stars, int j) {
 }
 
 void Manager::CheckLose() {
-    if (!ballManager || !ballManager->IsLose() || BallManager::ballCount != 0) return;
+    if (!ballManager->IsLose() || BallManager::ballCount != 0) return;
     _dead = true;
     deadVal = 0.5f;
 }
@@ -134,25 +132,25 @@ void Manager::CheckLose() {
 void Manager::CheckLoseState() {
     if (Win || Lose || BallManager::ballCount != 0) return;
     GameParam::AdjustLife(-1);
-    if (platform) platform->lockControls = false;
+    platform->lockControls = false;
     if (GameParam::Life >= 0) {
-        if (platform) platform->Ready();
+        platform->Ready();
         return;
     }
-    if (bossManager) bossManager->GeStop();
+    bossManager->GeStop();
     // The power field, boost timers, defence line and boosts end here once they exist.
     Pause = false;
-    if (gameplayMenu) gameplayMenu->Clear();
+    gameplayMenu->Clear();
     OpenLoseResult(true);
     GameStarted = false;
     Lose = true;
-    if (platform) platform->LoseBalls();
+    platform->LoseBalls();
 }
 
 void Manager::OpenWinResult() {
     // Stands in for the win screen until it exists: the HUD says so.
     InGame = false;
-    if (gameplayMenu) gameplayMenu->ShowResult("Level won");
+    gameplayMenu->ShowResult("Level won");
     eng::Log::Info(LevelText() + " won");
 }
 
@@ -160,28 +158,27 @@ void Manager::OpenLoseResult(bool isBall) {
     // Stands in for the lose screen until it exists: play stops and the HUD says why.
     InGame = false;
     GetScene().time.timeScale = 0;
-    if (gameplayMenu)
-        gameplayMenu->ShowResult(isBall ? "Level lost: no balls left" : "Level lost: the paddle broke");
+    gameplayMenu->ShowResult(isBall ? "Level lost: no balls left" : "Level lost: the paddle broke");
     eng::Log::Info(LevelText() + (isBall ? " lost, no balls left" : " lost, the paddle broke"));
     // The lose screen opening books the loss, even if the player goes on to continue the level.
-    if (locationManager) locationManager->AddLose();
+    locationManager->AddLose();
 }
 
 void Manager::ToMain() {
     // The rating window opens here for a player who leaves a level in play (rateCounter > 10).
     NewGame();
-    if (gameplayMenu && gameplayMenu->obj) gameplayMenu->obj->SetActive(false);
+    gameplayMenu->obj->SetActive(false);
     // The main menu, its background and its music come back here with the menus.
 }
 
 void Manager::Save() {
-    GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer ? gameTimer->Now() : std::time(nullptr)));
+    GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer->Now()));
     // The roulette's time and the pre-level window's advert counter ("ad_Couter") are written
     // here once they exist.
     GameGPS::SetInt("locID", locID);
     GameGPS::SetInt("lvlID", lvlID);
-    if (gameParam) gameParam->Save();
-    if (locationManager) locationManager->Save();
+    gameParam->Save();
+    locationManager->Save();
     // The upgrades, main menu, boosts, settings, journal, crystal shop, achievements
     // and daily rewards write theirs here, in that order, as they join the game.
     GameGPS::Save();
@@ -192,9 +189,8 @@ void Manager::ReportEvent(const std::string& status, const std::string& lvlName)
 }
 
 void Manager::SetupHud(int stored) {
-    if (!gameplayMenu) return;
     // Stands in for the switch to the "Gameplay" menu until the menus exist.
-    if (gameplayMenu->obj) gameplayMenu->obj->SetActive(true);
+    gameplayMenu->obj->SetActive(true);
     gameplayMenu->SwitchMode(stored < 0);
     gameplayMenu->SetupMoney(stored > 0 ? stored : 0);
     gameplayMenu->SetupPlayerBar(GameParam::MaxHP());

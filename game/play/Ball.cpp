@@ -153,11 +153,7 @@ void Ball::DeathStep() {
         return;
     }
     // The death plays on real time: it finishes even if the game is slowed down.
-    timeoutDie += GetScene().time.unscaledDeltaTime;
-    if (timeoutDie > clip->step) {
-        ++ixDie;
-        timeoutDie = 0;
-    }
+    clip->Tick(timeoutDie, ixDie, GetScene().time.unscaledDeltaTime);
     if (ixDie > clip->LastFrame()) {
         timeoutDie = 0;
         ixDie = 0;
@@ -244,11 +240,7 @@ void Ball::TennisStep(float dt) {
     if (!tennis && hover->color.a <= 0) Tennis = false;
     const Simple2DAnimatorDataList* clip = m && m->tennis ? m->tennis->First() : nullptr;
     if (!clip || clip->sprites.empty()) return;
-    timeout += dt;
-    if (timeout > clip->step) {
-        ++ix;
-        timeout = 0;
-    }
+    clip->Tick(timeout, ix, dt);
     if (ix > clip->LastFrame()) ix = 0;
     hover->sprite = clip->sprites[ix];
 }

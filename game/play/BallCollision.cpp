@@ -20,6 +20,7 @@
 #include "game/play/EffectPool.h"
 #include "game/play/Magnet.h"
 #include "game/play/Platform.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ void Ball::HitEffect(eng::Vec2 point, eng::Transform* attachTo) {
     s.pr = attachTo;
     s.pos = point;
     s.scale = 1;
-    s.sortingOrder = 50;
+    s.sortingOrder = DrawOrders::Effect;
     if (Ice) {
         s.anim = m->iceHit;
         s.rotation = static_cast<float>(GetScene().random.Rotation());

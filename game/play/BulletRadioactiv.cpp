@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/play/Simple2DAnimatorController.h"
+#include "game/scene/DrawOrders.h"
 
 BulletRadioactiv* BulletRadioactiv::Build(eng::Scene& scene, int layer) {
     eng::Object& o = scene.CreateObject("BulletRadioactiv");
@@ -22,7 +23,7 @@ BulletRadioactiv* BulletRadioactiv::Build(eng::Scene& scene, int layer) {
     b->collBody->SetRadius(0.1f);
     b->collBody->SetTrigger(true);
     b->blob = o.AddComponent<eng::SpriteRenderer>();
-    b->blob->sortingOrder = 40;
+    b->blob->sortingOrder = DrawOrders::RadioactiveBlob;
     o.SetActive(false);
     return b;
 }
@@ -70,11 +71,7 @@ void BulletRadioactiv::MyUpdate() {
         Clear();
         return;
     }
-    timeout += dt;
-    if (timeout > clip->step) {
-        ++ix;
-        timeout = 0;
-    }
+    clip->Tick(timeout, ix, dt);
     if (ix > clip->LastFrame()) {
         Clear();
         return;

@@ -53,11 +53,7 @@ void EffectPoolController::MyUpdate() {
         Clear();
         return;
     }
-    t += dt;
-    if (t > clip->step) {
-        ++i;
-        t = 0;
-    }
+    clip->Tick(t, i, dt);
     if (i > clip->LastFrame()) {
         Next();
         return;

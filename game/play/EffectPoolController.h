@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/scene/DrawOrders.h"
 
 namespace eng {
 class SpriteRenderer;
@@ -37,7 +38,7 @@ public:
         float rotation = 0;
         std::function<void()> action;
         float scale = 1;
-        int sortingOrder = 50;
+        int sortingOrder = DrawOrders::Effect;
         bool isUnscaled = false;
         const Simple2DAnimatorController* controllerNext = nullptr;
         float timerNext = 0;

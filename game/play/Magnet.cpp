@@ -32,11 +32,7 @@ void Magnet::MyUpdate() {
     sprite->color = color;
     const Simple2DAnimatorDataList* clip = controller ? controller->First() : nullptr;
     if (!clip || clip->sprites.empty()) return;
-    t += dt;
-    if (t > clip->step) {
-        ++i;
-        t = 0;
-    }
+    clip->Tick(t, i, dt);
     if (i > clip->LastFrame()) i = 0;
     sprite->sprite = clip->sprites[i];
 }

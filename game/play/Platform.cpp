@@ -24,6 +24,7 @@
 #include "game/play/EffectPool.h"
 #include "game/play/Magnet.h"
 #include "game/play/TouchpadUI.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 
@@ -276,7 +277,7 @@ void Platform::DeathStep(float dt) {
     s.anim = deadController;
     s.action = [this] { Lose(); };
     s.scale = 1;
-    s.sortingOrder = 50;
+    s.sortingOrder = DrawOrders::Effect;
     s.isUnscaled = true;
     EffectPool::use->SetControllerAdd(s);
 }

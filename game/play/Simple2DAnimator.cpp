@@ -82,11 +82,8 @@ void Simple2DAnimator::ShowFrame() {
 
 void Simple2DAnimator::Step(float dt) {
     if (!isPlay || !controller || controller->animatorData.animatoins.empty()) return;
-    timeout += dt;
     const auto* clip = &controller->animatorData.animatoins[anim];
-    if (timeout <= clip->step) return;
-    ++index;
-    timeout = 0;
+    if (!clip->Tick(timeout, index, dt)) return;
     if (index > clip->LastFrame()) {
         index = 0;
         lastKey = -1;

@@ -23,6 +23,17 @@ struct Simple2DAnimatorDataList {
     std::vector<int> sendInt;             // per frame
 
     int LastFrame() const { return static_cast<int>(sprites.size()) - 1; }
+    // The frame clock every player of a clip shares: `timer` runs up by `dt`; once it is past one
+    // step the clip moves on one frame and the timer starts again from zero (the rest is dropped,
+    // as the clips were timed). True when the frame moved. What happens past the last frame is
+    // the player's own rule: loop, stop, clear, or chain the next clip.
+    bool Tick(float& timer, int& frame, float dt) const {
+        timer += dt;
+        if (timer <= step) return false;
+        ++frame;
+        timer = 0;
+        return true;
+    }
     bool Marked(int frame) const { return frame >= 0 && frame < static_cast<int>(active.size()) && active[frame]; }
 };
 

@@ -4,24 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/io/DataReader.h"
 #include "engine/io/JsonText.h"
 
 namespace {
 
 void AppendString(std::string& out, const std::string& text) { out += eng::JsonText::Write(eng::Json(text)); }
 
-bool Fail(std::string* error, std::string reason) {
+void Fail(std::string* error, std::string reason) {
     if (error) *error = std::move(reason);
-    return false;
-}
-
-// A string member, or empty when it is missing or null; false for another type.
-bool ReadText(const eng::Json& object, const char* key, std::string& out) {
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
 }
 
 }  // namespace
@@ -50,40 +41,26 @@ std::string DataStateJson::Write(const DataState& state) {
 }
 
 std::optional<DataState> DataStateJson::Parse(std::string_view json, std::string* error) {
-    std::string why;
-    std::optional<eng::Json> doc = eng::JsonText::Parse(json, &why);
-    if (!doc) {
-        Fail(error, "not JSON: " + why);
-        return std::nullopt;
-    }
-    if (!doc->is_object()) {
-        Fail(error, "not a JSON object");
-        return std::nullopt;
-    }
+    eng::DataReader r("profile");
+    eng::Json doc;
     DataState state;
-    if (auto it = doc->find("realtimeSinceStartup"); it != doc->end() && !it->is_null()) {
-        if (!it->is_number()) {
-            Fail(error, "\"realtimeSinceStartup\" is not a number");
-            return std::nullopt;
-        }
-        state.realtimeSinceStartup = static_cast<float>(it->get<double>());
-    }
-    if (auto it = doc->find("items"); it != doc->end() && !it->is_null()) {
-        if (!it->is_array()) {
-            Fail(error, "\"items\" is not an array");
-            return std::nullopt;
-        }
-        state.items.reserve(it->size());
-        for (const eng::Json& entry : *it) {
+    bool ok = r.Parse(json, doc) && r.IsObject(doc, "") &&
+              r.Number(doc, "realtimeSinceStartup", "", state.realtimeSinceStartup);
+    if (const eng::Json* items = ok ? eng::DataReader::Find(doc, "items") : nullptr) {
+        ok = r.IsArray(*items, "items");
+        if (ok) state.items.reserve(items->size());
+        for (std::size_t i = 0; ok && i < items->size(); ++i) {
+            const std::string at = eng::DataReader::Index("items", i);
+            const eng::Json& entry = (*items)[i];
             SaveData item;
-            if (!entry.is_object() || !ReadText(entry, "Key", item.Key) ||
-                !ReadText(entry, "Value", item.Value)) {
-                Fail(error, "entry " + std::to_string(state.items.size()) +
-                                " of \"items\" is not a Key/Value text pair");
-                return std::nullopt;
-            }
+            ok = r.IsObject(entry, at) && r.String(entry, "Key", at, item.Key) &&
+                 r.String(entry, "Value", at, item.Value);
             state.items.push_back(std::move(item));
         }
+    }
+    if (!ok) {
+        Fail(error, r.Error());
+        return std::nullopt;
     }
     return state;
 }

@@ -12,7 +12,9 @@ class DataStateJson {
 public:
     static std::string Write(const DataState& state);
     // Missing members take their defaults (stamp 0, no items, empty texts); a member of the
-    // wrong type or text that is not JSON gives none, with the reason in `error`.
+    // wrong type or text that is not JSON gives none, with the reason in `error`. Unknown keys
+    // are let through: the profile is the player's, and a key that another version of the game
+    // added must not cost them their progress.
     static std::optional<DataState> Parse(std::string_view json, std::string* error = nullptr);
     // The shortest text that reads back as the same float, with a '.' and never a ','.
     static std::string FloatText(float value);

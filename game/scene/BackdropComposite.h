@@ -1,7 +1,8 @@
 #pragma once
-// The gameplay backdrop's layers flattened into one opaque picture, for renderers that blend in
-// software: there every full-screen layer costs about a millisecond a frame, and the layers do not
-// move relative to each other yet.
+// The gameplay backdrop's static layers flattened into one opaque picture, once, by the renderer
+// itself: every full-screen layer blended per frame costs about a millisecond on a renderer that
+// blends on the CPU, and a phone's fill rate as well. Layers that scroll or follow a parallax are
+// not flattened: they are drawn over this picture as they are.
 namespace eng {
 struct Sprite;
 class SpriteAtlas;
@@ -14,7 +15,8 @@ public:
         const eng::Sprite* sprite;
         float x, y;  // centre in backdrop units
     };
-    // Null when the sprites keep no pixels (GPU renderers draw the layers as they are).
+    // Null (with a log line) when the renderer cannot draw into a picture: the layers are then
+    // drawn one by one.
     static const eng::Sprite* Make(eng::SpriteAtlas& atlas, const Layer* layers, int count, float width,
                                    float height);
 };

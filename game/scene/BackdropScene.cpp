@@ -1,18 +1,17 @@
 #include "game/scene/BackdropScene.h"
 
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/scene/BackdropComposite.h"
+#include "game/scene/DrawOrders.h"
 #include "game/ui/BackdropCover.h"
-
-#include <vector>
 
 namespace {
 
-// Behind the board, walls, paddle and balls, which all draw at order 0 and above.
-constexpr int BackdropOrder = -400;
 constexpr eng::Vec2 CoverSize{10, 22.25f};    // the backdrops' painted size
 constexpr int StarColumns = 3, StarRows = 6;  // tiles of 4 x 4 units over a little more than that
 
@@ -54,19 +53,20 @@ BackdropCover* BackdropScene::Build(eng::Scene& scene, eng::Camera* camera) {
     const eng::Sprite* nearer = render->Atlas().Find("backdrop_stars_near");
     // The near layer is shifted half a tile so its stars never line up with the far ones.
     const eng::Vec2 farShift{0, 0}, nearShift{1, 1};
-    // Blending in software: the layers, which do not move yet, become one opaque picture.
+    // The layers do not move relative to each other: they become one opaque picture. A layer that
+    // scrolls (boss levels, menus) stays out of this list and gets its own renderer over it.
     std::vector<BackdropComposite::Layer> layers{{deep, 0, 0}};
     if (nebula) layers.push_back({nebula, 0, 0});
     for (eng::Vec2 at : TilePositions(far, farShift)) layers.push_back({far, at.x, at.y});
     for (eng::Vec2 at : TilePositions(nearer, nearShift)) layers.push_back({nearer, at.x, at.y});
     if (const eng::Sprite* flat = BackdropComposite::Make(render->Atlas(), layers.data(),
                                                           static_cast<int>(layers.size()), CoverSize.x, CoverSize.y)) {
-        Layer(scene, root.GetTransform(), "Deep", flat, BackdropOrder);
+        Layer(scene, root.GetTransform(), "Deep", flat, DrawOrders::Backdrop);
     } else {
-        Layer(scene, root.GetTransform(), "Deep", deep, BackdropOrder);
-        if (nebula) Layer(scene, root.GetTransform(), "Nebula", nebula, BackdropOrder + 1);
-        StarTiles(scene, root.GetTransform(), far, "StarsFar", BackdropOrder + 2, farShift);
-        StarTiles(scene, root.GetTransform(), nearer, "StarsNear", BackdropOrder + 3, nearShift);
+        Layer(scene, root.GetTransform(), "Deep", deep, DrawOrders::Backdrop);
+        if (nebula) Layer(scene, root.GetTransform(), "Nebula", nebula, DrawOrders::BackdropNebula);
+        StarTiles(scene, root.GetTransform(), far, "StarsFar", DrawOrders::BackdropStarsFar, farShift);
+        StarTiles(scene, root.GetTransform(), nearer, "StarsNear", DrawOrders::BackdropStarsNear, nearShift);
     }
     auto* cover = root.AddComponent<BackdropCover>();
     cover->camera = camera;

@@ -15,12 +15,11 @@
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
+#include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
 
 namespace {
 
-constexpr int TrailOrder = 44, SparkOrder = 45, BallOrder = 46, HoverOrder = 47, DieOrder = 48,
-              FlikOrder = 31;
 constexpr float Radius = 0.15f;  // the ball sprite is 0.31 units across
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
@@ -103,15 +102,15 @@ Ball* BuildBall(eng::Scene& scene, int index, eng::RenderSystem* render, const B
     ball->trail->colorGradient =
         eng::Gradient::TwoColor(eng::Color(0.7f, 0.9f, 1, 0.55f), eng::Color(0.4f, 0.7f, 1, 0));
     ball->trail->blend = eng::BlendMode::Additive;
-    ball->trail->sortingOrder = TrailOrder;
+    ball->trail->sortingOrder = DrawOrders::BallTrail;
 
     eng::Object& bodyObject = scene.CreateObject("Body", &o.GetTransform());
     ball->bodyTR = &bodyObject.GetTransform();
     ball->sprite = bodyObject.AddComponent<eng::SpriteRenderer>();
     ball->sprite->sprite = Find(render, "ball");
-    ball->sprite->sortingOrder = BallOrder;
-    ball->hover = Sprite(scene, "Hover", ball->bodyTR, nullptr, HoverOrder);
-    ball->die = Sprite(scene, "Die", &o.GetTransform(), nullptr, DieOrder);
+    ball->sprite->sortingOrder = DrawOrders::Ball;
+    ball->hover = Sprite(scene, "Hover", ball->bodyTR, nullptr, DrawOrders::BallHover);
+    ball->die = Sprite(scene, "Die", &o.GetTransform(), nullptr, DrawOrders::BallDie);
     ball->die->blend = eng::BlendMode::Additive;
 
     eng::Object& sparks = scene.CreateObject("Particle", &o.GetTransform());
@@ -128,7 +127,7 @@ Ball* BuildBall(eng::Scene& scene, int index, eng::RenderSystem* render, const B
     p.shapeAngle = 180;
     p.shapeRadius = size.coll;
     p.sizeOverLifetime = eng::AnimationCurve::Linear(0, 1, 1, 0.2f);
-    p.sortingOrder = SparkOrder;
+    p.sortingOrder = DrawOrders::BallSpark;
     return ball;
 }
 
@@ -136,7 +135,8 @@ void BuildFlickers(eng::Scene& scene, BallManager& m, eng::RenderSystem* render)
     eng::Object& holder = scene.CreateObject("BorderFlicker");
     const eng::Sprite* sprite = Find(render, "fx_border_flik");
     for (int i = 0; i < BallScene::Flickers; ++i) {
-        eng::SpriteRenderer* f = Sprite(scene, "Flik", &holder.GetTransform(), sprite, FlikOrder);
+        eng::SpriteRenderer* f =
+            Sprite(scene, "Flik", &holder.GetTransform(), sprite, DrawOrders::BallFlicker);
         f->blend = eng::BlendMode::Additive;
         m.bordFlik.push_back(f);
     }

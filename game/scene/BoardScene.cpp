@@ -18,13 +18,13 @@
 #include "game/core/Manager.h"
 #include "game/play/BulletRadioactiv.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
+#include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
+#include "game/scene/Wiring.h"
 
 namespace {
 
 constexpr float BoardTop = 0.9f;  // row 0 sits this far under the top wall
-constexpr int OverlayOrder = 20;  // the ice above the blocks
-constexpr int WallOrder = 30;
 
 void SetMasks(Manager& m) {
     using eng::LayerMask;
@@ -78,7 +78,7 @@ void BuildWalls(eng::Scene& scene, Manager& manager, eng::RenderSystem* render) 
             0, inward[i] * (0.5f + (i == 3 ? t / (2 * BoardScene::WallThickness) : 0))};
         auto* sr = look.AddComponent<eng::SpriteRenderer>();
         sr->sprite = strip;
-        sr->sortingOrder = WallOrder;
+        sr->sortingOrder = DrawOrders::Wall;
     }
 }
 
@@ -142,7 +142,7 @@ void BoardScene::BuildField(eng::Scene& scene, Manager& manager) {
                                                 manager.mapParent);
             o.GetTransform().localPosition = manager.CellPosition(x, y);
             auto* overlay = o.AddComponent<eng::SpriteRenderer>();
-            overlay->sortingOrder = OverlayOrder;
+            overlay->sortingOrder = DrawOrders::IceOverlay;
             auto* cell = o.AddComponent<Block>();
             cell->overlay = overlay;
             cell->x = x;
@@ -160,10 +160,10 @@ void BoardScene::CreatePool(eng::Scene& scene, Manager& manager) {
 }
 
 void BoardScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render) {
-    eng::PhysicsWorld* physics = eng::PhysicsWorld::Of(scene);
-    if (!physics) physics = &scene.AddSystem<eng::PhysicsWorld>(scene);
-    physics->SetGravity({0, -9.81f});  // felt only by bodies with a gravity scale (a ball looping between walls, bonuses)
-    Layers::Setup(*physics);
+    eng::PhysicsWorld& physics = Wiring::Require(eng::PhysicsWorld::Of(scene), "the physics world");
+    physics.SetGravity(
+        {0, -9.81f});  // felt only by bodies with a gravity scale (a ball looping between walls, bonuses)
+    Layers::Setup(physics);
     SetMasks(manager);
     SetGeneratedBlocks(manager);
     manager.gridWidth = GridWidth;

@@ -20,13 +20,11 @@
 #include "game/core/Manager.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
 #include "game/scene/BoardScene.h"
+#include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
 
 namespace {
 
-constexpr int OverlayOrder = 95;  // the white-out covers everything of the field, the lose flash too
-constexpr int GlowOrder = 14;     // the glow behind a dying boss
-constexpr int StoneOrder = 40;    // stones fly over the boss, like the bullets
 const char* const SmallExplosions[] = {"bigExpl", "blockDestroy"};
 
 std::shared_ptr<const eng::AudioClip> Clip(eng::AudioSystem* audio, const eng::Assets* assets, const std::string& file) {
@@ -37,9 +35,13 @@ std::shared_ptr<const eng::AudioClip> Clip(eng::AudioSystem* audio, const eng::A
     return clip;
 }
 
-void LoadTemplates(BossManager& m, const eng::Resources* resources) {
+void LoadTemplates(BossManager& m, const eng::Assets* assets, const eng::Resources* resources) {
     m.bosses.clear();
-    if (!resources) return;
+    if (!resources || !assets) return;
+    if (!assets->Exists(std::string("Boss/") + eng::Resources::IndexName)) {
+        eng::Log::Warning("BossManager: no \"Boss\" templates; boss levels will have no boss");
+        return;
+    }
     for (const eng::JsonResource& r : resources->LoadAllJson("Boss")) {
         std::string why;
         std::optional<BossTemplate> t = BossTemplate::Read(r.name, r.json, why);
@@ -52,7 +54,7 @@ void LoadTemplates(BossManager& m, const eng::Resources* resources) {
     // The eleventh boss is not the boss of any level: it comes when the tenth dies.
     m.final = m.Template(static_cast<int>(BossType::boss_11));
     if (m.bosses.size() != EnumNames<BossType>::names.size())
-        eng::Log::Error("Boss templates: " + std::to_string(m.bosses.size()) + " of " +
+        eng::Log::Warning("Boss templates: " + std::to_string(m.bosses.size()) + " of " +
                         std::to_string(EnumNames<BossType>::names.size()) + " loaded");
 }
 
@@ -61,7 +63,7 @@ eng::SpriteRenderer* FullScreen(eng::Scene& scene, eng::Transform& under, const 
     eng::Object& o = scene.CreateObject(name, &under);
     auto* sr = o.AddComponent<eng::SpriteRenderer>();
     sr->sprite = white;
-    sr->sortingOrder = OverlayOrder;
+    sr->sortingOrder = DrawOrders::BossWhiteOut;
     const eng::Bounds view = camera ? camera->ViewBounds() : eng::Bounds{{0, 0}, {10, 18}};
     o.GetTransform().localPosition = view.center;
     if (white)
@@ -79,10 +81,11 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
     auto* m = o.AddComponent<BossManager>();
     manager.bossManager = m;
     m->layer = Layers::Boss;
+    m->sortingOrder = DrawOrders::BossBase;
     m->bord = bord;
     m->atlas = manager.atlas;
     m->animations = manager.animations;
-    LoadTemplates(*m, env.resources);
+    LoadTemplates(*m, env.assets, env.resources);
 
     const eng::Camera* camera = manager._camera;
     const eng::Bounds view = camera ? camera->ViewBounds() : eng::Bounds{{0, 0}, {10, 18}};
@@ -99,7 +102,7 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
     m->glow = glow.AddComponent<eng::SpriteRenderer>();
     m->glow->sprite = render ? render->Atlas().Find("boss_glow") : nullptr;
     m->glow->blend = eng::BlendMode::Additive;
-    m->glow->sortingOrder = GlowOrder;
+    m->glow->sortingOrder = DrawOrders::BossGlow;
     glow.SetActive(false);
 
     if (const Simple2DAnimatorLibrary* clips = manager.animations) {
@@ -120,7 +123,7 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
             if (auto clip = Clip(audio, env.assets, file)) m->expl.push_back(clip);
     }
     // The stone template: three rock looks, a fiery trail, a flash at its birth.
-    BossStone* stone = BossStone::Build(scene, Layers::Bullet, StoneOrder);
+    BossStone* stone = BossStone::Build(scene, Layers::Bullet);
     stone->GetTransform().SetParent(manager.templatesParent, false);
     if (render)
         for (int i = 0; i < 3; ++i)

@@ -12,11 +12,10 @@
 #include "game/core/Crystall.h"
 #include "game/core/Manager.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
+#include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
 
 namespace {
-
-constexpr int CrystalOrder = 14;  // over the blocks, under the effects
 
 std::shared_ptr<const eng::AudioClip> CollectClip(eng::Scene& scene, const eng::Assets* assets) {
     eng::AudioSystem* audio = scene.GetSystem<eng::AudioSystem>();
@@ -34,7 +33,7 @@ void CrystalScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem*
     Crystall* t = Crystall::Build(scene, "Crystall", Layers::Crystal, Radius);
     t->GetTransform().SetParent(manager.templatesParent, false);
     t->picture->sprite = render ? render->Atlas().Find("crystal") : nullptr;
-    t->picture->sortingOrder = CrystalOrder;
+    t->picture->sortingOrder = DrawOrders::Crystal;
     t->glow = manager.animations ? manager.animations->Find("crystallGlow") : nullptr;
     t->clip = CollectClip(scene, assets);
     manager.crystallTemplate = t;

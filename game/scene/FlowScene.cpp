@@ -1,7 +1,5 @@
 #include "game/scene/FlowScene.h"
 
-#include "game/scene/AnimatorAssets.h"
-
 #include <string>
 
 #include "engine/anim/AnimationEvents.h"
@@ -32,6 +30,8 @@
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/AutoPlay.h"
+#include "game/scene/AnimatorAssets.h"
+#include "game/scene/DrawOrders.h"
 #include "game/scene/HudScene.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Responsive2D.h"
@@ -90,7 +90,7 @@ DangerAnimBord* BuildDangerBorder(eng::Scene& scene, const GameEnvironment& env,
         sr->sprite = strip;
         sr->color = eng::Color(1, 0.15f, 0.1f, 0);
         sr->blend = eng::BlendMode::Additive;
-        sr->sortingOrder = 80;
+        sr->sortingOrder = DrawOrders::DangerBorder;
         // The strip runs along x; turned upright it covers the field's whole height.
         o.GetTransform().localRotation = 90;
         if (strip) o.GetTransform().localScale = {FieldSize.y / strip->WorldSize().x, 1};
@@ -108,22 +108,8 @@ DangerAnimBord* BuildDangerBorder(eng::Scene& scene, const GameEnvironment& env,
 
 }  // namespace
 
-void FlowScene::AddSystems(eng::Scene& scene) {
-    if (!scene.GetSystem<eng::AnimationSystem>()) scene.AddSystem<eng::AnimationSystem>(scene);
-    eng::Input* input = scene.GetSystem<eng::Input>();
-    if (input && !scene.GetSystem<eng::UiSystem>()) scene.AddSystem<eng::UiSystem>(*input);
-}
-
-void FlowScene::ResetClassState() {
-    GameParam::ResetClassState();
-    GameplayMenu::use = nullptr;
-    GameTimer::use = nullptr;
-    Responsive2D::ResetClassState();
-}
-
 FlowSceneParts FlowScene::Build(eng::Scene& scene, const GameEnvironment& env, Manager& manager,
                                 const eng::Sprite* white) {
-    AddSystems(scene);
     FlowSceneParts parts;
     auto* render = scene.GetSystem<eng::RenderSystem>();
     eng::Camera* camera = render ? render->mainCamera : nullptr;

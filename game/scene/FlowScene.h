@@ -26,9 +26,6 @@ struct FlowSceneParts {
 
 class FlowScene {
 public:
-    // The engine systems the game needs beyond input and drawing, each added once, in frame order.
-    static void AddSystems(eng::Scene& scene);
     static FlowSceneParts Build(eng::Scene& scene, const GameEnvironment& env, Manager& manager,
                                 const eng::Sprite* white);
-    static void ResetClassState();
 };

@@ -1,9 +1,12 @@
 #pragma once
-// What the app hands the scene builder: the platform pieces that outlive the scene.
+// What the app hands the scene builder: the platform's facilities, each owned by the app (or the
+// headless harness of tests, tools and benchmarks) for the whole run, longer than the scene, and
+// the run's choices. Game code keeps these pointers; it never makes its own.
 namespace eng {
 template <class... Args>
 class Event;
 class Assets;
+class Display;
 class Preferences;
 class Reachability;
 class Resources;
@@ -20,7 +23,8 @@ struct GameEnvironment {
     eng::Services* services = nullptr;  // none: no phone services at all
     const eng::WebClient* web = nullptr;             // none: a client of its own, no extra trust
     const eng::Reachability* reachability = nullptr;  // none: asks the system
-    int screenHeight = 1280;            // pixels
+    eng::Display* display = nullptr;  // the window or the headless target; none: nothing is drawn
+    bool silent = false;              // the sound bookkeeping runs without opening a device
     // A run without a finger (headless) plays the tap on the start button itself.
     bool tapStart = false;
     // `--autoplay`: the paddle plays itself through the touches a player makes.

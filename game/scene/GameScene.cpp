@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Assets.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/boss/BossManager.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
@@ -32,17 +32,20 @@
 #include "game/progress/LocationManager.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
-#include "game/scene/CrystalScene.h"
 #include "game/scene/BoardScene.h"
 #include "game/scene/BossScene.h"
 #include "game/scene/CommandLineLevel.h"
+#include "game/scene/CrystalScene.h"
+#include "game/scene/DrawOrders.h"
 #include "game/scene/FlowScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/scene/MainScreenScene.h"
 #include "game/scene/MusicScene.h"
 #include "game/scene/PaddleScene.h"
-#include "game/scene/ServiceTicker.h"
+#include "game/scene/SceneSystems.h"
+#include "game/scene/ScreenWidgets.h"
+#include "game/scene/Wiring.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainScreen.h"
 
@@ -78,137 +81,192 @@ Manager* BuildManager(eng::Scene& scene, const GameEnvironment& env, EffectPool*
     manager->dead = dead.AddComponent<eng::SpriteRenderer>();
     manager->dead->sprite = white;
     manager->dead->color = eng::Color(0.85f, 0.1f, 0.1f, 1);
-    manager->dead->sortingOrder = 90;
+    manager->dead->sortingOrder = DrawOrders::LoseFlash;
     if (white) dead.GetTransform().localScale = {6 / white->WorldSize().x, 10.5f / white->WorldSize().y};
-    Manager::ScreenHeight = static_cast<float>(env.screenHeight);
+    Manager::ScreenHeight = env.display ? static_cast<float>(env.display->Height()) : Manager::ScreenHeight;
     return manager;
 }
 
-}  // namespace
+// One build of the scene: what the steps share, and the steps in the order they run. The order
+// is behaviour: a builder finds in place what an earlier one made (the board measures the camera,
+// the paddle sits on the board, the loader comes last and wakes with everything it refers to).
+struct SceneBuild {
+    eng::Scene& scene;
+    const GameEnvironment& env;
+    GameSceneParts parts;
+    eng::RenderSystem* render = nullptr;
+    const eng::Sprite* white = nullptr;
+    eng::GameServices* gameServices = nullptr;
+    LoadingScreenParts loading;
+    LevelPackLoader* levelPack = nullptr;
 
-void GameScene::ResetClassState() {
-    Manager::ResetClassState();
-    Loader::ResetClassState();
-    GameGPS::Reset();
-    EffectPool::use = nullptr;
-    EffectPool::alpha = 1;
-    FlowScene::ResetClassState();
-    LocationManager::ResetClassState();
-    Platform::use = nullptr;
-    BallManager::use = nullptr;
-    BallManager::ballCount = 0;
-    BossManager::ResetClassState();
-}
+    struct Step {
+        const char* name;
+        void (SceneBuild::*run)();
+    };
+    static const Step steps[];
+
+    // The engine systems, the sprites and fonts, the profile's store and clock.
+    void Systems() {
+        SceneSystems::Add(scene, env);
+        render = scene.GetSystem<eng::RenderSystem>();
+        if (env.display &&
+            !render->Atlas().Load(env.display->Renderer(), env.assets ? env.assets->Folder() : "."))
+            eng::Log::Warning("tessaron: running without sprites");
+        ScreenWidgets::Font(scene, env, "regular");
+        ScreenWidgets::Font(scene, env, "bold");
+        GameGPS::Attach(env.preferences, &scene.time);
+        gameServices = env.services ? env.services->gameServices.get() : nullptr;
+    }
+    void Camera() {
+        BuildCamera(scene, render);
+        white = WhiteSprite(render);
+    }
+    void GameManager() {
+        parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
+        parts.manager = BuildManager(scene, env, parts.effectPool, white);
+    }
+    void Board() { BoardScene::Build(scene, *parts.manager, render); }
+    void Paddle() { PaddleScene::Build(scene, *parts.manager, render, env.assets); }
+    void Balls() { BallScene::Build(scene, *parts.manager, render); }
+    void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
+    void Progress() {
+        auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
+        locations->locations.resize(LocationManager::MaxLocations);
+        locations->gameServices = gameServices;
+        parts.manager->locationManager = locations;
+        parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
+        parts.gameGPSLoader->gameServices = gameServices;
+    }
+    void Flow() { parts.flow = FlowScene::Build(scene, env, *parts.manager, white); }
+    void Music() { MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets); }
+    void Bosses() {
+        parts.bossManager = BossScene::Build(scene, env, *parts.manager, render, parts.flow.dangerAnimBord, white);
+    }
+    void Backdrop() { parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr); }
+    // The menu screens draw over the HUD and cover the whole screen, the field included.
+    void Screens() {
+        eng::Canvas& screens = eng::UiBuilder::CreateCanvas(scene, "Screens");
+        parts.mainMenu = &MainScreenScene::Build(scene, env, screens.Rect());
+        parts.mainScreen = &parts.mainMenu->GetObject();
+        loading = LoadingScreenScene::Build(scene, env, screens.Rect());
+        parts.loadingScreen = loading.menu;
+        parts.progressBar = loading.slider;
+        parts.barInfo = loading.barInfo;
+        parts.startButton = loading.startButton;
+    }
+    // The level-pack phase, which the loader starts as it wakes.
+    void LevelPack() {
+        levelPack = scene.CreateObject("LevelPack").AddComponent<LevelPackLoader>();
+        eng::Object* loadingBar = loading.bar;
+        eng::Slider* loadingSlider = loading.slider;
+        eng::Text* barInfo = loading.barInfo;
+        LevelPackLoader::Setup pack;
+        pack.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
+        pack.versionUrl = settings::LevelPackVersionUrl;
+        pack.packUrl = settings::LevelPackUrl;
+        pack.assetsFolder = env.assets ? env.assets->Folder() : std::string();
+        pack.web = env.web;
+        pack.preferences = env.preferences;
+        const eng::Reachability* reachability = env.reachability;
+        pack.isOnline = [reachability] {
+            return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline();
+        };
+        pack.onBar = [loadingBar, loadingSlider, barInfo](const LoadingBar& bar) {
+            if (loadingBar) loadingBar->SetActive(bar.Shown());
+            if (loadingSlider) {
+                loadingSlider->SetRange(bar.MinValue(), bar.MaxValue());
+                loadingSlider->SetValueWithoutNotify(bar.Value());
+            }
+            if (barInfo && !bar.InfoKey().empty())
+                barInfo->SetText(LoadingScreenScene::InfoText(bar.InfoKey()));
+        };
+        levelPack->Init(std::move(pack));
+    }
+    // The loader comes last: it wakes with everything it refers to in place.
+    void StartLoader() {
+        // It wakes as it is added, before the wiring step: its references are asked for here.
+        Loader::Setup setup;
+        setup.menu = &Wiring::Require(loading.menu, "Loader.menu");
+        setup.bar = &Wiring::Require(loading.bar, "Loader.bar");
+        setup.slider = &Wiring::Require(loading.slider, "Loader.slider");
+        setup.barInfo = &Wiring::Require(loading.barInfo, "Loader.barInfo");
+        setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
+        setup.button = &Wiring::Require(loading.button, "Loader.button");
+        setup.mainScreen = &Wiring::Require(parts.mainScreen, "Loader.mainScreen");
+        setup.responsive = &Wiring::Require(parts.flow.responsive, "Loader.responsive");
+        setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
+        setup.gameServices = gameServices;
+        setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
+        LevelPackLoader* pack = levelPack;
+        setup.checkLevels = [pack](Loader& loader) {
+            pack->SetOnComplete([&loader] { loader.GetWorker(); });
+            pack->CheckLevels();
+        };
+        parts.loader = scene.CreateObject("Loader").AddComponent<Loader>(std::move(setup));
+    }
+    // The start chain. Its first event fires on the next frame at the earliest.
+    void StartChain() {
+        Loader* loader = parts.loader;
+        GameGPSLoader* gameGPSLoader = parts.gameGPSLoader;
+        Manager* manager = parts.manager;
+        loader->start.Add([gameGPSLoader] { gameGPSLoader->Init(); });
+        gameGPSLoader->complete.Add([manager] { manager->Init(); });
+        manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
+        parts.startButton->onClick.Add([loader] { loader->Click(); });
+    }
+    // PLAY and `--level` start a level the same way; CONTINUE after its end leads back.
+    void Levels() {
+        auto* level = scene.CreateObject("CommandLineLevel").AddComponent<CommandLineLevel>();
+        level->manager = parts.manager;
+        level->hide[0] = parts.loadingScreen;
+        level->hide[1] = parts.mainScreen;
+        parts.level = level;
+        parts.mainMenu->play.Add([level](int loc, int lvl) { level->Play(loc, lvl); });
+        if (env.levelLoc > 0) {
+            const int loc = env.levelLoc, lvl = env.levelLvl;
+            parts.loader->click.Add([level, loc, lvl] { level->Play(loc, lvl); });
+        }
+        eng::Object* mainScreen = parts.mainScreen;
+        if (parts.flow.gameplayMenu)
+            parts.flow.gameplayMenu->toMain.Add([mainScreen] { mainScreen->SetActive(true); });
+    }
+    void CheckWiring() { GameScene::CheckWiring(parts); }
+    // A run without a finger taps START itself.
+    void HeadlessTap() {
+        if (env.tapStart)
+            scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>()->button =
+                parts.startButton;
+    }
+};
+
+const SceneBuild::Step SceneBuild::steps[] = {
+    {"systems", &SceneBuild::Systems},
+    {"camera", &SceneBuild::Camera},
+    {"manager", &SceneBuild::GameManager},
+    {"board", &SceneBuild::Board},
+    {"paddle", &SceneBuild::Paddle},
+    {"balls", &SceneBuild::Balls},
+    {"crystals", &SceneBuild::Crystals},
+    {"progress", &SceneBuild::Progress},
+    {"flow", &SceneBuild::Flow},
+    {"music", &SceneBuild::Music},
+    {"bosses", &SceneBuild::Bosses},
+    {"backdrop", &SceneBuild::Backdrop},
+    {"screens", &SceneBuild::Screens},
+    {"level pack", &SceneBuild::LevelPack},
+    {"loader", &SceneBuild::StartLoader},
+    {"start chain", &SceneBuild::StartChain},
+    {"levels", &SceneBuild::Levels},
+    {"headless tap", &SceneBuild::HeadlessTap},
+    {"wiring", &SceneBuild::CheckWiring},
+};
+
+}  // namespace
 
 GameSceneParts GameScene::Build(eng::Scene& scene, const GameEnvironment& env) {
     ResetClassState();
-    GameGPS::Attach(env.preferences, &scene.time);
-    if (env.services) scene.AddSystem<ServiceTicker>(*env.services, scene.time);
-    eng::GameServices* gameServices = env.services ? env.services->gameServices.get() : nullptr;
-
-    FlowScene::AddSystems(scene);
-    auto* render = scene.GetSystem<eng::RenderSystem>();
-    BuildCamera(scene, render);
-    const eng::Sprite* white = WhiteSprite(render);
-
-    GameSceneParts parts;
-    parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
-    parts.manager = BuildManager(scene, env, parts.effectPool, white);
-    BoardScene::Build(scene, *parts.manager, render);
-    PaddleScene::Build(scene, *parts.manager, render, env.assets);
-    BallScene::Build(scene, *parts.manager, render);
-    CrystalScene::Build(scene, *parts.manager, render, env.assets);
-    auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
-    locations->locations.resize(LocationManager::MaxLocations);
-    locations->gameServices = gameServices;
-    parts.manager->locationManager = locations;
-    parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
-    parts.gameGPSLoader->gameServices = gameServices;
-    parts.flow = FlowScene::Build(scene, env, *parts.manager, white);
-    MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets);
-    parts.bossManager = BossScene::Build(scene, env, *parts.manager, render, parts.flow.dangerAnimBord, white);
-
-    parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr);
-
-    // The menu screens draw over the HUD and cover the whole screen, the field included.
-    eng::Canvas& screens = eng::UiBuilder::CreateCanvas(scene, "Screens");
-    parts.mainMenu = &MainScreenScene::Build(scene, env, screens.Rect());
-    parts.mainScreen = &parts.mainMenu->GetObject();
-    LoadingScreenParts loading = LoadingScreenScene::Build(scene, env, screens.Rect());
-    parts.loadingScreen = loading.menu;
-    parts.progressBar = loading.slider;
-    parts.barInfo = loading.barInfo;
-    parts.startButton = loading.startButton;
-
-    // The level-pack phase, which the loader starts as it wakes.
-    LevelPackLoader* levelPack = scene.CreateObject("LevelPack").AddComponent<LevelPackLoader>();
-    eng::Object* loadingBar = loading.bar;
-    eng::Slider* loadingSlider = loading.slider;
-    eng::Text* barInfo = loading.barInfo;
-    LevelPackLoader::Setup pack;
-    pack.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
-    pack.versionUrl = settings::LevelPackVersionUrl;
-    pack.packUrl = settings::LevelPackUrl;
-    pack.assetsFolder = env.assets ? env.assets->Folder() : std::string();
-    pack.web = env.web;
-    pack.preferences = env.preferences;
-    const eng::Reachability* reachability = env.reachability;
-    pack.isOnline = [reachability] {
-        return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline();
-    };
-    pack.onBar = [loadingBar, loadingSlider, barInfo](const LoadingBar& bar) {
-        if (loadingBar) loadingBar->SetActive(bar.Shown());
-        if (loadingSlider) {
-            loadingSlider->SetRange(bar.MinValue(), bar.MaxValue());
-            loadingSlider->SetValueWithoutNotify(bar.Value());
-        }
-        if (barInfo && !bar.InfoKey().empty()) barInfo->SetText(LoadingScreenScene::InfoText(bar.InfoKey()));
-    };
-    levelPack->Init(std::move(pack));
-
-    // The loader comes last: it wakes with everything it refers to in place.
-    Loader::Setup setup;
-    setup.menu = loading.menu;
-    setup.bar = loading.bar;
-    setup.slider = loading.slider;
-    setup.barInfo = loading.barInfo;
-    setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
-    setup.button = loading.button;
-    setup.mainScreen = parts.mainScreen;
-    setup.responsive = parts.flow.responsive;
-    setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
-    setup.gameServices = gameServices;
-    setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
-    setup.checkLevels = [levelPack](Loader& loader) {
-        levelPack->SetOnComplete([&loader] { loader.GetWorker(); });
-        levelPack->CheckLevels();
-    };
-    parts.loader = scene.CreateObject("Loader").AddComponent<Loader>(std::move(setup));
-
-    // The start chain. Its first event fires on the next frame at the earliest.
-    Loader* loader = parts.loader;
-    GameGPSLoader* gameGPSLoader = parts.gameGPSLoader;
-    Manager* manager = parts.manager;
-    loader->start.Add([gameGPSLoader] { gameGPSLoader->Init(); });
-    gameGPSLoader->complete.Add([manager] { manager->Init(); });
-    manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
-    parts.startButton->onClick.Add([loader] { loader->Click(); });
-
-    // PLAY and `--level` start a level the same way; CONTINUE after its end leads back.
-    auto* level = scene.CreateObject("CommandLineLevel").AddComponent<CommandLineLevel>();
-    level->manager = manager;
-    level->hide[0] = parts.loadingScreen;
-    level->hide[1] = parts.mainScreen;
-    parts.level = level;
-    parts.mainMenu->play.Add([level](int loc, int lvl) { level->Play(loc, lvl); });
-    if (env.levelLoc > 0) {
-        const int loc = env.levelLoc, lvl = env.levelLvl;
-        loader->click.Add([level, loc, lvl] { level->Play(loc, lvl); });
-    }
-    eng::Object* mainScreen = parts.mainScreen;
-    if (parts.flow.gameplayMenu)
-        parts.flow.gameplayMenu->toMain.Add([mainScreen] { mainScreen->SetActive(true); });
-    if (env.tapStart)
-        scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>()->button = parts.startButton;
-    return parts;
+    SceneBuild build{scene, env};
+    for (const SceneBuild::Step& step : SceneBuild::steps) (build.*step.run)();
+    return build.parts;
 }

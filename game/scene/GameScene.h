@@ -1,7 +1,8 @@
 #pragma once
-// Builds the one scene of the game: camera, the loading screen, the main screen, the subsystems
-// and the event wiring of the start. Building resets every class-wide instance and flag first,
-// so each test builds its own scene from a clean start.
+// Builds the one scene of the game: the engine systems, camera, the loading screen, the main
+// screen, the subsystems and the event wiring of the start. Building resets every class-wide
+// instance and flag first, so each test builds its own scene from a clean start, and ends by
+// checking every reference it had to set.
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
 
@@ -41,6 +42,11 @@ struct GameSceneParts {
 
 class GameScene {
 public:
+    // Adds the systems, loads the sprites and fonts, builds every subsystem in its step and
+    // checks the wiring; the class-wide state is reset first.
     static GameSceneParts Build(eng::Scene& scene, const GameEnvironment& environment);
+    // The one list of class-wide state (ClassState.cpp).
     static void ResetClassState();
+    // Stops the program naming the first reference the builders left unset (WiringCheck.cpp).
+    static void CheckWiring(const GameSceneParts& parts);
 };

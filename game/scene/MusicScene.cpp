@@ -10,6 +10,7 @@
 #include "engine/io/Assets.h"
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
+#include "game/scene/Wiring.h"
 
 namespace {
 
@@ -23,15 +24,15 @@ std::shared_ptr<const eng::AudioClip> Clip(eng::AudioSystem& audio, const eng::A
 }  // namespace
 
 void MusicScene::Build(eng::Scene& scene, Manager& manager, BallManager* balls, const eng::Assets* assets) {
-    eng::AudioSystem* audio = scene.GetSystem<eng::AudioSystem>();
-    if (!audio || !assets) return;
+    eng::AudioSystem& audio = Wiring::Require(scene.GetSystem<eng::AudioSystem>(), "the audio system");
+    if (!assets) return;  // a logic-only scene without a data folder has no sounds
     eng::Object& loop = scene.CreateObject("GameplayLoop", &manager.GetTransform());
     manager.loop = loop.AddComponent<eng::AudioSource>();
-    manager.loop->clip = Clip(*audio, *assets, "music/gameplay.ogg");
+    manager.loop->clip = Clip(audio, *assets, "music/gameplay.ogg");
     manager.loop->SetLoop(true);
     if (balls) {
-        balls->playerClip = Clip(*audio, *assets, "sounds/paddle_hit.wav");
-        balls->wallClip = Clip(*audio, *assets, "sounds/wall_hit.wav");
-        balls->normalClip = Clip(*audio, *assets, "sounds/block_hit.wav");
+        balls->playerClip = Clip(audio, *assets, "sounds/paddle_hit.wav");
+        balls->wallClip = Clip(audio, *assets, "sounds/wall_hit.wav");
+        balls->normalClip = Clip(audio, *assets, "sounds/block_hit.wav");
     }
 }

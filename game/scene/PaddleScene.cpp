@@ -1,7 +1,5 @@
 #include "game/scene/PaddleScene.h"
 
-#include "game/scene/AnimatorAssets.h"
-
 #include <string>
 
 #include "engine/anim/AnimationEvents.h"
@@ -24,15 +22,13 @@
 #include "game/play/Platform.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
 #include "game/play/TouchpadUI.h"
+#include "game/scene/AnimatorAssets.h"
 #include "game/scene/BoardScene.h"
+#include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
 
 namespace {
 
-// Draw order of the paddle's layers.
-constexpr int MagnetOrder = 38, BodyOrder = 40, SkinOrder = 41, CrackOrder = 42, FlashOrder = 43,
-              LampOrder = 44;
-constexpr int LineOrder = 35, TabOrder = 47, TouchpadOrder = 80;
 constexpr float FaceHeight = 0.25f;  // the visible height of the pieces; the collider's height
 constexpr float EndOffset = 0.855f;  // the ends' distance from the centre at the starting width
 
@@ -69,9 +65,10 @@ void WidthTable(Platform& p) {
 // A piece of the paddle with its skin or crack overlay and its flash overlay.
 eng::SpriteRenderer* Piece(eng::Scene& scene, Platform& p, eng::RenderSystem* render, const char* name,
                            const std::string& sprite, eng::Transform* parent) {
-    eng::SpriteRenderer* body = Sprite(scene, name, parent, Find(render, sprite), BodyOrder);
+    eng::SpriteRenderer* body = Sprite(scene, name, parent, Find(render, sprite), DrawOrders::PaddleBody);
     p.toDead.push_back(body);
-    eng::SpriteRenderer* flash = Sprite(scene, "Flash", &body->GetTransform(), body->sprite, FlashOrder);
+    eng::SpriteRenderer* flash =
+        Sprite(scene, "Flash", &body->GetTransform(), body->sprite, DrawOrders::PaddleFlash);
     flash->flashAmount = 1;  // flat flash colour in the piece's shape
     flash->color.a = 0;
     p.blinkBody.push_back(flash);
@@ -83,16 +80,16 @@ void BuildPieces(eng::Scene& scene, Platform& p, eng::RenderSystem* render) {
     eng::SpriteRenderer* center = Piece(scene, p, render, "Center", "paddle_center", root);
     p.center = &center->GetTransform();
     p.centerWidth = PaddleScene::CenterWidth;
-    eng::SpriteRenderer* skin = Sprite(scene, "Skin", p.center, nullptr, SkinOrder);
+    eng::SpriteRenderer* skin = Sprite(scene, "Skin", p.center, nullptr, DrawOrders::PaddleSkin);
     p.toSkin.push_back(skin);
     p.toDead.push_back(skin);
-    p.baseBody = Sprite(scene, "Crack", p.center, nullptr, CrackOrder);
+    p.baseBody = Sprite(scene, "Crack", p.center, nullptr, DrawOrders::PaddleCrack);
     eng::SpriteRenderer* left = Piece(scene, p, render, "Left", "paddle_left", root);
     p.left = &left->GetTransform();
-    p.bodyL = Sprite(scene, "Crack", p.left, nullptr, CrackOrder);
+    p.bodyL = Sprite(scene, "Crack", p.left, nullptr, DrawOrders::PaddleCrack);
     eng::SpriteRenderer* right = Piece(scene, p, render, "Right", "paddle_right", root);
     p.right = &right->GetTransform();
-    p.bodyR = Sprite(scene, "Crack", p.right, nullptr, CrackOrder);
+    p.bodyR = Sprite(scene, "Crack", p.right, nullptr, DrawOrders::PaddleCrack);
     for (int k = 0; k < 3; ++k) {
         const std::string n = std::to_string(k);
         p.crackBody[k] = Find(render, "paddle_center_crack" + n);
@@ -105,8 +102,8 @@ void BuildPieces(eng::Scene& scene, Platform& p, eng::RenderSystem* render) {
     // The lamp lives only as long as the paddle.
     eng::Object& alive = scene.CreateObject("Alive", root);
     p.toBlink = &alive;
-    p.blinks =
-        Sprite(scene, "Lamp", &alive.GetTransform(), Find(render, "paddle_lamp"), LampOrder, {0, 0.02f});
+    p.blinks = Sprite(scene, "Lamp", &alive.GetTransform(), Find(render, "paddle_lamp"),
+                      DrawOrders::PaddleLamp, {0, 0.02f});
     p.blinks->blend = eng::BlendMode::Additive;
 }
 
@@ -118,7 +115,7 @@ void BuildGear(eng::Scene& scene, Platform& p, Manager& manager, eng::RenderSyst
     p.magnet = magnetRoot.AddComponent<Magnet>();
     p.magnet->parent = &magnetRoot.GetTransform();
     p.magnet->sprite = magnetRoot.AddComponent<eng::SpriteRenderer>();
-    p.magnet->sprite->sortingOrder = MagnetOrder;
+    p.magnet->sprite->sortingOrder = DrawOrders::PaddleMagnet;
     p.magnet->sprite->blend = eng::BlendMode::Additive;
     p.magnet->sprite->sprite = Find(render, "paddle_magnet_00");
     p.magnet->controller = manager.animations ? manager.animations->Find("paddleMagnet") : nullptr;
@@ -126,9 +123,10 @@ void BuildGear(eng::Scene& scene, Platform& p, Manager& manager, eng::RenderSyst
     // Gun mounts: the gun clips raise and lower them; the guns' sprites come with the guns.
     for (const char* name : {"GunLeft", "GunRight"}) {
         const float x = name[3] == 'L' ? -0.55f : 0.55f;
-        eng::SpriteRenderer* gun = Sprite(scene, name, root, nullptr, BodyOrder - 1, {x, -0.25f});
+        eng::SpriteRenderer* gun = Sprite(scene, name, root, nullptr, DrawOrders::PaddleGun, {x, -0.25f});
         p.guns.push_back(gun);
-        p.muzzle.push_back(Sprite(scene, "Muzzle", &gun->GetTransform(), nullptr, BodyOrder + 5, {0, 0.3f}));
+        p.muzzle.push_back(
+            Sprite(scene, "Muzzle", &gun->GetTransform(), nullptr, DrawOrders::PaddleMuzzle, {0, 0.3f}));
     }
     p.muzzleController = manager.animations ? manager.animations->Find("gunMuzzle") : nullptr;
     p.deadController = manager.animations ? manager.animations->Find("paddleExplode") : nullptr;
@@ -144,11 +142,11 @@ void BuildGear(eng::Scene& scene, Platform& p, Manager& manager, eng::RenderSyst
     eng::Object& revPoint = scene.CreateObject("RevPoint", root);
     revPoint.GetTransform().localPosition = {0, -0.42f};
     p.revPoint = &revPoint.GetTransform();
-    eng::SpriteRenderer* tab =
-        Sprite(scene, "ReverseTab", nullptr, Find(render, "paddle_reverse_tab"), TabOrder);
+    eng::SpriteRenderer* tab = Sprite(scene, "ReverseTab", nullptr, Find(render, "paddle_reverse_tab"),
+                                      DrawOrders::PaddleReverseTab);
     p.revTab = &tab->GetTransform();
-    p.revTabIMG =
-        Sprite(scene, "Fill", p.revTab, Find(render, "paddle_reverse_fill"), TabOrder + 1, {-0.25f, -0.1f});
+    p.revTabIMG = Sprite(scene, "Fill", p.revTab, Find(render, "paddle_reverse_fill"),
+                         DrawOrders::PaddleReverseTabFill, {-0.25f, -0.1f});
 
     eng::Object& heal = scene.CreateObject("Heal", root);
     p.particleHP = heal.AddComponent<eng::ParticleEmitter>(64);
@@ -164,7 +162,7 @@ void BuildGear(eng::Scene& scene, Platform& p, Manager& manager, eng::RenderSyst
     p.particleHP->shapeRadius = 0.8f;
     p.particleHP->shapeAngle = 20;
     p.particleHP->simulationSpace = eng::SimulationSpace::World;
-    p.particleHP->sortingOrder = LampOrder + 1;
+    p.particleHP->sortingOrder = DrawOrders::PaddleHealthParticles;
 }
 
 void BuildAimLine(eng::Scene& scene, Platform& p, Manager& manager) {
@@ -175,7 +173,7 @@ void BuildAimLine(eng::Scene& scene, Platform& p, Manager& manager) {
     p.line->startColor = eng::Color(0.75f, 0.95f, 1, 0.9f);
     p.line->endColor = eng::Color(0.55f, 0.85f, 1, 0.15f);
     p.line->blend = eng::BlendMode::Additive;
-    p.line->sortingOrder = LineOrder;
+    p.line->sortingOrder = DrawOrders::AimLine;
     p.lineCounts = 50;
     p.walls = eng::LayerMask::Of(Layers::Border);
     // The marker sits just under the top wall: the line ends where a ball would first meet it.
@@ -205,7 +203,7 @@ TouchpadUI* BuildTouchpad(eng::Scene& scene, Platform& p, Manager& manager, eng:
     touchpad->coll->SetTrigger(true);
 
     const eng::Sprite* white = render ? render->Atlas().Find("ui/white") : nullptr;
-    eng::SpriteRenderer* shade = Sprite(scene, "Shade", &o.GetTransform(), white, TouchpadOrder);
+    eng::SpriteRenderer* shade = Sprite(scene, "Shade", &o.GetTransform(), white, DrawOrders::Touchpad);
     shade->color = eng::Color(0.02f, 0.04f, 0.1f, 0.45f);
     if (white)
         shade->GetTransform().localScale = {size.x / white->WorldSize().x, size.y / white->WorldSize().y};
@@ -215,10 +213,11 @@ TouchpadUI* BuildTouchpad(eng::Scene& scene, Platform& p, Manager& manager, eng:
     anim.GetTransform().localPosition = {0, -0.4f};
     touchpad->animations = &anim;
     eng::SpriteRenderer* ring =
-        Sprite(scene, "Ring", &anim.GetTransform(), Find(render, "touchpad_ring"), TouchpadOrder + 1);
+        Sprite(scene, "Ring", &anim.GetTransform(), Find(render, "touchpad_ring"), DrawOrders::TouchpadRing);
     ring->blend = eng::BlendMode::Additive;
-    eng::SpriteRenderer* finger = Sprite(scene, "Finger", &anim.GetTransform(),
-                                         Find(render, "touchpad_finger"), TouchpadOrder + 2, {0, 0.45f});
+    eng::SpriteRenderer* finger =
+        Sprite(scene, "Finger", &anim.GetTransform(), Find(render, "touchpad_finger"),
+               DrawOrders::TouchpadFinger, {0, 0.45f});
     touchpad->graphics.push_back(ring);
     touchpad->graphics.push_back(finger);
     touchpad->animator = anim.AddComponent<eng::Animator>();
@@ -231,8 +230,6 @@ TouchpadUI* BuildTouchpad(eng::Scene& scene, Platform& p, Manager& manager, eng:
 
 Platform* PaddleScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render,
                              const eng::Assets* assets) {
-    if (!scene.GetSystem<eng::AnimationSystem>()) scene.AddSystem<eng::AnimationSystem>(scene);
-
     eng::Object& o = scene.CreateObject("Platform");
     o.tag = "Player";
     o.layer = Layers::Player;

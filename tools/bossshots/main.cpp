@@ -16,15 +16,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "engine/io/Assets.h"
-#include "engine/io/Preferences.h"
-#include "engine/io/Resources.h"
-#include "engine/io/Storage.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/services/ServiceFactory.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossAnim.h"
 #include "game/boss/BossManager.h"
@@ -37,6 +31,7 @@
 #include "game/play/Platform.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/GameplayMenu.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace {
 
@@ -87,29 +82,16 @@ bool Sheet(eng::Scene& scene, eng::RenderSystem& render, BossManager& bosses, co
 
 int Run(const std::string& out, const std::string& assetsDir) {
     std::filesystem::create_directories(out);
-    eng::Storage storage(out + "/data");
-    eng::Preferences preferences(storage.PreferencesFile());
-    eng::Assets assets(assetsDir);
-    eng::Resources resources(assets);
-    eng::TestServices services = eng::ServiceFactory::MakeTest();
-    services.gameServices->initialized = true;
-    auto display = eng::Display::OpenHeadless(720, 1280);
-    if (!display) return 1;
-
-    eng::Scene scene;
-    scene.random.Seed(11);
-    eng::Input& input = scene.AddSystem<eng::Input>();
-    auto& render = scene.AddSystem<eng::RenderSystem>(display.get());
-    if (!render.Atlas().Load(display->Renderer(), assetsDir)) return 1;
-    GameEnvironment env;
-    env.storage = &storage;
-    env.preferences = &preferences;
-    env.assets = &assets;
-    env.resources = &resources;
-    env.services = &services.services;
-    env.tapStart = true;
-    GameSceneParts parts = GameScene::Build(scene, env);
-    if (!RunUntil(scene, [&] { return Loader::complete && Manager::use && parts.mainScreen->ActiveSelf(); }, 3000)) {
+    HeadlessGame game({.assetsDir = assetsDir, .dataDir = out + "/data"});
+    if (!game.display) return 1;
+    game.test.gameServices->initialized = true;
+    game.choices.tapStart = true;
+    GameSceneParts& parts = game.Build(11, true);
+    eng::Scene& scene = *game.scene;
+    eng::Input& input = *game.input;
+    eng::RenderSystem& render = *game.render;
+    if (render.Atlas().Count() == 0) return 1;
+    if (!game.RunUntil([&] { return Loader::complete && Manager::use && parts.mainScreen->ActiveSelf(); }, 3000)) {
         std::fprintf(stderr, "bossshots: the game did not start\n");
         return 1;
     }
@@ -173,7 +155,5 @@ int main(int argc, char** argv) {
     for (int i = 2; i + 1 < argc; ++i)
         if (std::string(argv[i]) == "--assets") assetsDir = argv[i + 1];
     eng::Log::SetQuiet(true);
-    const int code = Run(argv[1], assetsDir);
-    GameScene::ResetClassState();
-    return code;
+    return Run(argv[1], assetsDir);
 }

@@ -92,7 +92,7 @@ int CheckFolder(const std::string& dir, const std::string& assetsDir, int width,
     for (const std::string& file : files) {
         std::string error;
         if (!LevelFile::Load(file, width, height, withTemplates ? &templates : nullptr, &error)) {
-            std::printf("%s: %s\n", file.c_str(), error.c_str());
+            std::printf("%s\n", error.c_str());
             ++bad;
         }
     }

@@ -6,21 +6,14 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "engine/io/Assets.h"
-#include "engine/io/Preferences.h"
-#include "engine/io/Resources.h"
-#include "engine/io/Storage.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/services/ServiceFactory.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
@@ -28,18 +21,11 @@
 #include "game/play/BallManager.h"
 #include "game/play/Platform.h"
 #include "game/scene/GameScene.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace {
 
-constexpr float Step = 1.0f / 60.0f;
-
-bool RunUntil(eng::Scene& scene, const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        scene.RunFrame(Step);
-    }
-    return done();
-}
+constexpr float Step = HeadlessGame::Step;
 
 void Frames(eng::Scene& scene, int n) {
     for (int i = 0; i < n; ++i) scene.RunFrame(Step);
@@ -54,40 +40,24 @@ bool Shot(eng::Scene& scene, eng::RenderSystem& render, const std::string& path)
 
 int Run(const std::string& out, const std::string& assetsDir) {
     std::filesystem::create_directories(out);
-    const std::string data = out + "/data";
-    eng::Storage storage(data);
-    eng::Preferences preferences(storage.PreferencesFile());
-    eng::Assets assets(assetsDir);
-    eng::Resources resources(assets);
-    eng::TestServices services = eng::ServiceFactory::MakeTest();
-    services.gameServices->initialized = true;
-    auto display = eng::Display::OpenHeadless(720, 1280);
-    if (!display) return 1;
-
-    eng::Scene scene;
-    scene.random.Seed(3);
-    eng::Input& input = scene.AddSystem<eng::Input>();
-    auto& render = scene.AddSystem<eng::RenderSystem>(display.get());
-    if (!render.Atlas().Load(display->Renderer(), assetsDir)) return 1;
-    GameEnvironment env;
-    env.storage = &storage;
-    env.preferences = &preferences;
-    env.assets = &assets;
-    env.resources = &resources;
-    env.services = &services.services;
-    env.tapStart = true;
-    env.levelLoc = 1;
-    env.levelLvl = 1;
-    GameScene::Build(scene, env);
-    if (!RunUntil(
-            scene, [] { return Manager::use && Manager::BlockCounter > 0; }, 1200)) {
+    HeadlessGame game({.assetsDir = assetsDir, .dataDir = out + "/data"});
+    if (!game.display) return 1;
+    game.test.gameServices->initialized = true;
+    game.choices.tapStart = true;
+    game.choices.levelLoc = 1;
+    game.choices.levelLvl = 1;
+    game.Build(3, true);
+    eng::Scene& scene = *game.scene;
+    eng::Input& input = *game.input;
+    eng::RenderSystem& render = *game.render;
+    if (render.Atlas().Count() == 0) return 1;
+    if (!game.RunUntil([] { return Manager::use && Manager::BlockCounter > 0; }, 1200)) {
         std::fprintf(stderr, "playshots: the level did not load\n");
         return 1;
     }
     // The countdown runs; the paddle is free once it is over.
     Manager& manager = *Manager::use;
-    if (!RunUntil(
-            scene, [&] { return manager.startTimer && !manager.startTimer->obj->ActiveSelf(); }, 600)) {
+    if (!game.RunUntil([&] { return manager.startTimer && !manager.startTimer->obj->ActiveSelf(); }, 600)) {
         std::fprintf(stderr, "playshots: the countdown did not end\n");
         return 1;
     }
@@ -139,6 +109,5 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--assets") assetsDir = argv[i + 1];
     eng::Log::SetQuiet(true);
     int code = Run(argv[1], assetsDir);
-    GameScene::ResetClassState();
     return code;
 }

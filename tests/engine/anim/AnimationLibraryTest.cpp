@@ -34,9 +34,9 @@ struct BadClip {
 
 TEST(ClipFile, ReportsTheFileAndTheBadEntry) {
     const BadClip cases[] = {
-        {R"({"length": 1,)", "anim/c.clip.json: parse error at line 1, column 14"},
+        {R"({"length": 1,)", "anim/c.clip.json: not JSON: parse error at line 1, column 14"},
         {R"([1, 2])", "anim/c.clip.json: expected an object"},
-        {R"({"lenght": 1})", "anim/c.clip.json: lenght: unknown field"},
+        {R"({"lenght": 1})", "anim/c.clip.json: lenght: unknown key"},
         {R"({"length": -1})", "length: must not be negative"},
         {R"({"loop": "yes"})", "loop: expected true or false"},
         {R"({"tracks": [{"keys": [[0, 1]]}]})", "tracks[0].property: missing"},
@@ -57,7 +57,7 @@ TEST(ClipFile, ReportsTheFileAndTheBadEntry) {
          "tracks[0].interpolation: 'cubic' is not linear, smooth or step"},
         {R"({"tracks": [{"path": "Body//Lamp", "property": "fill", "keys": [[0, 1]]}]})", "tracks[0].path:"},
         {R"({"tracks": [{"property": "fill", "keys": [{"time": 0, "value": 1, "tangent": 2}]}]})",
-         "tracks[0].keys[0].tangent: unknown field"},
+         "tracks[0].keys[0].tangent: unknown key"},
         {R"({"events": [{"time": 0.5}]})", "events[0].function: missing"},
         {R"({"events": [{"time": 0.5, "function": ""}]})", "events[0].function: must name a handler"},
         {R"({"events": [{"time": 0.5, "function": "F", "int": 1.5}]})",

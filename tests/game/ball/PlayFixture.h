@@ -1,9 +1,10 @@
 #pragma once
-// The real scene, headless with a display of its own, the packaged art and data, the game
-// manager initialised and the board measured: a level ready to play with no blocks on it.
-// Tests place blocks, hand out balls, move fingers and step frames at 60 per second.
+// The real scene through the headless harness, with a display of its own (frames are drawn),
+// the packaged art and data, the game manager initialised and the board measured: a level ready to play with
+// no blocks on it. Tests place blocks, hand out balls, move fingers and step frames at 60 per second.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +13,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "engine/io/Assets.h"
-#include "engine/io/Preferences.h"
-#include "engine/io/Resources.h"
-#include "engine/io/Storage.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -24,7 +21,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/services/ServiceFactory.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
 #include "game/core/GameParam.h"
@@ -35,37 +31,19 @@
 #include "game/play/Platform.h"
 #include "game/play/TouchpadUI.h"
 #include "game/scene/GameScene.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempFolder.h"
 
 class PlayFixture : public ::testing::Test {
 protected:
     LogCapture captured;  // every log line of the run, kept off stderr
-    static constexpr float Step = 1.0f / 60.0f;
+    static constexpr float Step = HeadlessGame::Step;
 
     void SetUp() override {
-        storage = std::make_unique<eng::Storage>(data.Path());
-        prefs = std::make_unique<eng::Preferences>(storage->PreferencesFile());
-        assets = std::make_unique<eng::Assets>(TESSARON_ASSETS_DIR);
-        resources = std::make_unique<eng::Resources>(*assets);
-        services = eng::ServiceFactory::MakeTest();
+        ASSERT_TRUE(game.display);
         services.gameServices->initialized = true;  // the start goes on at once
-        display = eng::Display::OpenHeadless(720, 1280);
-        ASSERT_TRUE(display);
-
-        scene = std::make_unique<eng::Scene>();
-        scene->random.Seed(11);
-        input = &scene->AddSystem<eng::Input>();
-        render = &scene->AddSystem<eng::RenderSystem>(display.get());
-        ASSERT_TRUE(render->Atlas().Load(display->Renderer(), TESSARON_ASSETS_DIR));
-        GameEnvironment env;
-        env.storage = storage.get();
-        env.preferences = prefs.get();
-        env.assets = assets.get();
-        env.resources = resources.get();
-        env.services = &services.services;
-        env.screenHeight = 1280;
-        parts = GameScene::Build(*scene, env);
+        game.Build(11, true);
+        ASSERT_GT(render->Atlas().Count(), 0);
         manager = parts.manager;
         // The start chain of the real scene initialises the manager.
         int frames = 0;
@@ -87,22 +65,12 @@ protected:
         platform->lockControls = false;
         Manager::Pause = false;
     }
-    void TearDown() override {
-        scene.reset();
-        GameScene::ResetClassState();
-    }
+    void TearDown() override { game.Drop(); }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene->RunFrame(Step);
-    }
+    void Frames(int count) { game.Frames(count); }
     // Steps until `done` holds or `limit` frames have run; true when it held.
-    template <class F>
-    bool FramesUntil(F done, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            scene->RunFrame(Step);
-        }
-        return done();
+    bool FramesUntil(const std::function<bool()>& done, int limit = 600) {
+        return game.RunUntil(done, limit);
     }
 
     eng::Vec2 Screen(eng::Vec2 world) const { return camera->WorldToScreen(world); }
@@ -140,17 +108,13 @@ protected:
         return false;
     }
 
-    TempFolder data;
-    std::unique_ptr<eng::Storage> storage;
-    std::unique_ptr<eng::Preferences> prefs;
-    std::unique_ptr<eng::Assets> assets;
-    std::unique_ptr<eng::Resources> resources;
-    eng::TestServices services;
-    std::unique_ptr<eng::Display> display;
-    std::unique_ptr<eng::Scene> scene;
-    eng::Input* input = nullptr;
-    eng::RenderSystem* render = nullptr;
-    GameSceneParts parts;
+    HeadlessGame game{{.assetsDir = TESSARON_ASSETS_DIR}};
+    // The harness's pieces under the names the tests use.
+    eng::TestServices& services = game.test;
+    std::unique_ptr<eng::Scene>& scene = game.scene;
+    eng::Input*& input = game.input;
+    eng::RenderSystem*& render = game.render;
+    GameSceneParts& parts = game.parts;
     Manager* manager = nullptr;
     Platform* platform = nullptr;
     BallManager* balls = nullptr;

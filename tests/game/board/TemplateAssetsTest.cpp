@@ -71,4 +71,55 @@ TEST(TemplateAssets, EveryShippedTemplateReadsAndTheSceneNamesOnlyShippedOnes) {
     GameScene::ResetClassState();
 }
 
+// A misspelt key or a value of the wrong kind refuses the template, naming the file, the entry
+// and the key, instead of loading a block that silently lacks the setting.
+TEST(TemplateRecords, RefuseUnknownKeysAndWrongKindsNamingFileEntryAndKey) {
+    eng::Scene scene;
+    scene.AddSystem<eng::PhysicsWorld>(scene);
+    BlockComp* base = BlockComp::Build(scene, nullptr, "base", 10, {0.9f, 0.45f});
+    Item* itemBase = Item::Build(scene, "base", 11);
+    struct Case {
+        bool item;
+        const char* json;
+        const char* error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {false, R"({"isSteel":true,"walls":["a","b"],"clips":["x"],"comment":"why"})", ""},
+        {false, R"({"isStel":true})", "Block/block_t.json: isStel: unknown key"},
+        {false, R"({"isSteel":1})", "Block/block_t.json: isSteel: expected true or false"},
+        {false, R"({"blinkTime":"2"})", "Block/block_t.json: blinkTime: expected a number"},
+        {false, R"({"walls":["a",3]})", "Block/block_t.json: walls[1].wall: expected a text"},
+        {false, R"({"clips":"boom"})", "Block/block_t.json: clips: expected a list"},
+        {false, R"({"clips":[1]})", "Block/block_t.json: clips[0]: expected a clip name"},
+        {false, R"({"controller":7})", "Block/block_t.json: controller: expected a text"},
+        {false, R"({"material":"glass"})", "Block/block_t.json: material: unknown material"},
+        {false, R"([1])", "Block/block_t.json: expected an object"},
+        {true, R"({"cells":[[0,0],[1,0]],"turel":{"isTurel":true,"HP":10}})", ""},
+        {true, R"({"cells":[[0,0]],"turel":{"isTurel":true,"hp":10}})",
+         "Item/item_t.json: turel.hp: unknown key"},
+        {true, R"({"turel":{"rotSpeed":"fast"}})", "Item/item_t.json: turel.rotSpeed: expected a number"},
+        {true, R"({"crystall":{"HP":2.5}})", "Item/item_t.json: crystall.HP: expected a whole number"},
+        {true, R"({"crystall":{"blinkSped":1}})", "Item/item_t.json: crystall.blinkSped: unknown key"},
+        {true, R"({"cells":[[0,-1]],"crystall":{}})", "Item/item_t.json: cells[0]: expected [column, row]"},
+        {true, R"({"cells":[],"crystall":{}})", "Item/item_t.json: cells: needs at least one cell"},
+        {true, R"({"cell":[[0,0]],"crystall":{}})", "Item/item_t.json: cell: unknown key"},
+        {true, R"({"cells":[[0,0]]})", "Item/item_t.json: neither a turret"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        const eng::Json json = eng::Json::parse(c.json);
+        bool ok = false;
+        if (c.item) {
+            Item* t = Item::Instantiate(*itemBase, {}, {0.9f, 0.45f});
+            t->GetObject().name = "item_t";  // as the loader names it after its file
+            ok = t->ReadTemplate(json, why);
+        } else {
+            ok = BlockComp::Instantiate(*base, nullptr, "block_t")->ReadTemplate(json, nullptr, nullptr, why);
+        }
+        EXPECT_EQ(ok, *c.error == 0) << c.json << ": " << why;
+        EXPECT_TRUE(why.starts_with(c.error)) << c.json << ": " << why;
+    }
+    GameScene::ResetClassState();
+}
+
 }  // namespace

@@ -100,7 +100,7 @@ TEST(ScramblingTest, ScrambleRefusesTextAFileCouldNotCarry) {
 
 TEST(LevelParseTest, ReadsTheRecordAndDefaultsMissingMembers) {
     auto map = LevelFile::Parse(
-        R"({"crystall":true,"boss":"boss_03","blocks":[{"id":"block_simple"},{"id":""},{},{"id":null}],"extra":5})");
+        R"({"crystall":true,"boss":"boss_03","blocks":[{"id":"block_simple"},{"id":""},{},{"id":null}],"comment":"x"})");
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->crystall);
     EXPECT_EQ(map->boss, "boss_03");
@@ -117,21 +117,37 @@ TEST(LevelParseTest, ReadsTheRecordAndDefaultsMissingMembers) {
     EXPECT_TRUE(empty->blocks.empty());
 }
 
-TEST(LevelParseTest, RefusesTextThatIsNotALevelRecord) {
-    const char* cases[] = {
-        "",
-        "{\"blocks\":[",
-        "[1,2]",
-        R"({"crystall":"yes"})",
-        R"({"boss":5})",
-        R"({"blocks":{"id":"block_simple"}})",
-        R"({"blocks":["block_simple"]})",
-        R"({"blocks":[{"id":7}]})",
+TEST(LevelParseTest, RefusesTextThatIsNotALevelRecordNamingFileEntryAndKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "001.json: not JSON"},
+        {"{\"blocks\":[", "001.json: not JSON"},
+        {"[1,2]", "001.json: expected an object"},
+        {R"({"crystall":"yes"})", "001.json: crystall: expected true or false"},
+        {R"({"boss":5})", "001.json: boss: expected a text"},
+        {R"({"blocks":{"id":"block_simple"}})", "001.json: blocks: expected a list"},
+        {R"({"blocks":["block_simple"]})", "001.json: blocks[0]: expected an object"},
+        {R"({"blocks":[{},{"id":7}]})", "001.json: blocks[1].id: expected a text"},
+        {R"({"crystal":true})", "001.json: crystal: unknown key"},
+        {R"({"blocks":[{"id":"block_blue"},{"Id":"block_blue"}]})", "001.json: blocks[1].Id: unknown key"},
     };
-    for (const char* json : cases) {
+    for (const auto& [json, reason] : cases) {
         std::string error;
-        EXPECT_FALSE(LevelFile::Parse(json, &error)) << json;
-        EXPECT_FALSE(error.empty()) << json;
+        EXPECT_FALSE(LevelFile::Parse(json, &error, "001.json")) << json;
+        EXPECT_TRUE(error.starts_with(reason)) << json << ": " << error;
+    }
+}
+
+TEST(LevelParseTest, ErrorsQuoteOnlyAShortExcerptOfBadInput) {
+    const std::string longText(1 << 20, 'a');
+    const std::string cases[] = {
+        "{\"boss\":\"" + longText,                         // a string that never ends
+        "{\"" + longText + "\":1}",                        // an unknown key a megabyte long
+        "{\"blocks\":[{\"id\":\"block_x\"}]," + longText,  // junk after a member
+    };
+    for (const std::string& json : cases) {
+        std::string error;
+        EXPECT_FALSE(LevelFile::Parse(json, &error));
+        EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
     }
 }
 

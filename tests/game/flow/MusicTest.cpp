@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "tests/game/flow/PlayFixture.h"
 
 namespace {
@@ -40,18 +41,10 @@ class StartAudio : public PlayFixture {};
 
 // All sound waits behind the loading screen and starts with the START press.
 TEST_F(StartAudio, AudioIsPausedUntilStart) {
-    scene = std::make_unique<eng::Scene>();
-    input = &scene->AddSystem<eng::Input>();
-    scene->AddSystem<eng::RenderSystem>(display.get());
-    auto& audio = scene->AddSystem<eng::AudioSystem>(*scene);
+    game.soundDevice = true;
+    game.Build();
+    auto& audio = *scene->GetSystem<eng::AudioSystem>();
     audio.SetVolume(0.3f);
-    GameEnvironment env;
-    env.storage = storage.get();
-    env.preferences = prefs.get();
-    env.assets = assets.get();
-    env.resources = resources.get();
-    env.services = &test.services;
-    parts = GameScene::Build(*scene, env);
     EXPECT_TRUE(audio.Paused());
     parts.loader->Click();
     EXPECT_FALSE(audio.Paused());

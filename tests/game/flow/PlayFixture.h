@@ -1,7 +1,7 @@
 #pragma once
-// The real game, headless: the packaged assets, a headless display for the sprites (frames are
-// not drawn), a private folder of its own, test phone services, and every log line of the run.
-// Levels come from the packaged pack or from files a test writes.
+// The real game through the headless harness: the packaged assets, a headless display for the
+// sprites (frames are not drawn), a private folder of its own, test phone services, and every
+// log line of the run. Levels come from the packaged pack or from files a test writes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,29 +13,26 @@
 #include <thread>
 #include <vector>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "engine/io/Assets.h"
 #include "engine/io/Preferences.h"
-#include "engine/io/Resources.h"
 #include "engine/io/Storage.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/ServiceFactory.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameParam.h"
+#include "game/core/Killzone.h"
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Button.h"
-#include "game/core/GameParam.h"
-#include "game/core/Killzone.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
 #include "game/play/Platform.h"
@@ -43,48 +40,25 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/ui/GameplayMenu.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempFolder.h"
 
 class PlayFixture : public ::testing::Test {
 protected:
     LogCapture captured;  // every log line of the run, kept off stderr
-    static constexpr float Step = 1.0f / 60.0f;
-    bool withAudio = false;  // set before Start: the scene gets an audio system (dummy device)
+    static constexpr float Step = HeadlessGame::Step;
+    bool withAudio = false;  // set before Start: the audio device opens (the dummy one)
 
-    void SetUp() override {
-        storage = std::make_unique<eng::Storage>(data.Path());
-        prefs = std::make_unique<eng::Preferences>(storage->PreferencesFile());
-        assets = std::make_unique<eng::Assets>(TESSARON_ASSETS_DIR);
-        resources = std::make_unique<eng::Resources>(*assets);
-        test = eng::ServiceFactory::MakeTest();
-        display = eng::Display::OpenHeadless(720, 1280);
-    }
-    void TearDown() override {
-        scene.reset();
-        GameScene::ResetClassState();
-    }
+    void SetUp() override { ASSERT_TRUE(game.display); }
+    void TearDown() override { game.Drop(); }
 
     // Builds the game and runs it up to the main screen, the level pack unpacked.
     void Start(bool autoplay = false, unsigned seed = 1) {
-        scene = std::make_unique<eng::Scene>();
-        scene->random.Seed(seed);
-        input = &scene->AddSystem<eng::Input>();
-        render = &scene->AddSystem<eng::RenderSystem>(display.get());
-        if (withAudio) scene->AddSystem<eng::AudioSystem>(*scene);
-        ASSERT_TRUE(render->Atlas().Load(display->Renderer(), TESSARON_ASSETS_DIR));
-        render->drawing = false;
-        GameEnvironment env;
-        env.storage = storage.get();
-        env.preferences = prefs.get();
-        env.assets = assets.get();
-        env.resources = resources.get();
-        env.services = &test.services;
-        env.screenHeight = 1280;
-        env.tapStart = true;
-        env.autoplay = autoplay;
-        env.applicationPause = &applicationPause;
-        parts = GameScene::Build(*scene, env);
+        game.choices.tapStart = true;
+        game.choices.autoplay = autoplay;
+        game.soundDevice = withAudio;
+        game.Build(seed);
+        ASSERT_GT(render->Atlas().Count(), 0) << Log();
         manager = parts.manager;
         // The pack is unpacked on a worker thread: give it real time between frames.
         ASSERT_TRUE(RunUntil(
@@ -101,17 +75,9 @@ protected:
         for (const std::string& l : lines) all += l + "\n";
         return all;
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene->RunFrame(Step);
-    }
+    void Frames(int count) { game.Frames(count); }
     // Frames until `done` holds (checked before each frame); false after `limit` frames.
-    bool RunUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            scene->RunFrame(Step);
-        }
-        return done();
-    }
+    bool RunUntil(const std::function<bool()>& done, int limit) { return game.RunUntil(done, limit); }
 
     // A level of location 1 with these cells (row-major from the top-left; "" for empty).
     void WriteLevel(int lvl, const std::vector<std::string>& cells) {
@@ -161,18 +127,16 @@ protected:
         }
     }
 
-    TempFolder data;
-    std::unique_ptr<eng::Storage> storage;
-    std::unique_ptr<eng::Preferences> prefs;
-    std::unique_ptr<eng::Assets> assets;
-    std::unique_ptr<eng::Resources> resources;
-    eng::TestServices test;
-    std::unique_ptr<eng::Display> display;
-    eng::Event<bool> applicationPause;
-    std::unique_ptr<eng::Scene> scene;
-    eng::Input* input = nullptr;
-    eng::RenderSystem* render = nullptr;
-    GameSceneParts parts;
+    HeadlessGame game{{.assetsDir = TESSARON_ASSETS_DIR}};
+    // The harness's pieces under the names the tests use.
+    std::unique_ptr<eng::Storage>& storage = game.storage;
+    std::unique_ptr<eng::Preferences>& prefs = game.prefs;
+    eng::TestServices& test = game.test;
+    eng::Event<bool>& applicationPause = game.applicationPause;
+    std::unique_ptr<eng::Scene>& scene = game.scene;
+    eng::Input*& input = game.input;
+    eng::RenderSystem*& render = game.render;
+    GameSceneParts& parts = game.parts;
     Manager* manager = nullptr;
     std::vector<std::string>& lines = captured.lines;
     std::vector<std::string>& errors = captured.errors;

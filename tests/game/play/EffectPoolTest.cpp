@@ -10,6 +10,7 @@
 #include "game/play/Simple2DAnimator.h"
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/play/Simple2DAnimatorManager.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(PoolFixture, FrameRuleCallbackAndReturnToPool) {
     EffectPoolController* item = pool->SetController(s);
     EXPECT_TRUE(item->obj->ActiveSelf());
     EXPECT_EQ(item->spriteRenderer->sprite, &frames[0]);
-    EXPECT_EQ(item->spriteRenderer->sortingOrder, 50);
+    EXPECT_EQ(item->spriteRenderer->sortingOrder, DrawOrders::Effect);
     Step(2);  // 0.12 s > 0.1 s: frame 1
     EXPECT_EQ(item->i, 1);
     EXPECT_EQ(item->spriteRenderer->sprite, &frames[1]);

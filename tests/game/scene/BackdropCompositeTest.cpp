@@ -24,9 +24,10 @@ TEST(BackdropComposite, LayersFlattenIntoOneOpaquePicture) {
     ASSERT_NE(flat, nullptr);
     EXPECT_NEAR(flat->WorldSize().x, 1, 1e-4f);
     EXPECT_TRUE(flat->texture->Opaque());
+    std::vector<std::uint32_t> pixels;
+    ASSERT_TRUE(flat->texture->ReadPixels(0, 0, 64, 64, pixels));
     auto at = [&](int x, int y) {
-        std::uint32_t c = flat->texture->PixelAt(x, y);
-        const auto* b = reinterpret_cast<const std::uint8_t*>(&c);
+        const auto* b = reinterpret_cast<const std::uint8_t*>(&pixels[static_cast<size_t>(y) * 64 + x]);
         return std::vector<int>{b[0], b[1], b[2], b[3]};
     };
     EXPECT_EQ(at(10, 32), (std::vector<int>{255, 0, 0, 255}));  // left half: the back layer alone

@@ -32,7 +32,7 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                         "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()),
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
-                                        "BallManager", "EffectPool", "lose flash", "win test"}));
+                                        "BallManager", "EffectPool", "BossManager", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);

@@ -1,6 +1,6 @@
 #pragma once
-// The real scene, built headless without a display: a private folder and an assets folder of
-// its own, test phone services, touch input, and every log line of the run.
+// The real scene through the headless harness, without a display: a private folder and an
+// assets folder of its own, test phone services, touch input, and every log line of the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,24 +13,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "engine/io/Assets.h"
 #include "engine/io/Preferences.h"
-#include "engine/io/Resources.h"
 #include "engine/io/Storage.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/services/ServiceFactory.h"
 #include "game/scene/GameScene.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 class SceneFixture : public ::testing::Test {
 protected:
     LogCapture captured;  // every log line of the run, kept off stderr
-    static constexpr float Step = 1.0f / 60.0f;
 
     void SetUp() override {
-        storage = std::make_unique<eng::Storage>(data.Path());
-        prefs = std::make_unique<eng::Preferences>(storage->PreferencesFile());
         WriteFile(assetsDir / "Block/index.json", "[\"block_simple.json\", \"block_steel.json\"]");
         WriteFile(assetsDir / "Item/index.json", "[\"item_turel.json\"]");
         // Small templates of each folder: a plain block, steel, and a turret over four cells.
@@ -38,31 +33,14 @@ protected:
         WriteFile(assetsDir / "Block/block_steel.json", "{\"isSteel\": true}");
         WriteFile(assetsDir / "Item/item_turel.json",
                   "{\"cells\": [[0,0],[1,0],[0,1],[1,1]], \"turel\": {\"isTurel\": true}}");
-        assets = std::make_unique<eng::Assets>(assetsDir.Path());
-        resources = std::make_unique<eng::Resources>(*assets);
-        test = eng::ServiceFactory::MakeTest();
     }
-    void TearDown() override {
-        scene.reset();
-        GameScene::ResetClassState();
-    }
+    void TearDown() override { game.Drop(); }
 
     void Build(bool tapStart = false) {
-        scene = std::make_unique<eng::Scene>();
-        input = &scene->AddSystem<eng::Input>();
-        scene->AddSystem<eng::RenderSystem>(nullptr);
-        GameEnvironment env;
-        env.storage = storage.get();
-        env.preferences = prefs.get();
-        env.assets = assets.get();
-        env.resources = resources.get();
-        env.services = &test.services;
-        env.tapStart = tapStart;
-        parts = GameScene::Build(*scene, env);
+        game.choices.tapStart = tapStart;
+        game.Build();
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene->RunFrame(Step);
-    }
+    void Frames(int count) { game.Frames(count); }
     bool Logged(std::string_view line) const {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
@@ -78,14 +56,14 @@ protected:
     }
 
     TempFolder data, assetsDir;
-    std::unique_ptr<eng::Storage> storage;
-    std::unique_ptr<eng::Preferences> prefs;
-    std::unique_ptr<eng::Assets> assets;
-    std::unique_ptr<eng::Resources> resources;
-    eng::TestServices test;
-    std::unique_ptr<eng::Scene> scene;
-    eng::Input* input = nullptr;
-    GameSceneParts parts;
+    HeadlessGame game{{.assetsDir = assetsDir.Path(), .dataDir = data.Path(), .display = false}};
+    // The harness's pieces under the names the tests use.
+    std::unique_ptr<eng::Storage>& storage = game.storage;
+    std::unique_ptr<eng::Preferences>& prefs = game.prefs;
+    eng::TestServices& test = game.test;
+    std::unique_ptr<eng::Scene>& scene = game.scene;
+    eng::Input*& input = game.input;
+    GameSceneParts& parts = game.parts;
     std::vector<std::string>& lines = captured.lines;
     std::vector<std::string>& errors = captured.errors;
 };

@@ -1,0 +1,41 @@
+// Every class-wide instance and flag of the game, reset in one list when a scene is built and
+// when it is torn down. A class-wide `use` or flag that is missing here survives into the next
+// scene (the next test, the next run of a tool) and points at freed components, so a new one
+// is added here in the same change that adds it.
+#include "game/boss/BossManager.h"
+#include "game/core/GameParam.h"
+#include "game/core/GameTimer.h"
+#include "game/core/Loader.h"
+#include "game/core/Manager.h"
+#include "game/play/BallManager.h"
+#include "game/play/EffectPool.h"
+#include "game/play/Platform.h"
+#include "game/play/Simple2DAnimatorManager.h"
+#include "game/progress/GameGPS.h"
+#include "game/progress/LocationManager.h"
+#include "game/scene/GameScene.h"
+#include "game/ui/GameplayMenu.h"
+#include "game/ui/Responsive2D.h"
+
+void GameScene::ResetClassState() {
+    // Flow and numbers.
+    Manager::ResetClassState();
+    Loader::ResetClassState();
+    GameParam::ResetClassState();
+    GameTimer::use = nullptr;
+    // Progress.
+    GameGPS::Reset();
+    LocationManager::ResetClassState();
+    // Play.
+    Platform::use = nullptr;
+    BallManager::use = nullptr;
+    BallManager::ballCount = 0;
+    EffectPool::use = nullptr;
+    EffectPool::alpha = 1;
+    Simple2DAnimatorManager::_inst = nullptr;
+    // Bosses.
+    BossManager::ResetClassState();
+    // Interface.
+    GameplayMenu::use = nullptr;
+    Responsive2D::ResetClassState();
+}

@@ -1,0 +1,147 @@
+// The last step of the scene build: every reference the builders must set, asked for once. A
+// missing one stops the build with its name (see Wiring.h), so the guards in game code can
+// trust these and stay only where absence is a real state: no phone services, no display or
+// no sprites to draw with (the clips and sprites found in the atlas), a sound file missing.
+// A builder that sets a new reference adds it here.
+#include "engine/core/Object.h"
+#include "game/boss/BossManager.h"
+#include "game/boss/BossStone.h"
+#include "game/core/Loader.h"
+#include "game/core/Manager.h"
+#include "game/core/StartTimer.h"
+#include "game/play/Ball.h"
+#include "game/play/BallManager.h"
+#include "game/play/Magnet.h"
+#include "game/play/Platform.h"
+#include "game/play/TouchpadUI.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/Wiring.h"
+#include "game/ui/GameplayMenu.h"
+#include "game/ui/MainScreen.h"
+#include "game/ui/Responsive2D.h"
+
+namespace {
+
+void CheckManager(const Manager& m) {
+    Wiring::Require(m.dead, "Manager.dead");
+    Wiring::Require(m.effectPool, "Manager.effectPool");
+    Wiring::Require(m.startTimer, "Manager.startTimer");
+    Wiring::Require(m.gameParam, "Manager.gameParam");
+    Wiring::Require(m.gameplayMenu, "Manager.gameplayMenu");
+    Wiring::Require(m.gameTimer, "Manager.gameTimer");
+    Wiring::Require(m.killzone, "Manager.killzone");
+    Wiring::Require(m.locationManager, "Manager.locationManager");
+    Wiring::Require(m.bulletRadioactiv, "Manager.bulletRadioactiv");
+    Wiring::Require(m._camera, "Manager._camera");
+    Wiring::Require(m.mapParent, "Manager.mapParent");
+    Wiring::Require(m.toPool, "Manager.toPool");
+    Wiring::Require(m.toItem, "Manager.toItem");
+    Wiring::Require(m.templatesParent, "Manager.templatesParent");
+    Wiring::Require(m.crystallTemplate, "Manager.crystallTemplate");
+    Wiring::Require(m.platform, "Manager.platform");
+    Wiring::Require(m.ballManager, "Manager.ballManager");
+    Wiring::Require(m.touchpad, "Manager.touchpad");
+    Wiring::Require(m.loop, "Manager.loop");
+}
+
+void CheckBosses(const BossManager& m) {
+    Wiring::Require(m.center, "BossManager.center");
+    Wiring::Require(m.bottom, "BossManager.bottom");
+    Wiring::Require(m.glow, "BossManager.glow");
+    Wiring::Require(m.dieHover, "BossManager.dieHover");
+    Wiring::Require(m.bord, "BossManager.bord");
+    Wiring::Require(m.loop, "BossManager.loop");
+    Wiring::Require(m.source, "BossManager.source");
+    const BossStone& stone = Wiring::Require(m.bossStone, "BossManager.bossStone");
+    Wiring::Require(stone.trail, "BossStone.trail");
+    Wiring::Require(stone.glow, "BossStone.glow");
+}
+
+void CheckPaddle(const Platform& p) {
+    Wiring::Require(p.obj, "Platform.obj");
+    Wiring::Require(p.parent, "Platform.parent");
+    Wiring::Require(p.box, "Platform.box");
+    Wiring::Require(p.particleHP, "Platform.particleHP");
+    Wiring::Require(p.toBlink, "Platform.toBlink");
+    Wiring::Require(p.touchpad, "Platform.touchpad");
+    Wiring::Require(p.magnet, "Platform.magnet");
+    Wiring::Require(p.magnet->sprite, "Magnet.sprite");
+    Wiring::Require(p.animator, "Platform.animator");
+    Wiring::Require(p.line, "Platform.line");
+    Wiring::Require(p.respawn, "Platform.respawn");
+    Wiring::Require(p.reflect, "Platform.reflect");
+    Wiring::Require(p.left, "Platform.left");
+    Wiring::Require(p.right, "Platform.right");
+    Wiring::Require(p.revPoint, "Platform.revPoint");
+    Wiring::Require(p.revTab, "Platform.revTab");
+    Wiring::Require(p.revTabIMG, "Platform.revTabIMG");
+    Wiring::Require(p._camera, "Platform._camera");
+    Wiring::Require(p.baseBody, "Platform.baseBody");
+    Wiring::Require(p.bodyL, "Platform.bodyL");
+    Wiring::Require(p.bodyR, "Platform.bodyR");
+    Wiring::Require(p.blinks, "Platform.blinks");
+    Wiring::Require(p.center, "Platform.center");
+    Wiring::Require(p.touchpad->platform, "TouchpadUI.platform");
+    Wiring::Require(p.touchpad->camera, "TouchpadUI.camera");
+    Wiring::Require(p.touchpad->animator, "TouchpadUI.animator");
+    Wiring::Require(p.touchpad->animations, "TouchpadUI.animations");
+}
+
+void CheckBalls(const BallManager& m) {
+    Wiring::Require(m.platform, "BallManager.platform");
+    if (m.balls.empty()) Wiring::Missing("BallManager.balls");
+    for (const Ball* b : m.balls) {
+        Wiring::Require(b->obj, "Ball.obj");
+        Wiring::Require(b->parent, "Ball.parent");
+        Wiring::Require(b->body, "Ball.body");
+        Wiring::Require(b->circle, "Ball.circle");
+        Wiring::Require(b->trail, "Ball.trail");
+        Wiring::Require(b->particle, "Ball.particle");
+        Wiring::Require(b->sprite, "Ball.sprite");
+        Wiring::Require(b->hover, "Ball.hover");
+        Wiring::Require(b->die, "Ball.die");
+        Wiring::Require(b->bodyTR, "Ball.bodyTR");
+    }
+}
+
+void CheckHud(const GameplayMenu& hud) {
+    Wiring::Require(hud.obj, "GameplayMenu.obj");
+    Wiring::Require(hud.crisIco, "GameplayMenu.crisIco");
+    Wiring::Require(hud.money, "GameplayMenu.money");
+    Wiring::Require(hud.player, "GameplayMenu.player");
+    Wiring::Require(hud.result, "GameplayMenu.result");
+    Wiring::Require(hud.resultPanel, "GameplayMenu.resultPanel");
+    Wiring::Require(hud.continueButton, "GameplayMenu.continueButton");
+    Wiring::Require(hud.pauseMenu, "GameplayMenu.pauseMenu");
+    // pauseFon, the pause menu's dimming backdrop, is not built yet: OpenPause skips it until then.
+}
+
+}  // namespace
+
+void GameScene::CheckWiring(const GameSceneParts& parts) {
+    Wiring::Require(parts.loader, "the loader");
+    Wiring::Require(parts.gameGPSLoader, "the profile loader");
+    Wiring::Require(parts.loadingScreen, "the loading screen");
+    Wiring::Require(parts.progressBar, "the loading bar");
+    Wiring::Require(parts.barInfo, "the loading bar's text");
+    Wiring::Require(parts.startButton, "the START button");
+    Wiring::Require(parts.mainMenu, "the main screen");
+    Wiring::Require(parts.mainMenu->levelLabel, "MainScreen.levelLabel");
+    Wiring::Require(parts.mainMenu->playButton, "MainScreen.playButton");
+    Wiring::Require(parts.level, "the level starter");
+    Wiring::Require(parts.flow.gameParam, "GameParam");
+    Wiring::Require(parts.flow.gameTimer, "GameTimer");
+    Wiring::Require(parts.flow.startTimer, "StartTimer");
+    Wiring::Require(parts.flow.startTimer->obj, "StartTimer.obj");
+    Wiring::Require(parts.flow.dangerAnimBord, "DangerAnimBord");
+    Wiring::Require(parts.flow.responsive, "Responsive2D");
+    Wiring::Require(parts.flow.responsive->manager, "Responsive2D.manager");
+    const Manager& manager = Wiring::Require(parts.manager, "the game manager");
+    // With sprites to draw (the atlas loaded) the backdrop is there; without, nothing is drawn.
+    if (manager.atlas) Wiring::Require(parts.backdrop, "the backdrop");
+    CheckManager(manager);
+    CheckBosses(Wiring::Require(manager.bossManager, "Manager.bossManager"));
+    CheckPaddle(*manager.platform);
+    CheckBalls(*manager.ballManager);
+    CheckHud(Wiring::Require(parts.flow.gameplayMenu, "GameplayMenu"));
+}
