@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossAnim.h"
+#include "game/boss/BossCocon.h"
 #include "game/boss/BossDieTrigger.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossPart.h"
@@ -190,6 +191,16 @@ Boss* BossManager::Make(const BossTemplate& t) {
         shot.part = part;
         shot.inver = c.inver;
         boss->comps.push_back(shot);
+    }
+    if (t.cocoon > 0) {
+        // The sticky zone is no target: its tag leaves the balls' boss rules out.
+        eng::Object& zone = b.Node("cocoon", body.GetTransform(), t.center);
+        zone.tag = "Untagged";
+        auto* cocon = zone.AddComponent<BossCocon>();
+        cocon->parent = &zone.GetTransform();
+        cocon->circle = zone.AddComponent<eng::CircleCollider2D>();
+        cocon->circle->SetRadius(t.cocoon);
+        cocon->circle->SetTrigger(true);
     }
     eng::Object& pivot = b.Node("bornsParent", body.GetTransform(), t.bornsParent);
     boss->bornsParent = &pivot.GetTransform();

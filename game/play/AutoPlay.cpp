@@ -10,6 +10,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/BossManager.h"
+#include "game/boss/BossStone.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
@@ -101,7 +103,39 @@ void AutoPlay::SteerStep(const Platform& platform) {
     } else {
         target_ = nullptr;
     }
-    MoveTo({x, paddle.y});
+    const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
+    MoveTo({DodgeStones(platform, x, half), paddle.y});
+}
+
+float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const {
+    const BossManager* bosses = BossManager::use;
+    if (!bosses) return x;
+    const float paddleY = platform.parent->Position().y;
+    const eng::Bounds view = camera->ViewBounds();
+    constexpr float Margin = 0.35f;
+    for (const BossStone* s : bosses->stones) {
+        if (!s->Active || s->stop || !s->parent) continue;
+        const eng::Vec2 p = s->parent->Position();
+        if (p.y < paddleY) continue;
+        float cross;
+        if (s->IsFall) {
+            cross = p.x;  // it falls straight down
+        } else if (!s->growing && s->dir.y < -0.05f) {
+            cross = p.x + s->dir.x * (paddleY - p.y) / s->dir.y;
+        } else {
+            continue;  // still hovering: it has not chosen where to go
+        }
+        const float reach = half + 0.4f * s->parent->localScale.x + Margin;
+        if (std::fabs(cross - x) >= reach) continue;
+        // The nearer side that stays on the screen.
+        const float left = cross - reach, right = cross + reach;
+        const bool leftFits = left - half > view.Min().x, rightFits = right + half < view.Max().x;
+        if (leftFits && (!rightFits || x < cross))
+            x = left;
+        else
+            x = right;
+    }
+    return x;
 }
 
 bool AutoPlay::LandingX(const Platform& platform, float& x, const Ball*& first) const {

@@ -18,6 +18,7 @@
 #include "game/core/BossType.h"
 #include "game/core/EnumNames.h"
 #include "game/core/Manager.h"
+#include "game/play/EffectPool.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
 #include "game/scene/BoardScene.h"
 #include "game/scene/DrawOrders.h"
@@ -106,6 +107,8 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
     glow.SetActive(false);
 
     if (const Simple2DAnimatorLibrary* clips = manager.animations) {
+        manager.effectPool->gumIN = clips->Find("gumIN");
+        manager.effectPool->gumOUT = clips->Find("gumOUT");
         m->bigBoom = clips->Find("bossExplosion");
         for (const char* name : SmallExplosions)
             if (const Simple2DAnimatorController* c = clips->Find(name)) m->deads.push_back(c);

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/boss/BossManager.h"
 #include "game/core/Manager.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/SegmentBar.h"
@@ -64,7 +65,11 @@ void GameplayMenu::Clear() {
 }
 
 void GameplayMenu::OpenPause(bool fon) {
-    if (Manager::use) Manager::use->GetLoopStop();
+    // A boss fight fades its own music.
+    if (BossManager::Active && BossManager::use)
+        BossManager::use->GetLoopStop();
+    else if (Manager::use)
+        Manager::use->GetLoopStop();
     // Audio pauses, the touch overlay and boost menu reset here once they exist.
     if (pauseFon) pauseFon->SetActive(fon);
     if (pauseMenu) pauseMenu->SetActive(true);
@@ -81,7 +86,10 @@ void GameplayMenu::ResumeCallback() {
     Manager::Pause = false;
     if (Manager::use) {
         Manager::use->GetScene().time.timeScale = 1;
-        Manager::use->GetLoopPlay();
+        if (BossManager::Active && BossManager::use)
+            BossManager::use->GetLoopPlay();
+        else
+            Manager::use->GetLoopPlay();
     }
 }
 

@@ -433,6 +433,22 @@ void Steam(cairo_t* cr, int w, int h, double t) {
     }
 }
 
+void Gum(cairo_t* cr, int w, int h, double t) {
+    Rng rng("gum");
+    const double cx = w / 2.0, cy = h / 2.0;
+    for (int i = 0; i < 9; ++i) {
+        const double a = 2 * M_PI * i / 9 + rng.Uniform(-0.2, 0.2);
+        const double r = (10 + 44 * t) * rng.Uniform(0.7, 1.0);
+        cairo_arc(cr, cx + std::cos(a) * r, cy + std::sin(a) * r, 7 * (1 - t) + 2, 0, 2 * M_PI);
+        SetColour(cr, {0.55, 1, 0.6, 0.85 * (1 - t)});
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, cx, cy, 8 + 40 * t, 0, 2 * M_PI);
+    SetColour(cr, {0.7, 1, 0.75, 0.6 * (1 - t)});
+    cairo_set_line_width(cr, 4 * (1 - t) + 1);
+    cairo_stroke(cr);
+}
+
 const Look Looks[] = {
     {"boss_01", Hex(0x9a3b2c), Hex(0xffa640), Hex(0xffd24a), 512, 256, Saucer, ArmShape::Claw, 0.58},
     {"boss_02", Hex(0x2f6b2a), Hex(0xc6ff4a), Hex(0xe9ff6a), 512, 288, Maw, ArmShape::Tusk, 0.4},
@@ -466,6 +482,8 @@ void AddBosses(SpriteSet& set) {
         set.Add("boss_stone_" + std::to_string(i), 144, 144, [i](cairo_t* cr, int w, int h) { Stone(cr, w, h, i); });
     set.AddSeries("fx_steam", 6, 128, 160, [](cairo_t* cr, int w, int h, int, double t) { Steam(cr, w, h, t); },
                   {0.5, 0.9});
+    // The fifth boss's sticky zone: a ring of goo that splashes where a ball breaks through.
+    set.AddSeries("fx_gum", 6, 128, 128, [](cairo_t* cr, int w, int h, int, double t) { Gum(cr, w, h, t); });
     set.Add("boss_glow", 256, 256, [](cairo_t* cr, int w, int h) {
         RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 0.95, 0.8, 0.9}, 0.15);
     });

@@ -1,6 +1,10 @@
 // The boss fight on the real scene, headless: fly-in and bar, hits by kind, freezing, parts that
 // break off, the death and victory, the eleventh boss after the tenth, and the clean-up.
 #include "BossFixture.h"
+#include <cmath>
+
+#include "game/play/EffectPool.h"
+#include "game/play/EffectPoolController.h"
 #include "game/progress/LocationManager.h"
 
 namespace {
@@ -103,6 +107,26 @@ TEST_F(BossFightTest, ADestroyedPartBreaksOffAndLeavesTheFiringPoints) {
     ASSERT_TRUE(RunUntil([&] { return !arm->GetObject().ActiveSelf(); }, 60 * 5)) << "the part never shrank away";
     arm->Hit(5);
     EXPECT_EQ(before - Bar(), static_cast<float>(health)) << "a dead part passes on no damage";
+}
+
+TEST_F(BossFightTest, TheFifthBossesCocoonBendsABallThatFliesIntoIt) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(FightAt(5));
+    const eng::Object* zone = nullptr;
+    for (const auto& o : scene->Objects())
+        if (o->name == "cocoon" && o->ActiveInHierarchy()) zone = o.get();
+    ASSERT_NE(zone, nullptr) << "the fifth boss wears a cocoon";
+    const eng::Vec2 centre = zone->GetTransform().Position();
+    Ball* ball = BallManager::use->GetBall(centre - eng::Vec2{0, 4});
+    ASSERT_NE(ball, nullptr);
+    ball->body->SetVelocity({0, GameParam::speed});
+    ASSERT_TRUE(RunUntil([&] { return std::fabs(ball->body->Velocity().x) > 1e-3f; }, 90))
+        << "the ball flew straight through";
+    EXPECT_LT((ball->Position() - centre).Length(), 2.5f) << "bent where it met the zone";
+    int splashes = 0;
+    for (const EffectPoolController* e : EffectPool::use->poolControllers)
+        splashes += e->obj->ActiveSelf() && e->controller == EffectPool::use->gumIN ? 1 : 0;
+    EXPECT_EQ(splashes, 1) << "one splash where it broke in";
 }
 
 TEST_F(BossFightTest, ABossLevelIsNotWonByItsEmptyBoard) {
