@@ -15,10 +15,14 @@ bool ToInt(const std::string& text, int& out) {
 
 const char* AppOptions::Usage() {
     static const std::string usage =
-        std::string("usage: tessaron [--headless] [--frames N] [--screenshot FILE.png] [--screen WxH]\n"
-                    "                [--assets DIR] [--data-dir DIR] [--ca-file PEM] [--seed N]\n"
-                    "                [--level LOCATION LEVEL] [--autoplay] [service flags]\n"
-                    "service flags:\n") +
+        std::string(
+            "usage: tessaron [--headless] [--frames N] [--screenshot FILE.png] [--screen WxH]\n"
+            "                [--assets DIR] [--data-dir DIR] [--ca-file PEM] [--seed N]\n"
+            "                [--level LOCATION LEVEL] [--autoplay] [--fps N] [--renderer NAME]\n"
+            "                [service flags]\n"
+            "--fps and --renderer may also stand in display.json in the data folder,\n"
+            "for example {\"fps\": 30, \"renderer\": \"software\"}; the flags win.\n"
+            "service flags:\n") +
         eng::ServiceFlags::Usage();
     return usage.c_str();
 }
@@ -45,6 +49,14 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
                 if (error.empty()) error = "--frames takes a whole number of frames";
                 return false;
             }
+        } else if (a == "--fps") {
+            if (!need(i, 1) || !ToInt(args[++i], out.fps) || out.fps < 1 || out.fps > 1000) {
+                error = "--fps takes frames per second, 1 to 1000";
+                return false;
+            }
+        } else if (a == "--renderer") {
+            if (!need(i, 1)) return false;
+            out.renderer = args[++i];
         } else if (a == "--seed") {
             int seed = 0;
             if (!need(i, 1) || !ToInt(args[++i], seed)) {

@@ -18,6 +18,8 @@ struct AppOptions {
     int screenWidth = 720, screenHeight = 1280;
     unsigned seed = 0;               // 0: from the clock
     bool autoplay = false;
+    int fps = 0;                               // window frame rate; 0: the display's refresh, else 60
+    std::string renderer;                      // SDL renderer name; empty: chosen by what the machine has
     std::optional<std::pair<int, int>> level;  // location, level
     eng::DesktopServiceOptions services;       // --cloud-dir, --lang, advert flags, ...
 

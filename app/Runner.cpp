@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <string>
+#include <thread>
 
+#include "DisplaySettings.h"
+#include "FramePacer.h"
 #include "ServiceOverlayView.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -57,9 +62,12 @@ int Runner::Run() {
     eng::Services services = eng::ServiceFactory::MakeDesktop(serviceOptions);
     eng::Event<bool> applicationPause;
 
+    AppOptions displayOptions = options_;
+    DisplaySettings::Apply(storage.PathOf("display.json"), displayOptions);
     std::unique_ptr<eng::Display> display =
         options_.headless ? eng::Display::OpenHeadless(options_.screenWidth, options_.screenHeight)
-                          : eng::Display::OpenWindow(options_.screenWidth, options_.screenHeight, "Tessaron");
+                          : eng::Display::OpenWindow(options_.screenWidth, options_.screenHeight, "Tessaron",
+                                                     {displayOptions.renderer});
     if (!display) {
         std::fprintf(stderr, "tessaron: no display; run headless with: tessaron --headless --frames 600 --screenshot frame.png\n");
         return 1;
@@ -93,9 +101,19 @@ int Runner::Run() {
     AddOverlayView(scene, services, *scene.GetSystem<eng::UiSystem>());
 
     const float headlessStep = 1.0f / 60.0f;
-    Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+    auto seconds = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
+    const int rate = displayOptions.fps > 0       ? displayOptions.fps
+                     : display->RefreshRate() > 0 ? display->RefreshRate()
+                                                  : 60;
+    FramePacer pacer(rate, display->VsyncAsked());
+    int drawn = 0;
+    bool paced = false;
+    if (!display->Headless() && pacer.VsyncTrusted())
+        eng::Log::Info("pacing: the display's vsync, while it holds");
+    const double start = seconds();
+    double last = start, hiddenFor = 0;
+    for (int frame = 0; options_.frames < 0 || frame < options_.frames;) {
         if (!options_.screenshot.empty() && frame == options_.frames - 1) render.RequestScreenshot(options_.screenshot);
         float dt = headlessStep;
         if (!display->Headless()) {
@@ -103,11 +121,36 @@ int Runner::Run() {
             if (events.quit) break;
             if (events.enteredBackground) applicationPause.Invoke(true);
             if (events.enteredForeground) applicationPause.Invoke(false);
-            Uint64 now = SDL_GetPerformanceCounter();
-            dt = static_cast<float>((now - last) / freq);
+            if (events.hidden) {
+                // Out of sight: no frames, just wait for the platform to say something.
+                const double from = seconds();
+                SDL_WaitEventTimeout(nullptr, 250);
+                last = seconds();
+                hiddenFor += last - from;
+                pacer.Restart();
+                continue;
+            }
+            const double now = seconds();
+            dt = static_cast<float>(now - last);
             last = now;
         }
         scene.RunFrame(dt);
+        ++frame;
+        if (!display->Headless()) {
+            const double wait = pacer.AfterFrame(seconds());
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+        if (!display->Headless() && paced != !pacer.VsyncTrusted()) {
+            paced = !pacer.VsyncTrusted();
+            eng::Log::Info("pacing: sleeping to " + std::to_string(rate) + " frames per second");
+        }
+        drawn = frame;
+    }
+    if (!display->Headless()) {
+        char line[160];
+        std::snprintf(line, sizeof line, "pacing: %d frames drawn in %.2f s, %.2f s of it hidden", drawn,
+                      seconds() - start - hiddenFor, hiddenFor);
+        eng::Log::Info(line);
     }
     if (!options_.screenshot.empty() && options_.frames < 0) {
         render.RequestScreenshot(options_.screenshot);

@@ -47,7 +47,7 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 export SDL_AUDIODRIVER=dummy
 
-"$game" --assets "$build/assets" --data-dir "$work/data" --offline "$@" >"$work/game.log" 2>&1 &
+"$game" --assets "$build/assets" --data-dir "$work/data" "$@" >"$work/game.log" 2>&1 &
 gpid=$!
 
 ticks=$(getconf CLK_TCK)
@@ -78,4 +78,4 @@ awk -v c0="$c0" -v c1="$c1" -v t0="$t0" -v t1="$t1" -v hz="$ticks" -v rss="$rss"
   else print "fps: unknown (no pacing line in the log)";
   printf "peak rss: %.1f MB\n", rss / 1024;
 }'
-grep -m 1 'render:.*renderer' "$work/game.log" || true
+grep -E "render: renderer|pacing: (the|sleeping)" "$work/game.log" || true

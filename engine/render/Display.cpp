@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/RendererChoice.h"
 
 namespace eng {
 
@@ -14,7 +15,8 @@ Display::~Display() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-std::unique_ptr<Display> Display::OpenWindow(int logicalWidth, int logicalHeight, const std::string& title) {
+std::unique_ptr<Display> Display::OpenWindow(int logicalWidth, int logicalHeight, const std::string& title,
+                                             const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("render: no video: ") + SDL_GetError());
         return nullptr;
@@ -27,23 +29,86 @@ std::unique_ptr<Display> Display::OpenWindow(int logicalWidth, int logicalHeight
         winW = winH * logicalWidth / logicalHeight;
     }
     std::unique_ptr<Display> d(new Display());
-    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!d->window_) {
-        Log::Error(std::string("render: cannot open a window: ") + SDL_GetError());
-        return nullptr;
-    }
-    d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!d->renderer_) {
-        Log::Error(std::string("render: no renderer: ") + SDL_GetError());
-        return nullptr;
-    }
+    d->title_ = title;
+    d->windowW_ = winW;
+    d->windowH_ = winH;
+    if (!d->CreateRenderer(options)) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_RenderSetLogicalSize(d->renderer_, logicalWidth, logicalHeight);  // letterboxed
     d->width_ = logicalWidth;
     d->height_ = logicalHeight;
     return d;
+}
+
+bool Display::NewWindow() {
+    if (window_) SDL_DestroyWindow(window_);  // also lets go of a GL driver it loaded
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW_,
+                               windowH_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) Log::Error(std::string("render: cannot open a window: ") + SDL_GetError());
+    return window_ != nullptr;
+}
+
+bool Display::CreateRenderer(const WindowOptions& options) {
+    if (!NewWindow()) return false;
+    int index = -1;
+    bool software = false;
+    std::string why;
+    if (!options.renderer.empty()) {
+        index = RendererChoice::DriverIndex(options.renderer);
+        software = index >= 0 && options.renderer == "software";
+        if (index >= 0) why = "asked for";
+    }
+    if (index < 0 && RendererChoice::NoGpuHere()) {
+        software = true;
+        why = "no GPU on this machine";
+    }
+    if (!software) {
+        renderer_ = SDL_CreateRenderer(window_, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        const std::string gl = RendererChoice::GlRendererText(renderer_);
+        if (renderer_ && why.empty()) why = gl.empty() ? "GPU" : gl;
+        if (renderer_ && options.renderer.empty() && RendererChoice::IsCpuRasteriser(gl)) {
+            // Measured: the CPU rasteriser blends each frame several times slower than SDL's
+            // own software renderer, in a dozen threads.
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            if (!NewWindow()) return false;
+            software = true;
+            why = "the only OpenGL here, " + gl + ", draws on the CPU";
+        } else if (!renderer_) {
+            software = true;
+            why = std::string("no accelerated renderer: ") + SDL_GetError();
+        }
+    }
+    if (software) {
+        // Straight to the window's own pixels: framebuffer acceleration would draw them through
+        // an OpenGL texture again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        Log::Error(std::string("render: no renderer: ") + SDL_GetError());
+        return false;
+    }
+    Log::Info("render: renderer " + RendererName() + " (" + why + ")");
+    return true;
+}
+
+std::string Display::RendererName() const {
+    SDL_RendererInfo info;
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
+}
+
+bool Display::VsyncAsked() const {
+    // SDL's software renderer may carry the flag, but nothing of it waits for a refresh.
+    SDL_RendererInfo info;
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+int Display::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
+    return index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 std::unique_ptr<Display> Display::OpenHeadless(int width, int height) {
@@ -114,14 +179,24 @@ PlatformEvents Display::PollEvents(Input& input) {
     if (!window_) return out;
     SDL_Event e;
     const float h = static_cast<float>(height_);
+    const bool wasHidden = minimised_ || unmapped_ || background_;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: out.quit = true; break;
-            case SDL_APP_WILLENTERBACKGROUND: out.enteredBackground = true; break;
-            case SDL_APP_DIDENTERFOREGROUND: out.enteredForeground = true; break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                background_ = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                background_ = false;
+                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.enteredBackground = true;
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.enteredForeground = true;
+                // A desktop minimises through its window manager (and may unmap as well); without
+                // one a window is only unmapped. Either way it is out of sight until both are over.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    minimised_ = false;
+                if (e.window.event == SDL_WINDOWEVENT_HIDDEN) unmapped_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_SHOWN) unmapped_ = false;
                 break;
             // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID: drop those.
             case SDL_MOUSEBUTTONDOWN:
@@ -163,6 +238,9 @@ PlatformEvents Display::PollEvents(Input& input) {
             default: break;
         }
     }
+    out.hidden = minimised_ || unmapped_ || background_;
+    if (out.hidden && !wasHidden) out.enteredBackground = true;
+    if (!out.hidden && wasHidden) out.enteredForeground = true;
     return out;
 }
 

@@ -46,6 +46,7 @@ public:
     // True on renderers that blit unscaled pictures much faster than scaled ones.
     bool PixelExact() const { return pixelExact_; }
     int Frame() const { return frame_; }
+    float ScreenHeight() const { return height_; }
 
     Vec2 WorldToScreen(Vec2 world) const;  // y down
     float PixelsPerUnit() const { return ppu_; }

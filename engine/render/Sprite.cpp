@@ -10,6 +10,15 @@ void Sprite::Uv(Vec2& min, Vec2& max) const {
     max = {(x + w) / tw, y / th};
 }
 
+const Texture* Sprite::OnScreen(int width, int height, int frame) const {
+    if (!onScreen || onScreen->Width() != width || onScreen->Height() != height) {
+        if (!texture || frame - onScreenFrame < 30) return nullptr;
+        onScreen = texture->Resampled(x, y, w, h, width, height);
+        onScreenFrame = frame;
+    }
+    return onScreen.get();
+}
+
 const Texture* Sprite::Silhouette() const {
     if (!silhouetteMade && texture) {
         silhouetteMade = true;

@@ -44,24 +44,17 @@ Bounds SpriteRenderer::WorldBounds() const {
 
 bool SpriteRenderer::DrawPixelExact(DrawList& list, const Affine& m) {
     // Only plain, unrotated, untinted sprites: everything else takes the general path.
-    Texture* tex = sprite->texture;
     if (!list.PixelExact() || flashAmount > 0 || flipX || flipY || !(color == Color::White())) return false;
     if (std::fabs(m.b) > 1e-5f || std::fabs(m.c) > 1e-5f || m.a <= 0 || m.d <= 0) return false;
     const float k = list.PixelsPerUnit() / sprite->pixelsPerUnit;
     const int w = std::max(1, static_cast<int>(std::lround(sprite->w * k * m.a)));
     const int h = std::max(1, static_cast<int>(std::lround(sprite->h * k * m.d)));
-    if (!sprite->onScreen || sprite->onScreen->Width() != w || sprite->onScreen->Height() != h) {
-        // A size that changes from frame to frame (a pulse, a grow animation) is drawn scaled
-        // instead of resampled every frame.
-        if (list.Frame() - sprite->onScreenFrame < 30) return false;
-        sprite->onScreen = tex->Resampled(sprite->x, sprite->y, sprite->w, sprite->h, w, h);
-        sprite->onScreenFrame = list.Frame();
-        if (!sprite->onScreen) return false;
-    }
+    const Texture* copy = sprite->OnScreen(w, h, list.Frame());
+    if (!copy) return false;
     Vec2 p = list.WorldToScreen({m.tx, m.ty});
     float left = std::round(p.x - sprite->pivot.x * w), top = std::round(p.y - (1 - sprite->pivot.y) * h);
-    list.PixelRect(sprite->onScreen->Handle(), blend, left, top, static_cast<float>(w), static_cast<float>(h), color,
-                   sprite->onScreen->Opaque());
+    list.PixelRect(copy->Handle(), blend, left, top, static_cast<float>(w), static_cast<float>(h), color,
+                   copy->Opaque());
     return true;
 }
 

@@ -17,6 +17,19 @@ Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
+namespace {
+
+bool AllOpaque(int width, int height, const std::uint32_t* rgba, int pitch) {
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint8_t*>(rgba) + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::unique_ptr<Texture> Texture::LoadPng(SDL_Renderer* renderer, const std::string& path) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
@@ -28,41 +41,74 @@ std::unique_ptr<Texture> Texture::LoadPng(SDL_Renderer* renderer, const std::str
         Log::Error("render: cannot decode " + path + ": " + IMG_GetError());
         return nullptr;
     }
-    // A PNG with alpha decodes as RGBA already; only other layouts pay for a converted copy.
-    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    // At most two copies of the picture at any moment: the decoded one and the next.
+    const std::uint32_t native = NativeFormat(renderer);
+    bool opaque = false;
+    for (const std::uint32_t format : {static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32), native}) {
+        if (format == SDL_PIXELFORMAT_RGBA32 && loaded->format->format == SDL_PIXELFORMAT_RGBA32)
+            opaque = AllOpaque(loaded->w, loaded->h, static_cast<const std::uint32_t*>(loaded->pixels),
+                               loaded->pitch);
+        if (loaded->format->format == format) continue;
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
         SDL_FreeSurface(loaded);
-        loaded = rgba;
+        loaded = converted;
         if (!loaded) {
             Log::Error("render: cannot convert " + path + ": " + SDL_GetError());
             return nullptr;
         }
+        if (format == SDL_PIXELFORMAT_RGBA32)
+            opaque = AllOpaque(loaded->w, loaded->h, static_cast<const std::uint32_t*>(loaded->pixels),
+                               loaded->pitch);
     }
-    auto texture = FromPixels(renderer, loaded->w, loaded->h,
-                              static_cast<const std::uint32_t*>(loaded->pixels), loaded->pitch);
+    auto texture = Make(renderer, loaded->w, loaded->h, loaded->pixels, loaded->pitch, native);
     SDL_FreeSurface(loaded);
+    if (texture) texture->opaque_ = opaque;
     return texture;
 }
 
-std::unique_ptr<Texture> Texture::FromPixels(SDL_Renderer* renderer, int width, int height,
-                                             const std::uint32_t* rgba, int pitch) {
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+std::unique_ptr<Texture> Texture::Make(SDL_Renderer* renderer, int width, int height, const void* pixels,
+                                       int pitch, std::uint32_t format) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) {
         Log::Error(std::string("render: cannot create texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    auto texture = std::make_unique<Texture>(renderer, t, width, height);
-    if (rgba) {
-        if (pitch == 0) pitch = width * 4;
-        SDL_UpdateTexture(t, nullptr, rgba, pitch);
-        texture->opaque_ = true;
-        for (int y = 0; y < height && texture->opaque_; ++y) {
-            const auto* row = reinterpret_cast<const std::uint8_t*>(rgba) + static_cast<size_t>(y) * pitch;
-            for (int x = 0; x < width && texture->opaque_; ++x) texture->opaque_ = row[x * 4 + 3] == 255;
-        }
+    if (pixels) SDL_UpdateTexture(t, nullptr, pixels, pitch);
+    return std::make_unique<Texture>(renderer, t, width, height);
+}
+
+std::unique_ptr<Texture> Texture::FromPixels(SDL_Renderer* renderer, int width, int height,
+                                             const std::uint32_t* rgba, int pitch) {
+    const std::uint32_t format = NativeFormat(renderer);
+    if (pitch == 0) pitch = width * 4;
+    std::vector<std::uint32_t> native;
+    const void* pixels = rgba;
+    if (rgba && format != SDL_PIXELFORMAT_RGBA32) {
+        native.resize(static_cast<size_t>(width) * height);
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format, native.data(),
+                          width * 4);
+        pixels = native.data();
     }
+    auto texture = Make(renderer, width, height, pixels, pixels == rgba ? pitch : width * 4, format);
+    if (texture && rgba) texture->opaque_ = AllOpaque(width, height, rgba, pitch);
     return texture;
+}
+
+std::uint32_t Texture::NativeFormat(SDL_Renderer* renderer) {
+    // SDL's software renderer blends into the window's own pixels; a picture in another layout
+    // is converted pixel by pixel on every copy, many times slower than a same-layout blend.
+    SDL_Window* window = PixelExactRenderer(renderer) ? SDL_RenderGetWindow(renderer) : nullptr;
+    const Uint32 windowFormat = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (windowFormat == SDL_PIXELFORMAT_UNKNOWN ||
+        !SDL_PixelFormatEnumToMasks(windowFormat, &bpp, &r, &g, &b, &a) ||
+        SDL_BYTESPERPIXEL(windowFormat) != 4)
+        return SDL_PIXELFORMAT_RGBA32;
+    // The same layout with the spare byte as alpha (the window itself has none).
+    const Uint32 withAlpha = SDL_MasksToPixelFormatEnum(32, r, g, b, a ? a : ~(r | g | b));
+    return withAlpha != SDL_PIXELFORMAT_UNKNOWN ? withAlpha : Uint32{SDL_PIXELFORMAT_RGBA32};
 }
 
 bool Texture::PixelExactRenderer(SDL_Renderer* renderer) {
@@ -78,7 +124,8 @@ class PictureTarget {
 public:
     PictureTarget(SDL_Renderer* renderer, int w, int h) : renderer_(renderer), w_(w), h_(h) {
         previous_ = SDL_GetRenderTarget(renderer);
-        target_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        target_ =
+            SDL_CreateTexture(renderer, Texture::NativeFormat(renderer), SDL_TEXTUREACCESS_TARGET, w, h);
         if (target_ && SDL_SetRenderTarget(renderer, target_) != 0) {
             SDL_DestroyTexture(target_);
             target_ = nullptr;

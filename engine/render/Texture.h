@@ -40,6 +40,8 @@ public:
     // A software renderer blits 1:1 copies far faster than it scales: there sprites are
     // resampled once to their on-screen size.
     static bool PixelExactRenderer(SDL_Renderer* renderer);
+    // The pixel layout pictures are kept in on this renderer (SDL_PIXELFORMAT_*).
+    static std::uint32_t NativeFormat(SDL_Renderer* renderer);
     // Straight-alpha RGBA (bytes R, G, B, A) of the rectangle (x, y, w, h; y down), read back
     // from the renderer. False with a log line when it cannot.
     bool ReadPixels(int x, int y, int w, int h, std::vector<std::uint32_t>& rgba) const;
@@ -56,6 +58,9 @@ public:
     SDL_Renderer* Renderer() const { return renderer_; }
 
 private:
+    static std::unique_ptr<Texture> Make(SDL_Renderer* renderer, int width, int height, const void* pixels,
+                                         int pitch, std::uint32_t format);
+
     SDL_Renderer* renderer_;
     SDL_Texture* texture_;
     int width_, height_;

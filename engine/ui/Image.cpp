@@ -34,6 +34,7 @@ void Image::Paint(UiPainter& painter, const UiNode& node) {
     }
     Vec2 min = node.local.min, max = node.local.max;
     if (type == ImageType::Simple || fillAmount >= 1) {
+        if (sprite && sprite->texture && painter.SpriteRect(*sprite, node.toScreen, min, max, c)) return;
         painter.Quad(tex, node.toScreen, min, max, uvMin, uvMax, c);
         return;
     }

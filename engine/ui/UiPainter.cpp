@@ -1,5 +1,10 @@
 #include "engine/ui/UiPainter.h"
 
+#include <cmath>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
 namespace eng {
 
 namespace {
@@ -50,6 +55,23 @@ void UiPainter::Polygon(SDL_Texture* texture, const Vec2* points, const Vec2* uv
         const Vec2 uv[3] = {a[0].uv, a[i].uv, a[i + 1].uv};
         list_.Triangle(texture, BlendMode::Normal, p, uv, c, true);
     }
+}
+
+bool UiPainter::SpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color) {
+    if (!list_.PixelExact() || toScreen.b != 0 || toScreen.c != 0 || toScreen.a <= 0 || toScreen.d <= 0)
+        return false;
+    const Vec2 lo = toScreen.Apply(min), hi = toScreen.Apply(max);
+    if (clipOn_ && (lo.x < clip_.min.x || lo.y < clip_.min.y || hi.x > clip_.max.x || hi.y > clip_.max.y))
+        return false;
+    const float left = std::round(lo.x), bottom = std::round(lo.y);
+    const int w = static_cast<int>(std::round(hi.x) - left), h = static_cast<int>(std::round(hi.y) - bottom);
+    if (w <= 0 || h <= 0) return false;
+    const Texture* copy = sprite.OnScreen(w, h, list_.Frame());
+    if (!copy) return false;
+    // Pixels y down from the top of the screen.
+    list_.PixelRect(copy->Handle(), BlendMode::Normal, left, list_.ScreenHeight() - bottom - h,
+                    static_cast<float>(w), static_cast<float>(h), color, copy->Opaque());
+    return true;
 }
 
 void UiPainter::Quad(SDL_Texture* texture, const Affine& toScreen, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,

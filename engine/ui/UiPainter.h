@@ -8,6 +8,8 @@
 
 namespace eng {
 
+struct Sprite;
+
 class UiPainter {
 public:
     static constexpr int MaxPoints = 24;
@@ -20,6 +22,11 @@ public:
     // A rectangle of a widget's own space placed by its map to the screen.
     void Quad(SDL_Texture* texture, const Affine& toScreen, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
               Color color);
+
+    // A whole sprite filling an unturned rectangle, copied 1:1 from a copy of it resampled to
+    // its size on screen, on renderers where that is far cheaper than scaling (software). False
+    // where it does not apply (turned, cut by the clip, no such renderer): draw it as a Quad.
+    bool SpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color);
 
 private:
     DrawList& list_;

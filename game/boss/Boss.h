@@ -123,6 +123,7 @@ public:
     void BulletCallback();
     void DoSetup();
     void Shot();
+    void MuzzleShot();
     void GetScenarios();
     void ScenariosCallback();
 
@@ -134,6 +135,8 @@ private:
     void StartScenario(const std::string& name);
     void EndScenario(const std::string& name);
     void GrowStones();
+    void NextFiringPoint();
+    void FlashFiringPoint(size_t k);
     void LampFade();
     eng::Routine FinalEntry();
     eng::Routine FinalStart();

@@ -10,10 +10,12 @@
 #include "game/boss/BossPointBorn.h"
 #include "game/boss/BossStone.h"
 #include "game/core/Manager.h"
+#include "game/play/EffectPool.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 
-constexpr int FourthBoss = 3, EighthBoss = 7;
+constexpr int ThirdBoss = 2, FourthBoss = 3, EighthBoss = 7, TenthBoss = 9;
 constexpr int MaxCountedStones = 2;  // stones grow only while no more than this many are counted
 
 bool RegularFire(int type) {
@@ -43,14 +45,64 @@ void Boss::Shot() {
     // is lost.
     if (Freez || lockFire) return;
     switch (type) {
+        case ThirdBoss:
+            // Its rockets; the boss field's sweep joins here with the field.
+            NextFiringPoint();
+            break;
         case FourthBoss:
             if (animatorEnabled && ix <= MaxCountedStones) GrowStones();
             break;
         default:
-            // The plain bullets, rockets and plasma of the other bosses are released here once the
-            // turret bullets and the boss rockets are in the game.
+            // The plain bullets of the first boss and the shots of the sixth to the eleventh are
+            // released here once the turret bullets and those attacks are in the game.
             break;
     }
+}
+
+void Boss::NextFiringPoint() {
+    if (mz.empty()) return;
+    if (++ix >= static_cast<int>(mz.size())) ix = 0;
+    if (manager && !clips.empty()) manager->PlayClip(clips[0]);
+    FlashFiringPoint(static_cast<size_t>(ix));
+}
+
+void Boss::FlashFiringPoint(size_t k) {
+    // The flash comes first; the projectile leaves at its marked frame.
+    if (k >= mz.size() || !mz[k].point) return;
+    eng::Transform* at = mz[k].muzzle ? &mz[k].muzzle->GetTransform() : mz[k].point;
+    if (!EffectPool::use || !manager || !manager->muzzleFlash) {
+        MuzzleShot();
+        return;
+    }
+    EffectPool::Settings s;
+    s.pr = at;
+    s.pos = at->Position();
+    s.rotation = at->Rotation();
+    s.scale = at->localScale.x;
+    s.anim = manager->muzzleFlash;
+    eng::Ref<Boss> self(this);
+    s.action = [self] {
+        if (self) self->MuzzleShot();
+    };
+    EffectPool::use->SetControllerAdd(s);
+}
+
+void Boss::MuzzleShot() {
+    if (Dead || !manager || ix < 0 || static_cast<size_t>(ix) >= mz.size()) return;
+    eng::Transform* point = mz[static_cast<size_t>(ix)].point;
+    if (!point) return;
+    if (type == ThirdBoss || type == EighthBoss || type == TenthBoss) {
+        if (EffectPool::use && manager->rocketBlob) {
+            EffectPool::Settings s;
+            s.pr = point;
+            s.pos = point->Position();
+            s.anim = manager->rocketBlob;
+            s.rotation = static_cast<float>(GetScene().random.Rotation());
+            EffectPool::use->SetControllerAdd(s);
+        }
+        manager->GetRocket(point, bulletDamage, 1);
+    }
+    // The first boss's plain bullet leaves here once the turret bullets are in the game.
 }
 
 void Boss::GrowStones() {

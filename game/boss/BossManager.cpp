@@ -29,8 +29,8 @@ void BossManager::Init() {
     if (inCurve.Empty()) inCurve = eng::AnimationCurve::EaseInOut(0, 0, 1, 1);
     // Normal speed when thawed, a standstill when fully frozen.
     if (freezCurve.Empty()) freezCurve = eng::AnimationCurve::EaseInOut(0, 1, 1, 0);
-    // A stone sets off slowly and picks up speed.
-    if (rocketCurve.Empty()) rocketCurve = eng::AnimationCurve::Linear(0, 0.6f, 1, 2.5f);
+    // Rockets and stones set off slowly and pick up speed.
+    flight.rocketCurve = eng::AnimationCurve::Linear(0, 0.6f, 1, 2.5f);
     // The boss field joins here with the third boss's attacks.
 }
 
@@ -86,7 +86,10 @@ void BossManager::MyUpdate() {
     if (!Active) return;
     if (boss) boss->MyUpdate();
     if (!inStart) FlyIn();
-    // The boss rockets and plasma shots step here with the weapons that fly them.
+    for (Rocket* r : rockets.items)
+        if (r->Active) r->MyUpdate();
+    for (Rocket* r : plasmas.items)
+        if (r->Active) r->MyUpdate();
     for (size_t i = 0; i < stones.size(); ++i)
         if (stones[i]->Active) stones[i]->MyUpdate();
 }
@@ -127,7 +130,10 @@ void BossManager::Clear() {
     if (glow) glow->GetObject().SetActive(false);
     for (BossStone* s : stones) s->RemoveStone(true);
     stones.clear();
-    // The pooled rockets are destroyed here once the weapons fly them.
+    for (ProjectilePool<Rocket>* pool : {&rockets, &plasmas}) {
+        for (Rocket* r : pool->items) r->RemoveRocket(true);
+        pool->items.clear();
+    }
 }
 
 void BossManager::Hit(int dmg) {
@@ -184,6 +190,28 @@ BossStone* BossManager::GetStone(eng::Vec2 start, float scale, int dmg, bool fal
     stone->damage = dmg;
     stone->Init(start);
     return stone;
+}
+
+Rocket* BossManager::GetRocket(eng::Transform* start, int dmg, float scaleMuzzzle) {
+    Rocket* r = rockets.Get();
+    if (!r) return nullptr;
+    r->muzzle = scaleMuzzzle;
+    r->manager = &flight;
+    r->sPos = start;
+    r->damage = dmg;
+    r->Init(speedRocket);
+    return r;
+}
+
+Rocket* BossManager::GetPlasma(eng::Transform* start, int dmg, float speed, float scaleMuzzzle) {
+    Rocket* r = plasmas.Get();
+    if (!r) return nullptr;
+    r->muzzle = scaleMuzzzle;
+    r->manager = &flight;
+    r->sPos = start;
+    r->damage = dmg;
+    r->Init(speed);
+    return r;
 }
 
 void BossManager::GetStoneStart() {

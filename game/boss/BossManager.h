@@ -14,6 +14,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/boss/BossTemplate.h"
+#include "game/play/ProjectilePool.h"
+#include "game/play/Rocket.h"
+#include "game/play/RocketFlight.h"
 
 namespace eng {
 class AudioClip;
@@ -51,7 +54,6 @@ public:
     float shakePower = 1;
     float durationDie = 5;
     float speedRocket = 0.5f;
-    float lookRocket = 1;
     float speedPlasma = 5;
     float stoneRadius = 4;
     float stoneSize = 0.5f;
@@ -75,7 +77,10 @@ public:
     std::vector<const Simple2DAnimatorController*> deads;
     eng::AnimationCurve inCurve;
     eng::AnimationCurve freezCurve;
-    eng::AnimationCurve rocketCurve;  // speed profile of stones in flight
+    // The speed profiles of rockets, plasma shots and stones, and the rockets' turn rate.
+    RocketFlight flight;
+    const Simple2DAnimatorController* rocketBlob = nullptr;  // the puff at a rocket's launch
+    const Simple2DAnimatorController* muzzleFlash = nullptr;  // the flash at a firing point
     const BossStone* bossStone = nullptr;  // the stone template
     const eng::SpriteAtlas* atlas = nullptr;
     const Simple2DAnimatorLibrary* animations = nullptr;
@@ -98,6 +103,8 @@ public:
     std::vector<eng::Vec2> path;
     eng::AnimationCurve curveX, curveY;
     std::vector<BossStone*> stones;  // grows, never shrinks
+    ProjectilePool<Rocket> rockets;  // boss rockets
+    ProjectilePool<Rocket> plasmas;  // plasma shots
 
     void Init();
     void Setup(int type, int count);
@@ -113,6 +120,8 @@ public:
     void BulletCallback();
     void DieStones();
     BossStone* GetStone(eng::Vec2 start, float scale, int dmg, bool fall);
+    Rocket* GetRocket(eng::Transform* start, int dmg, float scaleMuzzzle);
+    Rocket* GetPlasma(eng::Transform* start, int dmg, float speed, float scaleMuzzzle);
     void GetStoneStart();
     void Die();
     void Boom();

@@ -133,7 +133,7 @@ void BossStone::MyUpdate() {
         dir = (paddle - parent->Position()).Normalized();
         growing = false;
     }
-    const float rate = manager && !manager->rocketCurve.Empty() ? manager->rocketCurve.Evaluate(time) : 1;
+    const float rate = manager ? manager->flight.rocketCurve.Evaluate(time) : 1;
     time = eng::math::Clamp01(time + dt * rate);
     parent->localPosition = parent->localPosition + dir * time * (manager ? manager->speedRocket : 0.5f);
     if (time > 0.1f && preStart) {

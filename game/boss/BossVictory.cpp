@@ -34,7 +34,8 @@ void BossManager::Die() {
     color.a = 0;
     dieHover->color = color;
     dieHover->GetObject().SetActive(true);
-    // The boss rockets are removed here with their effect once the attacks fire them.
+    for (ProjectilePool<Rocket>* pool : {&rockets, &plasmas})
+        for (Rocket* r : pool->items) r->RemoveRocket(false);
     StartRoutine(DieOverlay());
 }
 

@@ -50,6 +50,10 @@ public:
     // Degrees about the view axis that turn an object's right-hand axis along `direction`;
     // 0 for a zero vector.
     static float Rotation2DPivot(eng::Vec2 direction);
+    // Eases rotation `from` towards `to` (degrees) by factor t in [0, 1], as a normalised linear
+    // interpolation of the two orientations: fast when far, slowing as it closes in, always the
+    // short way round. Homing rockets and turning guns use it.
+    static float RotationNlerp(float from, float to, float t);
     // One step of at most `maxDistanceDelta` towards `target`. `magnitude` is the distance
     // before the step, or 0 when the step arrives.
     static eng::Vec2 MoveTowards(eng::Vec2 current, eng::Vec2 target, float maxDistanceDelta,

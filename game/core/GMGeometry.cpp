@@ -13,6 +13,20 @@
 
 float GM::Rotation2DPivot(eng::Vec2 direction) { return std::atan2(direction.y, direction.x) * 57.29578f; }
 
+float GM::RotationNlerp(float from, float to, float t) {
+    // Half-angle rotations about the view axis: (w, z) = (cos a/2, sin a/2).
+    constexpr float HalfRadians = 3.14159265f / 360;
+    const float aw = std::cos(from * HalfRadians), az = std::sin(from * HalfRadians);
+    float bw = std::cos(to * HalfRadians), bz = std::sin(to * HalfRadians);
+    if (aw * bw + az * bz < 0) {
+        bw = -bw;
+        bz = -bz;
+    }
+    const float k = eng::math::Clamp01(t);
+    const float w = aw + (bw - aw) * k, z = az + (bz - az) * k;
+    return std::atan2(z, w) / HalfRadians;  // the half angle back to whole degrees
+}
+
 eng::Vec2 GM::MoveTowards(eng::Vec2 current, eng::Vec2 target, float maxDistanceDelta, float& magnitude) {
     const eng::Vec2 d = target - current;
     magnitude = d.Length();

@@ -34,9 +34,11 @@ const Manager::Step Manager::initSteps[] = {
     {"BallManager", &Manager::InitBallManager},
     // MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::InitEffectPool},
-    // PowerField
+    {"PowerField", &Manager::InitPowerField},
     {"LocationManager", &Manager::InitLocationManager},
-    // MainMenu, Boost, Defence
+    // MainMenu
+    {"Boost", &Manager::InitBoost},
+    {"Defence", &Manager::InitDefence},
     {"paddle locked", &Manager::LockPaddle},
     // Background.FaderClear;
     // AchievementManager, Roulette, Daily, AppNotificationsMenegar
@@ -54,7 +56,10 @@ const Manager::Step Manager::frameSteps[] = {
     {"BallManager", &Manager::UpdateBallManager},
     // MoveBackground, Bonus (before EffectPool)
     {"EffectPool", &Manager::UpdateEffectPool},
-    // SwarmManager, GameplayMenu, LocationManager, Settings, Parallax, Defence
+    // SwarmManager
+    {"GameplayMenu", &Manager::UpdateGameplayMenu},
+    // LocationManager, Settings, Parallax
+    {"Defence", &Manager::UpdateDefence},
     {"BossManager", &Manager::UpdateBossManager},
     // Roulette
     {"lose flash", &Manager::LoseFlash},

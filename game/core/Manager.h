@@ -36,6 +36,9 @@ class Transform;
 class BallManager;
 class BossManager;
 class Block;
+class Boost;
+class Defence;
+class PowerField;
 class BlockComp;
 class Crystall;
 class BulletRadioactiv;
@@ -139,6 +142,11 @@ public:
     Platform* platform = nullptr;
     BallManager* ballManager = nullptr;
     TouchpadUI* touchpad = nullptr;
+
+    // --- the boosts and the two shields, set by the scene ---
+    Boost* boost = nullptr;
+    Defence* defence = nullptr;
+    PowerField* powerField = nullptr;
 
     // --- run-time ---
     float deadVal = 0;
@@ -249,6 +257,11 @@ private:
     void InitGameplayMenu();
     void InitGameTimer();
     void InitLocationManager();
+    void InitPowerField();
+    void InitBoost();
+    void InitDefence();
+    // The boosts' and shields' part of the end of a level (won or lost).
+    void EndBoosts();
     void CountLaunch();
     // The HUD for a level just loaded: `stored` crystals earned before; -1 for a boss level.
     void SetupHud(int stored);
@@ -260,6 +273,8 @@ private:
     void UpdatePlatform();
     void UpdateBallManager();
     void UpdateEffectPool();
+    void UpdateGameplayMenu();
+    void UpdateDefence();
     void UpdateBossManager();
     void LoseFlash();
     void WinTest();

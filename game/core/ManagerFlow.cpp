@@ -14,13 +14,15 @@
 #include "game/core/GameTimer.h"
 #include "game/core/Killzone.h"
 #include "game/core/Manager.h"
-
-#include "engine/audio/AudioSource.h"
 #include "game/core/StartTimer.h"
 #include "game/play/BallManager.h"
+#include "game/play/Boost.h"
 #include "game/play/BulletRadioactiv.h"
+#include "game/play/Defence.h"
 #include "game/play/EffectPool.h"
+#include "game/play/Laser.h"
 #include "game/play/Platform.h"
+#include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
@@ -42,8 +44,8 @@ void Manager::NewGame() {
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
     gameplayMenu->SetupBossBar(0, 1);
-    // The swarm, defence line, lose screen price, bonuses and parallax are reset here with
-    // their subsystems.
+    // The swarm, lose screen price, bonuses and parallax are reset here with their subsystems.
+    if (defence) defence->Clear();
     ballManager->ResetBalls(false);
     LocationManager::Money = 0;
     // The lose flash starts invisible and the clock runs.
@@ -56,11 +58,12 @@ void Manager::NewGame() {
     ItemCounter = 0;
     Pause = Lose = Win = false;
     _load = false;
+    if (powerField) powerField->AnimEnd();
     InGame = IsAdvisor = DevMode = false;
     gameParam->ResetParam();
     platform->ResetPlatform();
+    if (boost) boost->NewGame();
     touchpad->NewGame();
-    // The boosts are reset here once they exist.
     bossManager->Clear();
     loop->Stop();
     gameplayMenu->HideResult();
@@ -100,20 +103,22 @@ void Manager::GetStarted() {
 
 void Manager::ToWin() {
     GetLoopStop();
-    // The power field, boost timers and defence line end here once they exist.
+    EndBoosts();
     platform->ClearLine();
-    // The paddle's laser is cleared here once the weapons are in the game.
+    if (platform->laser) platform->laser->Clear();
     ballManager->ResetBalls(false);
     Win = true;
     OpenWinResult();
-    // The boosts are cleared here once they exist.
+    if (boost) boost->Clear();
     gameplayMenu->Clear();
 }
 
 void Manager::WinBoss() {
     platform->ClearLine();
+    if (platform->laser) platform->laser->Clear();
     ballManager->ResetBalls(false);
     Win = true;
+    if (boost) boost->Clear();
     gameplayMenu->Clear();
 }
 
@@ -137,8 +142,9 @@ void Manager::CheckLoseState() {
         platform->Ready();
         return;
     }
+    EndBoosts();
     bossManager->GeStop();
-    // The power field, boost timers, defence line and boosts end here once they exist.
+    if (boost) boost->Clear();
     Pause = false;
     gameplayMenu->Clear();
     OpenLoseResult(true);
@@ -179,8 +185,10 @@ void Manager::Save() {
     GameGPS::SetInt("lvlID", lvlID);
     gameParam->Save();
     locationManager->Save();
-    // The upgrades, main menu, boosts, settings, journal, crystal shop, achievements
-    // and daily rewards write theirs here, in that order, as they join the game.
+    // The upgrades and the main menu write theirs here once they exist.
+    if (boost) boost->Save();
+    // The settings, journal, crystal shop, achievements and daily rewards write theirs here, in
+    // that order, as they join the game.
     GameGPS::Save();
 }
 

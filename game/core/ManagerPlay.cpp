@@ -1,7 +1,12 @@
-// The game manager's steps for the paddle and the balls.
+// The game manager's steps for the paddle, the balls, the boosts and the two shields.
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
+#include "game/play/Boost.h"
+#include "game/play/Defence.h"
+#include "game/play/Laser.h"
 #include "game/play/Platform.h"
+#include "game/play/PowerField.h"
+#include "game/ui/GameplayMenu.h"
 
 void Manager::InitPlatform() {
     if (platform) platform->Init();
@@ -22,4 +27,30 @@ void Manager::UpdatePlatform() {
 
 void Manager::UpdateBallManager() {
     if (ballManager) ballManager->MyUpdate();
+}
+
+void Manager::InitPowerField() {
+    if (powerField) powerField->Init();
+}
+
+void Manager::InitBoost() {
+    if (boost) boost->Init();
+}
+
+void Manager::InitDefence() {
+    if (defence) defence->Init();
+}
+
+void Manager::UpdateGameplayMenu() {
+    if (gameplayMenu) gameplayMenu->MyUpdate();
+}
+
+void Manager::UpdateDefence() {
+    if (defence) defence->MyUpdate();
+}
+
+void Manager::EndBoosts() {
+    if (powerField) powerField->AnimEnd();
+    if (gameplayMenu) gameplayMenu->ClearTimers();
+    if (defence) defence->Clear();
 }

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossStone.h"
+#include "game/play/Rocket.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
@@ -111,7 +112,6 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
     const BossManager* bosses = BossManager::use;
     if (!bosses) return x;
     const float paddleY = platform.parent->Position().y;
-    const eng::Bounds view = camera->ViewBounds();
     constexpr float Margin = 0.35f;
     for (const BossStone* s : bosses->stones) {
         if (!s->Active || s->stop || !s->parent) continue;
@@ -125,17 +125,26 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
         } else {
             continue;  // still hovering: it has not chosen where to go
         }
-        const float reach = half + 0.4f * s->parent->localScale.x + Margin;
-        if (std::fabs(cross - x) >= reach) continue;
-        // The nearer side that stays on the screen.
-        const float left = cross - reach, right = cross + reach;
-        const bool leftFits = left - half > view.Min().x, rightFits = right + half < view.Max().x;
-        if (leftFits && (!rightFits || x < cross))
-            x = left;
-        else
-            x = right;
+        x = Dodge(x, cross, half + 0.4f * s->parent->localScale.x + Margin, half);
     }
+    // A rocket homes in while above the paddle: keep out of its line until it has gone by.
+    for (const ProjectilePool<Rocket>* pool : {&bosses->rockets, &bosses->plasmas})
+        for (const Rocket* r : pool->items) {
+            if (!r->Active || r->stop || !r->parent) continue;
+            const eng::Vec2 p = r->parent->Position(), dir = r->parent->Right();
+            if (p.y < paddleY || dir.y > -0.05f) continue;
+            x = Dodge(x, p.x + dir.x * (paddleY - p.y) / dir.y, half + 2 * Margin, half);
+        }
     return x;
+}
+
+float AutoPlay::Dodge(float x, float cross, float reach, float half) const {
+    if (std::fabs(cross - x) >= reach) return x;
+    // The nearer side that stays on the screen.
+    const eng::Bounds view = camera->ViewBounds();
+    const float left = cross - reach, right = cross + reach;
+    const bool leftFits = left - half > view.Min().x, rightFits = right + half < view.Max().x;
+    return leftFits && (!rightFits || x < cross) ? left : right;
 }
 
 bool AutoPlay::LandingX(const Platform& platform, float& x, const Ball*& first) const {

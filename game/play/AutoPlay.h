@@ -28,8 +28,9 @@ public:
 
     // Where the ball that lands first meets the paddle's height; false when no ball falls.
     bool LandingX(const Platform& platform, float& x, const Ball*& first) const;
-    // `x` moved clear of every stone that will come down on the paddle's row there.
+    // `x` moved clear of every stone or rocket that will come down on the paddle's row there.
     float DodgeStones(const Platform& platform, float x, float half) const;
+    float Dodge(float x, float cross, float reach, float half) const;
 
 private:
     void Press(eng::Vec2 world);

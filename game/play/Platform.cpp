@@ -21,10 +21,13 @@
 #include "game/core/Manager.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
+#include "game/play/Boost.h"
 #include "game/play/EffectPool.h"
+#include "game/play/Laser.h"
 #include "game/play/Magnet.h"
 #include "game/play/TouchpadUI.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/GameplayMenu.h"
 
 namespace {
 
@@ -70,9 +73,14 @@ void Platform::ResetPlatform() {
     ApplyRow(scale.front());
     isBallMagnet = nullptr;
     if (magnet) magnet->Clear();
-    // The paddle's laser is cleared here once the weapons are in the game.
+    if (laser) laser->Clear();
     Reverse(1);
     ShowCracks(-1);
+    // Guns half-way through their volleys are put away: with the animator off their closing
+    // clip would never end the sequence, and the guns could never be raised again.
+    if (gunRoutine_) StopRoutine(gunRoutine_);
+    gunRoutine_ = 0;
+    isGun = false;
     if (animator) animator->SetEnabled(false);
     lockControls = true;
     if (respawn) respawn->GetObject().SetActive(true);
@@ -96,7 +104,7 @@ void Platform::MyUpdate() {
     }
     if (magnet) magnet->MyUpdate();
     WidthStep(dt);
-    // The paddle's laser steps here once the weapons are in the game.
+    if (laser) laser->MyUpdate();
     LampStep(dt);
     HealStep(dt);
     FlashStep(dt);
@@ -241,13 +249,13 @@ void Platform::Die() {
     glichLeft = 0;
     parent->renderOffset = {};
     if (toBlink) toBlink->SetActive(false);
-    // The laser is cleared here once the weapons are in the game.
+    if (laser) laser->Clear();
     if (BossManager::use) BossManager::use->GeStop();
     Manager::GameStarted = false;
     GetScene().time.timeScale = 1;
-    // The HUD's boost timers are cleared here once the HUD has them.
+    if (GameplayMenu::use) GameplayMenu::use->ClearTimers();
     if (touchpad) touchpad->Resume();
-    // The in-play boost menu is hidden here once it exists.
+    if (Boost::use) Boost::use->ClearBoost();
     if (BallManager::use) BallManager::use->Die();
     Dead = true;
     AdjustScale(-10);
@@ -287,7 +295,7 @@ void Platform::Lose() {
 }
 
 void Platform::LoseBalls() {
-    // The laser is cleared here once the weapons are in the game.
+    if (laser) laser->Clear();
     ClearLine();
 }
 

@@ -5,13 +5,18 @@
 // death. The game manager's frame loop calls MyUpdate, first after the board.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "game/play/GunBullet.h"
 #include "game/play/PlatformScale.h"
+#include "game/play/ProjectilePool.h"
 
 namespace eng {
+class AudioClip;
 class Animator;
 class BoxCollider2D;
 class Camera;
@@ -24,6 +29,7 @@ struct Sprite;
 struct Touch;
 }  // namespace eng
 class Ball;
+class Laser;
 class Magnet;
 class Simple2DAnimatorController;
 class TouchpadUI;
@@ -38,9 +44,12 @@ public:
     eng::Object* toBlink = nullptr;
     TouchpadUI* touchpad = nullptr;
     Magnet* magnet = nullptr;
+    Laser* laser = nullptr;             // the Laser boost's beam
     eng::Animator* animator = nullptr;  // the gun clips "GunIN", "GunOUT", "Null"
     float gunsBulletSpeed = 16;
     float gunsRateOfFire = 0.25f;
+    ProjectilePool<GunBullet> gunBullet;  // made from the bullet template, reused shot after shot
+    std::shared_ptr<const eng::AudioClip> bulletClip;  // a volley
     const Simple2DAnimatorController* muzzleController = nullptr;
     const Simple2DAnimatorController* deadController = nullptr;
     std::vector<eng::SpriteRenderer*> guns, muzzle;
@@ -114,6 +123,12 @@ public:
     bool Max() const { return scaleID == static_cast<int>(scale.size()) - 1; }
     void Reverse(int i);
     void HitBall() { hitBall = 1; }
+    // The Shooter bonus: the guns rise ("GunIN"), fire three volleys and sink ("GunOUT").
+    void GunSet();
+    // The end of "GunIN": the volleys start.
+    void GetGunShot();
+    // The end of "GunOUT": the guns are put away.
+    void EndGunShot();
     void Skin();
     void Glich(float t);
     void LoseBalls();
@@ -144,6 +159,10 @@ private:
     void ShowCracks(int k);
     bool SteeringGated() const;
     float HeldBallLift() const;
+
+    eng::Routine GunShot();
+    void Volley();
+    eng::RoutineId gunRoutine_ = 0;
 
     float glichLeft = 0;
     std::vector<eng::Vec2> keyPoints_;

@@ -18,6 +18,7 @@
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
+#include "game/play/Boost.h"
 #include "game/play/Platform.h"
 #include "game/play/TouchpadUI.h"
 
@@ -78,8 +79,7 @@ void Platform::Began(const eng::Touch& touch) {
         offset = parent->Position() - finger;
     }
     if (BallManager::ballCount == 0) showLine = true;
-    // A touch on the overlay while the in-play boost menu is open unlocks the paddle here once
-    // that menu exists.
+    if (toSW && Boost::Active) lockControls = false;
 }
 
 eng::Bounds Platform::Camera2DBounds() const {
@@ -144,8 +144,9 @@ void Platform::Ended() {
         if (Manager::use) Manager::use->GetStarted();
         ClearLine();
         ReleaseBall(*isBallMagnet, dir.Normalized());
+    } else if (Boost::use) {
+        Boost::use->Open();
     }
-    // With no ball on the paddle the in-play boost menu opens here once it exists.
 }
 
 void Platform::AimStep() {

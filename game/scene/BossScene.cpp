@@ -23,8 +23,11 @@
 #include "game/scene/BoardScene.h"
 #include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
+#include "game/scene/WeaponsScene.h"
 
 namespace {
+
+constexpr std::size_t RocketsReserved = 6;
 
 const char* const SmallExplosions[] = {"bigExpl", "blockDestroy"};
 
@@ -109,7 +112,9 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
     if (const Simple2DAnimatorLibrary* clips = manager.animations) {
         manager.effectPool->gumIN = clips->Find("gumIN");
         manager.effectPool->gumOUT = clips->Find("gumOUT");
-        m->bigBoom = clips->Find("bossExplosion");
+        m->bigBoom = clips->Find("bigExpl");
+        m->rocketBlob = clips->Find("sparkHit");
+        m->muzzleFlash = clips->Find("gunMuzzle");
         for (const char* name : SmallExplosions)
             if (const Simple2DAnimatorController* c = clips->Find(name)) m->deads.push_back(c);
     }
@@ -142,6 +147,12 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
         stone->toFly = Clip(audio, env.assets, "sounds/stone_fly.wav");
     }
     m->bossStone = stone;
+    // The rockets and plasma shots the bosses launch; reserved so a volley never allocates.
+    const RocketTemplates rockets = WeaponsScene::BuildRockets(scene, manager, &m->flight, render, env.assets);
+    m->rockets.original = rockets.rocket;
+    m->plasmas.original = rockets.plasma;
+    m->rockets.Reserve(RocketsReserved);
+    m->plasmas.Reserve(RocketsReserved);
     if (audio && env.assets) {
         const eng::Assets* assets = env.assets;
         m->loadClip = [audio, assets](const std::string& name) { return Clip(audio, assets, "sounds/" + name + ".wav"); };

@@ -8,8 +8,11 @@
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
+#include "game/play/Boost.h"
+#include "game/play/Defence.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
+#include "game/play/PowerField.h"
 #include "game/play/Simple2DAnimatorManager.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
@@ -32,6 +35,10 @@ void GameScene::ResetClassState() {
     BallManager::ballCount = 0;
     EffectPool::use = nullptr;
     EffectPool::alpha = 1;
+    Boost::use = nullptr;
+    Boost::Active = false;
+    Defence::use = nullptr;
+    PowerField::use = nullptr;
     Simple2DAnimatorManager::_inst = nullptr;
     // Bosses.
     BossManager::ResetClassState();

@@ -32,7 +32,13 @@ struct DrawOrders {
     static constexpr int BossPieces = 5;
     static constexpr int Wall = 30;
     static constexpr int BallFlicker = 31;  // the flash on the wall where a ball escaped
+    // The ball barrier lies on the walls' level; rockets fly over it and the blocks.
+    static constexpr int PowerField = 32;
+    static constexpr int Rocket = 33;
+    static constexpr int RocketLamp = 34;
     static constexpr int AimLine = 35;
+    static constexpr int LaserBeam = 36;  // from under the paddle's face up to what it burns
+    static constexpr int GunBullet = 37;
 
     // The paddle and the balls.
     static constexpr int PaddleMagnet = 38;
@@ -52,13 +58,18 @@ struct DrawOrders {
     static constexpr int BallHover = 52;
     static constexpr int PaddleReverseTabFill = 53;
     static constexpr int BallDie = 54;
-    // The boss's stones fly over the balls: a stone reads as the threat it is.
-    static constexpr int StoneTrail = 55;
-    static constexpr int Stone = 56;
-    static constexpr int StoneGlow = 57;
+    // Over the paddle and the balls: the shield's dome and its flash, the laser's flashes.
+    static constexpr int ShieldDome = 55;
+    static constexpr int ShieldHover = 56;
+    static constexpr int LaserMuzzle = 57;
+    static constexpr int LaserContact = 58;
+    // The boss's stones fly over the balls and shields: a stone reads as the threat it is.
+    static constexpr int StoneTrail = 59;
 
     // Effects of the effect pool: hits, breaks, glows, the paddle's death.
     static constexpr int Effect = 60;
+    static constexpr int Stone = 61;  // over the effects, so a burst under it cannot hide it
+    static constexpr int StoneGlow = 62;
 
     // Over the field: the touch overlay and the warning border, then the lose flash.
     static constexpr int Touchpad = 80;

@@ -33,6 +33,7 @@
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
+#include "game/scene/BoostScene.h"
 #include "game/scene/BossScene.h"
 #include "game/scene/CommandLineLevel.h"
 #include "game/scene/CrystalScene.h"
@@ -45,6 +46,8 @@
 #include "game/scene/PaddleScene.h"
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/scene/ShieldScene.h"
+#include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainScreen.h"
@@ -80,7 +83,7 @@ Manager* BuildManager(eng::Scene& scene, const GameEnvironment& env, EffectPool*
     eng::Object& dead = scene.CreateObject("Dead", &o.GetTransform());
     manager->dead = dead.AddComponent<eng::SpriteRenderer>();
     manager->dead->sprite = white;
-    manager->dead->color = eng::Color(0.85f, 0.1f, 0.1f, 1);
+    manager->dead->color = eng::Color(0.85f, 0.1f, 0.1f, 0);  // hidden until a ball is lost
     manager->dead->sortingOrder = DrawOrders::LoseFlash;
     if (white) dead.GetTransform().localScale = {6 / white->WorldSize().x, 10.5f / white->WorldSize().y};
     Manager::ScreenHeight = env.display ? static_cast<float>(env.display->Height()) : Manager::ScreenHeight;
@@ -128,6 +131,11 @@ struct SceneBuild {
     }
     void Board() { BoardScene::Build(scene, *parts.manager, render); }
     void Paddle() { PaddleScene::Build(scene, *parts.manager, render, env.assets); }
+    void Weapons() {
+        Platform& paddle = Wiring::Require(parts.manager->platform, "the paddle");
+        WeaponsScene::Build(scene, *parts.manager, paddle, render, env.assets);
+        ShieldScene::Build(scene, *parts.manager, paddle, render, env.assets);
+    }
     void Balls() { BallScene::Build(scene, *parts.manager, render); }
     void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
     void Progress() {
@@ -139,6 +147,7 @@ struct SceneBuild {
         parts.gameGPSLoader->gameServices = gameServices;
     }
     void Flow() { parts.flow = FlowScene::Build(scene, env, *parts.manager, white); }
+    void Boosts() { BoostScene::Build(scene, env, *parts.manager); }
     void Music() { MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets); }
     void Bosses() {
         parts.bossManager = BossScene::Build(scene, env, *parts.manager, render, parts.flow.dangerAnimBord, white);
@@ -246,10 +255,12 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"manager", &SceneBuild::GameManager},
     {"board", &SceneBuild::Board},
     {"paddle", &SceneBuild::Paddle},
+    {"weapons and shields", &SceneBuild::Weapons},
     {"balls", &SceneBuild::Balls},
     {"crystals", &SceneBuild::Crystals},
     {"progress", &SceneBuild::Progress},
     {"flow", &SceneBuild::Flow},
+    {"boosts", &SceneBuild::Boosts},
     {"music", &SceneBuild::Music},
     {"bosses", &SceneBuild::Bosses},
     {"backdrop", &SceneBuild::Backdrop},

@@ -6,6 +6,9 @@
 #include "engine/ui/Text.h"
 #include "game/boss/BossManager.h"
 #include "game/core/Manager.h"
+#include "game/play/Boost.h"
+#include "game/play/BoostTimer.h"
+#include "game/play/TouchpadUI.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/SegmentBar.h"
 
@@ -49,6 +52,7 @@ void GameplayMenu::ShowMoney(int j) {
 
 void GameplayMenu::SetupPlayerBar(int max) {
     if (player) player->Setup(max);
+    for (BoostTimer* slot : timers) slot->GetObject().SetActive(false);
 }
 
 void GameplayMenu::AdjastPlayerBar(int val) {
@@ -70,7 +74,9 @@ void GameplayMenu::OpenPause(bool fon) {
         BossManager::use->GetLoopStop();
     else if (Manager::use)
         Manager::use->GetLoopStop();
-    // Audio pauses, the touch overlay and boost menu reset here once they exist.
+    // Audio pauses here once the sound settings exist.
+    if (Manager::use && Manager::use->touchpad) Manager::use->touchpad->Resume();
+    if (Boost::use && Boost::use->body) Boost::use->body->SetActive(false);
     if (pauseFon) pauseFon->SetActive(fon);
     if (pauseMenu) pauseMenu->SetActive(true);
 }
@@ -91,7 +97,10 @@ void GameplayMenu::ResumeCallback() {
         else
             Manager::use->GetLoopPlay();
     }
+    if (Boost::use) Boost::use->ClearResume();
 }
+
+void GameplayMenu::MyUpdate() { StepBoostTimers(); }
 
 void GameplayMenu::ResumeApp(int) {
     if (Manager::InGame && Manager::use) Manager::use->SetPause(true);

@@ -14,6 +14,8 @@ class Object;
 class Slider;
 class Text;
 }  // namespace eng
+class BoostComp;
+class BoostTimer;
 class SegmentBar;
 
 class GameplayMenu : public eng::Component {
@@ -36,6 +38,17 @@ public:
     eng::Object* pauseFon = nullptr;   // its dimming backdrop
     int countCurr = 0;
     float bossValue = 0, bossMax = 1;
+    std::vector<BoostTimer*> timers;  // the countdown slots of timed boosts
+
+    // A boost was chosen in the boost menu: it starts, and a timed one takes a countdown slot.
+    void ClickBoost(BoostComp& comp);
+    // Starts (1) or ends (0) the effect of a boost.
+    void ActiveBoost(BoostComp& comp, int value);
+    // Every slot freed without ending its boost (paddle death, level lost or won).
+    void ClearTimers();
+    // The per-frame step: the countdowns.
+    void MyUpdate();
+    void StepBoostTimers();
 
     void Init();
     void SwitchMode(bool isBoss);

@@ -12,6 +12,8 @@ SpriteSet BuildAll() {
     AddBall(set);
     AddPaddle(set);
     AddPaddleGear(set);
+    AddWeapons(set);
+    AddBoosts(set);
     AddTouch(set);
     AddHitEffects(set);
     AddBlastEffects(set);

@@ -13,6 +13,8 @@ void AddItems(SpriteSet& set);
 void AddBall(SpriteSet& set);
 void AddPaddle(SpriteSet& set);
 void AddPaddleGear(SpriteSet& set);
+void AddWeapons(SpriteSet& set);
+void AddBoosts(SpriteSet& set);
 void AddTouch(SpriteSet& set);
 void AddHitEffects(SpriteSet& set);
 void AddBlastEffects(SpriteSet& set);

@@ -1,6 +1,10 @@
 // playshots: builds the real scene headless on level 1 of location 1 and saves two pictures:
 //   OUTDIR/ball_on_paddle.png    a ball waiting on the paddle, aimed off a side wall
 //   OUTDIR/balls_in_flight.png   several balls in flight, in their modes, with trails and sparks
+//   OUTDIR/laser_firing.png      the paddle's laser burning into the board
+//   OUTDIR/guns_volley.png       the twin guns up, a volley on its way
+//   OUTDIR/boost_faq.png         the boost menu's explanation panel, on its first opening
+//   OUTDIR/boost_menu.png        the boost menu over the level, both shields raised
 //
 //   tessaron-playshots OUTDIR [--assets DIR]
 
@@ -19,7 +23,12 @@
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
+#include "game/play/Boost.h"
+#include "game/play/BoostFAQ.h"
+#include "game/play/Defence.h"
+#include "game/play/Laser.h"
 #include "game/play/Platform.h"
+#include "game/play/PowerField.h"
 #include "game/scene/GameScene.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -93,7 +102,34 @@ int Run(const std::string& out, const std::string& assetsDir) {
     input.FingerDown(0, camera.WorldToScreen({-0.5f, y}));
     Frames(scene, 36);
     ok = Shot(scene, render, out + "/balls_in_flight.png") && ok;
-    std::printf("playshots: %s/ball_on_paddle.png, %s/balls_in_flight.png\n", out.c_str(), out.c_str());
+
+    // The laser: a second of growth, then the beam burns into the block above the paddle.
+    platform.laser->Active(5);
+    Frames(scene, 100);
+    ok = Shot(scene, render, out + "/laser_firing.png") && ok;
+    platform.laser->Clear();
+
+    // The guns rise and the first volleys go up.
+    platform.GunSet();
+    game.RunUntil([&] { return platform.gunBullet.ActiveCount() >= 4; }, 200);
+    Frames(scene, 4);
+    ok = Shot(scene, render, out + "/guns_volley.png") && ok;
+
+    // Both shields up, then the boost menu as a lifted finger opens it: its explanation panel
+    // first, then the menu itself.
+    manager.defence->Active(1);
+    manager.powerField->Active(1);
+    Frames(scene, 40);
+    input.FingerUp(0, camera.WorldToScreen({-0.5f, y}));
+    Frames(scene, 1);
+    Boost::use->Open();
+    Frames(scene, 20);
+    ok = Shot(scene, render, out + "/boost_faq.png") && ok;
+    if (Boost::use->fAQ) Boost::use->fAQ->Exit();
+    Frames(scene, 20);
+    ok = Shot(scene, render, out + "/boost_menu.png") && ok;
+    std::printf("playshots: ball_on_paddle, balls_in_flight, laser_firing, guns_volley, boost_faq and boost_menu in %s\n",
+                out.c_str());
     return ok ? 0 : 1;
 }
 

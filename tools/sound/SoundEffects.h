@@ -12,7 +12,8 @@ struct Effect {
     Buffer (*render)();
 };
 
-// Every one-shot sound of the game, rendered dry and normalised by the caller.
+// Every sound effect of the game, rendered dry and normalised by the caller. Names ending in
+// "_loop" repeat seamlessly, so their edges are left as they are.
 const std::vector<Effect>& Effects();
 
 Buffer PaddleHit();
@@ -27,6 +28,10 @@ Buffer MenuOpen();
 Buffer AccessDenied();
 Buffer CountdownTick();
 Buffer GunShot();
+Buffer LaserLoop();
+Buffer RocketFly();
+Buffer RocketBlast();
+Buffer ShieldUp();
 Buffer BossBurst1();
 Buffer BossBurst2();
 Buffer BossDie();

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     std::string error;
     for (const snd::Effect& effect : snd::Effects()) {
         snd::Buffer b = effect.render();
-        snd::FadeEdges(b, 0.0, 0.008);
+        if (!effect.name.ends_with("_loop")) snd::FadeEdges(b, 0.0, 0.008);
         snd::Normalise(b, EffectPeakDb);
         const std::string file = "sounds/" + effect.name + ".wav";
         if (!snd::WriteWav((root / file).string(), b, error)) return Fail(error);

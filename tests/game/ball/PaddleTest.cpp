@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/core/StartTimer.h"
+#include "game/play/Boost.h"
 #include "game/play/EffectPool.h"
 #include "game/play/EffectPoolController.h"
 #include "game/play/Magnet.h"
@@ -16,11 +17,17 @@ class PaddleTest : public PlayFixture {
 protected:
     // The paddle's height: fingers steer anywhere, the paddle keeps its row.
     eng::Vec2 At(float x) const { return {x, PaddlePos().y}; }
+    // Lifting the finger with no ball on the paddle opens the boost menu (the boost tests cover
+    // it); these steering taps leave it at once, as the HUD's resume would.
     void Tap(float x) {
         FingerDown(At(x));
         Frames(1);
         FingerUp(At(x));
         Frames(1);
+        LeaveBoostMenu();
+    }
+    void LeaveBoostMenu() {
+        if (Boost::use && Boost::use->Showing()) Boost::use->ClearResume();
     }
     float MaxX() const { return camera->orthographicSize * camera->Aspect() - PaddleWidth() / 2; }
 };
@@ -74,6 +81,8 @@ TEST_F(PaddleTest, AbsoluteSteeringPutsThePaddleUnderTheFingerWithinTheScreen) {
     EXPECT_FLOAT_EQ(PaddlePos().x, MaxX());
     const float narrowMax = PaddlePos().x;
     FingerUp(At(20));
+    Frames(1);
+    LeaveBoostMenu();
     // A wider paddle near the edge is pushed inwards on the next touch.
     platform->AdjustScale(2);
     ASSERT_TRUE(FramesUntil([&] { return !platform->inSize; }));

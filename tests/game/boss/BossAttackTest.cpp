@@ -4,6 +4,7 @@
 #include "BossFixture.h"
 #include "game/boss/BossPointBorn.h"
 #include "game/boss/BossStone.h"
+#include "game/play/Rocket.h"
 
 namespace {
 
@@ -88,6 +89,42 @@ TEST_F(BossAttackTest, TheQuakeStartsAfterItsTimerDropsStonesAndTheSequenceCycle
     EXPECT_NEAR((boss.parent->localPosition - rest).Length(), 0, 1e-4f) << "the boss settles where it was";
     EXPECT_TRUE(boss.animatorEnabled);
     EXPECT_EQ(boss.ix, 0);
+}
+
+TEST_F(BossAttackTest, TheThirdBossFiresRocketsFromItsFiringPointsInTurn) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(FightAt(3));
+    manager->GetStarted();
+    Boss& boss = TheBoss();
+    ASSERT_EQ(boss.mz.size(), 3u) << "two arms and the body";
+    // The launch point each rocket in flight left from.
+    auto launched = [&](const eng::Transform*& from) {
+        for (const Rocket* r : Bosses().rockets.items)
+            if (r->Active && r->sPos != from) {
+                from = r->sPos;
+                return true;
+            }
+        return false;
+    };
+    const eng::Transform* from = nullptr;
+    const int pause = static_cast<int>(boss.rateOfFireMax / Step) + 30;
+    ASSERT_TRUE(RunUntil([&] { return launched(from); }, pause)) << "no rocket";
+    EXPECT_EQ(boss.ix, 1) << "the first shot takes the next point after the first";
+    EXPECT_EQ(from, boss.mz[1].point);
+    // The right arm goes: its point leaves the list, the rhythm goes on over the rest.
+    BossPart* arm = Part("armR");
+    ASSERT_NE(arm, nullptr);
+    arm->Hit(arm->value);
+    ASSERT_EQ(boss.mz.size(), 2u);
+    for (const Boss::PartShot& shot : boss.mz) EXPECT_NE(shot.part, arm);
+    const eng::Transform* before = from;
+    ASSERT_TRUE(RunUntil([&] { return launched(from) && from != before; }, 2 * pause)) << "no second rocket";
+    EXPECT_TRUE(from == boss.mz[0].point || from == boss.mz[1].point) << "a rocket from a gone part";
+    for (const Rocket* r : Bosses().rockets.items) {
+        if (r->Active) {
+            EXPECT_EQ(r->damage, boss.bulletDamage);
+        }
+    }
 }
 
 TEST_F(BossAttackTest, TheNextLevelTakesTheStonesAway) {

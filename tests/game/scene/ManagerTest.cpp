@@ -28,11 +28,13 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::InitSteps()),
               (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam",
                                         "lose flash colour", "templates", "GameplayMenu", "BallManager",
-                                        "EffectPool", "LocationManager", "paddle locked", "GameTimer", "rate counter",
-                                        "IsInitialized"}));
-    EXPECT_EQ(Names(Manager::FrameSteps()),
-              (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
-                                        "BallManager", "EffectPool", "BossManager", "lose flash", "win test"}));
+                                        "EffectPool", "PowerField", "LocationManager", "Boost", "Defence",
+                                        "paddle locked", "GameTimer", "rate counter", "IsInitialized"}));
+    EXPECT_EQ(
+        Names(Manager::FrameSteps()),
+        (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform", "BallManager",
+                                  "EffectPool", "GameplayMenu", "Defence", "BossManager", "lose flash",
+                                  "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);

@@ -99,8 +99,12 @@ TEST(SoundAssets, EffectsAreValidWavsLevelledWithoutClipping) {
         }
         EXPECT_EQ(atFullScale, 0) << file << " clips";
         EXPECT_GT(PeakDb(peak / 32768.0), -3.0) << file << " is not levelled";
-        // One-shots end in silence, so they never click when cut off.
-        EXPECT_LT(std::abs(pcm.samples.back()), 200) << file << " ends abruptly";
+        // One-shots end in silence, so they never click when cut off; a loop ends where it
+        // begins, so it never clicks when it comes round.
+        if (s.at("name").get<std::string>().ends_with("_loop"))
+            EXPECT_LT(std::abs(pcm.samples.back() - pcm.samples.front()), 800) << file << " has a seam";
+        else
+            EXPECT_LT(std::abs(pcm.samples.back()), 200) << file << " ends abruptly";
     }
 }
 

@@ -1,0 +1,38 @@
+#include "game/play/BoostComp.h"
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/BoostType.h"
+#include "game/play/Boost.h"
+#include "game/progress/GameGPS.h"
+#include "game/progress/LocationManager.h"
+
+std::string BoostComp::Key(BoostType type) {
+    return "Boost_" + std::string(EnumNames<BoostType>::names[static_cast<size_t>(type)]);
+}
+
+void BoostComp::Init() {
+    count = GameGPS::GetInt(Key(type), DefaultCount);
+    Adjust(0);
+}
+
+void BoostComp::Adjust(int j) {
+    count = eng::math::Clamp(count + j, 0, MaxCount);
+    if (counter) counter->SetText(std::to_string(count));
+    if (button) button->interactable = count > 0;
+}
+
+void BoostComp::Callback() {
+    if (button) button->interactable = isOnce;
+}
+
+void BoostComp::Click() {
+    // The "military_doctor" achievement counts medkits here once achievements are in the game.
+    LocationManager::Score += UseScore;
+    // The journal counts used boosts (task 1) once it is in the game.
+    if (boost) boost->Click(*this);
+    Adjust(-1);
+}

@@ -1,0 +1,36 @@
+#include "game/play/PowerField.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+void PowerField::Init() { use = this; }
+
+void PowerField::Active(int value) {
+    if (value == 1) {
+        GetObject().SetActive(true);
+        if (animator) {
+            animator->SetBool("Stop", false);
+            animator->Play("IN");
+        }
+        if (clip)
+            if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
+    } else if (animator) {
+        animator->SetBool("Stop", true);
+    }
+}
+
+void PowerField::AnimEnd() {
+    eng::Color clear = eng::Color::White();
+    clear.a = 0;
+    for (eng::SpriteRenderer* s : sprites) s->color = clear;
+    if (animator && animator->Enabled()) animator->SetBool("Stop", false);
+    GetObject().SetActive(false);
+}
+
+bool PowerField::Raised() const {
+    return GetObject().ActiveSelf() && coll && coll->GetObject().ActiveInHierarchy();
+}

@@ -1,0 +1,143 @@
+#include "game/scene/WeaponsScene.h"
+
+#include <string>
+
+#include "engine/anim/AnimationEvents.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/Manager.h"
+#include "game/play/GunBullet.h"
+#include "game/play/Laser.h"
+#include "game/play/Platform.h"
+#include "game/play/Rocket.h"
+#include "game/play/Simple2DAnimatorLibrary.h"
+#include "game/scene/DrawOrders.h"
+#include "game/scene/Layers.h"
+#include "game/scene/SoundAssets.h"
+
+namespace {
+
+constexpr float MuzzleHeight = 0.2f;  // above the paddle's centre, just over its face
+
+const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
+    const eng::Sprite* s = render ? render->Atlas().Find(name) : nullptr;
+    if (render && render->Atlas().Count() > 0 && !s)
+        eng::Log::Warning("WeaponsScene: no sprite \"" + name + "\"");
+    return s;
+}
+
+const Simple2DAnimatorController* Clip(const Manager& manager, const char* name) {
+    const Simple2DAnimatorController* c = manager.animations ? manager.animations->Find(name) : nullptr;
+    if (manager.animations && !c)
+        eng::Log::Warning(std::string("WeaponsScene: no sprite clip \"") + name + "\"");
+    return c;
+}
+
+eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent,
+                            const eng::Sprite* sprite, int order) {
+    auto* sr = scene.CreateObject(name, parent).AddComponent<eng::SpriteRenderer>();
+    sr->sprite = sprite;
+    sr->sortingOrder = order;
+    sr->blend = eng::BlendMode::Additive;
+    return sr;
+}
+
+void BuildLaser(eng::Scene& scene, Manager& manager, Platform& paddle, eng::RenderSystem* render,
+                const eng::Assets* assets) {
+    // The laser's root points up: its right axis is the beam's direction.
+    eng::Object& root = scene.CreateObject("Laser", paddle.parent);
+    root.GetTransform().localPosition = {0, MuzzleHeight};
+    root.GetTransform().localRotation = 90;
+    auto* laser = root.AddComponent<Laser>();
+    laser->direction = &root.GetTransform();
+    laser->layerMask = eng::LayerMask::Of(Layers::Block) | eng::LayerMask::Of(Layers::Item) |
+                       eng::LayerMask::Of(Layers::Boss) | eng::LayerMask::Of(Layers::Border) |
+                       eng::LayerMask::Of(Layers::Rocket);
+    laser->muzzleController = Clip(manager, "laserMuzzle");
+    laser->controller = Clip(manager, "laserBeam");
+    laser->contactController = Clip(manager, "laserContact");
+    laser->outController = Clip(manager, "laserOut");
+    laser->muzzle = Sprite(scene, "Muzzle", &root.GetTransform(), Find(render, "laser_muzzle_00"),
+                           DrawOrders::LaserMuzzle);
+    // The beam's sprites stand along its up axis: turned back a quarter from the root.
+    eng::Object& beam = scene.CreateObject("Beam", &root.GetTransform());
+    beam.GetTransform().localRotation = -90;
+    laser->beam = &beam.GetTransform();
+    laser->body = Sprite(scene, "Body", laser->beam, Find(render, "laser_beam_00"), DrawOrders::LaserBeam);
+    eng::Object& out = scene.CreateObject("Out", &root.GetTransform());
+    out.GetTransform().localRotation = -90;
+    laser->spriteOut =
+        Sprite(scene, "SpriteOut", &out.GetTransform(), Find(render, "laser_out_00"), DrawOrders::LaserBeam);
+    laser->contact = Sprite(scene, "Contact", &root.GetTransform(), Find(render, "laser_contact_00"),
+                            DrawOrders::LaserContact);
+    if (auto clip = SoundAssets::Load(scene, assets, "sounds/laser_loop.wav")) {
+        laser->audioLaser = root.AddComponent<eng::AudioSource>();
+        laser->audioLaser->clip = clip;
+        laser->audioLaser->SetLoop(true);
+    }
+    laser->Clear();
+    paddle.laser = laser;
+}
+
+void BuildGuns(eng::Scene& scene, Platform& paddle, eng::RenderSystem* render, const eng::Assets* assets) {
+    GunBullet* original =
+        GunBullet::Build(scene, Layers::PlayerBullet, Find(render, "gun_bullet"), DrawOrders::GunBullet);
+    original->GetObject().name = "GunBulletTemplate";
+    paddle.gunBullet.original = original;
+    paddle.gunBullet.Reserve(WeaponsScene::GunBulletsReserved);
+    paddle.bulletClip = SoundAssets::Load(scene, assets, "sounds/gun_shot.wav");
+    // The ends of the gun clips hand over to the volleys and back.
+    if (auto* events = paddle.GetObject().GetComponent<eng::AnimationEvents>()) {
+        Platform* p = &paddle;
+        events->Add("GetGunShot", [p] { p->GetGunShot(); });
+        events->Add("EndGunShot", [p] { p->EndGunShot(); });
+    }
+}
+
+}  // namespace
+
+void WeaponsScene::Build(eng::Scene& scene, Manager& manager, Platform& paddle, eng::RenderSystem* render,
+                         const eng::Assets* assets) {
+    BuildLaser(scene, manager, paddle, render, assets);
+    BuildGuns(scene, paddle, render, assets);
+}
+
+RocketTemplates WeaponsScene::BuildRockets(eng::Scene& scene, Manager& manager, const RocketFlight* flight,
+                                           eng::RenderSystem* render, const eng::Assets* assets) {
+    RocketTemplates t;
+    Rocket::Look rocketLook;
+    rocketLook.body = Find(render, "rocket");
+    rocketLook.lamp = Find(render, "rocket_lamp");
+    rocketLook.lampOffset = {0.12f, 0};
+    rocketLook.faceOffset = 0.25f;
+    rocketLook.radius = 0.09f;
+    rocketLook.sortingOrder = DrawOrders::Rocket;
+    rocketLook.lampOrder = DrawOrders::RocketLamp;
+    Rocket::Look plasmaLook;
+    plasmaLook.body = Find(render, "plasma_00");
+    plasmaLook.faceOffset = 0.14f;
+    plasmaLook.radius = 0.11f;
+    plasmaLook.sortingOrder = DrawOrders::Rocket;
+    auto death = SoundAssets::Load(scene, assets, "sounds/rocket_blast.wav");
+    auto fly = SoundAssets::Load(scene, assets, "sounds/rocket_fly.wav");
+    const Simple2DAnimatorController* explosion = Clip(manager, "bigExpl");
+    for (Rocket** out : {&t.rocket, &t.plasma}) {
+        const bool plasma = out == &t.plasma;
+        Rocket* r = Rocket::Build(scene, Layers::Rocket, plasma ? plasmaLook : rocketLook);
+        r->GetObject().name = plasma ? "PlasmaTemplate" : "RocketTemplate";
+        r->isRocket = !plasma;
+        r->isPlasma = plasma;
+        r->manager = flight;
+        r->toDeath = death;
+        r->toFly = plasma ? nullptr : fly;
+        r->controller = explosion;
+        r->muzzle = plasma ? 0.6f : 0.8f;
+        *out = r;
+    }
+    return t;
+}
