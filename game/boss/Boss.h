@@ -129,6 +129,7 @@ public:
 
 private:
     eng::Routine FreezRamp();
+    eng::Routine Boss_03();
     eng::Routine Boss_04();
     bool Guarded() const;
     void FireClock();

@@ -1,11 +1,15 @@
 // The attack machinery every boss shares: the regular fire clock, the shot dispatch by type and
 // the phase sequencer over the template's scenarios; and the attacks built so far: the fourth
 // boss's stones and quake.
+#include <cmath>
+
 #include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossAnim.h"
+#include "game/boss/BossField.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossPointBorn.h"
 #include "game/boss/BossStone.h"
@@ -20,6 +24,12 @@ constexpr int MaxCountedStones = 2;  // stones grow only while no more than this
 
 bool RegularFire(int type) {
     return type == 0 || type == 2 || type == 3 || type == 6 || type == 8 || type == 9;
+}
+
+eng::Vec2 MoveTowards(eng::Vec2 from, eng::Vec2 to, float step) {
+    const eng::Vec2 d = to - from;
+    const float length = d.Length();
+    return length <= step ? to : from + d * (step / length);
 }
 
 eng::Vec2 InsideUnitCircle(eng::Random& random) {
@@ -46,8 +56,8 @@ void Boss::Shot() {
     if (Freez || lockFire) return;
     switch (type) {
         case ThirdBoss:
-            // Its rockets; the boss field's sweep joins here with the field.
-            NextFiringPoint();
+            // Its rockets, only while its field is away.
+            if (!manager || !manager->bossField || !manager->bossField->GetObject().ActiveSelf()) NextFiringPoint();
             break;
         case FourthBoss:
             if (animatorEnabled && ix <= MaxCountedStones) GrowStones();
@@ -159,6 +169,11 @@ void Boss::ScenariosCallback() {
 void Boss::StartScenario(const std::string& name) {
     // The phases of the third and later bosses start here as their attacks join; a name the
     // sequencer does not know starts nothing and the sequence stays on it.
+    if (name == "boss_03" && type == ThirdBoss) {
+        for (eng::Collider2D* c : coll) c->SetEnabled(false);
+        lockFire = true;
+        StartRoutine(Boss_03());
+    }
     if (name == "boss_04" && type == FourthBoss) {
         if (manager) manager->GetStoneStart();
         if (parent) originalPos = parent->localPosition;
@@ -168,6 +183,7 @@ void Boss::StartScenario(const std::string& name) {
 }
 
 void Boss::EndScenario(const std::string& name) {
+    if (name == "boss_03") lockFire = false;
     if (name == "boss_04") {
         ix = 0;
         if (bornsParent) bornsParent->localRotation = static_cast<float>(GetScene().random.Rotation());
@@ -176,6 +192,49 @@ void Boss::EndScenario(const std::string& name) {
 }
 
 bool Boss::Guarded() const { return !stop && !Manager::Lose && moved && !Dead && !Freez; }
+
+eng::Routine Boss::Boss_03() {
+    // The sweep: the boss flies up out of reach, its field comes in and sweeps down the field
+    // while the boss returns; the field stays down for its timer, then goes out.
+    for (BossAnim* a : anims) a->offset = -0.015f;
+    bool up = false;
+    float t = 0;
+    BossField* field = manager ? manager->bossField : nullptr;
+    if (!field || !manager->center || !manager->bottom) {
+        ScenariosCallback();
+        co_return;
+    }
+    eng::Transform& self = GetTransform();
+    for (;;) {
+        co_await eng::NextFrame();
+        if (!Guarded()) continue;
+        const float dt = GetScene().time.deltaTime;
+        const float blink = static_cast<float>(GetScene().time.unscaledTime * repeatSpeed);
+        for (eng::SpriteRenderer* s : lamp) s->color = {1, 1, 1, blink - std::floor(blink)};
+        const float step = manager->inStartSpeed * dt * 2;
+        if (!up) {
+            self.SetPosition(MoveTowards(self.Position(), startPoint, step));
+            if ((self.Position() - startPoint).Length() < 1e-4f) {
+                for (eng::Collider2D* c : coll) c->SetEnabled(true);
+                field->Active(true);
+                up = true;
+            }
+            continue;
+        }
+        const eng::Vec2 home = manager->center->Position(), low = manager->bottom->Position();
+        self.SetPosition(MoveTowards(self.Position(), home, step));
+        field->parent->SetPosition(MoveTowards(field->parent->Position(), low, step));
+        if ((self.Position() - home).Length() > 1e-4f || (field->parent->Position() - low).Length() > 1e-4f) continue;
+        for (eng::SpriteRenderer* s : lamp) s->color.a = 0;
+        for (BossAnim* a : anims) a->offset = 0;
+        t += dt;
+        if (t > field->timer) {
+            field->Active(false);
+            break;
+        }
+    }
+    ScenariosCallback();
+}
 
 eng::Routine Boss::Boss_04() {
     // The quake: the boss shakes, its vents puff steam and from the second puff on every puff

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/Boss.h"
+#include "game/boss/BossField.h"
 #include "game/boss/BossStone.h"
 #include "game/core/DangerAnimBord.h"
 #include "game/core/Manager.h"
@@ -31,7 +32,7 @@ void BossManager::Init() {
     if (freezCurve.Empty()) freezCurve = eng::AnimationCurve::EaseInOut(0, 1, 1, 0);
     // Rockets and stones set off slowly and pick up speed.
     flight.rocketCurve = eng::AnimationCurve::Linear(0, 0.6f, 1, 2.5f);
-    // The boss field joins here with the third boss's attacks.
+    if (bossField) bossField->Init();
 }
 
 const BossTemplate* BossManager::Template(int type) const {
@@ -119,6 +120,7 @@ void BossManager::FlyIn() {
 
 void BossManager::Clear() {
     if (loop) loop->Stop();
+    if (bossField) bossField->Clear();
     StopRoutine(loopRoutine_);
     StopAllRoutines();
     freezCount = 0;

@@ -27,6 +27,7 @@ class SpriteRenderer;
 class Transform;
 }  // namespace eng
 class Boss;
+class BossField;
 class BossStone;
 class DangerAnimBord;
 class Simple2DAnimatorController;
@@ -57,6 +58,7 @@ public:
     float speedPlasma = 5;
     float stoneRadius = 4;
     float stoneSize = 0.5f;
+    float inStartSpeed = 2;  // the third boss's flight out and back, world units per second (doubled)
     float dieOverlayIn = 0.15f;   // seconds the overlay takes to flash white (then the big explosion)
     float dieOverlayOut = 0.9f;   // seconds it takes to clear again
     float winDelay = 2;           // seconds of scaled time between the debris and the win screen
@@ -69,6 +71,7 @@ public:
     eng::SpriteRenderer* glow = nullptr;
     eng::SpriteRenderer* dieHover = nullptr;
     DangerAnimBord* bord = nullptr;
+    BossField* bossField = nullptr;
     eng::AudioSource* source = nullptr;  // one-shot sounds of the fight
     eng::AudioSource* loop = nullptr;    // the boss music
     Clip dieClip;

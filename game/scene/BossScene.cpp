@@ -9,10 +9,12 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/boss/BossField.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossStone.h"
 #include "game/core/BossType.h"
@@ -28,6 +30,7 @@
 namespace {
 
 constexpr std::size_t RocketsReserved = 6;
+constexpr float FieldThickness = 0.25f;
 
 const char* const SmallExplosions[] = {"bigExpl", "blockDestroy"};
 
@@ -102,6 +105,23 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
     m->bottom = &bottom.GetTransform();
 
     m->dieHover = FullScreen(scene, o.GetTransform(), "DieHover", white, camera);
+
+    // The third boss's field: a barrier across the whole field that balls bounce off.
+    eng::Object& fieldObject = scene.CreateObject("BossField");
+    fieldObject.layer = Layers::Boss;
+    auto* field = fieldObject.AddComponent<BossField>();
+    field->obj = &fieldObject;
+    field->parent = &fieldObject.GetTransform();
+    field->based = fieldObject.AddComponent<eng::SpriteRenderer>();
+    field->based->sprite = render ? render->Atlas().Find("boss_field") : nullptr;
+    field->based->blend = eng::BlendMode::Additive;
+    field->based->sortingOrder = DrawOrders::BossField;
+    if (field->based->sprite) fieldObject.GetTransform().localScale = {view.Size().x / field->based->sprite->WorldSize().x, 1};
+    auto* barrier = fieldObject.AddComponent<eng::BoxCollider2D>();
+    barrier->SetSize({field->based->sprite ? field->based->sprite->WorldSize().x : view.Size().x, FieldThickness});
+    field->coll = barrier;
+    fieldObject.SetActive(false);
+    m->bossField = field;
     eng::Object& glow = scene.CreateObject("Glow", &o.GetTransform());
     m->glow = glow.AddComponent<eng::SpriteRenderer>();
     m->glow->sprite = render ? render->Atlas().Find("boss_glow") : nullptr;

@@ -30,6 +30,7 @@ struct DrawOrders {
     static constexpr int BossGlow = 21;
     static constexpr int BossBase = 22;
     static constexpr int BossPieces = 5;
+    static constexpr int BossField = 27;  // the third boss's barrier, over the boss
     static constexpr int Wall = 30;
     static constexpr int BallFlicker = 31;  // the flash on the wall where a ball escaped
     // The ball barrier lies on the walls' level; rockets fly over it and the blocks.

@@ -4,6 +4,7 @@
 // no sprites to draw with (the clips and sprites found in the atlas), a sound file missing.
 // A builder that sets a new reference adds it here.
 #include "engine/core/Object.h"
+#include "game/boss/BossField.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossStone.h"
 #include "game/core/Loader.h"
@@ -50,6 +51,8 @@ void CheckBosses(const BossManager& m) {
     Wiring::Require(m.glow, "BossManager.glow");
     Wiring::Require(m.dieHover, "BossManager.dieHover");
     Wiring::Require(m.bord, "BossManager.bord");
+    const BossField& field = Wiring::Require(m.bossField, "BossManager.bossField");
+    Wiring::Require(field.coll, "BossField.coll");
     Wiring::Require(m.loop, "BossManager.loop");
     Wiring::Require(m.source, "BossManager.source");
     const BossStone& stone = Wiring::Require(m.bossStone, "BossManager.bossStone");

@@ -484,6 +484,19 @@ void AddBosses(SpriteSet& set) {
                   {0.5, 0.9});
     // The fifth boss's sticky zone: a ring of goo that splashes where a ball breaks through.
     set.AddSeries("fx_gum", 6, 128, 128, [](cairo_t* cr, int w, int h, int, double t) { Gum(cr, w, h, t); });
+    // The third boss's barrier: a band of light, the same in every column so it stretches.
+    set.Add("boss_field", 64, 56, [](cairo_t* cr, int w, int h) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+        AddStop(p, 0, {0.3, 0.85, 1, 0});
+        AddStop(p, 0.35, {0.3, 0.85, 1, 0.55});
+        AddStop(p, 0.5, {0.9, 1, 1, 1});
+        AddStop(p, 0.65, {0.3, 0.85, 1, 0.55});
+        AddStop(p, 1, {0.3, 0.85, 1, 0});
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    });
     set.Add("boss_glow", 256, 256, [](cairo_t* cr, int w, int h) {
         RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 0.95, 0.8, 0.9}, 0.15);
     });

@@ -2,6 +2,7 @@
 // flying at the paddle, hurting it, held back while frozen) and its quake phase, which the
 // sequencer starts after its timer and cycles.
 #include "BossFixture.h"
+#include "game/boss/BossField.h"
 #include "game/boss/BossPointBorn.h"
 #include "game/boss/BossStone.h"
 #include "game/play/Rocket.h"
@@ -125,6 +126,29 @@ TEST_F(BossAttackTest, TheThirdBossFiresRocketsFromItsFiringPointsInTurn) {
             EXPECT_EQ(r->damage, boss.bulletDamage);
         }
     }
+}
+
+TEST_F(BossAttackTest, TheThirdBossesFieldSweepsDownWhileTheBossIsOutOfReach) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(FightAt(3));
+    manager->GetStarted();
+    Boss& boss = TheBoss();
+    BossField& field = *Bosses().bossField;
+    ASSERT_EQ(boss.scenarios.front().name, "boss_03");
+    ASSERT_TRUE(RunUntil([&] { return boss.scenarios.front().complete; }, static_cast<int>(boss.scenarios.front().timer / Step) + 10));
+    EXPECT_TRUE(boss.lockFire);
+    EXPECT_FALSE(boss.coll.front()->Enabled()) << "no target on its way up";
+    ASSERT_TRUE(RunUntil([&] { return field.GetObject().ActiveSelf(); }, 60 * 6)) << "the field never came";
+    EXPECT_NEAR(boss.parent->Position().y, boss.startPoint.y, 1e-3f) << "the boss is above the screen";
+    EXPECT_TRUE(boss.coll.front()->Enabled());
+    const int rocketsBefore = Bosses().rockets.ActiveCount();
+    ASSERT_TRUE(RunUntil([&] { return (field.parent->Position() - Bosses().bottom->Position()).Length() < 1e-3f; }, 60 * 8));
+    EXPECT_NEAR(boss.parent->Position().y, Bosses().center->Position().y, 1e-3f) << "back where it fights";
+    EXPECT_LE(Bosses().rockets.ActiveCount(), rocketsBefore) << "no rockets while the field is in play";
+    ASSERT_TRUE(RunUntil([&] { return !field.GetObject().ActiveSelf(); }, static_cast<int>((field.timer + 2) / Step)));
+    EXPECT_FALSE(field.coll->Enabled());
+    EXPECT_FALSE(boss.lockFire) << "the sweep is over";
+    EXPECT_FALSE(boss.scenarios.front().complete) << "the one phase starts over";
 }
 
 TEST_F(BossAttackTest, TheNextLevelTakesTheStonesAway) {
