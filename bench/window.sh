@@ -4,7 +4,11 @@
 # read from /proc, so every figure in the notes is measured the same way.
 #
 #   bench/window.sh [--seconds N] [--warmup N] [--hidden] [--build DIR] [-- game flags...]
+#   bench/window.sh --startup N [--build DIR]
 #
+# --startup runs the game N times on one data folder and prints, for each run, the seconds
+# from launch to the START button (the first run also unpacks the level pack; the others are
+# warm starts).
 # The first --warmup seconds (start-up, loading) are left out of the CPU figure; frames per
 # second come from the game's own count at exit. --hidden unmaps the window after the warm-up
 # (what a minimised window gets from the desktop). Example, level 1-1 playing itself:
@@ -14,12 +18,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=20
 warmup=3
 hidden=0
+startup=0
 build="$root/build/release"
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds=$2; shift 2 ;;
     --warmup) warmup=$2; shift 2 ;;
     --hidden) hidden=1; shift ;;
+    --startup) startup=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --) shift; break ;;
     *) echo "window.sh: unknown option $1" >&2; exit 2 ;;
@@ -46,6 +52,25 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "window.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 export SDL_AUDIODRIVER=dummy
+
+if [ "$startup" -gt 0 ]; then
+  for run in $(seq "$startup"); do
+    : >"$work/start.log"
+    t0=$(date +%s%N)
+    "$game" --assets "$build/assets" --data-dir "$work/data" "$@" >"$work/start.log" 2>&1 &
+    gpid=$!
+    t1=""
+    for _ in $(seq 3000); do
+      if grep -q "Loader: start button shown" "$work/start.log"; then t1=$(date +%s%N); break; fi
+      sleep 0.005
+    done
+    kill "$gpid" 2>/dev/null; wait "$gpid" 2>/dev/null || true
+    gpid=""
+    [ -n "$t1" ] || { echo "window.sh: no START button within 15 s" >&2; cat "$work/start.log" >&2; exit 1; }
+    awk -v a="$t0" -v b="$t1" -v r="$run" 'BEGIN { printf "start %d: %.3f s to the START button\n", r, (b - a) / 1e9 }'
+  done
+  exit 0
+fi
 
 "$game" --assets "$build/assets" --data-dir "$work/data" "$@" >"$work/game.log" 2>&1 &
 gpid=$!

@@ -1,8 +1,9 @@
-// The whole game frame on a busy level: a full board of mixed block kinds and five balls in
-// play, steered by the autoplay. Once without drawing (frame loop, physics, effects) and once
-// drawn into the headless target. Every few seconds of play the level is set up again (outside
-// the timing), so the board stays full. The boss case does the same on the tenth location's boss
-// fight, with five balls hitting the boss and its parts.
+// The whole game frame on a busy level: a full board of mixed block kinds, the three kinds of
+// turret along the top, two bonuses falling and five balls in play, steered by the autoplay. Once
+// without drawing (frame loop, physics, effects) and once drawn into the headless target. Every few seconds of play the level is set up again (outside
+// the timing), so the board stays full. The "Firing" pair does the same with the paddle's laser
+// and twin guns firing without a break. The "BossFight" pair plays the tenth location's boss
+// fight instead: five balls on the boss and its parts, its attacks in the air.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -14,6 +15,7 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -24,6 +26,10 @@
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
+#include "game/play/Bonus.h"
+#include "game/play/BonusComp.h"
+#include "game/play/Laser.h"
+#include "game/play/Platform.h"
 #include "game/scene/GameScene.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -91,6 +97,12 @@ struct Game {
         map.blocks.resize(static_cast<size_t>(manager->gridWidth * manager->gridHeight));
         for (size_t i = 0; i < map.blocks.size(); ++i)
             map.blocks[i].id = Kinds[(i * 7 + i / 11) % std::size(Kinds)];
+        // Each turret covers two columns and two rows from its anchor on the top row.
+        const int w = manager->gridWidth;
+        for (auto [x, name] : {std::pair{0, "item_turel"}, std::pair{4, "item_vortex"}, std::pair{9, "item_generator"}})
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    map.blocks[static_cast<size_t>(dy * w + x + dx)].id = dx == 0 && dy == 0 ? name : "";
         const std::string path = LevelPaths::LevelPath(manager->LevelsPath(), BusyLevel, 1);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << *LevelFile::Scramble(LevelFile::ToJson(map));
@@ -106,15 +118,37 @@ struct Game {
         }
         for (int i = 0; i < 600 && !Manager::GameStarted; ++i) scene->RunFrame(Step);
         if (BallManager::use) BallManager::use->Multi(4);
+        // Two bonuses on their way down (made once, then reused from the pool).
+        Bonus& bonus = *Bonus::use;
+        for (auto [mode, x] : {std::pair{BonusMode::MedKit, -2.0f}, std::pair{BonusMode::MaxPlatform, 2.0f}}) {
+            BonusComp* b = bonus.GetBonus(mode);
+            if (!b && bonus.GetBonusInst(mode)) {
+                b = BonusComp::Instantiate(*bonus.GetBonusInst(mode));
+                bonus.last.push_back(b);
+            }
+            if (b && !b->Falling()) {
+                b->Setup({x, 3});
+                ++Bonus::Counter;
+            }
+        }
         for (int i = 0; i < 30; ++i) scene->RunFrame(Step);
     }
 };
 
-void Run(benchmark::State& state, bool drawing, bool boss = false) {
+// With `weapons` the paddle's laser and its guns fire all the time: a new burst starts as soon
+// as the last has ended.
+void KeepFiring() {
+    Platform* paddle = Platform::use;
+    if (!paddle || paddle->Dead) return;
+    if (paddle->laser && !paddle->laser->IsActive) paddle->laser->Active(5);
+    if (!paddle->isGun) paddle->GunSet();
+}
+
+void Run(benchmark::State& state, bool drawing, bool weapons = false, bool boss = false) {
     Game game(drawing, boss);
     int frames = 0;
     game.Setup();
-    long long balls = 0, blocks = 0, allocated = 0;
+    long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0;
     for (auto _ : state) {
         if (frames == FramesPerSetup) {
             state.PauseTiming();
@@ -122,6 +156,7 @@ void Run(benchmark::State& state, bool drawing, bool boss = false) {
             frames = 0;
             state.ResumeTiming();
         }
+        if (weapons) KeepFiring();
         const long long before = allocations.load(std::memory_order_relaxed);
         game.scene->RunFrame(Step);
         allocated += allocations.load(std::memory_order_relaxed) - before;
@@ -130,10 +165,14 @@ void Run(benchmark::State& state, bool drawing, bool boss = false) {
         if (boss && !BossManager::Active) frames = FramesPerSetup;
         balls += BallManager::ballCount;
         blocks += Manager::BlockCounter;
+        turrets += Manager::ItemCounter;
+        bonuses += Bonus::Counter;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["balls"] = static_cast<double>(balls) / n;
     state.counters["blocks"] = static_cast<double>(blocks) / n;
+    state.counters["turrets"] = static_cast<double>(turrets) / n;
+    state.counters["bonuses"] = static_cast<double>(bonuses) / n;
     state.counters["allocs/frame"] = static_cast<double>(allocated) / n;
 }
 
@@ -143,10 +182,16 @@ BENCHMARK(GameFrameNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 void GameFrameDrawn(benchmark::State& state) { Run(state, true); }
 BENCHMARK(GameFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
-void BossFightNoDrawing(benchmark::State& state) { Run(state, false, true); }
+void GameFrameFiringNoDrawing(benchmark::State& state) { Run(state, false, true); }
+BENCHMARK(GameFrameFiringNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void GameFrameFiringDrawn(benchmark::State& state) { Run(state, true, true); }
+BENCHMARK(GameFrameFiringDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void BossFightNoDrawing(benchmark::State& state) { Run(state, false, false, true); }
 BENCHMARK(BossFightNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
-void BossFightDrawn(benchmark::State& state) { Run(state, true, true); }
+void BossFightDrawn(benchmark::State& state) { Run(state, true, false, true); }
 BENCHMARK(BossFightDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 }  // namespace

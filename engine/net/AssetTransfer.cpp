@@ -32,7 +32,7 @@ AssetTransfer::~AssetTransfer() {
 void AssetTransfer::Poll(WebResponse& response) {
     auto& body = response.body;
     if (size > 0 && body.capacity() < static_cast<std::size_t>(size))
-        body.reserve(static_cast<std::size_t>(size));
+        body.reserve(static_cast<std::size_t>(size) + SliceBytes);  // the last slice reads past the end
     const std::size_t before = body.size();
     body.resize(before + SliceBytes);
     SDL_ClearError();  // a read of 0 bytes is the end, unless SDL says why it is not

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
-#include "engine/io/Assets.h"
-#include "engine/io/JsonText.h"
+#include <future>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
+#include "engine/io/JsonText.h"
 
 namespace eng {
 
@@ -25,10 +27,22 @@ bool SpriteAtlas::Load(SDL_Renderer* renderer, const std::string& assetsDir) {
     }
     const Json& index = *parsed;
     const float defaultPpu = index.value("ppu", 128.0f);
+    // Decoding the pictures is most of the start-up: they decode side by side, and each becomes
+    // a texture (on this thread) as soon as it is ready, in order.
+    const std::uint32_t format = Texture::NativeFormat(renderer);
+    std::vector<std::future<Texture::Decoded>> decoding;
+    for (const auto& atlas : index["atlases"])
+        decoding.push_back(std::async(std::launch::async, Texture::DecodePng,
+                                      assets.PathOf("sprites/" + atlas.value("file", "")), format));
+    size_t next = 0;
     for (const auto& atlas : index["atlases"]) {
         std::string file = atlas.value("file", "");
-        auto texture = Texture::LoadPng(renderer, assets.PathOf("sprites/" + file));
-        if (!texture) return false;
+        Texture::Decoded decoded = decoding[next++].get();
+        auto texture = Texture::FromDecoded(renderer, decoded);
+        if (!texture) {
+            for (; next < decoding.size(); ++next) decoding[next].wait();
+            return false;
+        }
         for (const auto& s : atlas.value("sprites", Json::array())) {
             auto sprite = std::make_unique<Sprite>();
             sprite->name = s.value("name", "");

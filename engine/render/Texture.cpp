@@ -28,42 +28,93 @@ bool AllOpaque(int width, int height, const std::uint32_t* rgba, int pitch) {
     return true;
 }
 
+// RGBA32 to a layout with the same bytes in another order, pixel by pixel in place, so no
+// second copy of a large picture is made.
+bool SwizzleInPlace(SDL_Surface* surface, std::uint32_t format) {
+    int bpp = 0;
+    Uint32 masks[4] = {};
+    if (SDL_BYTESPERPIXEL(format) != 4 ||
+        !SDL_PixelFormatEnumToMasks(format, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]))
+        return false;
+    int shift[4];
+    for (int k = 0; k < 4; ++k) {
+        if (masks[k] == 0) masks[k] = ~(masks[0] | masks[1] | masks[2]);  // the spare byte holds alpha
+        shift[k] = 0;
+        while (shift[k] < 32 && ((masks[k] >> shift[k]) & 0xff) != 0xff) shift[k] += 8;
+        if (shift[k] >= 32 || (masks[k] >> shift[k]) != 0xff) return false;
+    }
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                     y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const auto* c = reinterpret_cast<const std::uint8_t*>(&row[x]);
+            row[x] = (Uint32{c[0]} << shift[0]) | (Uint32{c[1]} << shift[1]) | (Uint32{c[2]} << shift[2]) |
+                     (Uint32{c[3]} << shift[3]);
+        }
+    }
+    surface->format->format = format;  // only the layout's name is read from here on
+    return true;
+}
+
 }  // namespace
 
-std::unique_ptr<Texture> Texture::LoadPng(SDL_Renderer* renderer, const std::string& path) {
+Texture::Decoded::~Decoded() {
+    if (surface) SDL_FreeSurface(surface);
+}
+
+Texture::Decoded Texture::DecodePng(const std::string& path, std::uint32_t format) {
+    Decoded out;
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
-        Log::Error("render: cannot open " + path + ": " + SDL_GetError());
-        return nullptr;
+        out.error = "render: cannot open " + path + ": " + SDL_GetError();
+        return out;
     }
     SDL_Surface* loaded = IMG_Load_RW(rw, 1);
     if (!loaded) {
-        Log::Error("render: cannot decode " + path + ": " + IMG_GetError());
-        return nullptr;
+        out.error = "render: cannot decode " + path + ": " + IMG_GetError();
+        return out;
     }
-    // At most two copies of the picture at any moment: the decoded one and the next.
-    const std::uint32_t native = NativeFormat(renderer);
-    bool opaque = false;
-    for (const std::uint32_t format : {static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32), native}) {
-        if (format == SDL_PIXELFORMAT_RGBA32 && loaded->format->format == SDL_PIXELFORMAT_RGBA32)
-            opaque = AllOpaque(loaded->w, loaded->h, static_cast<const std::uint32_t*>(loaded->pixels),
-                               loaded->pitch);
-        if (loaded->format->format == format) continue;
+    // A PNG with alpha decodes as RGBA already; other layouts pay for one converted copy.
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        loaded = rgba;
+        if (!loaded) {
+            out.error = "render: cannot convert " + path + ": " + SDL_GetError();
+            return out;
+        }
+    }
+    out.opaque =
+        AllOpaque(loaded->w, loaded->h, static_cast<const std::uint32_t*>(loaded->pixels), loaded->pitch);
+    if (format != SDL_PIXELFORMAT_RGBA32 && !SwizzleInPlace(loaded, format)) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
         SDL_FreeSurface(loaded);
         loaded = converted;
         if (!loaded) {
-            Log::Error("render: cannot convert " + path + ": " + SDL_GetError());
-            return nullptr;
+            out.error = "render: cannot convert " + path + ": " + SDL_GetError();
+            return out;
         }
-        if (format == SDL_PIXELFORMAT_RGBA32)
-            opaque = AllOpaque(loaded->w, loaded->h, static_cast<const std::uint32_t*>(loaded->pixels),
-                               loaded->pitch);
     }
-    auto texture = Make(renderer, loaded->w, loaded->h, loaded->pixels, loaded->pitch, native);
-    SDL_FreeSurface(loaded);
-    if (texture) texture->opaque_ = opaque;
+    out.surface = loaded;
+    return out;
+}
+
+std::unique_ptr<Texture> Texture::FromDecoded(SDL_Renderer* renderer, Decoded& decoded) {
+    if (!decoded.surface) {
+        Log::Error(decoded.error);
+        return nullptr;
+    }
+    SDL_Surface* s = decoded.surface;
+    auto texture = Make(renderer, s->w, s->h, s->pixels, s->pitch, s->format->format);
+    SDL_FreeSurface(s);
+    decoded.surface = nullptr;
+    if (texture) texture->opaque_ = decoded.opaque;
     return texture;
+}
+
+std::unique_ptr<Texture> Texture::LoadPng(SDL_Renderer* renderer, const std::string& path) {
+    Decoded decoded = DecodePng(path, NativeFormat(renderer));
+    return FromDecoded(renderer, decoded);
 }
 
 std::unique_ptr<Texture> Texture::Make(SDL_Renderer* renderer, int width, int height, const void* pixels,
@@ -208,40 +259,75 @@ std::unique_ptr<Texture> Texture::Silhouette(int x, int y, int w, int h) const {
     return FromPixels(renderer_, w, h, pixels.data());
 }
 
+namespace {
+
+// Which source pixels cover each output pixel along one axis, and by how much (area weights).
+struct AreaWeights {
+    std::vector<int> first, count;
+    std::vector<float> weight;  // count[i] entries for output i, one after another
+
+    AreaWeights(int source, int output) : first(output), count(output) {
+        const double step = static_cast<double>(source) / output;
+        for (int o = 0; o < output; ++o) {
+            const double a = o * step, b = a + step;
+            first[o] = static_cast<int>(a);
+            for (int p = first[o]; p < b && p < source; ++p) {
+                const double wgt = std::min<double>(p + 1, b) - std::max<double>(p, a);
+                if (wgt <= 0) continue;
+                weight.push_back(static_cast<float>(wgt / step));
+                ++count[o];
+            }
+        }
+    }
+};
+
+}  // namespace
+
 std::unique_ptr<Texture> Texture::Resampled(int x, int y, int w, int h, int width, int height) const {
     if (width <= 0 || height <= 0) return nullptr;
     std::vector<std::uint32_t> source;
     if (!ReadPixels(x, y, w, h, source)) return nullptr;
-    std::vector<std::uint32_t> out(static_cast<size_t>(width) * height);
-    const double sx = static_cast<double>(w) / width, sy = static_cast<double>(h) / height;
-    for (int oy = 0; oy < height; ++oy) {
-        const double y0 = oy * sy, y1 = y0 + sy;
-        for (int ox = 0; ox < width; ++ox) {
-            const double x0 = ox * sx, x1 = x0 + sx;
-            // Area-weighted average of premultiplied colour, so edges do not darken.
-            double acc[4] = {0, 0, 0, 0}, area = 0;
-            for (int py = static_cast<int>(y0); py < y1 && py < h; ++py) {
-                double wy = std::min<double>(py + 1, y1) - std::max<double>(py, y0);
-                for (int px = static_cast<int>(x0); px < x1 && px < w; ++px) {
-                    double wgt = wy * (std::min<double>(px + 1, x1) - std::max<double>(px, x0));
-                    if (wgt <= 0) continue;
-                    auto* c =
-                        reinterpret_cast<const std::uint8_t*>(&source[static_cast<size_t>(py) * w + px]);
-                    double a = c[3] / 255.0;
-                    acc[0] += c[0] * a * wgt;
-                    acc[1] += c[1] * a * wgt;
-                    acc[2] += c[2] * a * wgt;
-                    acc[3] += a * wgt;
-                    area += wgt;
-                }
+    // Area averaging of premultiplied colour (so edges do not darken), one axis at a time.
+    const AreaWeights across(w, width), down(h, height);
+    std::vector<float> rows(static_cast<size_t>(width) * h * 4);
+    for (int py = 0; py < h; ++py) {
+        const auto* in = reinterpret_cast<const std::uint8_t*>(&source[static_cast<size_t>(py) * w]);
+        float* out = &rows[static_cast<size_t>(py) * width * 4];
+        const float* wgt = across.weight.data();
+        for (int ox = 0; ox < width; ++ox, out += 4) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int k = 0; k < across.count[ox]; ++k) {
+                const std::uint8_t* c = in + (across.first[ox] + k) * 4;
+                const float a = c[3] * wgt[k];
+                acc[0] += c[0] * a;
+                acc[1] += c[1] * a;
+                acc[2] += c[2] * a;
+                acc[3] += a;
             }
-            auto* o = reinterpret_cast<std::uint8_t*>(&out[static_cast<size_t>(oy) * width + ox]);
-            double a = area > 0 ? acc[3] / area : 0;
-            for (int k = 0; k < 3; ++k) o[k] = a > 0 ? static_cast<std::uint8_t>(std::min(255.0, acc[k] / area / a + 0.5)) : 0;
-            o[3] = static_cast<std::uint8_t>(std::min(255.0, a * 255.0 + 0.5));
+            wgt += across.count[ox];
+            for (int k = 0; k < 4; ++k) out[k] = acc[k];
         }
     }
-    return FromPixels(renderer_, width, height, out.data());
+    std::vector<std::uint32_t> result(static_cast<size_t>(width) * height);
+    const float* wgt = down.weight.data();
+    std::vector<float> acc(static_cast<size_t>(width) * 4);
+    for (int oy = 0; oy < height; ++oy) {
+        std::fill(acc.begin(), acc.end(), 0.0f);
+        for (int k = 0; k < down.count[oy]; ++k) {
+            const float* row = &rows[static_cast<size_t>(down.first[oy] + k) * width * 4];
+            for (size_t i = 0; i < acc.size(); ++i) acc[i] += row[i] * wgt[k];
+        }
+        wgt += down.count[oy];
+        auto* out = reinterpret_cast<std::uint8_t*>(&result[static_cast<size_t>(oy) * width]);
+        for (int ox = 0; ox < width; ++ox, out += 4) {
+            const float* c = &acc[static_cast<size_t>(ox) * 4];
+            const float a = c[3];  // alpha x 255
+            for (int k = 0; k < 3; ++k)
+                out[k] = a > 0 ? static_cast<std::uint8_t>(std::min(255.0f, c[k] / a + 0.5f)) : 0;
+            out[3] = static_cast<std::uint8_t>(std::min(255.0f, a + 0.5f));
+        }
+    }
+    return FromPixels(renderer_, width, height, result.data());
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 
 struct SDL_Texture;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -22,6 +23,22 @@ public:
 
     // Loads a PNG through SDL file access (the APK on Android). Null with a log line on failure.
     static std::unique_ptr<Texture> LoadPng(SDL_Renderer* renderer, const std::string& path);
+    // The same in two steps, so that large pictures can be decoded side by side: decoding is
+    // safe on any thread (pixels in `format`, see NativeFormat), making the texture only on the
+    // renderer's. At most two copies of the picture exist at any moment.
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+        std::string error;
+        Decoded() = default;
+        Decoded(Decoded&& o) noexcept : surface(o.surface), opaque(o.opaque), error(std::move(o.error)) {
+            o.surface = nullptr;
+        }
+        Decoded& operator=(Decoded&&) = delete;
+        ~Decoded();
+    };
+    static Decoded DecodePng(const std::string& path, std::uint32_t format);
+    static std::unique_ptr<Texture> FromDecoded(SDL_Renderer* renderer, Decoded& decoded);
     // Straight-alpha RGBA pixels, row by row (`pitch` bytes apart; 0: tightly packed).
     static std::unique_ptr<Texture> FromPixels(SDL_Renderer* renderer, int width, int height,
                                                const std::uint32_t* rgba, int pitch = 0);

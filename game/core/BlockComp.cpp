@@ -11,6 +11,7 @@
 #include "game/core/Crystall.h"
 #include "game/core/Item.h"
 #include "game/core/Manager.h"
+#include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
 #include "game/progress/LocationManager.h"
 
@@ -140,9 +141,12 @@ eng::Routine BlockComp::GetExpl(eng::Vec2 center) {
 void BlockComp::DestroyBlock() {
     // Gone, or already taken off the board (a new level came first).
     if (!obj || obj->IsDestroying() || !obj->ActiveSelf()) return;
-    // The hidden crystal starts falling, or else a bonus may drop (Bonus.Setup, with the
-    // bonuses); journal task 23 counts the block once the journal is in the game.
-    if (crystall) crystall->Setup(parent->Position());
+    // The hidden crystal starts falling, or else a bonus may drop; journal task 23 counts the
+    // block once the journal is in the game.
+    if (crystall)
+        crystall->Setup(parent->Position());
+    else if (Bonus::use)
+        Bonus::use->Setup(parent->Position());
     crystall = nullptr;
     if (!isSteel) --Manager::BlockCounter;
     LocationManager::Score += 10;

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/CrystallBlock.h"
 #include "game/core/Manager.h"
+#include "game/play/Turel.h"
 
 int Item::Columns() const {
     int n = 1;
@@ -50,6 +51,8 @@ Item* Item::Instantiate(const Item& original, eng::Vec2 position, eng::Vec2 pitc
                                              m ? m->animations : nullptr, m ? m->crystallTemplate : nullptr);
     }
     copy->GetTransform().localPosition = position;
+    if (copy->HasTurel())
+        copy->turelComp = Turel::Make(*copy, copy->turel, Manager::use ? Manager::use->turelLooks : nullptr);
     copy->GetObject().SetActive(true);
     return copy;
 }
@@ -78,6 +81,21 @@ bool CheckTurel(eng::DataReader& r, const eng::Json& json) {
         if (!r.Number(json, key, at, number)) return false;
     for (const char* key : {"explosionClip", "bulletClip"})
         if (!r.String(json, key, at, name)) return false;
+    bool turel = false, vortex = false, generator = false;
+    r.Bool(json, "isTurel", at, turel);
+    r.Bool(json, "isVortex", at, vortex);
+    r.Bool(json, "isGenerator", at, generator);
+    if (turel + vortex + generator != 1)
+        return r.Fail(at, "must be exactly one of isTurel, isVortex, isGenerator");
+    int hp = 10, vortices = 0;
+    r.Integer(json, "HP", at, hp);
+    r.Integer(json, "vortices", at, vortices);
+    if (hp <= 0) return r.Fail(eng::DataReader::Field(at, "HP"), "must be above 0");
+    if (vortices < 0) return r.Fail(eng::DataReader::Field(at, "vortices"), "must not be negative");
+    float low = 1, high = 2;
+    r.Number(json, "rateOfFireMin", at, low);
+    r.Number(json, "rateOfFireMax", at, high);
+    if (low > high) return r.Fail(eng::DataReader::Field(at, "rateOfFireMin"), "is above rateOfFireMax");
     return true;
 }
 
@@ -120,8 +138,14 @@ bool Item::ReadFields(eng::DataReader& r, const eng::Json& json) {
 
 void Item::Hit(int d) {
     if (crystall) crystall->Hit(d);
+    if (turelComp) turelComp->Hit(d);
+}
+
+void Item::Started() {
+    if (turelComp) turelComp->Started();
 }
 
 void Item::MyUpdate() {
     if (crystall) crystall->MyUpdate();
+    if (turelComp) turelComp->MyUpdate();
 }

@@ -17,6 +17,7 @@ class DataReader;
 class Scene;
 }  // namespace eng
 class CrystallBlock;
+class Turel;
 
 class Item : public eng::Component {
 public:
@@ -24,17 +25,20 @@ public:
     eng::Json turel;                                 // the turret's settings; null without a turret
     eng::Json crystallSettings;                      // the crystal block's settings; null without one
     CrystallBlock* crystall = nullptr;               // a live copy's crystal block
+    Turel* turelComp = nullptr;                      // a live copy's turret
     int freezCount = 0;                              // ice effects holding the item
     eng::BoxCollider2D* coll = nullptr;
 
     bool HasTurel() const { return turel.is_object(); }
 
-    // Damage from a ball, bullet, laser or blast; the turret's share joins with turrets.
+    // Damage from a ball, bullet, laser or blast.
     void Hit(int d);
     // The item's own step from the frame loop.
     void MyUpdate();
+    // The level has started: a turret wakes.
+    void Started();
 
-    // An ice effect takes hold of the item; the turret keeps it as its Freez once turrets exist.
+    // An ice effect takes hold of the item; a turret is frozen while one does.
     void Freezed() { ++freezCount; }
     void FreezOut() {
         if (freezCount > 0) --freezCount;

@@ -1,5 +1,7 @@
 #include "game/core/LevelFile.h"
 
+#include <algorithm>
+
 #include "engine/crypto/Utf8.h"
 #include "engine/io/DataReader.h"
 #include "engine/io/Files.h"
@@ -64,6 +66,13 @@ std::optional<std::string> LevelFile::Scramble(std::string_view json, std::strin
                         "; a UTF-8 file cannot hold it");
         return std::nullopt;
     }
+    // A file that starts with U+FEFF reads as a byte-order mark, which reading drops.
+    if (!scrambled.empty() && scrambled.front() == 0xFEFF) {
+        Fail(error, "character " + Hex(plain[0]) +
+                        " at the start scrambles into a byte-order mark with key " + std::to_string(key) +
+                        "; reading would drop it");
+        return std::nullopt;
+    }
     return eng::Utf8::FromUtf16(scrambled);
 }
 
@@ -110,7 +119,7 @@ bool LevelFile::Check(const LevelMap& map, int gridWidth, int gridHeight, const 
         return Fail(error, "has " + std::to_string(map.blocks.size()) + " cells, the board needs " +
                                std::to_string(cells));
     if (!map.boss.empty() && !GM::ParseEnum<BossType>(map.boss))
-        return Fail(error, "unknown boss \"" + map.boss + "\"");
+        return Fail(error, "unknown boss " + eng::DataReader::Quote(map.boss));
     if (!templates) return true;
     for (long long i = 0; i < cells; ++i) {
         const std::string& id = map.blocks[static_cast<std::size_t>(i)].id;
@@ -122,7 +131,23 @@ bool LevelFile::Check(const LevelMap& map, int gridWidth, int gridHeight, const 
         if (!known)
             return Fail(error, "cell (" + std::to_string(i % gridWidth) + ", " +
                                    std::to_string(i / gridWidth) + ") names the unknown " +
-                                   std::string(kind) + " template \"" + id + "\"");
+                                   std::string(kind) + " template " + eng::DataReader::Quote(id));
+    }
+    return true;
+}
+
+bool LevelFile::CheckIds(const LevelMap& map, int gridWidth, int gridHeight, std::string* error) {
+    const std::size_t cells =
+        std::min(map.blocks.size(), static_cast<std::size_t>(std::max(0, gridWidth)) *
+                                        static_cast<std::size_t>(std::max(0, gridHeight)));
+    for (std::size_t i = 0; i < cells; ++i) {
+        const std::string& id = map.blocks[i].id;
+        const std::string_view kind = Kind(id);
+        if (id.empty() || kind == "block" || kind == "item") continue;
+        const int w = std::max(1, gridWidth);
+        return Fail(error, "cell (" + std::to_string(i % w) + ", " + std::to_string(i / w) + ") names " +
+                               eng::DataReader::Quote(id) +
+                               ", neither a block nor an item (the game leaves it empty)");
     }
     return true;
 }

@@ -15,14 +15,15 @@ class LevelFile {
 public:
     // The board the level files are written for, unless the scene sets another.
     static constexpr int DefaultGridWidth = 11;
-    static constexpr int DefaultGridHeight = 11;
+    static constexpr int DefaultGridHeight = 17;
     static constexpr int DefaultKey = settings::LevelKey;
 
     // File text to JSON. Ill-formed UTF-8 gives nullopt.
     static std::optional<std::string> Unscramble(std::string_view fileText, std::string* error = nullptr,
                                                  int key = DefaultKey);
     // JSON to file text. Refused (nullopt) when the JSON is not UTF-8 or when the key would turn
-    // a character into an unpaired surrogate, which a UTF-8 file cannot hold.
+    // a character into an unpaired surrogate, which a UTF-8 file cannot hold, or the first one
+    // into U+FEFF, which reading takes for a byte-order mark.
     static std::optional<std::string> Scramble(std::string_view json, std::string* error = nullptr,
                                                int key = DefaultKey);
 
@@ -39,6 +40,11 @@ public:
     // (the cell stays empty). Without templates (null) ids are not checked.
     static bool Check(const LevelMap& map, int gridWidth, int gridHeight, const LevelTemplates* templates,
                       std::string* error = nullptr);
+
+    // Stricter than the game, for the level tools: every id names a "block" or "item" template.
+    // The game leaves a cell with an id of another kind empty ("bhock_pink" loads as nothing);
+    // a pack must never ship one.
+    static bool CheckIds(const LevelMap& map, int gridWidth, int gridHeight, std::string* error = nullptr);
 
     // Reads, unscrambles and parses a file. The errors of Read and Load start with the path.
     static std::optional<LevelMap> Read(const std::string& path, std::string* error = nullptr,

@@ -5,8 +5,17 @@
 #include <string_view>
 #include <vector>
 
+namespace eng {
+class Assets;
+class Resources;
+}  // namespace eng
+
 class LevelTemplates {
 public:
+    // The names listed in the index of the packaged "Block" and "Item" folders. False (reason in
+    // `error`) when a folder has no index; the names of the other folder are still added.
+    bool Load(const eng::Assets& assets, const eng::Resources& resources, std::string* error = nullptr);
+
     void AddBlock(std::string name);
     void AddItem(std::string name);
     bool HasBlock(std::string_view name) const;

@@ -13,6 +13,7 @@
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
 #include "game/core/Loader.h"
+#include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
@@ -32,7 +33,8 @@ const Manager::Step Manager::initSteps[] = {
     {"templates", &Manager::LoadTemplates},
     {"GameplayMenu", &Manager::InitGameplayMenu},
     {"BallManager", &Manager::InitBallManager},
-    // MoveBackground, Bonus (before EffectPool)
+    // MoveBackground
+    {"Bonus", &Manager::InitBonus},
     {"EffectPool", &Manager::InitEffectPool},
     {"PowerField", &Manager::InitPowerField},
     {"LocationManager", &Manager::InitLocationManager},
@@ -54,7 +56,8 @@ const Manager::Step Manager::frameSteps[] = {
     {"free crystals", &Manager::UpdateCrystalls},
     {"Platform", &Manager::UpdatePlatform},
     {"BallManager", &Manager::UpdateBallManager},
-    // MoveBackground, Bonus (before EffectPool)
+    // MoveBackground
+    {"Bonus", &Manager::UpdateBonus},
     {"EffectPool", &Manager::UpdateEffectPool},
     // SwarmManager
     {"GameplayMenu", &Manager::UpdateGameplayMenu},
@@ -109,25 +112,11 @@ void Manager::HideLoseFlash() {
 
 void Manager::LoadTemplates() {
     templates = LevelTemplates{};
-    LoadTemplateNames("Block", &LevelTemplates::AddBlock);
-    LoadTemplateNames("Item", &LevelTemplates::AddItem);
+    std::string why;
+    if (resources && assets && !templates.Load(*assets, *resources, &why))
+        eng::Log::Warning("Manager: " + why + "; levels that use them will not load");
     LoadItems();
     LoadComps();
-}
-
-void Manager::LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(std::string)) {
-    if (!resources || !assets) return;
-    if (!assets->Exists(std::string(folder) + "/" + eng::Resources::IndexName)) {
-        eng::Log::Warning(std::string("Manager: no \"") + folder +
-                          "\" templates; levels that use them will not load");
-        return;
-    }
-    std::optional<std::vector<std::string>> files = resources->List(folder);
-    if (!files) return;  // logged by the resources
-    for (const std::string& file : *files) {
-        if (!file.ends_with(".json") || file.find('/') != std::string::npos) continue;
-        (templates.*add)(file.substr(0, file.size() - 5));
-    }
 }
 
 void Manager::InitLocationManager() {
@@ -154,6 +143,14 @@ void Manager::RaiseInitialized() {
     eng::Log::Info("Manager: initialised at location " + std::to_string(locID) + ", level " +
                    std::to_string(lvlID));
     IsInitialized.Invoke();
+}
+
+void Manager::InitBonus() {
+    if (bonus) bonus->Init();
+}
+
+void Manager::UpdateBonus() {
+    if (bonus) bonus->MyUpdate();
 }
 
 void Manager::UpdateEffectPool() {

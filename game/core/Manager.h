@@ -41,7 +41,10 @@ class Defence;
 class PowerField;
 class BlockComp;
 class Crystall;
+class Bonus;
 class BulletRadioactiv;
+class TurelBullet;
+struct TurelLooks;
 class EffectPool;
 class Item;
 class Platform;
@@ -127,6 +130,8 @@ public:
     std::vector<std::string> genBlock, genBlockBoss, glitchBlock;  // template names
     std::uint32_t playerMask = 0, blockMask = 0, itemMask = 0, touchpadMask = 0, trapezoidMask = 0, bossMask = 0;
     BulletRadioactiv* bulletRadioactiv = nullptr;    // the blob template
+    TurelBullet* turelBullet = nullptr;              // the turret bullet template
+    const TurelLooks* turelLooks = nullptr;          // what every turret shares
     std::array<eng::Transform*, 4> trapezoid{};      // border walls: bottom, right, left, top
     eng::Camera* _camera = nullptr;
     eng::Transform* mapParent = nullptr;
@@ -142,6 +147,7 @@ public:
     Platform* platform = nullptr;
     BallManager* ballManager = nullptr;
     TouchpadUI* touchpad = nullptr;
+    Bonus* bonus = nullptr;
 
     // --- the boosts and the two shields, set by the scene ---
     Boost* boost = nullptr;
@@ -161,6 +167,7 @@ public:
     std::vector<BlockComp*> comps;          // block templates, from the "Block" folder
     std::vector<Item*> itemList;            // item templates, from the "Item" folder
     std::vector<BulletRadioactiv*> radioactivs;
+    std::vector<TurelBullet*> turelBullets;  // grows on demand, never shrinks
 
     void Init();
     void Update() override;  // the frame loop
@@ -193,6 +200,8 @@ public:
     bool CheckRadioactiv(const Block& current) const;
     BlockComp* GetPool() const;
     BulletRadioactiv* GetBulletRadioactiv(eng::Vec2 pos, float inScale, bool ignoreBlock);
+    TurelBullet* GetTurelBullet(eng::Vec2 pos, float rot, float f, bool isVortex, int damage, float scale,
+                                int sortingOrder, bool bossCallback);
     // The cell at (x, y), or none off the board.
     Block* Cell(int x, int y) const;
     // Local position of cell (x, y) under mapParent.
@@ -253,6 +262,7 @@ private:
     void InitBallManager();
     void LockPaddle();
     void InitEffectPool();
+    void InitBonus();
     void InitGameParam();
     void InitGameplayMenu();
     void InitGameTimer();
@@ -273,13 +283,13 @@ private:
     void UpdatePlatform();
     void UpdateBallManager();
     void UpdateEffectPool();
+    void UpdateBonus();
     void UpdateGameplayMenu();
     void UpdateDefence();
     void UpdateBossManager();
     void LoseFlash();
     void WinTest();
 
-    void LoadTemplateNames(const char* folder, void (LevelTemplates::*add)(std::string));
     void LoadComps();
     void LoadItems();
     void FillBoard();

@@ -18,6 +18,7 @@
 #include "game/boss/BossManager.h"
 #include "game/core/Manager.h"
 #include "game/play/BulletRadioactiv.h"
+#include "game/play/TurelBullet.h"
 
 void Manager::MapGrid() {
     grid.assign(static_cast<size_t>(gridWidth),
@@ -238,6 +239,28 @@ BlockComp* Manager::GetPool() const {
     for (BlockComp* b : pool)
         if (!b->GetObject().ActiveSelf()) return b;
     return nullptr;
+}
+
+TurelBullet* Manager::GetTurelBullet(eng::Vec2 pos, float rot, float f, bool isVortex, int damage,
+                                     float scale, int sortingOrder, bool bossCallback) {
+    TurelBullet* bullet = nullptr;
+    for (TurelBullet* b : turelBullets)
+        if (!b->obj->ActiveSelf()) bullet = b;
+    if (!bullet) {
+        if (!turelBullet) return nullptr;
+        bullet = TurelBullet::Instantiate(*turelBullet);
+        turelBullets.push_back(bullet);
+    }
+    bullet->bossCallback = bossCallback;
+    bullet->spriteRenderer->sortingOrder = sortingOrder;
+    bullet->damage = damage;
+    bullet->IsVortex = isVortex;
+    bullet->parent->localScale = {scale, scale};
+    bullet->parent->localPosition = pos;
+    bullet->parent->localRotation = rot;
+    bullet->obj->SetActive(true);
+    bullet->Init(isVortex ? 0 : f);
+    return bullet;
 }
 
 BulletRadioactiv* Manager::GetBulletRadioactiv(eng::Vec2 pos, float inScale, bool ignoreBlock) {

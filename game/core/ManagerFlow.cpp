@@ -10,12 +10,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Analytics.h"
 #include "game/boss/BossManager.h"
+#include "game/core/Block.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
+#include "game/core/Item.h"
 #include "game/core/Killzone.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/BallManager.h"
+#include "game/play/Bonus.h"
 #include "game/play/Boost.h"
 #include "game/play/BulletRadioactiv.h"
 #include "game/play/Defence.h"
@@ -24,6 +27,7 @@
 #include "game/play/Platform.h"
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
+#include "game/play/TurelBullet.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
@@ -40,12 +44,13 @@ void Manager::NewGame() {
     if (EffectPool::use) EffectPool::use->Clear();
     ClearBoard();
     ClearCrystalls();
-    // The turret bullets are cleared here once turrets are in the game.
+    for (TurelBullet* b : turelBullets) b->Clear();
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
     gameplayMenu->SetupBossBar(0, 1);
-    // The swarm, lose screen price, bonuses and parallax are reset here with their subsystems.
-    if (defence) defence->Clear();
+    if (bonus) bonus->Clear();
+    // The swarm, lose screen price and parallax are reset here with their subsystems.
+    defence->Clear();
     ballManager->ResetBalls(false);
     LocationManager::Money = 0;
     // The lose flash starts invisible and the clock runs.
@@ -58,11 +63,11 @@ void Manager::NewGame() {
     ItemCounter = 0;
     Pause = Lose = Win = false;
     _load = false;
-    if (powerField) powerField->AnimEnd();
+    powerField->AnimEnd();
     InGame = IsAdvisor = DevMode = false;
     gameParam->ResetParam();
     platform->ResetPlatform();
-    if (boost) boost->NewGame();
+    boost->NewGame();
     touchpad->NewGame();
     bossManager->Clear();
     loop->Stop();
@@ -94,9 +99,10 @@ void Manager::LevelStartComplete() {
 void Manager::GetStarted() {
     if (GameStarted) return;
     GameStarted = true;
-    // The turrets wake (Item.Started on every cell's item) and all audio resumes here once they
-    // exist.
+    for (Block* cell : blocks)
+        if (cell->item) cell->item->Started();
     bossManager->GetStarted();
+    // All audio resumes here once the sound settings exist.
     GetScene().time.timeScale = 1;
     InGame = true;
 }
@@ -105,20 +111,20 @@ void Manager::ToWin() {
     GetLoopStop();
     EndBoosts();
     platform->ClearLine();
-    if (platform->laser) platform->laser->Clear();
+    platform->laser->Clear();
     ballManager->ResetBalls(false);
     Win = true;
     OpenWinResult();
-    if (boost) boost->Clear();
+    boost->Clear();
     gameplayMenu->Clear();
 }
 
 void Manager::WinBoss() {
     platform->ClearLine();
-    if (platform->laser) platform->laser->Clear();
+    platform->laser->Clear();
     ballManager->ResetBalls(false);
     Win = true;
-    if (boost) boost->Clear();
+    boost->Clear();
     gameplayMenu->Clear();
 }
 
@@ -144,7 +150,7 @@ void Manager::CheckLoseState() {
     }
     EndBoosts();
     bossManager->GeStop();
-    if (boost) boost->Clear();
+    boost->Clear();
     Pause = false;
     gameplayMenu->Clear();
     OpenLoseResult(true);
@@ -186,7 +192,7 @@ void Manager::Save() {
     gameParam->Save();
     locationManager->Save();
     // The upgrades and the main menu write theirs here once they exist.
-    if (boost) boost->Save();
+    boost->Save();
     // The settings, journal, crystal shop, achievements and daily rewards write theirs here, in
     // that order, as they join the game.
     GameGPS::Save();

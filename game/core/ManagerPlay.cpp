@@ -29,6 +29,7 @@ void Manager::UpdateBallManager() {
     if (ballManager) ballManager->MyUpdate();
 }
 
+// A manager built without them (a board of its own in the board tests) runs its other steps.
 void Manager::InitPowerField() {
     if (powerField) powerField->Init();
 }
@@ -50,7 +51,7 @@ void Manager::UpdateDefence() {
 }
 
 void Manager::EndBoosts() {
-    if (powerField) powerField->AnimEnd();
-    if (gameplayMenu) gameplayMenu->ClearTimers();
-    if (defence) defence->Clear();
+    powerField->AnimEnd();
+    gameplayMenu->ClearTimers();
+    defence->Clear();
 }

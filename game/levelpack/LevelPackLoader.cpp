@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Files.h"
 #include "game/core/LevelPaths.h"
+#include "game/levelpack/LevelPackInstall.h"
 
 namespace {
 
@@ -37,7 +38,17 @@ void LevelPackLoader::Init(Setup s) {
 }
 
 std::string LevelPackLoader::LevelsPath() const { return LevelPaths::LevelsPath(ppath); }
-std::string LevelPackLoader::ArchivePath() const { return LevelsPath() + "/" + ArchiveName; }
+std::string LevelPackLoader::ArchivePath() const { return ppath + "/" + ArchiveName; }
+
+LevelPackRules LevelPackLoader::Rules() const {
+    LevelPackRules r;
+    r.locations = folders;
+    r.levels = levels;
+    r.gridWidth = setup.gridWidth;
+    r.gridHeight = setup.gridHeight;
+    r.templates = setup.templates.Empty() ? nullptr : &setup.templates;
+    return r;
+}
 
 void LevelPackLoader::Log(const std::string& line) const {
     if (setup.log)
@@ -53,11 +64,15 @@ void LevelPackLoader::GetWorker() {
 }
 
 void LevelPackLoader::CheckLevels() {
+    rules = Rules();
     StartRoutine(Wait());
     const bool online = setup.isOnline && setup.isOnline();
-    if (!eng::Files::IsFolder(LevelsPath())) {
-        std::string error;
-        if (!eng::Files::CreateFolders(LevelsPath(), &error)) Log("Levels folder: " + error);
+    std::string error;
+    if (!eng::Files::CreateFolders(ppath, &error)) Log("Levels folder: " + error);
+    std::string note;
+    const bool whole = LevelPackInstall::Recover(LevelsPath(), rules, note);
+    if (!whole || !note.empty()) Log("Levels: " + note);
+    if (!whole) {
         if (!online) {
             StartRoutine(RestoreZipFile());
             return;
@@ -85,7 +100,7 @@ eng::Routine LevelPackLoader::Wait() {
         ShowBar();
         if (timer < span) continue;
         if (unpack) co_return;  // the unpacking ends the phase
-        if (eng::Files::Exists(ArchivePath())) {
+        if (LevelPackCheck::IsComplete(LevelsPath(), rules)) {
             GetWorker();
         } else {
             StartRoutine(RestoreZipFile());
@@ -151,10 +166,12 @@ eng::Routine LevelPackLoader::DownloadZipFile() {
     Log("Download Done!");
     timer = end;
     unpack = true;
-    StartRoutine(Unpack());
+    StartRoutine(Unpack(
+        "download " + std::to_string(setup.preferences ? setup.preferences->GetInt(PackVersionKey, 0) : 0)));
 }
 
 eng::Routine LevelPackLoader::RestoreZipFile() {
+    unpack = true;  // the watchdog leaves the end of the phase to the restore
     barBusy = true;
     bar.Show(true);
     bar.SetInfo("loader.load");
@@ -175,5 +192,5 @@ eng::Routine LevelPackLoader::RestoreZipFile() {
         co_return;
     }
     Log("Restore Done!");
-    StartRoutine(Unpack());
+    StartRoutine(Unpack(PackagedSource));
 }

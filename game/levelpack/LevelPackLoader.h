@@ -4,9 +4,9 @@
 // copy packaged with the app; a watchdog bounds the whole phase. It ends by calling GetWorker
 // once (the loader then lets the game run).
 //
-// Unpacking never touches the levels in use until the new ones are whole: the archive is
-// extracted into a fresh folder beside them and the location folders are then swapped in, so a
-// failed or refused archive leaves the previous levels playable.
+// Unpacking is a transaction (LevelPackInstall): a pack replaces the levels only once it is
+// whole and checked, and a start first repairs what a kill left. Levels that are not whole, or
+// a refused download with nothing whole to fall back on, bring back the packaged copy.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -16,6 +16,8 @@
 #include "engine/core/Component.h"
 #include "engine/io/Preferences.h"
 #include "engine/net/WebClient.h"
+#include "game/core/LevelPackCheck.h"
+#include "game/core/LevelTemplates.h"
 #include "game/levelpack/LoadingBar.h"
 
 class LevelPackLoader : public eng::Component {
@@ -31,10 +33,15 @@ public:
         std::function<void(const std::string&)> log;   // the developer console's log
         std::function<void()> onComplete;              // the loader's GetWorker
         std::function<void(const LoadingBar&)> onBar;  // the loading screen mirrors the bar
+        // What a pack must hold: the board's grid and the template names of the packaged assets.
+        int gridWidth = LevelFile::DefaultGridWidth;
+        int gridHeight = LevelFile::DefaultGridHeight;
+        LevelTemplates templates;  // empty: ids are not checked
     };
 
     static constexpr const char* PackVersionKey = "LPV";
     static constexpr const char* ArchiveName = "levels.zip";
+    static constexpr const char* PackagedSource = "packaged";
 
     ~LevelPackLoader() override;
 
@@ -44,6 +51,7 @@ public:
     // Tuning values (the scene may override them).
     int timeout = 15;  // seconds for each request; the watchdog allows twice that
     int folders = 10;  // directory entries of a pack: one per location
+    int levels = LevelPaths::BossLevel;  // level files of each location
 
     // Run-time state.
     float timer = 0;
@@ -57,22 +65,25 @@ public:
     void GetWorker();
 
     std::string LevelsPath() const;
+    // Beside the levels, not inside them: the levels folder is replaced whole.
     std::string ArchivePath() const;
+    // The rules of a whole pack, from the tuning values and the setup.
+    LevelPackRules Rules() const;
 
 private:
     eng::Routine Wait();
     eng::Routine DownloadInfo();
     eng::Routine DownloadZipFile();
     eng::Routine RestoreZipFile();
-    eng::Routine Unpack();
-    void UnpackFunc(std::string archive, std::string levels);
-    bool SwapIn(const std::string& staging, std::string& error) const;
+    eng::Routine Unpack(std::string source);
+    void UnpackFunc(std::string archive, std::string levels, std::string source);
     void Log(const std::string& line) const;
     void ShowBar() const {
         if (setup.onBar) setup.onBar(bar);
     }
 
     Setup setup;
+    LevelPackRules rules;  // fixed when the phase starts, read by the worker
     std::unique_ptr<eng::WebClient> ownWeb;
     std::atomic<int> progress{0};  // files extracted so far, written by the worker
     std::atomic<bool> workerDone{false};

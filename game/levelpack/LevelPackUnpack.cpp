@@ -1,12 +1,13 @@
-// Unpacking: the extraction runs on a worker thread into a fresh folder beside the levels; the
-// main thread only reads the worker's counter and, once it is done, its result.
-#include <filesystem>
+// Unpacking: the install transaction (LevelPackInstall) runs on a worker thread; the main
+// thread only reads the worker's counter and, once it is done, its result.
+#include <algorithm>
 
 #include "engine/archive/ZipArchive.h"
 #include "engine/core/Scene.h"
+#include "game/levelpack/LevelPackInstall.h"
 #include "game/levelpack/LevelPackLoader.h"
 
-eng::Routine LevelPackLoader::Unpack() {
+eng::Routine LevelPackLoader::Unpack(std::string source) {
     float t = 0;
     barBusy = true;
     bar.SetInfo("loader.unpack");
@@ -16,61 +17,36 @@ eng::Routine LevelPackLoader::Unpack() {
     if (worker.joinable()) worker.join();
     progress = 0;
     workerDone = false;
-    worker = std::thread(&LevelPackLoader::UnpackFunc, this, ArchivePath(), LevelsPath());
+    worker = std::thread(&LevelPackLoader::UnpackFunc, this, ArchivePath(), LevelsPath(), source);
     for (;;) {
         co_await eng::NextFrame();
-        bar.SetValue(static_cast<float>(progress.load()));
+        const bool done = workerDone.load(std::memory_order_acquire);
+        // The last file shows only once the pack is checked and in place: the bar's end is the
+        // install's end.
+        const float files = static_cast<float>(progress.load());
+        bar.SetValue(done ? files : std::min(files, bar.MaxValue() - 1));
         ShowBar();
         // A refused or broken archive never fills the bar: the worker's end counts as well.
-        if (!bar.AtMaximum() && !workerDone.load(std::memory_order_acquire)) continue;
+        if (!bar.AtMaximum() && !done) continue;
         t += GetScene().time.deltaTime;
         if (t <= 0.5f || !workerDone.load(std::memory_order_acquire)) continue;
         worker.join();
         Log("ZIP decompress: " + zlog);
         if (!zerror.empty()) Log("ZIP decompress failed: " + zerror);
+        // A refused download with no whole levels to fall back on: the packaged copy.
+        if (!zerror.empty() && source != PackagedSource && !LevelPackCheck::IsComplete(LevelsPath(), rules)) {
+            StartRoutine(RestoreZipFile());
+            co_return;
+        }
         GetWorker();
         co_return;
     }
 }
 
-void LevelPackLoader::UnpackFunc(std::string archive, std::string levels) {
-    const std::string staging = levels + "/.unpack";
-    std::error_code ec;
-    std::filesystem::remove_all(staging, ec);
+void LevelPackLoader::UnpackFunc(std::string archive, std::string levels, std::string source) {
     std::string error;
-    const bool ok =
-        eng::ZipArchive::ExtractAll(archive, staging, progress, error) == 1 && SwapIn(staging, error);
-    std::filesystem::remove_all(staging, ec);
+    const bool ok = LevelPackInstall::Install(archive, levels, rules, source, progress, error);
     zerror = ok ? std::string() : error;
     zlog = ok ? "Success!" : "Error!";
     workerDone.store(true, std::memory_order_release);
-}
-
-bool LevelPackLoader::SwapIn(const std::string& staging, std::string& error) const {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path levels = LevelsPath();
-    std::error_code listing;
-    for (fs::directory_iterator it(staging, listing), end; !listing && it != end; it.increment(listing)) {
-        const fs::directory_entry& entry = *it;
-        const fs::path target = levels / entry.path().filename();
-        const fs::path old = levels / (".old-" + entry.path().filename().string());
-        fs::remove_all(old, ec);
-        // The old folder goes aside first, so the new one can take its place in one rename.
-        if (fs::exists(target) && (fs::rename(target, old, ec), ec)) {
-            error = "cannot move " + target.string() + " aside: " + ec.message();
-            return false;
-        }
-        if (fs::rename(entry.path(), target, ec), ec) {
-            error = "cannot move " + target.string() + " in: " + ec.message();
-            fs::rename(old, target, ec);
-            return false;
-        }
-        fs::remove_all(old, ec);
-    }
-    if (listing) {
-        error = "cannot list " + staging + ": " + listing.message();
-        return false;
-    }
-    return true;
 }

@@ -73,6 +73,8 @@ void AutoPlay::Update() {
         return;
     }
     if (platform->isBallMagnet && platform->showLine) return LaunchStep(*platform);
+    // A ball caught by the sticky paddle goes when the finger lifts.
+    if (platform->isBallMagnet) return Lift();
     held_ = 0;
     SteerStep(*platform);
 }
@@ -105,7 +107,8 @@ void AutoPlay::SteerStep(const Platform& platform) {
         target_ = nullptr;
     }
     const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
-    MoveTo({DodgeStones(platform, x, half), paddle.y});
+    // Mirrored steering puts the paddle where the finger is not.
+    MoveTo({DodgeStones(platform, x, half) * static_cast<float>(platform.reverse), paddle.y});
 }
 
 float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const {

@@ -17,6 +17,7 @@
 #include "game/core/Item.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
+#include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Magnet.h"
 #include "game/play/Platform.h"
@@ -94,7 +95,7 @@ void Ball::HitItem(const eng::Collision2D& c) {
     CounterReset();
     if (!item) return;
     item->Hit(Tennis ? 0 : Fire ? 3 : 1);
-    // A bonus drop is tried here once bonuses exist (never for a tennis ball).
+    if (!Tennis && Bonus::use) Bonus::use->Setup(c.GetContact(0).point);
     if (!Ice || !item->HasTurel() || item->freezCount >= 1) return;
     const BallManager* m = BallManager::use;
     if (!m || !EffectPool::use) return;

@@ -93,6 +93,10 @@ void Boost::ClearResume() {
     ClearBoost();
 }
 
+void Boost::FadeAway() {
+    if (Showing()) StartFade(0, true);
+}
+
 void Boost::Add(int j, BoostType type) {
     for (BoostComp* b : boosts)
         if (type == BoostType::None || b->type == type) b->Adjust(j);

@@ -42,6 +42,8 @@ public:
     void Clear();
     void ClearBoost();
     void ClearResume();
+    // The menu fades out and is switched off at the end (a touch on the touch area left it).
+    void FadeAway();
     void Add(int j, BoostType type);
     void Save();
     BoostComp* Find(BoostType type) const;

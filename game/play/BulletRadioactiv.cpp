@@ -7,8 +7,17 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Manager.h"
+#include "game/play/BallManager.h"
+#include "game/play/Defence.h"
+#include "game/play/EffectPool.h"
+#include "game/play/Platform.h"
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/scene/DrawOrders.h"
+
+namespace {
+constexpr float PlayerRayLength = 100;
+}  // namespace
 
 BulletRadioactiv* BulletRadioactiv::Build(eng::Scene& scene, int layer) {
     eng::Object& o = scene.CreateObject("BulletRadioactiv");
@@ -18,7 +27,11 @@ BulletRadioactiv* BulletRadioactiv::Build(eng::Scene& scene, int layer) {
     b->obj = &o;
     b->parent = &o.GetTransform();
     b->body = o.AddComponent<eng::Rigidbody2D>();
-    b->body->SetBodyType(eng::RigidbodyType2D::Kinematic);
+    // Dynamic without gravity: a trigger on a kinematic body would never meet the kinematic
+    // paddle nor the static blocks.
+    b->body->SetBodyType(eng::RigidbodyType2D::Dynamic);
+    b->body->SetGravityScale(0);
+    b->body->SetFreezeRotation(true);
     b->collBody = o.AddComponent<eng::CircleCollider2D>();
     b->collBody->SetRadius(0.1f);
     b->collBody->SetTrigger(true);
@@ -82,8 +95,11 @@ void BulletRadioactiv::MyUpdate() {
 void BulletRadioactiv::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!obj->ActiveSelf() || !Falling()) return;
     const eng::Object& o = other.GetObject();
-    // "Player" (the paddle takes 1 damage with a radioactivHit effect, journal task 16) and
-    // "Defence" (the shield flashes) join with the paddle and the shields.
+    if (o.CompareTag("Player") && HitPlayer()) return;
+    if (o.CompareTag("Defence")) {
+        HitDefence();
+        return;
+    }
     if (o.CompareTag("Finish")) {
         Clear();
         return;
@@ -93,6 +109,44 @@ void BulletRadioactiv::OnTriggerEnter2D(eng::Collider2D& other) {
         Splash(blockMask);
     else if (o.CompareTag("Item"))
         Splash(itemMask);
+}
+
+bool BulletRadioactiv::HitPlayer() {
+    eng::PhysicsWorld* physics = eng::PhysicsWorld::Of(GetScene());
+    if (!physics || !Manager::use) return false;
+    const eng::RaycastHit2D hit =
+        physics->Queries().Raycast(parent->Position(), {0, -1}, PlayerRayLength, Manager::use->playerMask);
+    if (!hit) return false;
+    const BallManager* balls = BallManager::use;
+    if (EffectPool::use && balls && balls->radioactivHit) {
+        EffectPool::Settings s;
+        s.pr = hit.GetTransform();
+        s.pos = hit.point;
+        s.anim = balls->radioactivHit;
+        s.rotation = static_cast<float>(GetScene().random.Rotation());
+        s.scale = 1;
+        EffectPool::use->SetControllerAdd(s);
+    }
+    // Journal task 16 counts the hit once the journal is in the game.
+    if (Platform::use) Platform::use->HitBody(-1);
+    Clear();
+    return true;
+}
+
+void BulletRadioactiv::HitDefence() {
+    Defence* shield = Defence::use;
+    if (shield) shield->Hit();
+    const BallManager* balls = BallManager::use;
+    if (EffectPool::use && balls && balls->radioactivHit) {
+        EffectPool::Settings s;
+        s.pr = shield ? shield->parent : nullptr;
+        s.pos = parent->Position();
+        s.anim = balls->radioactivHit;
+        s.rotation = static_cast<float>(GetScene().random.Rotation());
+        s.scale = 1;
+        EffectPool::use->SetControllerAdd(s);
+    }
+    Clear();
 }
 
 void BulletRadioactiv::Splash(unsigned surfaceMask) {

@@ -47,4 +47,8 @@ public:
 
 private:
     void Splash(unsigned surfaceMask);
+    // The paddle under the blob takes its damage; false when the paddle is not below.
+    bool HitPlayer();
+    // The shield flashes and the blob is gone.
+    void HitDefence();
 };

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/play/Boost.h"
 #include "game/play/Platform.h"
 
 void TouchpadUI::Awake() { WantUpdate(true); }
@@ -43,10 +44,13 @@ void TouchpadUI::Resume() {
 
 void TouchpadUI::OnPointerDown() {
     if (boost && boost->ActiveSelf()) {
-        // Back from the boost menu: sound and time run again.
+        // Back from the boost menu: sound and time run again while the menu fades away.
         if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(false);
         GetScene().time.timeScale = 1;
-        boost->SetActive(false);
+        if (Boost::use)
+            Boost::use->FadeAway();
+        else
+            boost->SetActive(false);
     }
     if (platform) {
         platform->lockControls = false;

@@ -3,14 +3,14 @@
 #include <charconv>
 #include <cmath>
 
-#include "BuildSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/Backups.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
-#include "game/progress/AES.h"
 #include "game/progress/B64X.h"
 #include "game/progress/DataStateJson.h"
+#include "game/progress/ProfileCodec.h"
 
 namespace {
 
@@ -62,25 +62,45 @@ void GameGPS::Initialize(bool googleSavedGames, std::function<void()> callbackCo
     isInit = true;
 }
 
+bool GameGPS::IsStored() {
+    return preferences && preferences->HasKey(ProfileKey) &&
+           !(preferences->HoldsText(ProfileKey) && preferences->GetString(ProfileKey).empty());
+}
+
+std::optional<DataState> GameGPS::ReadStored(std::string* error, std::string* json) {
+    const auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    if (!preferences) return fail("no preference store");
+    if (!IsStored()) return fail("no profile is stored");
+    if (!preferences->HoldsText(ProfileKey))
+        return fail("the stored \"profile\" is not a text (" +
+                    preferences->ValueText(ProfileKey).substr(0, 40) + ")");
+    if (preferences->Duplicated(ProfileKey)) return fail("the key \"profile\" is stored more than once");
+    std::string why;
+    std::optional<DataState> state = ProfileCodec::Decode(preferences->GetString(ProfileKey), &why, json);
+    if (!state) return fail(why);
+    return state;
+}
+
 void GameGPS::LoadBinary() {
-    const std::string stored = preferences ? preferences->GetString(ProfileKey) : std::string();
     if (!preferences) eng::Log::Error("Profile: no preference store; playing on an empty profile");
-    if (stored.empty()) {
+    if (!IsStored()) {
         lastLoad = StoredProfile::None;
         eng::Log::Info("Profile: none stored, starting a new one");
     } else {
-        std::string why = "it does not decrypt (not Base64, not whole blocks or the wrong key)";
-        std::optional<DataState> state;
-        if (std::optional<std::string> json = AES::Decrypt(stored, settings::ProfilePassword))
-            state = DataStateJson::Parse(*json, &why);
-        if (state) {
+        std::string why;
+        if (std::optional<DataState> state = ReadStored(&why)) {
             data = std::move(*state);
             for (SaveData& item : data.items) item.Value = B64X::Encode(item.Value);
             lastLoad = StoredProfile::Loaded;
             eng::Log::Info("Profile: loaded " + std::to_string(data.items.size()) + " values");
         } else {
             lastLoad = StoredProfile::Unreadable;
-            KeepAside(stored, why);
+            KeepAside(preferences->HoldsText(ProfileKey) ? preferences->GetString(ProfileKey)
+                                                         : preferences->ValueText(ProfileKey),
+                      why);
         }
     }
     // The cloud copy is read here once saved games are in; until then loading ends locally.
@@ -88,21 +108,15 @@ void GameGPS::LoadBinary() {
 }
 
 void GameGPS::KeepAside(const std::string& stored, const std::string& reason) {
-    const std::string folder = FolderOf(preferences->Path());
-    std::string backup;
-    for (int n = 1; n < 1000 && backup.empty(); ++n) {
-        std::string candidate = folder + "/profile.broken-" + std::to_string(n) + ".txt";
-        if (!eng::Files::Exists(candidate)) backup = std::move(candidate);
-    }
     std::string why;
-    if (!backup.empty() && eng::Files::WriteText(backup, stored, &why)) {
+    if (std::optional<std::string> backup =
+            eng::Backups::Keep(FolderOf(preferences->Path()) + "/profile.broken-", ".txt", stored, &why)) {
         eng::Log::Error("Profile: the stored profile cannot be read (" + reason + "); kept aside as " +
-                        backup + ", starting a new one");
+                        *backup + ", starting a new one");
         return;
     }
     saveBlocked = true;
-    eng::Log::Error("Profile: the stored profile cannot be read (" + reason + ") nor kept aside (" +
-                    (backup.empty() ? std::string("no free backup name") : why) +
+    eng::Log::Error("Profile: the stored profile cannot be read (" + reason + ") nor kept aside (" + why +
                     "); playing on a new one that will not be saved over it");
 }
 
@@ -117,7 +131,7 @@ bool GameGPS::Save() {
     }
     // The whole time since start is added at every save, by design of the stamp.
     data.realtimeSinceStartup += clock ? static_cast<float>(clock->realtimeSinceStartup) : 0.0f;
-    preferences->SetString(ProfileKey, AES::Encrypt(ToJson(), settings::ProfilePassword));
+    preferences->SetString(ProfileKey, ProfileCodec::Encode(Plain(data)));
     // The cloud copy is written here once saved games are in.
     return preferences->Flush();
 }
@@ -132,17 +146,9 @@ void GameGPS::Delete() {
 std::string GameGPS::ToJson() { return DataStateJson::Write(Plain(data)); }
 
 std::string GameGPS::StoredJson(std::string* error) {
-    const std::string stored = preferences ? preferences->GetString(ProfileKey) : std::string();
-    if (stored.empty()) {
-        if (error) *error = "no profile is stored";
-        return {};
-    }
-    std::optional<std::string> json = AES::Decrypt(stored, settings::ProfilePassword);
-    if (!json) {
-        if (error) *error = "the stored profile does not decrypt";
-        return {};
-    }
-    return *json;
+    std::string json;
+    if (!ReadStored(error, &json)) return {};
+    return json;
 }
 
 void GameGPS::SetBool(std::string_view name, bool val) {

@@ -8,6 +8,7 @@
 // store and the game starts from the empty profile; if the copy cannot be made, Save refuses to
 // overwrite the old profile.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,9 +73,14 @@ public:
     // The live profile as it would be stored, values plain (the profile tool prints it).
     static std::string ToJson();
     // The stored profile decrypted: the JSON exactly as the preference holds it. Empty with a
-    // reason in `error` when there is none or it cannot be read.
+    // reason in `error` when there is none or the game would refuse it.
     static std::string StoredJson(std::string* error = nullptr);
     static StoredProfile LastLoad() { return lastLoad; }
+    // The stored profile as the game reads it: none with the reason when there is none or the
+    // game would refuse it (a "profile" that is not a text or is stored twice counts as damaged).
+    static std::optional<DataState> ReadStored(std::string* error = nullptr, std::string* json = nullptr);
+    // Whether the preference store holds a profile at all (good or damaged).
+    static bool IsStored();
 
 private:
     static const SaveData* Find(std::string_view name);

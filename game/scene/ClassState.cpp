@@ -8,6 +8,7 @@
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
+#include "game/play/Bonus.h"
 #include "game/play/Boost.h"
 #include "game/play/Defence.h"
 #include "game/play/EffectPool.h"
@@ -33,6 +34,8 @@ void GameScene::ResetClassState() {
     Platform::use = nullptr;
     BallManager::use = nullptr;
     BallManager::ballCount = 0;
+    Bonus::use = nullptr;
+    Bonus::Counter = 0;
     EffectPool::use = nullptr;
     EffectPool::alpha = 1;
     Boost::use = nullptr;

@@ -15,6 +15,9 @@ struct DrawOrders {
     static constexpr int BackdropStarsFar = -398;
     static constexpr int BackdropStarsNear = -397;
 
+    // A vortex opens in a free spot between blocks, under them.
+    static constexpr int Vortex = 5;
+
     // The board: a block's face, its damage, its flash, its animation.
     static constexpr int BlockBody = 10;
     static constexpr int BlockHover = 11;
@@ -24,6 +27,13 @@ struct DrawOrders {
     static constexpr int CrystalBlockFlash = BlockHover;
     static constexpr int CrystalBlockGlitter = BlockAdd;
     static constexpr int Crystal = 14;  // a falling crystal: over the blocks, under the effects
+    // A turret: its housing, crack and flash are a block's layers; its barrel and lamp on top.
+    static constexpr int TurelBody = BlockBody;
+    static constexpr int TurelCrack = BlockHover;
+    static constexpr int TurelFlash = BlockAdd;
+    static constexpr int TurelGun = 15;
+    static constexpr int TurelLamp = 16;
+    static constexpr int Bonus = 17;  // a falling bonus: over the blocks and turrets
     static constexpr int IceOverlay = 20;
     // A boss: the glow behind it while it dies, then its pieces, whose template orders (0 to
     // BossPieces - 1: hull, parts, lamps, steam, debris) are added to BossBase.
@@ -64,13 +74,14 @@ struct DrawOrders {
     static constexpr int ShieldHover = 56;
     static constexpr int LaserMuzzle = 57;
     static constexpr int LaserContact = 58;
-    // The boss's stones fly over the balls and shields: a stone reads as the threat it is.
-    static constexpr int StoneTrail = 59;
+    static constexpr int TurelBullet = 59;  // over the paddle and its shield
 
     // Effects of the effect pool: hits, breaks, glows, the paddle's death.
     static constexpr int Effect = 60;
-    static constexpr int Stone = 61;  // over the effects, so a burst under it cannot hide it
-    static constexpr int StoneGlow = 62;
+    // The boss's stones fly over the effects, so a burst under one cannot hide it.
+    static constexpr int StoneTrail = 61;
+    static constexpr int Stone = 62;
+    static constexpr int StoneGlow = 63;
 
     // Over the field: the touch overlay and the warning border, then the lose flash.
     static constexpr int Touchpad = 80;

@@ -33,12 +33,14 @@
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
+#include "game/scene/BonusScene.h"
 #include "game/scene/BoostScene.h"
 #include "game/scene/BossScene.h"
 #include "game/scene/CommandLineLevel.h"
 #include "game/scene/CrystalScene.h"
 #include "game/scene/DrawOrders.h"
 #include "game/scene/FlowScene.h"
+#include "game/scene/HazardScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/scene/MainScreenScene.h"
@@ -138,6 +140,8 @@ struct SceneBuild {
     }
     void Balls() { BallScene::Build(scene, *parts.manager, render); }
     void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
+    void Hazards() { HazardScene::Build(scene, *parts.manager, render, env.assets); }
+    void Bonuses() { BonusScene::Build(scene, *parts.manager, render, env.assets); }
     void Progress() {
         auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
         locations->locations.resize(LocationManager::MaxLocations);
@@ -177,6 +181,9 @@ struct SceneBuild {
         pack.assetsFolder = env.assets ? env.assets->Folder() : std::string();
         pack.web = env.web;
         pack.preferences = env.preferences;
+        pack.gridWidth = BoardScene::GridWidth;
+        pack.gridHeight = BoardScene::GridHeight;
+        if (env.assets && env.resources) pack.templates.Load(*env.assets, *env.resources);  // the manager logs a missing index
         const eng::Reachability* reachability = env.reachability;
         pack.isOnline = [reachability] {
             return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline();
@@ -258,6 +265,8 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"weapons and shields", &SceneBuild::Weapons},
     {"balls", &SceneBuild::Balls},
     {"crystals", &SceneBuild::Crystals},
+    {"hazards", &SceneBuild::Hazards},
+    {"bonuses", &SceneBuild::Bonuses},
     {"progress", &SceneBuild::Progress},
     {"flow", &SceneBuild::Flow},
     {"boosts", &SceneBuild::Boosts},

@@ -24,5 +24,7 @@ void Layers::Setup(eng::PhysicsWorld& physics) {
         // The shield stops enemy bullets and rockets; the barrier only balls.
         physics.SetLayerCollision(Defence, layer, layer == Bullet || layer == Rocket);
         physics.SetLayerCollision(PowerField, layer, layer == Ball);
+        physics.SetLayerCollision(Bonus, layer, layer == Player || layer == Border);
+        physics.SetLayerCollision(Vortex, layer, layer == Ball);
     }
 }

@@ -21,6 +21,8 @@ struct Layers {
     static constexpr int PlayerBullet = 19;  // the paddle's gun bullets
     static constexpr int Defence = 20;       // the player's shield: stops enemy projectiles
     static constexpr int PowerField = 21;    // the ball barrier: only balls meet it
+    static constexpr int Bonus = 22;         // falling bonuses: they meet only the paddle and the border
+    static constexpr int Vortex = 23;        // vortices: they swallow balls and meet nothing else
 
     static void Setup(eng::PhysicsWorld& physics);
 };

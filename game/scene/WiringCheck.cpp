@@ -12,9 +12,18 @@
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
+#include "game/play/Bonus.h"
+#include "game/play/Boost.h"
+#include "game/play/BoostComp.h"
+#include "game/play/BoostFAQ.h"
+#include "game/play/BoostTimer.h"
+#include "game/play/Defence.h"
+#include "game/play/Laser.h"
 #include "game/play/Magnet.h"
 #include "game/play/Platform.h"
+#include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
+#include "game/play/TurelLooks.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Wiring.h"
 #include "game/ui/GameplayMenu.h"
@@ -43,6 +52,59 @@ void CheckManager(const Manager& m) {
     Wiring::Require(m.ballManager, "Manager.ballManager");
     Wiring::Require(m.touchpad, "Manager.touchpad");
     Wiring::Require(m.loop, "Manager.loop");
+    Wiring::Require(m.turelBullet, "Manager.turelBullet");
+    const TurelLooks& looks = Wiring::Require(m.turelLooks, "Manager.turelLooks");
+    Wiring::Require(looks.vortex, "TurelLooks.vortex");
+    const Bonus& bonus = Wiring::Require(m.bonus, "Manager.bonus");
+    Wiring::Require(bonus.resources, "Bonus.resources");
+    Wiring::Require(bonus.templatesParent, "Bonus.templatesParent");
+    Wiring::Require(m.boost, "Manager.boost");
+    Wiring::Require(m.defence, "Manager.defence");
+    Wiring::Require(m.powerField, "Manager.powerField");
+}
+
+void CheckWeapons(const Platform& p) {
+    const Laser& laser = Wiring::Require(p.laser, "Platform.laser");
+    Wiring::Require(laser.direction, "Laser.direction");
+    Wiring::Require(laser.beam, "Laser.beam");
+    Wiring::Require(laser.body, "Laser.body");
+    Wiring::Require(laser.muzzle, "Laser.muzzle");
+    Wiring::Require(laser.contact, "Laser.contact");
+    Wiring::Require(laser.spriteOut, "Laser.spriteOut");
+    Wiring::Require(p.gunBullet.original, "Platform.gunBullet's template");
+    if (p.guns.size() != p.muzzle.size()) Wiring::Missing("a muzzle for every gun of the Platform");
+}
+
+void CheckShields(const Defence& d, const PowerField& f) {
+    Wiring::Require(d.obj, "Defence.obj");
+    Wiring::Require(d.parent, "Defence.parent");
+    Wiring::Require(d.hover, "Defence.hover");
+    Wiring::Require(d.coll, "Defence.coll");
+    Wiring::Require(d.animator, "Defence.animator");
+    Wiring::Require(f.coll, "PowerField.coll");
+    Wiring::Require(f.animator, "PowerField.animator");
+}
+
+void CheckBoosts(const Boost& b, const GameplayMenu& hud) {
+    Wiring::Require(b.menu, "Boost.menu");
+    Wiring::Require(b.body, "Boost.body");
+    Wiring::Require(b.toFade, "Boost.toFade");
+    const BoostFAQ& faq = Wiring::Require(b.fAQ, "Boost.fAQ");
+    Wiring::Require(faq.menu, "BoostFAQ.menu");
+    Wiring::Require(faq.title, "BoostFAQ.title");
+    Wiring::Require(faq.header, "BoostFAQ.header");
+    Wiring::Require(faq.button, "BoostFAQ.button");
+    if (b.boosts.empty()) Wiring::Missing("Boost.boosts");
+    for (const BoostComp* c : b.boosts) {
+        Wiring::Require(c->counter, "BoostComp.counter");
+        Wiring::Require(c->button, "BoostComp.button");
+        Wiring::Require(c->icon, "BoostComp.icon");
+    }
+    for (const BoostTimer* t : hud.timers) {
+        Wiring::Require(t->slider, "BoostTimer.slider");
+        Wiring::Require(t->time, "BoostTimer.time");
+        Wiring::Require(t->icon, "BoostTimer.icon");
+    }
 }
 
 void CheckBosses(const BossManager& m) {
@@ -147,4 +209,7 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
     CheckPaddle(*manager.platform);
     CheckBalls(*manager.ballManager);
     CheckHud(Wiring::Require(parts.flow.gameplayMenu, "GameplayMenu"));
+    CheckWeapons(*manager.platform);
+    CheckShields(*manager.defence, *manager.powerField);
+    CheckBoosts(*manager.boost, *manager.gameplayMenu);
 }

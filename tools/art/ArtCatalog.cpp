@@ -9,6 +9,8 @@ SpriteSet BuildAll() {
     AddSpecialBlocks(set);
     AddAnimatedBlocks(set);
     AddItems(set);
+    AddTurrets(set);
+    AddBonuses(set);
     AddBall(set);
     AddPaddle(set);
     AddPaddleGear(set);

@@ -10,6 +10,8 @@ void AddStrongBlocks(SpriteSet& set);
 void AddSpecialBlocks(SpriteSet& set);
 void AddAnimatedBlocks(SpriteSet& set);
 void AddItems(SpriteSet& set);
+void AddTurrets(SpriteSet& set);
+void AddBonuses(SpriteSet& set);
 void AddBall(SpriteSet& set);
 void AddPaddle(SpriteSet& set);
 void AddPaddleGear(SpriteSet& set);

@@ -18,22 +18,10 @@ namespace {
 bool LoadTemplates(const std::string& assetsDir, LevelTemplates& templates) {
     eng::Assets assets(assetsDir);
     eng::Resources resources(assets);
-    for (const char* folder : {"Block", "Item"}) {
-        if (!assets.Exists(std::string(folder) + "/" + eng::Resources::IndexName)) {
-            std::fprintf(stderr, "levels: no \"%s\" templates under %s: template names are not checked\n",
-                         folder, assetsDir.c_str());
-            return false;
-        }
-        for (const std::string& file : resources.List(folder).value_or(std::vector<std::string>{})) {
-            if (!file.ends_with(".json") || file.find('/') != std::string::npos) continue;
-            std::string name = file.substr(0, file.size() - 5);
-            if (folder[0] == 'B')
-                templates.AddBlock(std::move(name));
-            else
-                templates.AddItem(std::move(name));
-        }
-    }
-    return true;
+    std::string error;
+    if (templates.Load(assets, resources, &error)) return true;
+    std::fprintf(stderr, "levels: %s (give --assets DIR)\n", error.c_str());
+    return false;
 }
 
 }  // namespace
@@ -86,12 +74,16 @@ int CheckFolder(const std::string& dir, const std::string& assetsDir, int width,
         return 1;
     }
     std::sort(files.begin(), files.end());
+    // Without the templates a level naming a missing one would pass here and fail in the game.
     LevelTemplates templates;
-    const bool withTemplates = LoadTemplates(assetsDir, templates);
+    if (!LoadTemplates(assetsDir, templates)) return 1;
     int bad = 0;
     for (const std::string& file : files) {
         std::string error;
-        if (!LevelFile::Load(file, width, height, withTemplates ? &templates : nullptr, &error)) {
+        std::optional<LevelMap> map = LevelFile::Load(file, width, height, &templates, &error);
+        if (map && !LevelFile::CheckIds(*map, width, height, &error))
+            error = file + ": " + error, map.reset();
+        if (!map) {
             std::printf("%s\n", error.c_str());
             ++bad;
         }

@@ -9,6 +9,7 @@
 //   levels preview --all --out-dir DIR [--data DIR]
 //   levels stats [--data DIR]                     the difficulty of each location, in numbers
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -18,7 +19,10 @@
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "game/core/LevelFile.h"
+#include "game/core/LevelPackCheck.h"
+#include "game/core/LevelTemplates.h"
 #include "tools/levels/FileCommands.h"
+#include "tools/levels/design/Board.h"
 #include "tools/levels/design/Catalogue.h"
 #include "tools/levels/design/PackArchive.h"
 #include "tools/levels/design/PackBuilder.h"
@@ -76,6 +80,12 @@ int Refuse(const std::vector<std::string>& problems) {
     return 1;
 }
 
+// A fresh folder of our own under the temporary folder; empty when none can be made.
+std::string PrivateWorkFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
 std::string DefaultData() { return std::string(TESSARON_SOURCE_DIR) + "/assets/data"; }
 
 // The commands on single files and folders of files.
@@ -114,11 +124,25 @@ int main(int argc, char** argv) {
 
     if (args.command == "check") {
         if (args.positional.size() != 1) return Usage();
-        const std::string work = (std::filesystem::temp_directory_path() / "tessaron-levels-check").string();
-        std::error_code ec;
-        std::filesystem::remove_all(work, ec);
+        // A private folder, so two checks at once never share one.
+        const std::string work = PrivateWorkFolder("tessaron-levels-check");
+        if (work.empty())
+            return Fail("cannot make a work folder under " + std::filesystem::temp_directory_path().string());
         levels::Pack pack;
-        const bool read = levels::PackArchive::Read(args.positional[0], key, work, pack, error);
+        bool read = levels::PackArchive::Read(args.positional[0], key, work, pack, error);
+        // The game's own check of an unpacked pack, with the templates and the board of the game.
+        LevelTemplates templates;
+        for (const auto& [name, info] : catalogue.All())
+            name.starts_with("item_") ? templates.AddItem(name) : templates.AddBlock(name);
+        LevelPackRules rules;
+        rules.locations = levels::Pack::Locations;
+        rules.levels = levels::Pack::Levels;
+        rules.gridWidth = levels::Board::Width;
+        rules.gridHeight = levels::Board::Height;
+        rules.templates = &templates;
+        rules.strictIds = true;
+        read = read && LevelPackCheck::Check(work, rules, error);
+        std::error_code ec;
         std::filesystem::remove_all(work, ec);
         if (!read) return Fail(args.positional[0] + ": " + error);
         const auto problems = levels::PackRules::Check(pack, catalogue);
@@ -132,10 +156,9 @@ int main(int argc, char** argv) {
     levels::PackNotes notes;
     const bool fromFile = args.command == "preview" && !args.Get("--pack").empty();
     if (fromFile) {
-        const std::string work =
-            (std::filesystem::temp_directory_path() / "tessaron-levels-preview").string();
+        const std::string work = PrivateWorkFolder("tessaron-levels-preview");
+        if (work.empty()) return Fail("cannot make a work folder");
         std::error_code ec;
-        std::filesystem::remove_all(work, ec);
         const bool read = levels::PackArchive::Read(args.Get("--pack"), key, work, pack, error);
         std::filesystem::remove_all(work, ec);
         if (!read) return Fail(error);

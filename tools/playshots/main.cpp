@@ -5,6 +5,8 @@
 //   OUTDIR/guns_volley.png       the twin guns up, a volley on its way
 //   OUTDIR/boost_faq.png         the boost menu's explanation panel, on its first opening
 //   OUTDIR/boost_menu.png        the boost menu over the level, both shields raised
+//   OUTDIR/turret_firing.png     level 31 of location 4: two gun turrets, a bullet on its way
+//   OUTDIR/bonuses_falling.png   the same level with falling bonuses of many kinds
 //
 //   tessaron-playshots OUTDIR [--assets DIR]
 
@@ -23,12 +25,15 @@
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
+#include "game/play/Bonus.h"
+#include "game/play/BonusComp.h"
 #include "game/play/Boost.h"
 #include "game/play/BoostFAQ.h"
 #include "game/play/Defence.h"
 #include "game/play/Laser.h"
 #include "game/play/Platform.h"
 #include "game/play/PowerField.h"
+#include "game/play/TurelBullet.h"
 #include "game/scene/GameScene.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -133,6 +138,52 @@ int Run(const std::string& out, const std::string& assetsDir) {
     return ok ? 0 : 1;
 }
 
+// The turrets of a packaged level awake and firing, then bonuses of many kinds in the air.
+int RunHazards(const std::string& out, const std::string& assetsDir) {
+    HeadlessGame game({.assetsDir = assetsDir, .dataDir = out + "/data-hazards"});
+    if (!game.display) return 1;
+    game.test.gameServices->initialized = true;
+    game.choices.tapStart = true;
+    game.choices.levelLoc = 4;
+    game.choices.levelLvl = 31;
+    game.Build(5, true);
+    eng::Scene& scene = *game.scene;
+    eng::RenderSystem& render = *game.render;
+    if (!game.RunUntil([] { return Manager::use && Manager::ItemCounter > 0; }, 1200)) {
+        std::fprintf(stderr, "playshots: the turret level did not load\n");
+        return 1;
+    }
+    Manager& manager = *Manager::use;
+    if (!game.RunUntil([&] { return manager.startTimer && !manager.startTimer->obj->ActiveSelf(); }, 600)) return 1;
+    manager.GetStarted();
+    Platform::use->lockControls = false;
+    auto flying = [&] {
+        for (const TurelBullet* b : manager.turelBullets)
+            if (b->Flying() && b->parent->Position().y < 2) return true;
+        return false;
+    };
+    if (!game.RunUntil(flying, 1200)) std::fprintf(stderr, "playshots: no turret fired\n");
+    bool ok = Shot(scene, render, out + "/turret_firing.png");
+
+    Bonus& bonus = *Bonus::use;
+    const BonusMode modes[] = {BonusMode::Fire,   BonusMode::Ice,    BonusMode::Add3Ball, BonusMode::MedKit,
+                               BonusMode::Dead,   BonusMode::Reverse, BonusMode::Sticky,  BonusMode::Tennis,
+                               BonusMode::Shooter, BonusMode::MinPlatform};
+    int i = 0;
+    for (BonusMode m : modes) {
+        const BonusComp* t = bonus.GetBonusInst(m);
+        if (!t) continue;
+        BonusComp* b = BonusComp::Instantiate(*t);
+        bonus.last.push_back(b);
+        b->Setup({-3.6f + 0.8f * static_cast<float>(i), 1.5f - 0.5f * static_cast<float>(i % 3)});
+        ++i;
+    }
+    Frames(scene, 20);
+    ok = Shot(scene, render, out + "/bonuses_falling.png") && ok;
+    std::printf("playshots: turret_firing and bonuses_falling in %s\n", out.c_str());
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,5 +196,6 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--assets") assetsDir = argv[i + 1];
     eng::Log::SetQuiet(true);
     int code = Run(argv[1], assetsDir);
+    if (RunHazards(argv[1], assetsDir) != 0) code = 1;
     return code;
 }

@@ -27,6 +27,8 @@ const std::vector<Effect>& Effects() {
         {"bonus_positive", BonusPositive}, {"bonus_negative", BonusNegative},
         {"menu_open", MenuOpen},           {"access_denied", AccessDenied},
         {"countdown_tick", CountdownTick}, {"gun_shot", GunShot},
+        {"turel_shot", TurelShot},         {"turel_explosion", TurelExplosion},
+        {"vortex_in", VortexIn},           {"vortex_out", VortexOut},
         {"laser_loop", LaserLoop},         {"rocket_fly", RocketFly},
         {"rocket_blast", RocketBlast},     {"shield_up", ShieldUp},
         {"boss_burst1", BossBurst1},       {"boss_burst2", BossBurst2},

@@ -96,6 +96,12 @@ TEST(ScramblingTest, ScrambleRefusesTextAFileCouldNotCarry) {
     EXPECT_FALSE(LevelFile::Scramble("{\"id\":\"\xFF\"}", &error));
     EXPECT_NE(error.find("UTF-8"), std::string::npos) << error;
     EXPECT_FALSE(LevelFile::Unscramble("\xC3", &error));
+    // Found by the fuzz target: a first character that scrambles into U+FEFF would be read back
+    // as a byte-order mark and dropped, so it is refused.
+    const std::string bomAfterScrambling = "\xEF\xB2\x9A{\"crys3300PPPP}";
+    const auto scrambled = LevelFile::Scramble(bomAfterScrambling, &error);
+    EXPECT_FALSE(scrambled) << "reads back as " << LevelFile::Unscramble(*scrambled).value_or("nothing");
+    EXPECT_NE(error.find("byte-order mark"), std::string::npos) << error;
 }
 
 TEST(LevelParseTest, ReadsTheRecordAndDefaultsMissingMembers) {

@@ -12,14 +12,18 @@
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/net/WebClient.h"
+#include "game/core/LevelFile.h"
+#include "game/core/LevelPaths.h"
 #include "game/levelpack/LevelPackLoader.h"
 #include "tests/engine/archive/ZipMaker.h"
 #include "tests/engine/net/TlsTestServer.h"
 #include "tests/support/TempFolder.h"
 
 class LevelPackTest : public ::testing::Test {
-protected:
+public:  // the pack makers serve parameter tables too
+    // A small pack: three locations of two one-cell levels each.
     static constexpr int Folders = 3;
+    static constexpr int Levels = 2;
 
     TempFolder dir;
     TestCertificate certificate{"IP:127.0.0.1,DNS:localhost"};
@@ -44,7 +48,10 @@ protected:
         prefs = std::make_unique<eng::Preferences>(dir / "data/prefs.json");
         loader = scene.CreateObject("Loader").AddComponent<LevelPackLoader>();
         loader->folders = Folders;
+        loader->levels = Levels;
         LevelPackLoader::Setup setup;
+        setup.gridWidth = 1;
+        setup.gridHeight = 1;
         setup.ppath = dir / "data";
         setup.versionUrl = server.Url("/version");
         setup.packUrl = server.Url("/levels.zip");
@@ -56,37 +63,57 @@ protected:
         loader->Init(setup);
     }
 
-    // A pack of `Folders` locations, one level each, whose files read `tag`.
-    static std::string Pack(const std::string& tag, std::vector<ZipEntry> extra = {}, int folders = Folders) {
+    // A level file whose one cell names `tag` (no templates are checked here).
+    static std::string LevelText(const std::string& tag) {
+        LevelMap map;
+        map.blocks.push_back({tag});
+        return LevelFile::Scramble(LevelFile::ToJson(map)).value();
+    }
+    // The entries of a whole pack whose level files read `tag` + location.
+    static std::vector<ZipEntry> PackEntries(const std::string& tag) {
         std::vector<ZipEntry> entries;
-        for (int loc = 1; loc <= folders; ++loc)
+        for (int loc = 1; loc <= Folders; ++loc)
             entries.push_back({"Location_" + std::to_string(loc), "", true});
         for (int loc = 1; loc <= Folders; ++loc)
-            entries.push_back({"Location_" + std::to_string(loc) + "/001.json", tag + std::to_string(loc)});
-        for (auto& e : extra) entries.push_back(std::move(e));
+            for (int lvl = 1; lvl <= Levels; ++lvl)
+                entries.push_back(
+                    {"Location_" + std::to_string(loc) + "/" + LevelPaths::LevelName(lvl) + ".json",
+                     LevelText(tag + std::to_string(loc))});
+        return entries;
+    }
+    static std::string Zip(const std::vector<ZipEntry>& entries) {
         TempFolder scratch;
         EXPECT_TRUE(MakeZip(scratch / "p.zip", entries));
         const auto bytes = eng::Files::ReadBytes(scratch / "p.zip");
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
     }
+    static std::string Pack(const std::string& tag, std::vector<ZipEntry> extra = {}) {
+        std::vector<ZipEntry> entries = PackEntries(tag);
+        for (auto& e : extra) entries.push_back(std::move(e));
+        return Zip(entries);
+    }
     void WritePackaged(const std::string& tag) {
         const std::string pack = Pack(tag);
         ASSERT_TRUE(eng::Files::WriteText(dir / "assets/levels.zip", pack));
     }
-    // Levels from an earlier start, with the archive they came from unless `withArchive` is false.
+    // Whole levels from an earlier version of the game (no record), with the archive they came
+    // from inside the levels folder as that version kept it, unless `withArchive` is false.
     void WriteOldLevels(const std::string& tag, bool withArchive = true) {
         for (int loc = 1; loc <= Folders; ++loc) {
             const std::string folder = dir / ("data/Levels/Location_" + std::to_string(loc));
             ASSERT_TRUE(eng::Files::CreateFolders(folder));
-            ASSERT_TRUE(eng::Files::WriteText(folder + "/001.json", tag + std::to_string(loc)));
+            for (int lvl = 1; lvl <= Levels; ++lvl)
+                ASSERT_TRUE(eng::Files::WriteText(folder + "/" + LevelPaths::LevelName(lvl) + ".json",
+                                                  LevelText(tag + std::to_string(loc))));
         }
         if (withArchive) {
             ASSERT_TRUE(eng::Files::WriteText(dir / "data/Levels/levels.zip", Pack(tag)));
         }
     }
+    // What the one cell of a level names, or "<none>".
     std::string Level(int loc, const std::string& file = "001.json") const {
-        return eng::Files::ReadText(dir / ("data/Levels/Location_" + std::to_string(loc) + "/" + file))
-            .value_or("<none>");
+        const auto map = LevelFile::Read(dir / ("data/Levels/Location_" + std::to_string(loc) + "/" + file));
+        return map && !map->blocks.empty() ? map->blocks[0].id : "<none>";
     }
     bool Logged(const std::string& piece) const {
         for (const auto& line : log)

@@ -12,7 +12,7 @@ TEST_F(LevelPackTest, FirstStartOfflineUnpacksThePackagedCopy) {
     RunToEnd();
     EXPECT_EQ(Level(1), "packaged1");
     EXPECT_EQ(Level(3), "packaged3");
-    EXPECT_TRUE(eng::Files::Exists(dir / "data/Levels/levels.zip"));
+    EXPECT_TRUE(eng::Files::Exists(dir / "data/levels.zip"));
     EXPECT_TRUE(Logged("Restore Done!"));
     EXPECT_TRUE(Logged("ZIP decompress: Success!"));
     EXPECT_EQ(server.Requests("/version"), 0);
@@ -33,7 +33,7 @@ TEST_F(LevelPackTest, LaterStartOfflinePlaysTheLevelsThereAtOnce) {
 struct FallbackCase {
     const char* name;
     TlsTestServer::Reply version;
-    bool archiveThere;
+    bool levelsWhole;
     const char* level;   // what level 1 reads afterwards
     const char* logged;  // nullptr: nothing went wrong, nothing of the download is logged
 };
@@ -46,7 +46,8 @@ TEST_P(LevelPackFallback, KeepsTheLevelsOrRestoresThePackagedCopy) {
     prefs->SetInt("LPV", 5);
     server.Set("/version", c.version);
     server.Set("/levels.zip", {200, Pack("new")});
-    WriteOldLevels("old", c.archiveThere);
+    WriteOldLevels("old");
+    if (!c.levelsWhole) std::filesystem::remove(dir / "data/Levels/Location_2/002.json");
     WritePackaged("packaged");
     loader->CheckLevels();
     // The clock follows real time here, as in the game: the request's time-out is real.
@@ -70,9 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, LevelPackFallback,
     ::testing::Values(
         FallbackCase{"not_newer", {200, "5\n"}, true, "old1", nullptr},
-        FallbackCase{"not_newer_no_archive", {200, "4"}, false, "packaged1", "Restore Done!"},
+        FallbackCase{"not_newer_levels_not_whole", {200, "4"}, false, "packaged1", "Restore Done!"},
         FallbackCase{"request_fails", {404, "gone"}, true, "old1", "Download Info: HTTP 404"},
-        FallbackCase{"request_fails_no_archive", {503, ""}, false, "packaged1", "Download Info: HTTP 503"},
+        FallbackCase{
+            "request_fails_levels_not_whole", {503, ""}, false, "packaged1", "Download Info: HTTP 503"},
         FallbackCase{"request_times_out", {200, "", true}, true, "old1", "Download Info: "}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -81,13 +83,15 @@ TEST_F(LevelPackTest, NewerPackIsDownloadedAndReplacesTheOldLevels) {
     server.Set("/version", {200, "6"});
     server.Set("/levels.zip", {200, Pack("new")});
     WriteOldLevels("old");
-    ASSERT_TRUE(eng::Files::WriteText(dir / "data/Levels/Location_1/002.json", "stale"));
+    ASSERT_TRUE(eng::Files::WriteText(dir / "data/Levels/Location_1/003.json", "stale"));
     WritePackaged("packaged");
     loader->CheckLevels();
     RunToEnd();
     EXPECT_EQ(Level(1), "new1");
     EXPECT_EQ(Level(3), "new3");
-    EXPECT_EQ(Level(1, "002.json"), "<none>") << "a location is replaced whole";
+    EXPECT_EQ(Level(1, "002.json"), "new1");
+    EXPECT_FALSE(eng::Files::Exists(dir / "data/Levels/Location_1/003.json"))
+        << "the levels are replaced whole";
     EXPECT_EQ(prefs->GetInt("LPV", 0), 6);
     EXPECT_EQ(server.Requests("/levels.zip"), 1);
     EXPECT_FALSE(Logged("Restore"));
@@ -99,10 +103,11 @@ TEST_F(LevelPackTest, NewerPackIsDownloadedAndReplacesTheOldLevels) {
         for (const auto& e : expected)
             if (line == e) seen.push_back(line);
     EXPECT_EQ(seen, expected);
-    EXPECT_FALSE(std::filesystem::exists(dir / "data/Levels/.unpack"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data/Levels.next"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data/Levels.old"));
 }
 
-TEST_F(LevelPackTest, NewerPackWhoseDownloadFailsRestoresThePackagedCopy) {
+TEST_F(LevelPackTest, NewerPackWhoseDownloadFailsKeepsTheWholeOldLevels) {
     prefs->SetInt("LPV", 5);
     server.Set("/version", {200, "6"});
     server.Set("/levels.zip", {500, "broken"});
@@ -112,8 +117,8 @@ TEST_F(LevelPackTest, NewerPackWhoseDownloadFailsRestoresThePackagedCopy) {
     RunToEnd();
     EXPECT_EQ(prefs->GetInt("LPV", 0), 6) << "stored before the download, so not retried";
     EXPECT_TRUE(Logged("Download File: HTTP 500"));
-    EXPECT_TRUE(Logged("Restore Done!"));
-    EXPECT_EQ(Level(1), "packaged1");
+    EXPECT_FALSE(Logged("Restore Done!")) << "the last good levels stay";
+    EXPECT_EQ(Level(1), "old1");
 }
 
 TEST_F(LevelPackTest, RestoreFailingEndsThePhaseWithoutLevels) {
@@ -140,15 +145,15 @@ TEST_F(LevelPackTest, MaliciousArchiveIsRefusedAndTheOldLevelsStay) {
     EXPECT_FALSE(std::filesystem::exists(dir / "data/x.json"));
 }
 
-TEST_F(LevelPackTest, APackWithOtherFolderCountStillEndsThePhase) {
-    // One folder more than expected: the bar's end is one file past what the archive holds.
+TEST_F(LevelPackTest, APackWithAFolderTooManyIsRefusedAndThePhaseStillEnds) {
     prefs->SetInt("LPV", 1);
     server.Set("/version", {200, "2"});
     server.Set("/levels.zip", {200, Pack("new", {{"Location_4", "", true}})});
     WriteOldLevels("old");
     loader->CheckLevels();
     RunToEnd();
-    EXPECT_EQ(Level(1), "new1");
+    EXPECT_EQ(Level(1), "old1");
+    EXPECT_TRUE(Logged("unexpected entry \"Location_4\""));
     EXPECT_LT(loader->bar.Value(), loader->bar.MaxValue());
 }
 

@@ -49,11 +49,10 @@ TEST_F(LevelPackTest, ANewerVersionLeavesTheDownloadAtLeastTheTimeout) {
     EXPECT_FALSE(loader->complete);
     EXPECT_FALSE(Logged("Restore"));
     Frame(0.25f);
-    // The watchdog gives up on the download; the old archive was deleted for it, so the
-    // packaged copy comes back.
+    // The watchdog gives up on the download; the old levels are whole, so they stay.
     RunToEnd();
-    EXPECT_TRUE(Logged("Restore Done!"));
-    EXPECT_EQ(Level(1), "packaged1");
+    EXPECT_FALSE(Logged("Restore Done!"));
+    EXPECT_EQ(Level(1), "old1");
 }
 
 TEST_F(LevelPackTest, TheBarCountsTheFilesAndThePhaseEndsHalfASecondAfterTheLast) {
@@ -67,7 +66,7 @@ TEST_F(LevelPackTest, TheBarCountsTheFilesAndThePhaseEndsHalfASecondAfterTheLast
         clock += 0.05f;
         if (loader->bar.InfoKey() != "loader.unpack") continue;
         sawUnpack = true;
-        EXPECT_FLOAT_EQ(loader->bar.MaxValue(), 3.0f) << "entries minus folders";
+        EXPECT_FLOAT_EQ(loader->bar.MaxValue(), 6.0f) << "entries minus folders";
         if (filledAt < 0 && loader->bar.AtMaximum()) filledAt = clock;
     }
     ASSERT_TRUE(sawUnpack);
@@ -75,7 +74,7 @@ TEST_F(LevelPackTest, TheBarCountsTheFilesAndThePhaseEndsHalfASecondAfterTheLast
     ASSERT_GE(filledAt, 0);
     // The frame that fills the bar counts towards the half second.
     EXPECT_NEAR(clock - filledAt + 0.05f, 0.5f, 0.06f);
-    EXPECT_FLOAT_EQ(loader->bar.Value(), 3.0f);
+    EXPECT_FLOAT_EQ(loader->bar.Value(), 6.0f);
 }
 
 TEST_F(LevelPackTest, GetWorkerWorksOnce) {

@@ -28,13 +28,12 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::InitSteps()),
               (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam",
                                         "lose flash colour", "templates", "GameplayMenu", "BallManager",
-                                        "EffectPool", "PowerField", "LocationManager", "Boost", "Defence",
-                                        "paddle locked", "GameTimer", "rate counter", "IsInitialized"}));
-    EXPECT_EQ(
-        Names(Manager::FrameSteps()),
-        (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform", "BallManager",
-                                  "EffectPool", "GameplayMenu", "Defence", "BossManager", "lose flash",
-                                  "win test"}));
+                                        "Bonus", "EffectPool", "PowerField", "LocationManager", "Boost",
+                                        "Defence", "paddle locked", "GameTimer", "rate counter", "IsInitialized"}));
+    EXPECT_EQ(Names(Manager::FrameSteps()),
+              (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
+                                        "BallManager", "Bonus", "EffectPool", "GameplayMenu", "Defence",
+                                        "BossManager", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);
@@ -190,7 +189,9 @@ TEST_F(LevelLoadTest, WithoutTemplateFoldersLevelsNamingTemplatesAreRefused) {
     std::filesystem::remove_all(assetsDir / "Block");
     Build();
     parts.manager->Init();
-    EXPECT_TRUE(Logged("Manager: no \"Block\" templates; levels that use them will not load"));
+    const int line = LineIndex("Manager: no \"Block\" templates under ");
+    ASSERT_GE(line, 0);
+    EXPECT_TRUE(lines[line].ends_with("; levels that use them will not load")) << lines[line];
     Write(1, 1, Level());
     errors.clear();
     EXPECT_FALSE(parts.manager->Load(1, 1));

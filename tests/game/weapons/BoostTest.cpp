@@ -166,7 +166,7 @@ TEST_F(BoostTest, TheMenuSlowsTheGameToATenthAndTheFirstOpeningExplainsIt) {
     Frames(1);
     EXPECT_FLOAT_EQ(TimeScale(), 1);
     EXPECT_FALSE(platform->lockControls);
-    EXPECT_FALSE(boost().Showing());
+    EXPECT_TRUE(FramesUntil([&] { return !boost().Showing(); }, 60)) << "the menu fades away";
 
     // A choice also leaves it; the panel does not come again.
     boost().Clear();

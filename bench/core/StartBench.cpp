@@ -1,0 +1,35 @@
+// What start-up spends before the first screen: the packaged atlases decoded and made into
+// textures (most of it), once in the headless target's layout and once per single picture, so
+// a slower decoder or a larger atlas shows here.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/render/Display.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+void AtlasLoad(benchmark::State& state) {
+    auto display = eng::Display::OpenHeadless(720, 1280);
+    for (auto _ : state) {
+        eng::SpriteAtlas atlas;
+        if (!atlas.Load(display->Renderer(), TESSARON_ASSETS_DIR)) state.SkipWithError("no atlas");
+        benchmark::DoNotOptimize(atlas.Count());
+    }
+}
+BENCHMARK(AtlasLoad)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void DecodeOneAtlasPicture(benchmark::State& state) {
+    for (auto _ : state) {
+        eng::Texture::Decoded d = eng::Texture::DecodePng(
+            std::string(TESSARON_ASSETS_DIR) + "/sprites/atlas_0.png", SDL_PIXELFORMAT_RGBA32);
+        if (!d.surface) state.SkipWithError("no picture");
+        benchmark::DoNotOptimize(d.surface);
+    }
+}
+BENCHMARK(DecodeOneAtlasPicture)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "game/play/BonusComp.h"
+
+#include <set>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/GM.h"
+#include "game/core/Manager.h"
+#include "game/play/Bonus.h"
+#include "game/progress/LocationManager.h"
+#include "game/scene/DrawOrders.h"
+
+namespace {
+constexpr int PositiveScore = 7;
+constexpr int NegativeScore = 3;
+}  // namespace
+
+void BonusComp::Setup(eng::Vec2 pos) {
+    body->SetGravityScale(gravityScale);
+    body->SetVelocity({});
+    parent->SetPosition(pos);
+    obj->SetActive(true);
+}
+
+void BonusComp::Clear() {
+    body->SetVelocity({});
+    obj->SetActive(false);
+}
+
+bool BonusComp::Falling() const { return obj && obj->ActiveSelf(); }
+
+void BonusComp::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (!Falling()) return;  // a second contact of the same step after it was caught
+    const eng::Object& o = other.GetObject();
+    // After the level is decided it only falls through, to be switched off at the border.
+    if (o.CompareTag("Player") && !Manager::Win && !Manager::Lose) {
+        Caught();
+        return;
+    }
+    if (o.CompareTag("Finish")) {
+        Clear();
+        if (Bonus::Counter > 0) --Bonus::Counter;
+    }
+}
+
+void BonusComp::Caught() {
+    LocationManager::Score += negative ? -NegativeScore : PositiveScore;
+    // The "bad_karma" achievement (negative) and journal task 9 are reported here once
+    // achievements and the journal are in the game.
+    if (Bonus* controller = Bonus::use) {
+        controller->PlayCatch(negative);
+        controller->Add(*this);
+    }
+    Clear();
+    if (Bonus::Counter > 0) --Bonus::Counter;
+}
+
+BonusComp* BonusComp::Build(eng::Scene& scene, std::string name, int layer, float radius) {
+    eng::Object& o = scene.CreateObject(std::move(name));
+    o.layer = layer;
+    o.tag = "Bonus";
+    auto* b = o.AddComponent<BonusComp>();
+    b->obj = &o;
+    b->parent = &o.GetTransform();
+    b->body = o.AddComponent<eng::Rigidbody2D>();
+    b->body->SetBodyType(eng::RigidbodyType2D::Dynamic);
+    b->body->SetFreezeRotation(true);
+    auto* circle = o.AddComponent<eng::CircleCollider2D>();
+    circle->SetRadius(radius);
+    circle->SetTrigger(true);
+    b->picture = o.AddComponent<eng::SpriteRenderer>();
+    b->picture->sortingOrder = DrawOrders::Bonus;
+    o.SetActive(false);
+    return b;
+}
+
+BonusComp* BonusComp::Instantiate(const BonusComp& original) {
+    const auto* circle = original.obj->GetComponent<eng::CircleCollider2D>();
+    BonusComp* b = Build(original.GetScene(), original.obj->name, original.obj->layer,
+                         circle ? circle->Radius() : 0.25f);
+    b->mode = original.mode;
+    b->timer = original.timer;
+    b->isOnce = original.isOnce;
+    b->negative = original.negative;
+    b->gravityScale = original.gravityScale;
+    b->picture->sprite = original.picture->sprite;
+    b->picture->sortingOrder = original.picture->sortingOrder;
+    return b;
+}
+
+bool BonusComp::ReadTemplate(const eng::Json& json, const eng::SpriteAtlas* atlas, std::string& error) {
+    if (!json.is_object()) {
+        error = "not a record";
+        return false;
+    }
+    static const std::set<std::string> known = {"mode",     "timer",  "isOnce",
+                                                "negative", "sprite", "gravityScale"};
+    for (const auto& [key, value] : json.items())
+        if (!known.contains(key)) {
+            error = "unknown key \"" + key + "\"";
+            return false;
+        }
+    const auto modeIt = json.find("mode");
+    const std::optional<BonusMode> m = modeIt != json.end() && modeIt->is_string()
+                                           ? GM::ParseEnum<BonusMode>(modeIt->get<std::string>())
+                                           : std::nullopt;
+    if (!m || *m == BonusMode::None) {
+        error = "\"mode\" names no bonus kind";
+        return false;
+    }
+    for (const char* key : {"timer", "gravityScale"})
+        if (json.contains(key) && (!json[key].is_number() || json[key].get<float>() < 0)) {
+            error = std::string("\"") + key + "\" is not a number of zero or more";
+            return false;
+        }
+    for (const char* key : {"isOnce", "negative"})
+        if (json.contains(key) && !json[key].is_boolean()) {
+            error = std::string("\"") + key + "\" is not true or false";
+            return false;
+        }
+    if (json.contains("sprite") && !json["sprite"].is_string()) {
+        error = "\"sprite\" is not a name";
+        return false;
+    }
+    const std::string spriteName = json.value("sprite", std::string());
+    const eng::Sprite* look = atlas && !spriteName.empty() ? atlas->Find(spriteName) : nullptr;
+    if (atlas && atlas->Count() > 0 && !spriteName.empty() && !look) {
+        error = "\"sprite\" names no sprite: " + spriteName;
+        return false;
+    }
+    mode = *m;
+    timer = json.value("timer", timer);
+    isOnce = json.value("isOnce", isOnce);
+    negative = json.value("negative", negative);
+    gravityScale = json.value("gravityScale", gravityScale);
+    picture->sprite = look;
+    return true;
+}

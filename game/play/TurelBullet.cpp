@@ -1,0 +1,111 @@
+#include "game/play/TurelBullet.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/Manager.h"
+#include "game/play/BallManager.h"
+#include "game/play/Defence.h"
+#include "game/play/EffectPool.h"
+#include "game/play/Platform.h"
+#include "game/progress/LocationManager.h"
+
+namespace {
+constexpr float RayLength = 100;
+}  // namespace
+
+TurelBullet* TurelBullet::Build(eng::Scene& scene, int layer) {
+    eng::Object& o = scene.CreateObject("TurelBullet");
+    o.layer = layer;
+    o.tag = "Bullet";
+    auto* b = o.AddComponent<TurelBullet>();
+    b->obj = &o;
+    b->parent = &o.GetTransform();
+    // Dynamic, so its trigger meets the kinematic paddle; no gravity.
+    b->body = o.AddComponent<eng::Rigidbody2D>();
+    b->body->SetBodyType(eng::RigidbodyType2D::Dynamic);
+    b->body->SetGravityScale(0);
+    b->body->SetFreezeRotation(true);
+    b->coll = o.AddComponent<eng::CircleCollider2D>();
+    b->coll->SetRadius(0.08f);
+    b->coll->SetTrigger(true);
+    b->spriteRenderer = o.AddComponent<eng::SpriteRenderer>();
+    o.SetActive(false);
+    return b;
+}
+
+TurelBullet* TurelBullet::Instantiate(const TurelBullet& original) {
+    TurelBullet* b = Build(original.GetScene(), original.obj->layer);
+    b->vortex = original.vortex;
+    b->turel = original.turel;
+    b->coll->SetRadius(original.coll->Radius());
+    return b;
+}
+
+void TurelBullet::Init(float speed) {
+    spriteRenderer->sprite = IsVortex ? vortex : turel;
+    coll->SetEnabled(!IsVortex);
+    body->SetVelocity(parent->Right() * speed);
+}
+
+void TurelBullet::Clear() {
+    body->SetVelocity({});
+    obj->SetActive(false);
+}
+
+bool TurelBullet::Flying() const { return obj && obj->ActiveSelf(); }
+
+void TurelBullet::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (!Flying() || IsVortex) return;
+    const eng::Object& o = other.GetObject();
+    if (o.CompareTag("Player"))
+        HitPlayer();
+    else if (o.CompareTag("Defence"))
+        HitDefence();
+    else if (o.CompareTag("Finish"))
+        Clear();
+}
+
+void TurelBullet::HitDefence() {
+    // The shield flashes and stops the bullet where it met it.
+    Defence* shield = Defence::use;
+    if (shield) shield->Hit();
+    const BallManager* balls = BallManager::use;
+    if (EffectPool::use && balls && balls->iceHit) {
+        EffectPool::Settings s;
+        s.pr = shield ? shield->parent : nullptr;
+        s.pos = parent->Position();
+        s.anim = balls->iceHit;
+        s.rotation = static_cast<float>(GetScene().random.Rotation());
+        s.scale = parent->localScale.x;
+        EffectPool::use->SetControllerAdd(s);
+    }
+    Clear();
+}
+
+void TurelBullet::HitPlayer() {
+    eng::PhysicsWorld* physics = eng::PhysicsWorld::Of(GetScene());
+    const Manager* m = Manager::use;
+    if (!physics || !m) return;
+    const eng::Vec2 along = body->Velocity().Normalized();
+    const eng::RaycastHit2D hit =
+        physics->Queries().Raycast(parent->Position(), along, RayLength, m->playerMask);
+    if (!hit) return;
+    const BallManager* balls = BallManager::use;
+    if (EffectPool::use && balls && balls->iceHit) {
+        EffectPool::Settings s;
+        s.pr = hit.GetTransform();
+        s.pos = hit.point;
+        s.anim = balls->iceHit;
+        s.rotation = static_cast<float>(GetScene().random.Rotation());
+        s.scale = parent->localScale.x;
+        EffectPool::use->SetControllerAdd(s);
+    }
+    LocationManager::Score -= damage;
+    if (Platform::use) Platform::use->HitBody(-damage);
+    Clear();
+}

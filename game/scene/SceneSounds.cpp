@@ -1,0 +1,17 @@
+#include "game/scene/SceneSounds.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Assets.h"
+
+std::shared_ptr<const eng::AudioClip> LoadSound(eng::Scene& scene, const eng::Assets* assets,
+                                                const std::string& name) {
+    eng::AudioSystem* audio = scene.GetSystem<eng::AudioSystem>();
+    if (!audio || !assets) return nullptr;
+    const std::string file = "sounds/" + name + ".wav";
+    std::string error;
+    auto clip = audio->Mixer().LoadClipFile(assets->PathOf(file), error);
+    if (!clip) eng::Log::Warning("sound " + file + ": " + error);
+    return clip;
+}

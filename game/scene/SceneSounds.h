@@ -1,0 +1,14 @@
+#pragma once
+// One packaged sound effect, or none (with one warning) when the scene has no audio or the
+// file cannot be read: the game then plays without it.
+#include <memory>
+#include <string>
+
+namespace eng {
+class Assets;
+class AudioClip;
+class Scene;
+}  // namespace eng
+
+std::shared_ptr<const eng::AudioClip> LoadSound(eng::Scene& scene, const eng::Assets* assets,
+                                                const std::string& name);
