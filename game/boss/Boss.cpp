@@ -14,12 +14,14 @@
 #include "game/play/EffectPool.h"
 #include "game/play/EffectPoolController.h"
 #include "game/play/Platform.h"
+#include "game/play/TurelBullet.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/scene/DrawOrders.h"
 
 namespace {
 
 constexpr int FourthBoss = 3;
+constexpr int FifthBoss = 4;
 constexpr int EleventhBoss = 10;
 constexpr float FinalFadeRate = 0.5f;  // the tenth boss's debris fades out this fast before the eleventh speaks
 
@@ -113,6 +115,11 @@ void Boss::MyUpdate() {
     // attacks; they run only while `moved` and not `Freez`.
     IdleMotion();
     if (moved) FireClock();
+    if (type == FifthBoss) {
+        Seeding();
+        SeedInFlight();
+        RadioactiveRain();
+    }
     const float dt = GetScene().time.deltaTime;
     color.a = eng::math::Lerp(color.a, 0, dt * (manager ? manager->fadeHit : 2));
     ApplyColor();
@@ -172,8 +179,11 @@ eng::Routine Boss::FreezRamp() {
 
 void Boss::Die() {
     if (Dead) return;
-    // The boss's laser, its tracked bullet, the turret bullets and the swarm end here once
-    // those are in the game.
+    // The boss's laser and the swarm end here once those are in the game.
+    if (bullet) bullet->Clear();
+    bullet = nullptr;
+    if (Manager::use)
+        for (TurelBullet* b : Manager::use->turelBullets) b->Clear();
     Manager::InGame = false;
     if (Manager::use) Manager::use->WinBoss();
     deadTime = 0.5f;

@@ -25,6 +25,8 @@ class BossDieTrigger;
 class BossManager;
 class BossPart;
 class BossPointBorn;
+class Block;
+class TurelBullet;
 
 class Boss : public eng::Component {
 public:
@@ -103,6 +105,9 @@ public:
     std::vector<PartShot> mz;
     int ix = 0, tmpIX = 0;
     bool lockFire = false, doWork = false;
+    TurelBullet* bullet = nullptr;  // the boss's bullet in flight, for bosses that track one
+    Block* block = nullptr;         // the cell the fifth boss is filling
+    float shotDelay = 0.4f;         // from the start of an attack animation to its shot
     bool animatorEnabled = false;  // the state machine runs: the idle motion and the lamps follow it
     float animSpeed = 1;  // the "Speed" of the sprite sequences and idle motion; the freeze ramp sets it
     float swayTime = 0;
@@ -124,6 +129,7 @@ public:
     void DoSetup();
     void Shot();
     void MuzzleShot();
+    void AnimShot();
     void GetScenarios();
     void ScenariosCallback();
 
@@ -136,6 +142,10 @@ private:
     void StartScenario(const std::string& name);
     void EndScenario(const std::string& name);
     void GrowStones();
+    void Seeding();
+    void SeedInFlight();
+    void RadioactiveRain();
+    eng::Routine ShotState();
     void NextFiringPoint();
     void FlashFiringPoint(size_t k);
     void LampFade();

@@ -11,15 +11,20 @@
 #include "game/boss/BossAnim.h"
 #include "game/boss/BossField.h"
 #include "game/boss/BossManager.h"
+#include "game/boss/BossPart.h"
 #include "game/boss/BossPointBorn.h"
 #include "game/boss/BossStone.h"
+#include "game/core/Block.h"
+#include "game/play/BallManager.h"
+#include "game/play/BulletRadioactiv.h"
 #include "game/core/Manager.h"
 #include "game/play/EffectPool.h"
+#include "game/play/TurelBullet.h"
 #include "game/scene/DrawOrders.h"
 
 namespace {
 
-constexpr int ThirdBoss = 2, FourthBoss = 3, EighthBoss = 7, TenthBoss = 9;
+constexpr int FirstBoss = 0, ThirdBoss = 2, FourthBoss = 3, FifthBoss = 4, EighthBoss = 7, TenthBoss = 9;
 constexpr int MaxCountedStones = 2;  // stones grow only while no more than this many are counted
 
 bool RegularFire(int type) {
@@ -55,6 +60,16 @@ void Boss::Shot() {
     // is lost.
     if (Freez || lockFire) return;
     switch (type) {
+        case FirstBoss: {
+            // The next point in turn; a destroyed part that is not rebuilt leaves a gap.
+            if (mz.empty()) break;
+            if (++ix >= static_cast<int>(mz.size())) ix = 0;
+            const PartShot& shot = mz[static_cast<size_t>(ix)];
+            if (shot.part && shot.part->Dead) break;
+            if (manager && !clips.empty()) manager->PlayClip(clips[0]);
+            FlashFiringPoint(static_cast<size_t>(ix));
+            break;
+        }
         case ThirdBoss:
             // Its rockets, only while its field is away.
             if (!manager || !manager->bossField || !manager->bossField->GetObject().ActiveSelf()) NextFiringPoint();
@@ -63,8 +78,7 @@ void Boss::Shot() {
             if (animatorEnabled && ix <= MaxCountedStones) GrowStones();
             break;
         default:
-            // The plain bullets of the first boss and the shots of the sixth to the eleventh are
-            // released here once the turret bullets and those attacks are in the game.
+            // The shots of the sixth to the eleventh bosses join here with their attacks.
             break;
     }
 }
@@ -112,7 +126,9 @@ void Boss::MuzzleShot() {
         }
         manager->GetRocket(point, bulletDamage, 1);
     }
-    // The first boss's plain bullet leaves here once the turret bullets are in the game.
+    if (type == FirstBoss && Manager::use)
+        bullet = Manager::use->GetTurelBullet(point->Position(), point->Rotation(), bulletSpeed, false, bulletDamage,
+                                              1.25f, DrawOrders::TurelBullet, false);
 }
 
 void Boss::GrowStones() {
@@ -141,6 +157,69 @@ void Boss::LampFade() {
     if (!animatorEnabled) return;
     const float t = repeatSpeed * GetScene().time.deltaTime;
     for (eng::SpriteRenderer* s : lamp) s->color.a = eng::math::Lerp(s->color.a, 0, t);
+}
+
+// --- the fifth boss: seeds of new blocks and radioactive rain ---
+
+void Boss::Seeding() {
+    // Also while frozen: the seeds keep coming, one at a time.
+    if (!moved || lockFire || !Manager::use) return;
+    rateTimeout += GetScene().time.deltaTime;
+    if (rateTimeout <= rateOfFire) return;
+    rateTimeout = 0;
+    Block* cell = Manager::use->GenBlockBoss05();
+    if (!cell) return;  // row 16 is full: try again after another pause
+    block = cell;
+    if (manager && clips.size() > 1) manager->PlayClip(clips[1]);
+    if (bornsParent) {
+        const eng::Vec2 d = cell->parent->Position() - bornsParent->Position();
+        bornsParent->SetRotation(std::atan2(d.y, d.x) * eng::Rad2Deg);
+    }
+    lockFire = true;
+    rateOfFire = GetScene().random.Range(rateOfFireMin, rateOfFireMax);
+    StartRoutine(ShotState());
+}
+
+eng::Routine Boss::ShotState() {
+    // The attack animation: its marked moment releases the shot.
+    co_await eng::WaitSeconds(shotDelay);
+    AnimShot();
+}
+
+void Boss::AnimShot() {
+    if (type != FifthBoss || Dead || !bornsParent || !Manager::use) return;
+    if (manager && !clips.empty()) manager->PlayClip(clips[0]);
+    bullet = Manager::use->GetTurelBullet(bornsParent->Position(), bornsParent->Rotation(), 0, true, 1, 1.25f,
+                                          DrawOrders::TurelBullet, false);
+    const BallManager* balls = BallManager::use;
+    if (EffectPool::use && balls && balls->iceHit) {
+        EffectPool::Settings s;
+        s.pos = bornsParent->Position();
+        s.anim = balls->iceHit;
+        s.rotation = static_cast<float>(GetScene().random.Rotation());
+        EffectPool::use->SetControllerAdd(s);
+    }
+    lockFire = false;
+}
+
+void Boss::SeedInFlight() {
+    // The seed drifts to its cell, still and harmless, and a block grows where it lands.
+    if (!bullet || !block || !Manager::use) return;
+    const eng::Vec2 to = block->parent->Position();
+    bullet->parent->SetPosition(MoveTowards(bullet->parent->Position(), to, bulletSpeed * GetScene().time.deltaTime));
+    if ((bullet->parent->Position() - to).Length() > 1e-4f) return;
+    Manager::use->AddGenBlockBoss(*block);
+    bullet->GetObject().SetActive(false);
+    bullet = nullptr;
+}
+
+void Boss::RadioactiveRain() {
+    if (!moved || Freez || comps.empty() || !Manager::use) return;
+    tmp += GetScene().time.deltaTime;
+    if (tmp <= repeatSpeed) return;
+    tmp = 0;
+    const PartShot& from = comps[static_cast<size_t>(GetScene().random.Range(0, static_cast<int>(comps.size())))];
+    if (from.point) Manager::use->GetBulletRadioactiv(from.point->Position(), 1, true);
 }
 
 // --- the phase sequencer ---

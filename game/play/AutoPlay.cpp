@@ -12,7 +12,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossStone.h"
+#include "game/play/BulletRadioactiv.h"
 #include "game/play/Rocket.h"
+#include "game/play/TurelBullet.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
@@ -138,6 +140,18 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
             if (p.y < paddleY || dir.y > -0.05f) continue;
             x = Dodge(x, p.x + dir.x * (paddleY - p.y) / dir.y, half + 2 * Margin, half);
         }
+    // In a boss fight, the boss's bullets fly straight and its blobs fall: out of their line too.
+    if (BossManager::Active && Manager::use) {
+        for (const BulletRadioactiv* b : Manager::use->radioactivs)
+            if (b->Falling() && b->parent && b->parent->Position().y > paddleY)
+                x = Dodge(x, b->parent->Position().x, half + Margin, half);
+        for (const TurelBullet* b : Manager::use->turelBullets) {
+            if (!b->Flying() || !b->body || !b->parent) continue;
+            const eng::Vec2 p = b->parent->Position(), v = b->body->Velocity();
+            if (p.y < paddleY || v.y > -0.05f) continue;
+            x = Dodge(x, p.x + v.x * (paddleY - p.y) / v.y, half + Margin, half);
+        }
+    }
     return x;
 }
 

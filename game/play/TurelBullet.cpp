@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/BossManager.h"
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
 #include "game/play/Defence.h"
@@ -107,5 +108,6 @@ void TurelBullet::HitPlayer() {
     }
     LocationManager::Score -= damage;
     if (Platform::use) Platform::use->HitBody(-damage);
+    if (bossCallback && BossManager::use) BossManager::use->BulletCallback();
     Clear();
 }

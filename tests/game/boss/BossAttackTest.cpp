@@ -6,6 +6,9 @@
 #include "game/boss/BossPointBorn.h"
 #include "game/boss/BossStone.h"
 #include "game/play/Rocket.h"
+#include "game/core/Block.h"
+#include "game/play/BulletRadioactiv.h"
+#include "game/play/TurelBullet.h"
 
 namespace {
 
@@ -92,6 +95,38 @@ TEST_F(BossAttackTest, TheQuakeStartsAfterItsTimerDropsStonesAndTheSequenceCycle
     EXPECT_EQ(boss.ix, 0);
 }
 
+TEST_F(BossAttackTest, TheFirstBossFiresFromItsPointsInTurnAndADeadPartLeavesAGap) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(FightAt(1));
+    manager->GetStarted();
+    Boss& boss = TheBoss();
+    ASSERT_EQ(boss.mz.size(), 3u);
+    boss.rateOfFire = 1e9f;  // the shots below are the only ones
+    // The point a shot fired from, or -1 when it released nothing.
+    auto fire = [&] {
+        const TurelBullet* before = boss.bullet;
+        boss.Shot();
+        RunUntil([&] { return boss.bullet != before; }, 30);
+        return boss.bullet != before ? boss.ix : -1;
+    };
+    std::vector<int> order;
+    for (int i = 0; i < 4; ++i) order.push_back(fire());
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 0, 1}));
+    ASSERT_NE(boss.bullet, nullptr);
+    EXPECT_EQ(boss.bullet->damage, boss.bulletDamage);
+    EXPECT_LT((boss.bullet->parent->Position() - boss.mz[1].point->Position()).Length(), 0.5f);
+    // Its parts are not rebuilt: the dead one keeps its place in the turn and fires nothing.
+    BossPart* arm = boss.mz[1].part;
+    ASSERT_NE(arm, nullptr);
+    arm->Hit(arm->value);
+    ASSERT_TRUE(arm->Dead);
+    order.clear();
+    for (int i = 0; i < 4; ++i) order.push_back(fire());
+    EXPECT_EQ(order, (std::vector<int>{2, 0, -1, 2}));
+    Bosses().Freezed();
+    EXPECT_EQ(fire(), -1) << "a frozen boss fires nothing";
+}
+
 TEST_F(BossAttackTest, TheThirdBossFiresRocketsFromItsFiringPointsInTurn) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(FightAt(3));
@@ -149,6 +184,36 @@ TEST_F(BossAttackTest, TheThirdBossesFieldSweepsDownWhileTheBossIsOutOfReach) {
     EXPECT_FALSE(field.coll->Enabled());
     EXPECT_FALSE(boss.lockFire) << "the sweep is over";
     EXPECT_FALSE(boss.scenarios.front().complete) << "the one phase starts over";
+}
+
+TEST_F(BossAttackTest, TheFifthBossSeedsBlocksIntoRowSixteenAndRainsBlobs) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(FightAt(5));
+    manager->GetStarted();
+    Boss& boss = TheBoss();
+    auto rowBlocks = [&] {
+        int n = 0;
+        for (int x = 0; x < manager->gridWidth; ++x) n += manager->Cell(x, 16)->comp ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(rowBlocks(), 0);
+    ASSERT_TRUE(RunUntil([&] { return boss.bullet != nullptr; }, static_cast<int>(boss.rateOfFireMax / Step) + 60))
+        << "no seed";
+    EXPECT_TRUE(boss.bullet->IsVortex) << "a seed is still and harmless";
+    Block* target = boss.block;
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->y, 16);
+    ASSERT_TRUE(RunUntil([&] { return boss.bullet == nullptr; }, 60 * 5)) << "the seed never landed";
+    ASSERT_TRUE(RunUntil([&] { return target->comp != nullptr; }, 60 * 2)) << "no block grew where it landed";
+    EXPECT_FALSE(Manager::Win) << "blocks or not, the fight goes on";
+    bool blob = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const BulletRadioactiv* b : manager->radioactivs) blob = blob || b->Falling();
+            return blob;
+        },
+        static_cast<int>(boss.repeatSpeed / Step) + 30))
+        << "no radioactive rain";
 }
 
 TEST_F(BossAttackTest, TheNextLevelTakesTheStonesAway) {

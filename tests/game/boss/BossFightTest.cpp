@@ -82,7 +82,7 @@ TEST_F(BossFightTest, AnIceBallFreezesTheBossUntilItsFlowerHasThawed) {
 
 TEST_F(BossFightTest, ADestroyedPartBreaksOffAndLeavesTheFiringPoints) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_NO_FATAL_FAILURE(FightAt(1));
+    ASSERT_NO_FATAL_FAILURE(FightAt(2));  // its parts rebuild the firing points
     BossPart* arm = Part("armL");
     ASSERT_NE(arm, nullptr);
     auto firesFromArm = [&] {
