@@ -22,6 +22,7 @@ namespace {
 
 constexpr int FourthBoss = 3;
 constexpr int FifthBoss = 4;
+constexpr int EighthBoss = 7;
 constexpr int EleventhBoss = 10;
 constexpr float FinalFadeRate = 0.5f;  // the tenth boss's debris fades out this fast before the eleventh speaks
 
@@ -120,6 +121,7 @@ void Boss::MyUpdate() {
         SeedInFlight();
         RadioactiveRain();
     }
+    if (type == EighthBoss) IceBullets();
     const float dt = GetScene().time.deltaTime;
     color.a = eng::math::Lerp(color.a, 0, dt * (manager ? manager->fadeHit : 2));
     ApplyColor();
@@ -145,8 +147,8 @@ void Boss::ApplyColor() {
 }
 
 void Boss::Hit(int dmg) {
-    // The eighth boss's shield (hits count only in its rocket phase) joins with its attacks.
-    if (Dead) return;
+    // The eighth boss takes damage only while its rocket phase runs.
+    if (Dead || (type == EighthBoss && !doWork)) return;
     if (GameplayMenu::use) GameplayMenu::use->AdjastBossBar(-dmg);
     if (!GameplayMenu::use || GameplayMenu::use->BossBarValue() <= 0) {
         Die();

@@ -135,6 +135,7 @@ public:
 
 private:
     eng::Routine FreezRamp();
+    eng::Routine Wait(float timer);
     eng::Routine Boss_03();
     eng::Routine Boss_04();
     bool Guarded() const;
@@ -145,6 +146,7 @@ private:
     void Seeding();
     void SeedInFlight();
     void RadioactiveRain();
+    void IceBullets();
     eng::Routine ShotState();
     void NextFiringPoint();
     void FlashFiringPoint(size_t k);

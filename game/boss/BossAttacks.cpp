@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int FirstBoss = 0, ThirdBoss = 2, FourthBoss = 3, FifthBoss = 4, EighthBoss = 7, TenthBoss = 9;
+constexpr float RocketPhase = 20;
+constexpr float IceBulletSpeed = 15;  // seconds of the eighth boss's rockets, when it can be hurt
 constexpr int MaxCountedStones = 2;  // stones grow only while no more than this many are counted
 
 bool RegularFire(int type) {
@@ -76,6 +78,10 @@ void Boss::Shot() {
             break;
         case FourthBoss:
             if (animatorEnabled && ix <= MaxCountedStones) GrowStones();
+            break;
+        case EighthBoss:
+            // The fire clock runs for it only in its rocket phase.
+            NextFiringPoint();
             break;
         default:
             // The shots of the sixth to the eleventh bosses join here with their attacks.
@@ -253,6 +259,14 @@ void Boss::StartScenario(const std::string& name) {
         lockFire = true;
         StartRoutine(Boss_03());
     }
+    if (name == "boss_08_Rocket" && type == EighthBoss) {
+        rateOfFire = rateOfFireMax;
+        rateTimeout = 0;
+        tmp = 0;
+        if (manager && clips.size() > 4) manager->PlayClip(clips[4]);
+        doWork = true;
+        StartRoutine(Wait(RocketPhase));
+    }
     if (name == "boss_04" && type == FourthBoss) {
         if (manager) manager->GetStoneStart();
         if (parent) originalPos = parent->localPosition;
@@ -263,11 +277,50 @@ void Boss::StartScenario(const std::string& name) {
 
 void Boss::EndScenario(const std::string& name) {
     if (name == "boss_03") lockFire = false;
+    if (name == "boss_08_Rocket") {
+        if (manager && clips.size() > 3) manager->PlayClip(clips[3]);
+        doWork = false;
+    }
     if (name == "boss_04") {
         ix = 0;
         if (bornsParent) bornsParent->localRotation = static_cast<float>(GetScene().random.Rotation());
         animatorEnabled = moved;
     }
+}
+
+eng::Routine Boss::Wait(float timer) {
+    float f = 0;
+    for (;;) {
+        co_await eng::NextFrame();
+        if (!Guarded()) continue;
+        f += GetScene().time.deltaTime;
+        if (f > timer) break;
+    }
+    ScenariosCallback();
+}
+
+void Boss::IceBullets() {
+    // Between its rocket phases, quick bullets from its eye.
+    if (!moved || Freez || doWork || lockFire || lamp.empty() || !Manager::use) return;
+    tmp += GetScene().time.deltaTime;
+    if (tmp <= rateOfFire) return;
+    eng::Random& random = GetScene().random;
+    rateOfFire = random.Range(0.25f * rateOfFireMin, 0.25f * rateOfFireMax);
+    tmp = 0;
+    if (manager && clips.size() > 1) manager->PlayClip(clips[1]);
+    eng::Transform& eye = lamp.front()->GetTransform();
+    const BallManager* balls = BallManager::use;
+    if (EffectPool::use && balls && balls->iceHit) {
+        EffectPool::Settings s;
+        s.pr = &eye;
+        s.pos = eye.Position();
+        s.anim = balls->iceHit;
+        s.rotation = static_cast<float>(random.Rotation());
+        s.scale = 2;
+        EffectPool::use->SetControllerAdd(s);
+    }
+    Manager::use->GetTurelBullet(eye.Position(), eye.Rotation(), IceBulletSpeed, false, 1, 1.25f,
+                                 DrawOrders::TurelBullet, false);
 }
 
 bool Boss::Guarded() const { return !stop && !Manager::Lose && moved && !Dead && !Freez; }

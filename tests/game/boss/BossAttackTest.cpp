@@ -216,6 +216,40 @@ TEST_F(BossAttackTest, TheFifthBossSeedsBlocksIntoRowSixteenAndRainsBlobs) {
         << "no radioactive rain";
 }
 
+TEST_F(BossAttackTest, TheEighthBossCanBeHurtOnlyInItsTwentySecondsOfRockets) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(FightAt(8));
+    manager->GetStarted();
+    GameParam::health_player = GameParam::HP = 1000;  // the paddle stands still under the fire
+    Boss& boss = TheBoss();
+    const float full = Bar();
+    boss.Hit(3);
+    EXPECT_EQ(Bar(), full) << "hits are ignored outside the rocket phase";
+    auto bulletsFlying = [&] {
+        int n = 0;
+        for (const TurelBullet* b : manager->turelBullets) n += b->Flying() ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(RunUntil([&] { return bulletsFlying() > 0; }, static_cast<int>(boss.rateOfFireMax / Step) + 30))
+        << "no quick bullets between its phases";
+    const Boss::Scenario& phase = boss.scenarios.front();
+    ASSERT_EQ(phase.name, "boss_08_Rocket");
+    ASSERT_TRUE(RunUntil([&] { return boss.doWork; }, static_cast<int>(phase.timer / Step) + 10));
+    boss.Hit(3);
+    EXPECT_EQ(Bar(), full - 3) << "in the rocket phase it takes damage";
+    int frames = 0;
+    bool rockets = false;
+    while (boss.doWork && frames < 60 * 25) {
+        Frames(1);
+        ++frames;
+        rockets = rockets || Bosses().rockets.ActiveCount() > 0;
+    }
+    EXPECT_TRUE(rockets) << "no rockets in the rocket phase";
+    EXPECT_NEAR(frames * Step, 20, 0.5f) << "the phase lasts twenty seconds of play";
+    boss.Hit(3);
+    EXPECT_EQ(Bar(), full - 3);
+}
+
 TEST_F(BossAttackTest, TheNextLevelTakesTheStonesAway) {
     ASSERT_NO_FATAL_FAILURE(Fourth());
     ASSERT_TRUE(RunUntil([&] { return FirstStone() != nullptr; }, 60 * 4));
