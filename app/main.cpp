@@ -1,6 +1,10 @@
 // Tessaron: parse the flags, build the one scene, run it.
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +15,12 @@
 #include "game/scene/GameScene.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Loading makes and frees pictures of several megabytes. glibc raises its mmap threshold past
+    // each one freed, so the next ones come from the heap and are never given back: some 20 MB of
+    // the load peak stayed resident. A fixed threshold keeps them mapped and returned on free.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     AppOptions options;
     std::string error;
     if (!AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {

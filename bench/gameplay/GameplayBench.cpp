@@ -1,9 +1,10 @@
 // The whole game frame on a busy level: a full board of mixed block kinds, the three kinds of
 // turret along the top, two bonuses falling and five balls in play, steered by the autoplay. Once
-// without drawing (frame loop, physics, effects) and once drawn into the headless target. Every few seconds of play the level is set up again (outside
-// the timing), so the board stays full. The "Firing" pair does the same with the paddle's laser
-// and twin guns firing without a break. The "BossFight" pair plays the tenth location's boss
-// fight instead: five balls on the boss and its parts, its attacks in the air.
+// without drawing (frame loop, physics, effects) and once drawn into the headless target. Every few
+// seconds of play the level is set up again (outside the timing), so the board stays full. The
+// "Firing" pair does the same with the paddle's laser and twin guns firing without a break. The
+// "BossFight" pair plays the tenth location's boss fight instead: five balls on the boss and its
+// parts, its attacks in the air.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -31,6 +32,7 @@
 #include "game/play/Laser.h"
 #include "game/play/Platform.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/GameplayMenu.h"
 #include "tests/support/HeadlessGame.h"
 
 // Every allocation of the program is counted, so the figures show what a frame allocates.
@@ -69,6 +71,7 @@ struct Game {
     std::unique_ptr<eng::Scene>& scene = harness.scene;
     Manager* manager = nullptr;
     bool boss = false;
+    eng::Object* mainScreen = nullptr;
 
     Game(bool drawing, bool bossFight) : boss(bossFight) {
         eng::Log::SetQuiet(true);
@@ -76,6 +79,7 @@ struct Game {
         harness.choices.autoplay = true;
         GameSceneParts& parts = harness.Build(7, drawing);
         manager = parts.manager;
+        mainScreen = parts.mainScreen;
         // The pack unpacks on a worker thread.
         for (int i = 0; i < 30000 && !(Loader::complete && Manager::use); ++i) {
             scene->RunFrame(Step);
@@ -135,6 +139,14 @@ struct Game {
     }
 };
 
+// What is on screen over (or instead of) the busy board.
+enum class Over { Nothing, ResultPanel, MainScreen };
+
+void Show(Game& game, Over over) {
+    if (over == Over::ResultPanel && game.manager->gameplayMenu) game.manager->gameplayMenu->ShowResult("Level won");
+    if (over == Over::MainScreen && game.mainScreen) game.mainScreen->SetActive(true);
+}
+
 // With `weapons` the paddle's laser and its guns fire all the time: a new burst starts as soon
 // as the last has ended.
 void KeepFiring() {
@@ -144,15 +156,18 @@ void KeepFiring() {
     if (!paddle->isGun) paddle->GunSet();
 }
 
-void Run(benchmark::State& state, bool drawing, bool weapons = false, bool boss = false) {
+void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over = Over::Nothing,
+         bool boss = false) {
     Game game(drawing, boss);
     int frames = 0;
     game.Setup();
+    Show(game, over);
     long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0;
     for (auto _ : state) {
         if (frames == FramesPerSetup) {
             state.PauseTiming();
             game.Setup();
+            Show(game, over);
             frames = 0;
             state.ResumeTiming();
         }
@@ -188,10 +203,18 @@ BENCHMARK(GameFrameFiringNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 void GameFrameFiringDrawn(benchmark::State& state) { Run(state, true, true); }
 BENCHMARK(GameFrameFiringDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
-void BossFightNoDrawing(benchmark::State& state) { Run(state, false, false, true); }
+// The result panel over the board, and the main screen (which hides the board): each should
+// cost no more than a play frame.
+void ResultPanelFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::ResultPanel); }
+BENCHMARK(ResultPanelFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void MainScreenFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::MainScreen); }
+BENCHMARK(MainScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void BossFightNoDrawing(benchmark::State& state) { Run(state, false, false, Over::Nothing, true); }
 BENCHMARK(BossFightNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
-void BossFightDrawn(benchmark::State& state) { Run(state, true, false, true); }
+void BossFightDrawn(benchmark::State& state) { Run(state, true, false, Over::Nothing, true); }
 BENCHMARK(BossFightDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 }  // namespace

@@ -287,14 +287,21 @@ std::unique_ptr<Texture> Texture::Resampled(int x, int y, int w, int h, int widt
     if (width <= 0 || height <= 0) return nullptr;
     std::vector<std::uint32_t> source;
     if (!ReadPixels(x, y, w, h, source)) return nullptr;
-    // Area averaging of premultiplied colour (so edges do not darken), one axis at a time.
+    // Area averaging of premultiplied colour (so edges do not darken), one axis at a time. The
+    // rows resampled across are kept only as long as the output rows need them (a few), so a
+    // full-screen picture costs no large buffer in between.
     const AreaWeights across(w, width), down(h, height);
-    std::vector<float> rows(static_cast<size_t>(width) * h * 4);
-    for (int py = 0; py < h; ++py) {
+    int window = 1;
+    for (int c : down.count) window = std::max(window, c);
+    std::vector<float> rows(static_cast<size_t>(window) * width * 4);
+    std::vector<int> rowHeld(static_cast<size_t>(window), -1);
+    auto acrossRow = [&](int py) -> const float* {
+        float* out = &rows[static_cast<size_t>(py % window) * width * 4];
+        if (rowHeld[static_cast<size_t>(py % window)] == py) return out;
+        rowHeld[static_cast<size_t>(py % window)] = py;
         const auto* in = reinterpret_cast<const std::uint8_t*>(&source[static_cast<size_t>(py) * w]);
-        float* out = &rows[static_cast<size_t>(py) * width * 4];
         const float* wgt = across.weight.data();
-        for (int ox = 0; ox < width; ++ox, out += 4) {
+        for (int ox = 0; ox < width; ++ox) {
             float acc[4] = {0, 0, 0, 0};
             for (int k = 0; k < across.count[ox]; ++k) {
                 const std::uint8_t* c = in + (across.first[ox] + k) * 4;
@@ -305,16 +312,17 @@ std::unique_ptr<Texture> Texture::Resampled(int x, int y, int w, int h, int widt
                 acc[3] += a;
             }
             wgt += across.count[ox];
-            for (int k = 0; k < 4; ++k) out[k] = acc[k];
+            for (int k = 0; k < 4; ++k) out[ox * 4 + k] = acc[k];
         }
-    }
+        return out;
+    };
     std::vector<std::uint32_t> result(static_cast<size_t>(width) * height);
     const float* wgt = down.weight.data();
     std::vector<float> acc(static_cast<size_t>(width) * 4);
     for (int oy = 0; oy < height; ++oy) {
         std::fill(acc.begin(), acc.end(), 0.0f);
         for (int k = 0; k < down.count[oy]; ++k) {
-            const float* row = &rows[static_cast<size_t>(down.first[oy] + k) * width * 4];
+            const float* row = acrossRow(down.first[oy] + k);
             for (size_t i = 0; i < acc.size(); ++i) acc[i] += row[i] * wgt[k];
         }
         wgt += down.count[oy];

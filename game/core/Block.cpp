@@ -63,7 +63,7 @@ void Block::Clear() {
     timeout = timer = 0;
     ix = 0;
     anim = ice = false;
-    if (overlay) overlay->sprite = nullptr;
+    overlay->sprite = nullptr;
 }
 
 void Block::ClearBlock() {
@@ -81,13 +81,13 @@ void Block::SetIce(bool val) {
     const Manager* manager = Manager::use;
     controller = manager ? (val ? manager->iceIn : manager->iceOut) : nullptr;
     const Simple2DAnimatorDataList* clip = controller ? controller->First() : nullptr;
-    if (overlay) overlay->sprite = clip && !clip->sprites.empty() ? clip->sprites.front() : nullptr;
+    overlay->sprite = clip && !clip->sprites.empty() ? clip->sprites.front() : nullptr;
 }
 
 void Block::ShowOverlayFrame() {
     const Simple2DAnimatorDataList* clip = controller ? controller->First() : nullptr;
     if (!clip || ix < 0 || ix > clip->LastFrame()) return;
-    if (overlay) overlay->sprite = clip->sprites[static_cast<size_t>(ix)];
+    overlay->sprite = clip->sprites[static_cast<size_t>(ix)];
 }
 
 void Block::MyUpdate() {

@@ -18,7 +18,7 @@
 void BlockComp::Init(Block& current) {
     if (isRadioactiv) radioactivTimerTMP = radioactivTimer;
     if (toAnim && !isGlitch) toAnim->sprite = nullptr;
-    if (hover) hover->color = eng::Color::White();
+    hover->color = eng::Color::White();
     locker = true;
     isAnim = isBlob = fireHit = false;
     ix = 0;
@@ -46,7 +46,7 @@ void BlockComp::Hit(int dmg, bool ignoreSteel) {
     if (hp >= 0) {
         locker = false;  // a radioactive block drips from its first hit on
         color = eng::Color::White();
-        if (add) add->color = color;
+        add->color = color;
         ShowStage();
         if (isRadioactiv && !isAnim) {
             if (hp != 1) radioactivTimerTMP /= 2;
@@ -59,11 +59,11 @@ void BlockComp::Hit(int dmg, bool ignoreSteel) {
 }
 
 void BlockComp::Break() {
-    if (coll) coll->SetEnabled(false);
+    coll->SetEnabled(false);
     // Journal task 4 (a block broken while frozen) is counted here once the journal is in.
     if (isGlitch) {
         if (block) block->Clear();
-        if (toAnim) toAnim->sprite = nullptr;
+        toAnim->sprite = nullptr;
         Manager* manager = Manager::use;
         if (block && manager && !manager->glitchBlock.empty()) {
             const auto& names = manager->glitchBlock;
@@ -174,7 +174,7 @@ void BlockComp::DestroyBlock() {
 
 void BlockComp::Clear() {
     crystall = nullptr;
-    if (obj) obj->SetActive(false);
+    obj->SetActive(false);
 }
 
 void BlockComp::PlayEffect(const Simple2DAnimatorController* anim, float rotation, float scale,

@@ -46,7 +46,7 @@ BlockComp* BlockComp::Build(eng::Scene& scene, eng::Transform* mapParent, std::s
 }
 
 BlockComp* BlockComp::Instantiate(const BlockComp& original, eng::Transform* mapParent, std::string name) {
-    const eng::Vec2 size = original.coll ? original.coll->Size() : eng::Vec2{0.9f, 0.45f};
+    const eng::Vec2 size = original.coll->Size();
     BlockComp* copy =
         Build(original.GetScene(), mapParent, std::move(name), original.GetObject().layer, size);
     copy->CopyTemplate(original);

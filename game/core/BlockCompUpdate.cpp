@@ -54,7 +54,7 @@ void BlockComp::MyAnim() {
         ix = 0;
         if (isRadioactiv) {
             isAnim = isBlob = false;
-            if (toAnim) toAnim->sprite = nullptr;
+            toAnim->sprite = nullptr;
             return;
         }
     }
@@ -63,7 +63,7 @@ void BlockComp::MyAnim() {
         if (Manager::use && bulletPoint)
             Manager::use->GetBulletRadioactiv(bulletPoint->Position(), -1, false);
     }
-    if (toAnim) toAnim->sprite = clip->sprites[static_cast<size_t>(ix)];
+    toAnim->sprite = clip->sprites[static_cast<size_t>(ix)];
 }
 
 void BlockComp::MyAnimGlitch() {
@@ -75,5 +75,5 @@ void BlockComp::MyAnimGlitch() {
         blinkTime = GetScene().random.Range(5.0f, 15.0f);
         blinkTimeout = 0;
     }
-    if (toAnim) toAnim->sprite = clip->sprites[static_cast<size_t>(ix)];
+    toAnim->sprite = clip->sprites[static_cast<size_t>(ix)];
 }

@@ -12,11 +12,11 @@ void DangerAnimBord::Open() {
 }
 
 void DangerAnimBord::OnEnable() {
-    if (animator) animator->Play("IN");
+    animator->Play("IN");
 }
 
 void DangerAnimBord::Exit() {
-    if (animator) animator->SetBool("OUT", true);
+    animator->SetBool("OUT", true);
 }
 
 void DangerAnimBord::Play() {
@@ -24,8 +24,8 @@ void DangerAnimBord::Play() {
 }
 
 void DangerAnimBord::EndAnim() {
-    if (obj) obj->SetActive(false);
-    if (animator) animator->SetBool("OUT", false);
+    obj->SetActive(false);
+    animator->SetBool("OUT", false);
 }
 
 void DangerAnimBord::Bind(eng::AnimationEvents& events) {

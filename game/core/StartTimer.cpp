@@ -5,15 +5,15 @@
 #include "engine/core/Object.h"
 
 void StartTimer::Open() {
-    if (obj) obj->SetActive(true);
-    if (animator) animator->Play("IN");
+    obj->SetActive(true);
+    animator->Play("IN");
 }
 
 bool StartTimer::Showing() const { return obj && obj->ActiveInHierarchy(); }
 
 void StartTimer::AnimEnd() {
     complete.Invoke();
-    if (obj) obj->SetActive(false);
+    obj->SetActive(false);
 }
 
 void StartTimer::Bind(eng::AnimationEvents& events) {

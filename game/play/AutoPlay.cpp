@@ -14,13 +14,13 @@
 #include "game/boss/BossStone.h"
 #include "game/play/BulletRadioactiv.h"
 #include "game/play/Rocket.h"
-#include "game/play/TurelBullet.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
 #include "game/play/Platform.h"
 #include "game/play/TouchpadUI.h"
+#include "game/play/TurelBullet.h"
 
 namespace {
 
@@ -96,7 +96,10 @@ void AutoPlay::SteerStep(const Platform& platform) {
     const eng::Vec2 paddle = platform.parent->Position();
     float x = paddle.x;
     const Ball* first = nullptr;
+    landingTime = 1e30f;
     if (LandingX(platform, x, first)) {
+        if (first && first->body && first->body->Velocity().y < 0)
+            landingTime = (first->Position().y - paddle.y) / -first->body->Velocity().y;
         // A new fall: meet it somewhere else on the paddle, so the bounces vary.
         if (first != target_) {
             target_ = first;
@@ -109,6 +112,13 @@ void AutoPlay::SteerStep(const Platform& platform) {
         target_ = nullptr;
     }
     const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
+    // A bullet due first: step aside by a paddle's width, to the side with more room.
+    float hitX = 0;
+    if (IncomingX(platform, x, hitX)) {
+        const eng::Bounds view = camera->ViewBounds();
+        const float away = half * 2 + 0.3f;
+        x = hitX - view.center.x > 0 ? hitX - away : hitX + away;
+    }
     // Mirrored steering puts the paddle where the finger is not.
     MoveTo({DodgeStones(platform, x, half) * static_cast<float>(platform.reverse), paddle.y});
 }
@@ -140,17 +150,11 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
             if (p.y < paddleY || dir.y > -0.05f) continue;
             x = Dodge(x, p.x + dir.x * (paddleY - p.y) / dir.y, half + 2 * Margin, half);
         }
-    // In a boss fight, the boss's bullets fly straight and its blobs fall: out of their line too.
+    // In a boss fight its blobs fall straight: out of their line too (bullets are seen above).
     if (BossManager::Active && Manager::use) {
         for (const BulletRadioactiv* b : Manager::use->radioactivs)
             if (b->Falling() && b->parent && b->parent->Position().y > paddleY)
                 x = Dodge(x, b->parent->Position().x, half + Margin, half);
-        for (const TurelBullet* b : Manager::use->turelBullets) {
-            if (!b->Flying() || !b->body || !b->parent) continue;
-            const eng::Vec2 p = b->parent->Position(), v = b->body->Velocity();
-            if (p.y < paddleY || v.y > -0.05f) continue;
-            x = Dodge(x, p.x + v.x * (paddleY - p.y) / v.y, half + Margin, half);
-        }
     }
     return x;
 }
@@ -162,6 +166,27 @@ float AutoPlay::Dodge(float x, float cross, float reach, float half) const {
     const float left = cross - reach, right = cross + reach;
     const bool leftFits = left - half > view.Min().x, rightFits = right + half < view.Max().x;
     return leftFits && (!rightFits || x < cross) ? left : right;
+}
+
+bool AutoPlay::IncomingX(const Platform& platform, float x, float& hitX) const {
+    const Manager* m = Manager::use;
+    if (!m) return false;
+    const float paddleY = platform.parent->Position().y;
+    const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
+    float soonest = std::fmin(dodgeWindow, landingTime);
+    bool found = false;
+    for (const TurelBullet* b : m->turelBullets) {
+        if (!b->Flying() || b->IsVortex || !b->body) continue;
+        const eng::Vec2 p = b->parent->Position(), v = b->body->Velocity();
+        if (v.y >= -0.01f || p.y < paddleY) continue;
+        const float t = (p.y - paddleY) / -v.y;
+        const float at = p.x + v.x * t;
+        if (t >= soonest || std::fabs(at - x) > half + 0.3f) continue;
+        soonest = t;
+        hitX = at;
+        found = true;
+    }
+    return found;
 }
 
 bool AutoPlay::LandingX(const Platform& platform, float& x, const Ball*& first) const {

@@ -28,6 +28,12 @@ public:
 
     // Where the ball that lands first meets the paddle's height; false when no ball falls.
     bool LandingX(const Platform& platform, float& x, const Ball*& first) const;
+    // Seconds until that ball lands (a large number when none falls).
+    float landingTime = 0;
+    // Where a turret bullet about to hit the paddle aimed at `x` lands; false when none is due
+    // before the ball. A player sees the bullets coming and steps aside.
+    bool IncomingX(const Platform& platform, float x, float& hitX) const;
+    float dodgeWindow = 1.0f;  // seconds ahead a bullet is stepped away from
     // `x` moved clear of every stone or rocket that will come down on the paddle's row there.
     float DodgeStones(const Platform& platform, float x, float half) const;
     float Dodge(float x, float cross, float reach, float half) const;

@@ -51,8 +51,8 @@ float PingPong(float t, float length) {
 void Platform::Init() {
     for (eng::SpriteRenderer* g : guns) g->sprite = nullptr;
     for (eng::SpriteRenderer* m : muzzle) m->sprite = nullptr;
-    if (particleHP) particleHP->rateOverTime = 0;
-    if (magnet) magnet->Clear();
+    particleHP->rateOverTime = 0;
+    magnet->Clear();
     Reverse(1);
     use = this;
     ClearLine();
@@ -65,14 +65,14 @@ void Platform::ResetPlatform() {
         held.obj->SetActive(false);  // clearing it switches its collider and trail back on
     }
     for (eng::SpriteRenderer* s : toDead) s->color.a = 1;
-    if (particleHP) particleHP->rateOverTime = 0;
+    particleHP->rateOverTime = 0;
     emiTimeout = 0;
-    if (box) box->SetEnabled(true);
+    box->SetEnabled(true);
     inHit = Dead = inSize = isDie = false;
     scaleID = 0;
     ApplyRow(scale.front());
     isBallMagnet = nullptr;
-    if (magnet) magnet->Clear();
+    magnet->Clear();
     if (laser) laser->Clear();
     Reverse(1);
     ShowCracks(-1);
@@ -81,15 +81,15 @@ void Platform::ResetPlatform() {
     if (gunRoutine_) StopRoutine(gunRoutine_);
     gunRoutine_ = 0;
     isGun = false;
-    if (animator) animator->SetEnabled(false);
+    animator->SetEnabled(false);
     lockControls = true;
-    if (respawn) respawn->GetObject().SetActive(true);
+    respawn->GetObject().SetActive(true);
     parent->localPosition.x = 0;
     glichLeft = 0;
     parent->renderOffset = {};
     for (eng::SpriteRenderer* g : guns) g->sprite = nullptr;
     for (eng::SpriteRenderer* m : muzzle) m->sprite = nullptr;
-    if (toBlink) toBlink->SetActive(true);
+    toBlink->SetActive(true);
 }
 
 void Platform::MyUpdate() {
@@ -102,7 +102,7 @@ void Platform::MyUpdate() {
         parent->renderOffset =
             glichLeft > 0 ? eng::Vec2{GetScene().random.Range(-0.06f, 0.06f), 0} : eng::Vec2{};
     }
-    if (magnet) magnet->MyUpdate();
+    magnet->MyUpdate();
     WidthStep(dt);
     if (laser) laser->MyUpdate();
     LampStep(dt);
@@ -154,7 +154,7 @@ void Platform::Reverse(int i) {
     if (revTab && revPoint) revTab->SetPosition(revPoint->Position());
     reverse = i;
     revTimeout = bonusRevTimer;
-    if (revTab) revTab->GetObject().SetActive(i == -1);
+    revTab->GetObject().SetActive(i == -1);
 }
 
 void Platform::ReverseStep(float dt) {
@@ -162,7 +162,7 @@ void Platform::ReverseStep(float dt) {
     if (revTab) {
         if (auto* tab = revTab->GetObject().GetComponent<eng::SpriteRenderer>())
             tab->color.a = PingPong(static_cast<float>(GetScene().time.time) * 3, 1);
-        if (revPoint) revTab->SetPosition(revPoint->Position());
+        revTab->SetPosition(revPoint->Position());
     }
     revTimeout = eng::math::Clamp(revTimeout - dt, 0.0f, bonusRevTimer);
     if (revTabIMG)
@@ -182,9 +182,9 @@ int Platform::CrackIndex(float ratio) {
 void Platform::ShowCracks(int k) {
     crackID = k;
     const bool none = k < 0;
-    if (baseBody) baseBody->sprite = none ? nullptr : crackBody[k];
-    if (bodyL) bodyL->sprite = none ? nullptr : crackL[k];
-    if (bodyR) bodyR->sprite = none ? nullptr : crackR[k];
+    baseBody->sprite = none ? nullptr : crackBody[k];
+    bodyL->sprite = none ? nullptr : crackL[k];
+    bodyR->sprite = none ? nullptr : crackR[k];
 }
 
 void Platform::HitBody(int d) {
@@ -231,7 +231,6 @@ void Platform::Skin() {
 }
 
 void Platform::LampStep(float dt) {
-    if (!blinks) return;
     blinkTimeout += dt * blinkTimer;
     if (blinkTimeout > blinkTime) {
         colorBlink.a = GetScene().random.Range(0.15f, 1.0f);
@@ -248,18 +247,18 @@ void Platform::Glich(float t) { glichLeft = t; }
 void Platform::Die() {
     glichLeft = 0;
     parent->renderOffset = {};
-    if (toBlink) toBlink->SetActive(false);
+    toBlink->SetActive(false);
     if (laser) laser->Clear();
     if (BossManager::use) BossManager::use->GeStop();
     Manager::GameStarted = false;
     GetScene().time.timeScale = 1;
     if (GameplayMenu::use) GameplayMenu::use->ClearTimers();
-    if (touchpad) touchpad->Resume();
+    touchpad->Resume();
     if (Boost::use) Boost::use->ClearBoost();
     if (BallManager::use) BallManager::use->Die();
     Dead = true;
     AdjustScale(-10);
-    if (magnet) magnet->Setup(false);
+    magnet->Setup(false);
     if (isBallMagnet) {
         Ball& held = *isBallMagnet;
         held.parent->SetParent(nullptr);
@@ -301,5 +300,5 @@ void Platform::LoseBalls() {
 
 void Platform::ClearLine() {
     showLine = false;
-    if (line) line->SetPositionCount(0);
+    line->SetPositionCount(0);
 }

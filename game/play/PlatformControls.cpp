@@ -178,5 +178,5 @@ void Platform::AimStep() {
             linePoints_.push_back(eng::Vec2::Lerp(a, b, static_cast<float>(i) / lineCounts));
     }
     linePoints_.push_back(keyPoints_.back());
-    if (line) line->SetPositions(linePoints_.data(), static_cast<int>(linePoints_.size()));
+    line->SetPositions(linePoints_.data(), static_cast<int>(linePoints_.size()));
 }

@@ -19,26 +19,26 @@ void TouchpadUI::Show(bool shown) {
 }
 
 void TouchpadUI::Open() {
-    if (animations) animations->SetActive(true);
+    animations->SetActive(true);
     Show(true);
-    if (animator) animator->Play("IN");
+    animator->Play("IN");
 }
 
 void TouchpadUI::NewGame() {
-    if (animations) animations->SetActive(true);
-    if (coll) coll->SetEnabled(false);
+    animations->SetActive(true);
+    coll->SetEnabled(false);
     Show(false);
 }
 
 void TouchpadUI::Pause() {
-    if (animations) animations->SetActive(false);
-    if (coll) coll->SetEnabled(false);
+    animations->SetActive(false);
+    coll->SetEnabled(false);
     Show(true);
 }
 
 void TouchpadUI::Resume() {
-    if (animations) animations->SetActive(true);
-    if (coll) coll->SetEnabled(true);
+    animations->SetActive(true);
+    coll->SetEnabled(true);
     Show(false);
 }
 

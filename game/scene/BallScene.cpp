@@ -17,31 +17,23 @@
 #include "game/play/Simple2DAnimatorLibrary.h"
 #include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
+#include "game/scene/SceneSprites.h"
 
 namespace {
 
 constexpr float Radius = 0.15f;  // the ball sprite is 0.31 units across
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
-    const eng::Sprite* s = render ? render->Atlas().Find(name) : nullptr;
-    if (render && render->Atlas().Count() > 0 && !s)
-        eng::Log::Warning("BallScene: no sprite \"" + name + "\"");
-    return s;
+    return SceneSprites::Find(render, name, "BallScene");
 }
 
 const Simple2DAnimatorController* Clip(const Manager& manager, const char* name) {
-    const Simple2DAnimatorController* c = manager.animations ? manager.animations->Find(name) : nullptr;
-    if (manager.animations && !c)
-        eng::Log::Warning(std::string("BallScene: no sprite clip \"") + name + "\"");
-    return c;
+    return SceneSprites::Clip(manager, name, "BallScene");
 }
 
 eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent,
                             const eng::Sprite* sprite, int order) {
-    auto* sr = scene.CreateObject(name, parent).AddComponent<eng::SpriteRenderer>();
-    sr->sprite = sprite;
-    sr->sortingOrder = order;
-    return sr;
+    return SceneSprites::Make(scene, name, parent, sprite, order);
 }
 
 void SizeTable(BallManager& m) {

@@ -18,8 +18,8 @@
 #include "game/play/BoostTimer.h"
 #include "game/play/Platform.h"
 #include "game/play/TouchpadUI.h"
+#include "game/scene/SceneSounds.h"
 #include "game/scene/ScreenWidgets.h"
-#include "game/scene/SoundAssets.h"
 #include "game/ui/GameplayMenu.h"
 
 namespace {
@@ -119,7 +119,7 @@ BoostFAQ* BuildFAQ(eng::Scene& scene, const GameEnvironment& env, eng::RectTrans
     eng::Button& next = ScreenWidgets::PillButton(scene, panel.Rect(), "Next", "", font, {0.5f, 0}, {0, 80});
     faq->button = next.GetObject().GetComponentInChildren<eng::Text>();
     next.onClick.Add([faq] { faq->Click(); });
-    faq->openClip = SoundAssets::Load(scene, env.assets, "sounds/menu_open.wav");
+    faq->openClip = LoadSound(scene, env.assets, "menu_open");
     dim.GetObject().SetActive(false);
     return faq;
 }

@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/io/Assets.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Crystall.h"
@@ -14,19 +11,7 @@
 #include "game/play/Simple2DAnimatorLibrary.h"
 #include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
-
-namespace {
-
-std::shared_ptr<const eng::AudioClip> CollectClip(eng::Scene& scene, const eng::Assets* assets) {
-    eng::AudioSystem* audio = scene.GetSystem<eng::AudioSystem>();
-    if (!audio || !assets) return nullptr;
-    std::string error;
-    auto clip = audio->Mixer().LoadClipFile(assets->PathOf("sounds/bonus_positive.wav"), error);
-    if (!clip) eng::Log::Warning("sound sounds/bonus_positive.wav: " + error);
-    return clip;
-}
-
-}  // namespace
+#include "game/scene/SceneSounds.h"
 
 void CrystalScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* render,
                          const eng::Assets* assets) {
@@ -35,7 +20,7 @@ void CrystalScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem*
     t->picture->sprite = render ? render->Atlas().Find("crystal") : nullptr;
     t->picture->sortingOrder = DrawOrders::Crystal;
     t->glow = manager.animations ? manager.animations->Find("crystallGlow") : nullptr;
-    t->clip = CollectClip(scene, assets);
+    t->clip = LoadSound(scene, assets, "bonus_positive");
     manager.crystallTemplate = t;
     manager.crystalls.clear();
     for (int i = 0; i < Count; ++i) {

@@ -15,6 +15,8 @@ class WebClient;
 struct Services;
 }  // namespace eng
 
+// The storage, preferences, assets and resources are always there (the build asks for them);
+// the pieces marked "none:" may be absent.
 struct GameEnvironment {
     const eng::Storage* storage = nullptr;
     eng::Preferences* preferences = nullptr;  // the plain preference store, the profile's home

@@ -80,7 +80,7 @@ Manager* BuildManager(eng::Scene& scene, const GameEnvironment& env, EffectPool*
     manager->preferences = env.preferences;
     manager->assets = env.assets;
     manager->resources = env.resources;
-    manager->privateFolder = env.storage ? env.storage->PrivateFolder() : std::string(".");
+    manager->privateFolder = env.storage->PrivateFolder();
     // The lose flash covers the whole screen above the playfield.
     eng::Object& dead = scene.CreateObject("Dead", &o.GetTransform());
     manager->dead = dead.AddComponent<eng::SpriteRenderer>();
@@ -113,10 +113,15 @@ struct SceneBuild {
 
     // The engine systems, the sprites and fonts, the profile's store and clock.
     void Systems() {
+        // The facilities every run has (the app's own or the harness's); the others may be absent.
+        Wiring::Require(env.storage, "GameEnvironment.storage");
+        Wiring::Require(env.preferences, "GameEnvironment.preferences");
+        Wiring::Require(env.assets, "GameEnvironment.assets");
+        Wiring::Require(env.resources, "GameEnvironment.resources");
         SceneSystems::Add(scene, env);
         render = scene.GetSystem<eng::RenderSystem>();
         if (env.display &&
-            !render->Atlas().Load(env.display->Renderer(), env.assets ? env.assets->Folder() : "."))
+            !render->Atlas().Load(env.display->Renderer(), env.assets->Folder()))
             eng::Log::Warning("tessaron: running without sprites");
         ScreenWidgets::Font(scene, env, "regular");
         ScreenWidgets::Font(scene, env, "bold");
@@ -175,10 +180,10 @@ struct SceneBuild {
         eng::Slider* loadingSlider = loading.slider;
         eng::Text* barInfo = loading.barInfo;
         LevelPackLoader::Setup pack;
-        pack.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
+        pack.ppath = env.storage->PrivateFolder();
         pack.versionUrl = settings::LevelPackVersionUrl;
         pack.packUrl = settings::LevelPackUrl;
-        pack.assetsFolder = env.assets ? env.assets->Folder() : std::string();
+        pack.assetsFolder = env.assets->Folder();
         pack.web = env.web;
         pack.preferences = env.preferences;
         pack.gridWidth = BoardScene::GridWidth;
@@ -211,7 +216,7 @@ struct SceneBuild {
         setup.button = &Wiring::Require(loading.button, "Loader.button");
         setup.mainScreen = &Wiring::Require(parts.mainScreen, "Loader.mainScreen");
         setup.responsive = &Wiring::Require(parts.flow.responsive, "Loader.responsive");
-        setup.ppath = env.storage ? env.storage->PrivateFolder() : std::string(".");
+        setup.ppath = env.storage->PrivateFolder();
         setup.gameServices = gameServices;
         setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
         LevelPackLoader* pack = levelPack;

@@ -25,14 +25,14 @@ std::shared_ptr<const eng::AudioClip> Clip(eng::AudioSystem& audio, const eng::A
 
 void MusicScene::Build(eng::Scene& scene, Manager& manager, BallManager* balls, const eng::Assets* assets) {
     eng::AudioSystem& audio = Wiring::Require(scene.GetSystem<eng::AudioSystem>(), "the audio system");
-    if (!assets) return;  // a logic-only scene without a data folder has no sounds
+    const eng::Assets& data = Wiring::Require(assets, "the assets");
     eng::Object& loop = scene.CreateObject("GameplayLoop", &manager.GetTransform());
     manager.loop = loop.AddComponent<eng::AudioSource>();
-    manager.loop->clip = Clip(audio, *assets, "music/gameplay.ogg");
+    manager.loop->clip = Clip(audio, data, "music/gameplay.ogg");
     manager.loop->SetLoop(true);
     if (balls) {
-        balls->playerClip = Clip(audio, *assets, "sounds/paddle_hit.wav");
-        balls->wallClip = Clip(audio, *assets, "sounds/wall_hit.wav");
-        balls->normalClip = Clip(audio, *assets, "sounds/block_hit.wav");
+        balls->playerClip = Clip(audio, data, "sounds/paddle_hit.wav");
+        balls->wallClip = Clip(audio, data, "sounds/wall_hit.wav");
+        balls->normalClip = Clip(audio, data, "sounds/block_hit.wav");
     }
 }

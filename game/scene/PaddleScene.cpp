@@ -26,6 +26,7 @@
 #include "game/scene/BoardScene.h"
 #include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
+#include "game/scene/SceneSprites.h"
 
 namespace {
 
@@ -33,20 +34,12 @@ constexpr float FaceHeight = 0.25f;  // the visible height of the pieces; the co
 constexpr float EndOffset = 0.855f;  // the ends' distance from the centre at the starting width
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
-    const eng::Sprite* s = render ? render->Atlas().Find(name) : nullptr;
-    if (render && render->Atlas().Count() > 0 && !s)
-        eng::Log::Warning("PaddleScene: no sprite \"" + name + "\"");
-    return s;
+    return SceneSprites::Find(render, name, "PaddleScene");
 }
 
 eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent,
                             const eng::Sprite* sprite, int order, eng::Vec2 position = {}) {
-    eng::Object& o = scene.CreateObject(name, parent);
-    o.GetTransform().localPosition = position;
-    auto* sr = o.AddComponent<eng::SpriteRenderer>();
-    sr->sprite = sprite;
-    sr->sortingOrder = order;
-    return sr;
+    return SceneSprites::Make(scene, name, parent, sprite, order, position);
 }
 
 // The width rows: the starting width and two wider ones.

@@ -19,7 +19,8 @@
 #include "game/scene/AnimatorAssets.h"
 #include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
-#include "game/scene/SoundAssets.h"
+#include "game/scene/SceneSounds.h"
+#include "game/scene/SceneSprites.h"
 
 namespace {
 
@@ -27,17 +28,12 @@ constexpr eng::Vec2 DomeSize{2.3f, 0.5f};  // the trigger over the paddle's face
 constexpr float FieldThickness = 0.2f;
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
-    const eng::Sprite* s = render ? render->Atlas().Find(name) : nullptr;
-    if (render && render->Atlas().Count() > 0 && !s)
-        eng::Log::Warning("ShieldScene: no sprite \"" + name + "\"");
-    return s;
+    return SceneSprites::Find(render, name, "ShieldScene");
 }
 
 eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent,
                             const eng::Sprite* sprite, int order) {
-    auto* sr = scene.CreateObject(name, parent).AddComponent<eng::SpriteRenderer>();
-    sr->sprite = sprite;
-    sr->sortingOrder = order;
+    eng::SpriteRenderer* sr = SceneSprites::Make(scene, name, parent, sprite, order);
     sr->blend = eng::BlendMode::Additive;
     return sr;
 }
@@ -61,7 +57,7 @@ void BuildDefence(eng::Scene& scene, Manager& manager, Platform& paddle, eng::Re
         Sprite(scene, "Dome", d->parent, Find(render, "shield_defence"), DrawOrders::ShieldDome);
     d->hover = Sprite(scene, "Hover", &dome->GetTransform(), Find(render, "shield_defence_hover"),
                       DrawOrders::ShieldHover);
-    d->clip = SoundAssets::Load(scene, assets, "sounds/shield_up.wav");
+    d->clip = LoadSound(scene, assets, "shield_up");
     auto* events = o.AddComponent<eng::AnimationEvents>();
     events->Add("IN", [d] { d->IN(); });
     events->Add("AnimEnd", [d] { d->AnimEnd(); });
@@ -91,7 +87,7 @@ void BuildPowerField(eng::Scene& scene, Manager& manager, Platform& paddle, eng:
     box->SetMaterial(eng::PhysicsMaterial2D::Bouncy());
     f->coll = box;
     field.SetActive(false);
-    f->clip = SoundAssets::Load(scene, assets, "sounds/shield_up.wav");
+    f->clip = LoadSound(scene, assets, "shield_up");
     o.AddComponent<eng::AnimationEvents>()->Add("AnimEnd", [f] { f->AnimEnd(); });
     f->animator = o.AddComponent<eng::Animator>();
     f->animator->SetController(AnimatorAssets::Load(assets, "PowerField"));

@@ -18,31 +18,24 @@
 #include "game/play/Simple2DAnimatorLibrary.h"
 #include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
-#include "game/scene/SoundAssets.h"
+#include "game/scene/SceneSounds.h"
+#include "game/scene/SceneSprites.h"
 
 namespace {
 
 constexpr float MuzzleHeight = 0.2f;  // above the paddle's centre, just over its face
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
-    const eng::Sprite* s = render ? render->Atlas().Find(name) : nullptr;
-    if (render && render->Atlas().Count() > 0 && !s)
-        eng::Log::Warning("WeaponsScene: no sprite \"" + name + "\"");
-    return s;
+    return SceneSprites::Find(render, name, "WeaponsScene");
 }
 
 const Simple2DAnimatorController* Clip(const Manager& manager, const char* name) {
-    const Simple2DAnimatorController* c = manager.animations ? manager.animations->Find(name) : nullptr;
-    if (manager.animations && !c)
-        eng::Log::Warning(std::string("WeaponsScene: no sprite clip \"") + name + "\"");
-    return c;
+    return SceneSprites::Clip(manager, name, "WeaponsScene");
 }
 
 eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent,
                             const eng::Sprite* sprite, int order) {
-    auto* sr = scene.CreateObject(name, parent).AddComponent<eng::SpriteRenderer>();
-    sr->sprite = sprite;
-    sr->sortingOrder = order;
+    eng::SpriteRenderer* sr = SceneSprites::Make(scene, name, parent, sprite, order);
     sr->blend = eng::BlendMode::Additive;
     return sr;
 }
@@ -75,7 +68,7 @@ void BuildLaser(eng::Scene& scene, Manager& manager, Platform& paddle, eng::Rend
         Sprite(scene, "SpriteOut", &out.GetTransform(), Find(render, "laser_out_00"), DrawOrders::LaserBeam);
     laser->contact = Sprite(scene, "Contact", &root.GetTransform(), Find(render, "laser_contact_00"),
                             DrawOrders::LaserContact);
-    if (auto clip = SoundAssets::Load(scene, assets, "sounds/laser_loop.wav")) {
+    if (auto clip = LoadSound(scene, assets, "laser_loop")) {
         laser->audioLaser = root.AddComponent<eng::AudioSource>();
         laser->audioLaser->clip = clip;
         laser->audioLaser->SetLoop(true);
@@ -90,7 +83,7 @@ void BuildGuns(eng::Scene& scene, Platform& paddle, eng::RenderSystem* render, c
     original->GetObject().name = "GunBulletTemplate";
     paddle.gunBullet.original = original;
     paddle.gunBullet.Reserve(WeaponsScene::GunBulletsReserved);
-    paddle.bulletClip = SoundAssets::Load(scene, assets, "sounds/gun_shot.wav");
+    paddle.bulletClip = LoadSound(scene, assets, "gun_shot");
     // The ends of the gun clips hand over to the volleys and back.
     if (auto* events = paddle.GetObject().GetComponent<eng::AnimationEvents>()) {
         Platform* p = &paddle;
@@ -123,8 +116,8 @@ RocketTemplates WeaponsScene::BuildRockets(eng::Scene& scene, Manager& manager, 
     plasmaLook.faceOffset = 0.14f;
     plasmaLook.radius = 0.11f;
     plasmaLook.sortingOrder = DrawOrders::Rocket;
-    auto death = SoundAssets::Load(scene, assets, "sounds/rocket_blast.wav");
-    auto fly = SoundAssets::Load(scene, assets, "sounds/rocket_fly.wav");
+    auto death = LoadSound(scene, assets, "rocket_blast");
+    auto fly = LoadSound(scene, assets, "rocket_fly");
     const Simple2DAnimatorController* explosion = Clip(manager, "bigExpl");
     for (Rocket** out : {&t.rocket, &t.plasma}) {
         const bool plasma = out == &t.plasma;

@@ -7,6 +7,8 @@
 #include "game/boss/BossField.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossStone.h"
+#include "game/core/BlockComp.h"
+#include "game/core/DangerAnimBord.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
@@ -44,7 +46,13 @@ void CheckManager(const Manager& m) {
     Wiring::Require(m.bulletRadioactiv, "Manager.bulletRadioactiv");
     Wiring::Require(m._camera, "Manager._camera");
     Wiring::Require(m.mapParent, "Manager.mapParent");
-    Wiring::Require(m.toPool, "Manager.toPool");
+    const BlockComp& block = Wiring::Require(m.toPool, "Manager.toPool");
+    Wiring::Require(block.obj, "BlockComp.obj");
+    Wiring::Require(block.coll, "BlockComp.coll");
+    Wiring::Require(block.body, "BlockComp.body");
+    Wiring::Require(block.hover, "BlockComp.hover");
+    Wiring::Require(block.add, "BlockComp.add");
+    Wiring::Require(block.toAnim, "BlockComp.toAnim");
     Wiring::Require(m.toItem, "Manager.toItem");
     Wiring::Require(m.templatesParent, "Manager.templatesParent");
     Wiring::Require(m.crystallTemplate, "Manager.crystallTemplate");
@@ -150,6 +158,7 @@ void CheckPaddle(const Platform& p) {
     Wiring::Require(p.touchpad->camera, "TouchpadUI.camera");
     Wiring::Require(p.touchpad->animator, "TouchpadUI.animator");
     Wiring::Require(p.touchpad->animations, "TouchpadUI.animations");
+    Wiring::Require(p.touchpad->coll, "TouchpadUI.coll");
 }
 
 void CheckBalls(const BallManager& m) {
@@ -198,7 +207,10 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
     Wiring::Require(parts.flow.gameTimer, "GameTimer");
     Wiring::Require(parts.flow.startTimer, "StartTimer");
     Wiring::Require(parts.flow.startTimer->obj, "StartTimer.obj");
+    Wiring::Require(parts.flow.startTimer->animator, "StartTimer.animator");
     Wiring::Require(parts.flow.dangerAnimBord, "DangerAnimBord");
+    Wiring::Require(parts.flow.dangerAnimBord->obj, "DangerAnimBord.obj");
+    Wiring::Require(parts.flow.dangerAnimBord->animator, "DangerAnimBord.animator");
     Wiring::Require(parts.flow.responsive, "Responsive2D");
     Wiring::Require(parts.flow.responsive->manager, "Responsive2D.manager");
     const Manager& manager = Wiring::Require(parts.manager, "the game manager");

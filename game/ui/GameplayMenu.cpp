@@ -19,8 +19,8 @@ void GameplayMenu::Init() {
 
 void GameplayMenu::SwitchMode(bool isBoss) {
     // The boss kill counter joins here with the location screen.
-    if (money) money->GetObject().SetActive(!isBoss);
-    if (crisIco) crisIco->SetActive(!isBoss);
+    money->GetObject().SetActive(!isBoss);
+    crisIco->SetActive(!isBoss);
     if (bossPanel) bossPanel->SetActive(isBoss);
 }
 
@@ -41,22 +41,22 @@ void GameplayMenu::AdjastBossBar(float val) {
 
 void GameplayMenu::SetupMoney(int j) {
     countCurr = j;
-    if (money) money->SetText(std::to_string(j) + "/10");
+    money->SetText(std::to_string(j) + "/10");
 }
 
 void GameplayMenu::ShowMoney(int j) {
     // The icon's pulse for j > 0 joins with the HUD's icon.
     (void)j;
-    if (money) money->SetText(std::to_string(countCurr + LocationManager::Money) + "/10");
+    money->SetText(std::to_string(countCurr + LocationManager::Money) + "/10");
 }
 
 void GameplayMenu::SetupPlayerBar(int max) {
-    if (player) player->Setup(max);
+    player->Setup(max);
     for (BoostTimer* slot : timers) slot->GetObject().SetActive(false);
 }
 
 void GameplayMenu::AdjastPlayerBar(int val) {
-    if (player) player->Adjast(val);
+    player->Adjast(val);
 }
 
 void GameplayMenu::Balls(int j) {
@@ -65,7 +65,7 @@ void GameplayMenu::Balls(int j) {
 }
 
 void GameplayMenu::Clear() {
-    if (pauseMenu) pauseMenu->SetActive(false);
+    pauseMenu->SetActive(false);
 }
 
 void GameplayMenu::OpenPause(bool fon) {
@@ -78,12 +78,12 @@ void GameplayMenu::OpenPause(bool fon) {
     if (Manager::use && Manager::use->touchpad) Manager::use->touchpad->Resume();
     if (Boost::use && Boost::use->body) Boost::use->body->SetActive(false);
     if (pauseFon) pauseFon->SetActive(fon);
-    if (pauseMenu) pauseMenu->SetActive(true);
+    pauseMenu->SetActive(true);
 }
 
 void GameplayMenu::Resume() {
     if (Manager::use) Manager::use->LevelStart([this] { ResumeCallback(); });
-    if (pauseMenu) pauseMenu->SetActive(false);
+    pauseMenu->SetActive(false);
 }
 
 void GameplayMenu::ResumeCallback() {
@@ -107,15 +107,14 @@ void GameplayMenu::ResumeApp(int) {
 }
 
 void GameplayMenu::ShowResult(const std::string& text) {
-    if (!result) return;
     result->SetText(text);
     result->GetObject().SetActive(true);
-    if (resultPanel) resultPanel->SetActive(true);
+    resultPanel->SetActive(true);
 }
 
 void GameplayMenu::HideResult() {
-    if (result) result->GetObject().SetActive(false);
-    if (resultPanel) resultPanel->SetActive(false);
+    result->GetObject().SetActive(false);
+    resultPanel->SetActive(false);
 }
 
 void GameplayMenu::Continue() {

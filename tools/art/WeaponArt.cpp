@@ -138,11 +138,25 @@ void DefenceDome(cairo_t* cr, int w, int h, bool flash) {
         cairo_stroke(cr);
         return;
     }
-    SetColour(cr, {0.35, 0.8, 1, 0.35});
-    cairo_set_line_width(cr, 12);
+    // A faint fill under the arc, a wide glow along it and a bright rim.
+    cairo_save(cr);
+    cairo_translate(cr, cx, h - 4);
+    cairo_scale(cr, w / 2.0 - 4, h - 10);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    FillVertical(cr, 6, h - 4, {0.4, 0.85, 1, 0.05}, {0.4, 0.85, 1, 0.3});
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, h - 4);
+    cairo_scale(cr, w / 2.0 - 4, h - 10);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_restore(cr);
+    SetColour(cr, {0.35, 0.8, 1, 0.55});
+    cairo_set_line_width(cr, 14);
     cairo_stroke_preserve(cr);
-    SetColour(cr, {0.8, 0.97, 1, 0.95});
-    cairo_set_line_width(cr, 3);
+    SetColour(cr, {0.85, 0.98, 1, 1});
+    cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     // Hexagon cells along the arc.
     for (int i = 1; i < 12; ++i) {
@@ -159,9 +173,9 @@ void DefenceDome(cairo_t* cr, int w, int h, bool flash) {
 void PowerFieldBand(cairo_t* cr, int w, int h) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
     AddStop(p, 0, {0.3, 1, 0.7, 0});
-    AddStop(p, 0.42, {0.3, 1, 0.7, 0.55});
+    AddStop(p, 0.35, {0.3, 1, 0.7, 0.6});
     AddStop(p, 0.5, {0.9, 1, 0.95, 1});
-    AddStop(p, 0.58, {0.3, 1, 0.7, 0.55});
+    AddStop(p, 0.65, {0.3, 1, 0.7, 0.6});
     AddStop(p, 1, {0.3, 1, 0.7, 0});
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_set_source(cr, p);

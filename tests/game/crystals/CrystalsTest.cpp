@@ -112,6 +112,9 @@ TEST_F(CrystalsTest, TheShuffleFollowsTheSeedAndSpreadsOverTheBoard) {
         std::vector<std::string> cells(static_cast<size_t>(manager->gridWidth * manager->gridHeight));
         for (int i = 0; i < 40; ++i) cells[static_cast<size_t>(i)] = "block_blue";
         WriteCrystalLevel(3, cells, true);
+        // How many frames the start takes depends on the unpacking worker's real time, and
+        // frames draw from the random source: seed it again right before the level.
+        manager->GetScene().random.Seed(seed);
         EXPECT_TRUE(manager->Load(3, 1));
         std::vector<int> where;
         for (Block* cell : manager->blocks)

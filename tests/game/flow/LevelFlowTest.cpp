@@ -30,25 +30,6 @@ namespace {
 
 class LevelFlowTest : public PlayFixture {
 protected:
-    eng::Vec2 ScreenOf(eng::Vec2 world) const { return render->mainCamera->WorldToScreen(world); }
-
-    // What a player does: touch the overlay, then press, move a little and lift to launch.
-    void Launch() {
-        Platform* platform = Platform::use;
-        ASSERT_TRUE(platform->touchpad->Showing());
-        input->FingerDown(1, ScreenOf(platform->touchpad->graphics.front()->WorldBounds().center));
-        Frames(2);
-        input->FingerUp(1, {});
-        Frames(2);
-        const eng::Vec2 at = ScreenOf(platform->parent->Position());
-        input->FingerDown(1, at);
-        Frames(2);
-        input->FingerMove(1, at + eng::Vec2{4, 0});
-        Frames(2);
-        input->FingerUp(1, {});
-        Frames(2);
-        ASSERT_TRUE(Manager::GameStarted) << "the ball was not launched";
-    }
     Ball* BallInPlay() const {
         for (Ball* b : BallManager::use->balls)
             if (b->obj->ActiveSelf() && !b->Dead && b != Platform::use->isBallMagnet) return b;

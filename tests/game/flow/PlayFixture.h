@@ -104,9 +104,10 @@ protected:
     }
     GameplayMenu& Hud() const { return *parts.flow.gameplayMenu; }
     eng::Vec2 ScreenOf(eng::Vec2 world) const { return render->mainCamera->WorldToScreen(world); }
-    // The ball on the paddle is launched the way a finger does it, then dropped into the kill zone.
-    void LaunchAndDrop() {
+    // What a player does: touch the overlay, then press, move a little and lift to launch.
+    void Launch() {
         Platform* platform = Platform::use;
+        ASSERT_TRUE(platform->touchpad->Showing());
         input->FingerDown(1, ScreenOf(platform->touchpad->graphics.front()->WorldBounds().center));
         Frames(2);
         input->FingerUp(1, {});
@@ -119,6 +120,10 @@ protected:
         input->FingerUp(1, {});
         Frames(2);
         ASSERT_TRUE(Manager::GameStarted) << "the ball was not launched";
+    }
+    // The ball on the paddle is launched the way a finger does it, then dropped into the kill zone.
+    void LaunchAndDrop() {
+        ASSERT_NO_FATAL_FAILURE(Launch());
         for (Ball* b : BallManager::use->balls) {
             if (!b->obj->ActiveSelf() || b->Dead) continue;
             b->parent->SetPosition(

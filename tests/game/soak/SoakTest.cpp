@@ -1,5 +1,6 @@
-// Autoplay plays the first ten levels of location 1 from the packaged pack, headless, with a
-// fixed seed: every level must end in a win or a loss, without a crash or an error in the log.
+// Autoplay plays levels of the packaged pack, headless, with a fixed seed: the first ten of
+// location 1 must each end in a win or a loss, and a handful with turrets must be won, all
+// without a crash or an error in the log.
 #include <string>
 
 #include "../flow/PlayFixture.h"
@@ -31,5 +32,22 @@ TEST_F(SoakTest, AutoplayFinishesTheFirstTenLevelsOfLocationOne) {
                     scene->time.time - began);
     }
     EXPECT_EQ(wins + losses, 10);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Levels with gun turrets, vortex and block generators: the autoplay, which sees the bullets
+// coming as a player does, wins them. Each one shows the turrets break and count for the win.
+TEST_F(SoakTest, AutoplayWinsLevelsWithTurretsAndGenerators) {
+    ASSERT_NO_FATAL_FAILURE(Start(/*autoplay=*/true, /*seed=*/20240601));
+    const eng::Text* result = parts.flow.gameplayMenu->result;
+    const struct { int loc, lvl; } levels[] = {{4, 31}, {4, 50}, {7, 1}, {8, 1}, {8, 75}};
+    for (const auto& l : levels) {
+        ASSERT_TRUE(manager->Load(l.lvl, l.loc)) << Log();
+        ASSERT_GT(Manager::ItemCounter, 0) << "location " << l.loc << " level " << l.lvl << " has no turret";
+        const bool ended = RunUntil([&] { return result->GetObject().ActiveSelf(); }, FrameLimit);
+        ASSERT_TRUE(ended) << "location " << l.loc << " level " << l.lvl << " still undecided";
+        EXPECT_TRUE(Manager::Win) << "location " << l.loc << " level " << l.lvl << ": " << result->text;
+        EXPECT_EQ(Manager::ItemCounter, 0);
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

@@ -66,6 +66,11 @@ TEST_F(BoostTest, AFreshProfileHoldsThreeOfEachAndTheStacksAreClampedAndSaved) {
     EXPECT_EQ(GameGPS::GetInt("Boost_Medkit", -1), 4);
     EXPECT_EQ(GameGPS::GetInt("Boost_BallShild", -1), 4);
     EXPECT_EQ(GameGPS::GetInt("Boost_PlayerShild", -1), 4);
+    // What the profile holds is what the next start shows.
+    GameGPS::SetInt("Boost_Laser", 7);
+    boost().Init();
+    EXPECT_EQ(laser.count, 7);
+    EXPECT_EQ(laser.counter->text, "7");
 }
 
 TEST_F(BoostTest, EachBoostSpendsOneAndStartsItsEffect) {
@@ -141,6 +146,8 @@ TEST_F(BoostTest, TheShieldsStopWhatTheyShouldAndNothingElse) {
     EXPECT_GT(up->Position().y, PaddlePos().y + 0.8f);
     EXPECT_GT(down->body->Velocity().y, 0) << "the barrier sends it back up";
     EXPECT_FALSE(down->Dead);
+    EXPECT_FALSE(Logged("no child at path") || Logged("has nothing that takes"))
+        << "the shields' clips animate what they name";
     // The level's end takes both away at once.
     manager->ToWin();
     EXPECT_FALSE(manager->defence->GetObject().ActiveSelf());

@@ -3,12 +3,12 @@
 #include <atomic>
 
 #include "engine/archive/ZipArchive.h"
+#include "engine/archive/ZipWriter.h"
 #include "engine/io/Files.h"
 #include "game/core/LevelFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/levels/Fixtures.h"
 #include "tools/levels/design/BoardFile.h"
-#include "tools/levels/design/ZipWriter.h"
 
 namespace {
 
@@ -53,17 +53,22 @@ TEST(BoardFile, RefusesAKeyThatLosesCharactersAndAShortRecord) {
     EXPECT_FALSE(BoardFile::FromLevelMap(shortMap, board, error));
 }
 
-TEST(ZipWriter, WritesAnArchiveTheExtractorAccepts) {
-    EXPECT_EQ(levels::ZipWriter::Crc32("123456789"), 0xCBF43926u);
-    levels::ZipWriter zip;
+TEST(ZipWriter, WritesADeflatedArchiveTheExtractorAcceptsWithTheSameBytesEveryTime) {
+    eng::ZipWriter zip;
     zip.AddFolder("Location_1");
     zip.AddFile("Location_1/001.json", "one");
     zip.AddFile("Location_1/002.json", std::string(100000, 'x'));
     TempFolder dir;
-    ASSERT_TRUE(eng::Files::WriteBytes(dir / "p.zip", zip.Finish()));
+    std::string error;
+    ASSERT_TRUE(zip.Write(dir / "p.zip", error)) << error;
+    ASSERT_TRUE(zip.Write(dir / "q.zip", error)) << error;
+    EXPECT_EQ(eng::Files::ReadBytes(dir / "p.zip"), eng::Files::ReadBytes(dir / "q.zip"));
+    EXPECT_LT(eng::Files::ReadBytes(dir / "p.zip")->size(), 2000u) << "deflated";
+    EXPECT_FALSE(eng::Files::Exists(dir / "p.zip.tmp"));
+    EXPECT_FALSE(zip.Write(dir / "no/such/folder/p.zip", error));
+    EXPECT_FALSE(error.empty());
     EXPECT_EQ(eng::ZipArchive::CountEntries(dir / "p.zip"), 3);
     std::atomic<int> extracted{0};
-    std::string error;
     ASSERT_EQ(eng::ZipArchive::ExtractAll(dir / "p.zip", dir / "out", extracted, error), 1) << error;
     EXPECT_EQ(extracted.load(), 2);
     EXPECT_EQ(eng::Files::ReadText(dir / "out/Location_1/001.json").value_or(""), "one");

@@ -4,14 +4,14 @@
 #include <filesystem>
 
 #include "engine/archive/ZipArchive.h"
+#include "engine/archive/ZipWriter.h"
 #include "engine/io/Files.h"
 #include "tools/levels/design/BoardFile.h"
-#include "tools/levels/design/ZipWriter.h"
 
 namespace levels {
 
 bool PackArchive::Write(const Pack& pack, int key, const std::string& zipPath, std::string& error) {
-    ZipWriter zip;
+    eng::ZipWriter zip;
     for (int loc = 1; loc <= Pack::Locations; ++loc) zip.AddFolder("Location_" + std::to_string(loc));
     for (int loc = 1; loc <= Pack::Locations; ++loc)
         for (int lvl = 1; lvl <= Pack::Levels; ++lvl) {
@@ -19,10 +19,9 @@ bool PackArchive::Write(const Pack& pack, int key, const std::string& zipPath, s
             if (!BoardFile::Encode(pack.At(loc, lvl), key, text, error)) return false;
             zip.AddFile(BoardFile::PathInPack(loc, lvl), text);
         }
-    const auto bytes = zip.Finish();
     const auto parent = std::filesystem::path(zipPath).parent_path();
     if (!parent.empty() && !eng::Files::CreateFolders(parent.string(), &error)) return false;
-    return eng::Files::WriteBytes(zipPath, bytes, &error);
+    return zip.Write(zipPath, error);
 }
 
 bool PackArchive::Read(const std::string& zipPath, int key, const std::string& workFolder, Pack& pack,
