@@ -15,8 +15,8 @@
 #include "game/play/EffectPoolController.h"
 #include "game/play/Platform.h"
 #include "game/play/TurelBullet.h"
-#include "game/ui/GameplayMenu.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/GameplayMenu.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ constexpr int FourthBoss = 3;
 constexpr int FifthBoss = 4;
 constexpr int EighthBoss = 7;
 constexpr int EleventhBoss = 10;
-constexpr float FinalFadeRate = 0.5f;  // the tenth boss's debris fades out this fast before the eleventh speaks
+constexpr float FinalFadeRate =
+    0.5f;  // the tenth boss's debris fades out this fast before the eleventh speaks
 
 eng::Vec2 InsideUnitCircle(eng::Random& random) {
     for (;;) {
@@ -76,8 +77,8 @@ void Boss::GetStarted() {
     moved = true;
     run = true;
     // The fourth boss's quake keeps its state machine off.
-    const bool quaking = type == FourthBoss && !scenarios.empty() &&
-                         scenarios[static_cast<size_t>(index)].complete;
+    const bool quaking =
+        type == FourthBoss && !scenarios.empty() && scenarios[static_cast<size_t>(index)].complete;
     if (!quaking) animatorEnabled = true;
 }
 
@@ -96,7 +97,8 @@ void Boss::ToBlink() {
             blinkTime = random.Range(0.1f, 0.7f);
             blinkTimeout = 0;
         }
-        for (eng::SpriteRenderer* s : blinks) s->color = eng::Color::Lerp(s->color, colorBlink, dt * blinkSpeed);
+        for (eng::SpriteRenderer* s : blinks)
+            s->color = eng::Color::Lerp(s->color, colorBlink, dt * blinkSpeed);
     }
     if (Dead) return;
     for (BossAnim* a : anims) {
@@ -172,7 +174,8 @@ eng::Routine Boss::FreezRamp() {
     for (;;) {
         const float step = GetScene().time.deltaTime * (manager ? manager->freezSpeed : 0.75f);
         freezTime = eng::math::Clamp01(freezTime + (Freez ? step : -step));
-        animSpeed = manager && !manager->freezCurve.Empty() ? manager->freezCurve.Evaluate(freezTime) : 1 - freezTime;
+        animSpeed =
+            manager && !manager->freezCurve.Empty() ? manager->freezCurve.Evaluate(freezTime) : 1 - freezTime;
         if ((Freez && freezTime >= 1) || (!Freez && freezTime <= 0)) break;
         co_await eng::NextFrame();
     }
@@ -239,14 +242,16 @@ void Boss::Burst() {
     const int n = eng::math::Clamp(random.Range(min, std::max(count, min + 1)), min, max);
     triggers.clear();
     for (int i = 0; i < n; ++i) triggers.push_back(dieTriggers[static_cast<size_t>(random.Range(0, count))]);
-    if (!expl.empty()) manager->PlayClip(expl[static_cast<size_t>(random.Range(0, static_cast<int>(expl.size())))]);
+    if (!expl.empty())
+        manager->PlayClip(expl[static_cast<size_t>(random.Range(0, static_cast<int>(expl.size())))]);
     if (!EffectPool::use || manager->deads.empty()) return;
     for (BossDieTrigger* t : triggers) {
         if (!t->parent) continue;
         EffectPool::Settings s;
         s.pr = parent;
         s.pos = t->parent->Position() + InsideUnitCircle(random) * t->radius;
-        s.anim = manager->deads[static_cast<size_t>(random.Range(0, static_cast<int>(manager->deads.size())))];
+        s.anim =
+            manager->deads[static_cast<size_t>(random.Range(0, static_cast<int>(manager->deads.size())))];
         s.rotation = static_cast<float>(random.Rotation());
         s.scale = random.Range(0.5f, 1.0f);
         s.sortingOrder = DrawOrders::Effect;

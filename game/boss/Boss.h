@@ -77,8 +77,8 @@ public:
     std::vector<eng::SpriteRenderer*> lamp;
     std::vector<BossPointBorn*> borns;
     eng::Transform* bornsParent = nullptr;
-    eng::Vec2 sway{0.25f, 0.08f};      // the idle motion's reach, world units
-    float swayPeriod = 6;              // seconds of one idle sway
+    eng::Vec2 sway{0.25f, 0.08f};  // the idle motion's reach, world units
+    float swayPeriod = 6;          // seconds of one idle sway
 
     // --- run-time ---
     BossManager* manager = nullptr;
@@ -108,7 +108,7 @@ public:
     TurelBullet* bullet = nullptr;  // the boss's bullet in flight, for bosses that track one
     Block* block = nullptr;         // the cell the fifth boss is filling
     float shotDelay = 0.4f;         // from the start of an attack animation to its shot
-    bool animatorEnabled = false;  // the state machine runs: the idle motion and the lamps follow it
+    bool animatorEnabled = false;   // the state machine runs: the idle motion and the lamps follow it
     float animSpeed = 1;  // the "Speed" of the sprite sequences and idle motion; the freeze ramp sets it
     float swayTime = 0;
 

@@ -20,7 +20,7 @@ public:
     const Simple2DAnimatorController* controller = nullptr;
     float offset = 0;  // added to the clip's seconds per frame: negative plays faster
     eng::SpriteRenderer* sprite = nullptr;
-    eng::SpriteRenderer* glow = nullptr;  // mirrors the frames; optional
+    eng::SpriteRenderer* glow = nullptr;         // mirrors the frames; optional
     std::shared_ptr<const eng::AudioClip> clip;  // one-shot at launch
     eng::AudioSource* source = nullptr;          // loops while playing; optional
     float speed = 1;  // the owner's animation speed (a frozen boss slows to a standstill)

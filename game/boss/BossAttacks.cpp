@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossAnim.h"
@@ -15,9 +15,9 @@
 #include "game/boss/BossPointBorn.h"
 #include "game/boss/BossStone.h"
 #include "game/core/Block.h"
+#include "game/core/Manager.h"
 #include "game/play/BallManager.h"
 #include "game/play/BulletRadioactiv.h"
-#include "game/core/Manager.h"
 #include "game/play/EffectPool.h"
 #include "game/play/TurelBullet.h"
 #include "game/scene/DrawOrders.h"
@@ -27,7 +27,7 @@ namespace {
 constexpr int FirstBoss = 0, ThirdBoss = 2, FourthBoss = 3, FifthBoss = 4, EighthBoss = 7, TenthBoss = 9;
 constexpr float RocketPhase = 20;
 constexpr float IceBulletSpeed = 15;  // seconds of the eighth boss's rockets, when it can be hurt
-constexpr int MaxCountedStones = 2;  // stones grow only while no more than this many are counted
+constexpr int MaxCountedStones = 2;   // stones grow only while no more than this many are counted
 
 bool RegularFire(int type) {
     return type == 0 || type == 2 || type == 3 || type == 6 || type == 8 || type == 9;
@@ -74,7 +74,8 @@ void Boss::Shot() {
         }
         case ThirdBoss:
             // Its rockets, only while its field is away.
-            if (!manager || !manager->bossField || !manager->bossField->GetObject().ActiveSelf()) NextFiringPoint();
+            if (!manager || !manager->bossField || !manager->bossField->GetObject().ActiveSelf())
+                NextFiringPoint();
             break;
         case FourthBoss:
             if (animatorEnabled && ix <= MaxCountedStones) GrowStones();
@@ -133,8 +134,8 @@ void Boss::MuzzleShot() {
         manager->GetRocket(point, bulletDamage, 1);
     }
     if (type == FirstBoss && Manager::use)
-        bullet = Manager::use->GetTurelBullet(point->Position(), point->Rotation(), bulletSpeed, false, bulletDamage,
-                                              1.25f, DrawOrders::TurelBullet, false);
+        bullet = Manager::use->GetTurelBullet(point->Position(), point->Rotation(), bulletSpeed, false,
+                                              bulletDamage, 1.25f, DrawOrders::TurelBullet, false);
 }
 
 void Boss::GrowStones() {
@@ -212,7 +213,8 @@ void Boss::SeedInFlight() {
     // The seed drifts to its cell, still and harmless, and a block grows where it lands.
     if (!bullet || !block || !Manager::use) return;
     const eng::Vec2 to = block->parent->Position();
-    bullet->parent->SetPosition(MoveTowards(bullet->parent->Position(), to, bulletSpeed * GetScene().time.deltaTime));
+    bullet->parent->SetPosition(
+        MoveTowards(bullet->parent->Position(), to, bulletSpeed * GetScene().time.deltaTime));
     if ((bullet->parent->Position() - to).Length() > 1e-4f) return;
     Manager::use->AddGenBlockBoss(*block);
     bullet->GetObject().SetActive(false);
@@ -224,7 +226,8 @@ void Boss::RadioactiveRain() {
     tmp += GetScene().time.deltaTime;
     if (tmp <= repeatSpeed) return;
     tmp = 0;
-    const PartShot& from = comps[static_cast<size_t>(GetScene().random.Range(0, static_cast<int>(comps.size())))];
+    const PartShot& from =
+        comps[static_cast<size_t>(GetScene().random.Range(0, static_cast<int>(comps.size())))];
     if (from.point) Manager::use->GetBulletRadioactiv(from.point->Position(), 1, true);
 }
 
@@ -356,7 +359,8 @@ eng::Routine Boss::Boss_03() {
         const eng::Vec2 home = manager->center->Position(), low = manager->bottom->Position();
         self.SetPosition(MoveTowards(self.Position(), home, step));
         field->parent->SetPosition(MoveTowards(field->parent->Position(), low, step));
-        if ((self.Position() - home).Length() > 1e-4f || (field->parent->Position() - low).Length() > 1e-4f) continue;
+        if ((self.Position() - home).Length() > 1e-4f || (field->parent->Position() - low).Length() > 1e-4f)
+            continue;
         for (eng::SpriteRenderer* s : lamp) s->color.a = 0;
         for (BossAnim* a : anims) a->offset = 0;
         t += dt;
@@ -388,11 +392,13 @@ eng::Routine Boss::Boss_04() {
             std::vector<BossAnim*> idle;
             for (BossAnim* a : anims)
                 if (!a->play) idle.push_back(a);
-            if (!idle.empty()) idle[static_cast<size_t>(random.Range(0, static_cast<int>(idle.size())))]->Launch(true);
+            if (!idle.empty())
+                idle[static_cast<size_t>(random.Range(0, static_cast<int>(idle.size())))]->Launch(true);
             if (j == 1 && manager) {
                 const float c = InsideUnitCircle(random).x;
                 const float scale = random.Range(0.5f, 0.85f);
-                manager->GetStone({startPoint.x + c * manager->stoneRadius, startPoint.y}, scale, bulletDamage, true);
+                manager->GetStone({startPoint.x + c * manager->stoneRadius, startPoint.y}, scale,
+                                  bulletDamage, true);
                 j = 0;
             }
             ++j;

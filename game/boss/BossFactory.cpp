@@ -41,7 +41,8 @@ struct Builder {
 
     const eng::Sprite* Sprite(const std::string& name) const {
         const eng::Sprite* s = m.atlas ? m.atlas->Find(name) : nullptr;
-        if (!s && m.atlas) eng::Log::Warning("Boss " + boss.GetObject().name + ": no sprite \"" + name + "\"");
+        if (!s && m.atlas)
+            eng::Log::Warning("Boss " + boss.GetObject().name + ": no sprite \"" + name + "\"");
         return s;
     }
 
@@ -68,7 +69,8 @@ struct Builder {
                 // until it plays.
                 const Simple2DAnimatorDataList* first = c->First();
                 if (first && first->loop)
-                    a->spriteStart = a->spriteEnd = first->sprites.empty() ? sr->sprite : first->sprites.front();
+                    a->spriteStart = a->spriteEnd =
+                        first->sprites.empty() ? sr->sprite : first->sprites.front();
                 else
                     sr->sprite = nullptr;
                 boss.anims.push_back(a);
@@ -119,7 +121,8 @@ struct Builder {
         part->forceTR = &Node("forceTR", o.GetTransform(), {}, p.throwAngle).GetTransform();
         for (const BossTemplate::Piece& piece : p.pieces) Piece(piece, o.GetTransform());
         Colliders(o, p.colliders, part->coll);
-        for (const BossTemplate::Trigger& t : p.triggers) part->triggers.push_back(Trigger(t, o.GetTransform(), "trigger"));
+        for (const BossTemplate::Trigger& t : p.triggers)
+            part->triggers.push_back(Trigger(t, o.GetTransform(), "trigger"));
         boss.bossParts.push_back(part);
         return part;
     }
@@ -204,7 +207,8 @@ Boss* BossManager::Make(const BossTemplate& t) {
     }
     eng::Object& pivot = b.Node("bornsParent", body.GetTransform(), t.bornsParent);
     boss->bornsParent = &pivot.GetTransform();
-    for (eng::Vec2 p : t.borns) boss->borns.push_back(b.Node("born", pivot.GetTransform(), p).AddComponent<BossPointBorn>());
+    for (eng::Vec2 p : t.borns)
+        boss->borns.push_back(b.Node("born", pivot.GetTransform(), p).AddComponent<BossPointBorn>());
     for (const BossTemplate::Scenario& s : t.scenarios) boss->scenarios.push_back({s.name, s.timer, false});
 
     eng::Object& debris = scene.CreateObject(t.name + " debris");

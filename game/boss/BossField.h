@@ -14,7 +14,7 @@ class Transform;
 
 class BossField : public eng::Component {
 public:
-    float timer = 3;       // seconds it stays down
+    float timer = 3;        // seconds it stays down
     float fadeTime = 0.5f;  // its "IN" and out animations
     eng::Collider2D* coll = nullptr;
     eng::Object* obj = nullptr;

@@ -46,7 +46,8 @@ void BossManager::Setup(int type, int count) {
     // instead of waiting for a boss that never comes.
     const BossTemplate* t = Template(type);
     if (!t) {
-        eng::Log::Warning("BossManager: no template for boss " + std::to_string(type + 1) + "; the level has no boss");
+        eng::Log::Warning("BossManager: no template for boss " + std::to_string(type + 1) +
+                          "; the level has no boss");
         return;
     }
     if (bord) bord->Open();

@@ -58,13 +58,13 @@ public:
     float speedPlasma = 5;
     float stoneRadius = 4;
     float stoneSize = 0.5f;
-    float inStartSpeed = 2;  // the third boss's flight out and back, world units per second (doubled)
-    float dieOverlayIn = 0.15f;   // seconds the overlay takes to flash white (then the big explosion)
-    float dieOverlayOut = 0.9f;   // seconds it takes to clear again
-    float winDelay = 2;           // seconds of scaled time between the debris and the win screen
+    float inStartSpeed = 2;      // the third boss's flight out and back, world units per second (doubled)
+    float dieOverlayIn = 0.15f;  // seconds the overlay takes to flash white (then the big explosion)
+    float dieOverlayOut = 0.9f;  // seconds it takes to clear again
+    float winDelay = 2;          // seconds of scaled time between the debris and the win screen
 
     // --- references set by the scene ---
-    std::vector<BossTemplate> bosses;  // one per boss type
+    std::vector<BossTemplate> bosses;     // one per boss type
     const BossTemplate* final = nullptr;  // the eleventh boss, which takes over from the tenth
     eng::Transform* center = nullptr;
     eng::Transform* bottom = nullptr;
@@ -82,13 +82,13 @@ public:
     eng::AnimationCurve freezCurve;
     // The speed profiles of rockets, plasma shots and stones, and the rockets' turn rate.
     RocketFlight flight;
-    const Simple2DAnimatorController* rocketBlob = nullptr;  // the puff at a rocket's launch
+    const Simple2DAnimatorController* rocketBlob = nullptr;   // the puff at a rocket's launch
     const Simple2DAnimatorController* muzzleFlash = nullptr;  // the flash at a firing point
-    const BossStone* bossStone = nullptr;  // the stone template
+    const BossStone* bossStone = nullptr;                     // the stone template
     const eng::SpriteAtlas* atlas = nullptr;
     const Simple2DAnimatorLibrary* animations = nullptr;
-    int layer = 0;           // the physics layer of bosses
-    int sortingOrder = 0;    // the boss's base draw order; its pieces add their own to it
+    int layer = 0;                      // the physics layer of bosses
+    int sortingOrder = 0;               // the boss's base draw order; its pieces add their own to it
     std::function<void()> winMenuOpen;  // opens the win screen
     std::function<Clip(const std::string&)> loadClip;  // a sound of "sounds/" by name
 

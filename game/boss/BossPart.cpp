@@ -77,13 +77,14 @@ eng::Routine BossPart::BreakUp() {
                 EffectPool::Settings s;
                 s.pr = parent;
                 s.pos = triggers[k]->parent->Position();
-                s.anim = m->deads[static_cast<size_t>(scene.random.Range(0, static_cast<int>(m->deads.size())))];
+                s.anim =
+                    m->deads[static_cast<size_t>(scene.random.Range(0, static_cast<int>(m->deads.size())))];
                 s.rotation = static_cast<float>(scene.random.Rotation());
                 s.scale = scene.random.Range(0.5f, 1.0f);
                 EffectPool::use->SetControllerAdd(s);
                 if (!m->expl.empty())
-                    BossManager::use->PlayClip(
-                        m->expl[static_cast<size_t>(scene.random.Range(0, static_cast<int>(m->expl.size())))]);
+                    BossManager::use->PlayClip(m->expl[static_cast<size_t>(
+                        scene.random.Range(0, static_cast<int>(m->expl.size())))]);
             }
             ++k;
         }

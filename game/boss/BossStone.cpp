@@ -72,7 +72,9 @@ BossStone* BossStone::Instantiate(const BossStone& original) {
 void BossStone::Init(eng::Vec2 pos) {
     eng::Random& random = GetScene().random;
     const eng::Sprite* look =
-        spritesBody.empty() ? nullptr : spritesBody[static_cast<size_t>(random.Range(0, static_cast<int>(spritesBody.size())))];
+        spritesBody.empty()
+            ? nullptr
+            : spritesBody[static_cast<size_t>(random.Range(0, static_cast<int>(spritesBody.size())))];
     for (eng::SpriteRenderer* s : sprites) {
         s->sprite = look;
         s->SetEnabled(true);
@@ -129,7 +131,8 @@ void BossStone::MyUpdate() {
     timeout += dt;
     if (timeout <= timer) return;
     if (growing) {
-        const eng::Vec2 paddle = Platform::use && Platform::use->parent ? Platform::use->parent->Position() : eng::Vec2{};
+        const eng::Vec2 paddle =
+            Platform::use && Platform::use->parent ? Platform::use->parent->Position() : eng::Vec2{};
         dir = (paddle - parent->Position()).Normalized();
         growing = false;
     }

@@ -11,7 +11,8 @@ namespace {
 // line points at the key to mend. Every key the object has must be one the caller asked for.
 class Reader {
 public:
-    Reader(const eng::Json& json, std::string path, std::string& why) : json_(json), path_(std::move(path)), why_(why) {
+    Reader(const eng::Json& json, std::string path, std::string& why)
+        : json_(json), path_(std::move(path)), why_(why) {
         if (!json_.is_object()) Fail("is not an object");
     }
 
@@ -78,7 +79,8 @@ public:
         if (!v) return;
         if (!v->is_array()) return Fail(std::string("\"") + key + "\" is not a list");
         for (const eng::Json& item : *v) {
-            if (!item.is_string()) return Fail(std::string("\"") + key + "\" holds something that is not a text");
+            if (!item.is_string())
+                return Fail(std::string("\"") + key + "\" holds something that is not a text");
             out.push_back(item.get<std::string>());
         }
     }
@@ -100,8 +102,8 @@ private:
 
 void ReadPiece(const eng::Json& json, const std::string& path, BossTemplate::Piece& p, std::string& why) {
     Reader r(json, path, why);
-    r.Only({"name", "sprite", "pos", "rotation", "scale", "order", "glow", "blink", "additive", "lamp", "clip",
-            "clipOffset"});
+    r.Only({"name", "sprite", "pos", "rotation", "scale", "order", "glow", "blink", "additive", "lamp",
+            "clip", "clipOffset"});
     r.Text("name", p.name);
     r.Text("sprite", p.sprite, true);
     r.Point("pos", p.pos);
@@ -119,13 +121,15 @@ void ReadPiece(const eng::Json& json, const std::string& path, BossTemplate::Pie
     if (p.name.empty()) p.name = p.sprite;
 }
 
-void ReadCollider(const eng::Json& json, const std::string& path, BossTemplate::Collider& c, std::string& why) {
+void ReadCollider(const eng::Json& json, const std::string& path, BossTemplate::Collider& c,
+                  std::string& why) {
     Reader r(json, path, why);
     r.Only({"pos", "size", "radius"});
     r.Point("pos", c.pos);
     r.Point("size", c.size);
     r.Float("radius", c.radius);
-    if (r.Ok() && c.radius <= 0 && (c.size.x <= 0 || c.size.y <= 0)) r.Fail("needs a \"size\" or a \"radius\" above 0");
+    if (r.Ok() && c.radius <= 0 && (c.size.x <= 0 || c.size.y <= 0))
+        r.Fail("needs a \"size\" or a \"radius\" above 0");
 }
 
 void ReadTrigger(const eng::Json& json, const std::string& path, BossTemplate::Trigger& t, std::string& why) {
@@ -137,8 +141,8 @@ void ReadTrigger(const eng::Json& json, const std::string& path, BossTemplate::T
 
 void ReadPart(const eng::Json& json, const std::string& path, BossTemplate::Part& p, std::string& why) {
     Reader r(json, path, why);
-    r.Only({"name", "pos", "value", "isTrigger", "isOnce", "reBuildTimer", "forceSpeed", "flowSpeed", "throwAngle",
-            "pieces", "colliders", "triggers"});
+    r.Only({"name", "pos", "value", "isTrigger", "isOnce", "reBuildTimer", "forceSpeed", "flowSpeed",
+            "throwAngle", "pieces", "colliders", "triggers"});
     r.Text("name", p.name, true);
     r.Point("pos", p.pos);
     r.Int("value", p.value);
@@ -151,12 +155,14 @@ void ReadPart(const eng::Json& json, const std::string& path, BossTemplate::Part
     r.List("pieces", p.pieces, [&](const eng::Json& j, const std::string& at, BossTemplate::Piece& out) {
         ReadPiece(j, at, out, why);
     });
-    r.List("colliders", p.colliders, [&](const eng::Json& j, const std::string& at, BossTemplate::Collider& out) {
-        ReadCollider(j, at, out, why);
-    });
-    r.List("triggers", p.triggers, [&](const eng::Json& j, const std::string& at, BossTemplate::Trigger& out) {
-        ReadTrigger(j, at, out, why);
-    });
+    r.List("colliders", p.colliders,
+           [&](const eng::Json& j, const std::string& at, BossTemplate::Collider& out) {
+               ReadCollider(j, at, out, why);
+           });
+    r.List("triggers", p.triggers,
+           [&](const eng::Json& j, const std::string& at, BossTemplate::Trigger& out) {
+               ReadTrigger(j, at, out, why);
+           });
     if (r.Ok() && p.colliders.empty()) r.Fail("has no collider: a ball could never hit it");
 }
 
@@ -169,7 +175,8 @@ void ReadComp(const eng::Json& json, const std::string& path, BossTemplate::Comp
     r.Bool("inver", c.inver);
 }
 
-void ReadScenario(const eng::Json& json, const std::string& path, BossTemplate::Scenario& s, std::string& why) {
+void ReadScenario(const eng::Json& json, const std::string& path, BossTemplate::Scenario& s,
+                  std::string& why) {
     Reader r(json, path, why);
     r.Only({"name", "timer"});
     r.Text("name", s.name, true);
@@ -187,14 +194,17 @@ void ReadDebris(const eng::Json& json, const std::string& path, BossTemplate::De
 
 }  // namespace
 
-std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const eng::Json& json, std::string& why) {
+std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const eng::Json& json,
+                                               std::string& why) {
     why.clear();
     BossTemplate t;
     t.name = name;
     Reader r(json, name, why);
-    r.Only({"type", "HP", "min", "max", "bulletDamage", "bulletSpeed", "speedOffset", "rateOfFireMin",
-            "rateOfFireMax", "blinkTimer", "blinkSpeed", "repeatSpeed", "based", "center", "cocoon", "pieces",
-            "colliders", "parts", "comps", "scenarios", "dieTriggers", "debris", "bornsParent", "borns", "clips"});
+    r.Only({"type",        "HP",          "min",           "max",           "bulletDamage",
+            "bulletSpeed", "speedOffset", "rateOfFireMin", "rateOfFireMax", "blinkTimer",
+            "blinkSpeed",  "repeatSpeed", "based",         "center",        "cocoon",
+            "pieces",      "colliders",   "parts",         "comps",         "scenarios",
+            "dieTriggers", "debris",      "bornsParent",   "borns",         "clips"});
     std::string type;
     r.Text("type", type, true);
     if (r.Ok()) {
@@ -217,20 +227,25 @@ std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const en
     r.Text("based", t.based, true);
     r.Point("center", t.center);
     r.Float("cocoon", t.cocoon);
-    r.List("pieces", t.pieces, [&](const eng::Json& j, const std::string& at, Piece& out) { ReadPiece(j, at, out, why); });
+    r.List("pieces", t.pieces,
+           [&](const eng::Json& j, const std::string& at, Piece& out) { ReadPiece(j, at, out, why); });
     r.List("colliders", t.colliders,
            [&](const eng::Json& j, const std::string& at, Collider& out) { ReadCollider(j, at, out, why); });
-    r.List("parts", t.parts, [&](const eng::Json& j, const std::string& at, Part& out) { ReadPart(j, at, out, why); });
-    r.List("comps", t.comps, [&](const eng::Json& j, const std::string& at, Comp& out) { ReadComp(j, at, out, why); });
+    r.List("parts", t.parts,
+           [&](const eng::Json& j, const std::string& at, Part& out) { ReadPart(j, at, out, why); });
+    r.List("comps", t.comps,
+           [&](const eng::Json& j, const std::string& at, Comp& out) { ReadComp(j, at, out, why); });
     r.List("scenarios", t.scenarios,
            [&](const eng::Json& j, const std::string& at, Scenario& out) { ReadScenario(j, at, out, why); });
     r.List("dieTriggers", t.dieTriggers,
            [&](const eng::Json& j, const std::string& at, Trigger& out) { ReadTrigger(j, at, out, why); });
-    r.List("debris", t.debris, [&](const eng::Json& j, const std::string& at, Debris& out) { ReadDebris(j, at, out, why); });
+    r.List("debris", t.debris,
+           [&](const eng::Json& j, const std::string& at, Debris& out) { ReadDebris(j, at, out, why); });
     r.Texts("clips", t.clips);
     r.Point("bornsParent", t.bornsParent);
     std::vector<Trigger> borns;
-    r.List("borns", borns, [&](const eng::Json& j, const std::string& at, Trigger& out) { ReadTrigger(j, at, out, why); });
+    r.List("borns", borns,
+           [&](const eng::Json& j, const std::string& at, Trigger& out) { ReadTrigger(j, at, out, why); });
     for (const Trigger& b : borns) t.borns.push_back(b.pos);
     if (!r.Ok()) return std::nullopt;
 
@@ -243,7 +258,8 @@ std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const en
     if (t.colliders.empty()) r.Fail("has no collider: a ball could never hit it");
     if (t.dieTriggers.empty()) r.Fail("has no \"dieTriggers\": its death would show no explosion");
     for (const Comp& c : t.comps)
-        if (!c.part.empty() && !t.FindPart(c.part)) r.Fail("has a firing point on no part: \"" + c.part + "\"");
+        if (!c.part.empty() && !t.FindPart(c.part))
+            r.Fail("has a firing point on no part: \"" + c.part + "\"");
     for (const Part& p : t.parts)
         if (!p.isTrigger && !p.isOnce && p.triggers.empty())
             r.Fail("part \"" + p.name + "\" breaks off but has no \"triggers\" to explode at");

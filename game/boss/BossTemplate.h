@@ -84,9 +84,9 @@ struct BossTemplate {
     float speedOffset = 0.5f;
     float rateOfFireMin = 1.5f, rateOfFireMax = 2.5f;
     float blinkTimer = 1, blinkSpeed = 5, repeatSpeed = 10;
-    std::string based;     // the piece whose sprite height places the boss above the screen
-    eng::Vec2 center;      // the visual centre, in the boss's frame
-    float cocoon = 0;      // radius of the sticky zone around the boss; 0: none
+    std::string based;  // the piece whose sprite height places the boss above the screen
+    eng::Vec2 center;   // the visual centre, in the boss's frame
+    float cocoon = 0;   // radius of the sticky zone around the boss; 0: none
     std::vector<Piece> pieces;
     std::vector<Collider> colliders;
     std::vector<Part> parts;
@@ -94,8 +94,8 @@ struct BossTemplate {
     std::vector<Scenario> scenarios;
     std::vector<Trigger> dieTriggers;
     std::vector<Debris> debris;
-    eng::Vec2 bornsParent;        // the pivot the stone spawn points turn about
-    std::vector<eng::Vec2> borns;  // stone spawn points, around the pivot
+    eng::Vec2 bornsParent;           // the pivot the stone spawn points turn about
+    std::vector<eng::Vec2> borns;    // stone spawn points, around the pivot
     std::vector<std::string> clips;  // the boss's sounds by index (files under "sounds/", no extension)
 
     // The template in `json` (named `name`), or nullopt with the reason in `why`.

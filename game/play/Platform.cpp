@@ -1,6 +1,5 @@
 // The paddle's life: set-up and reset, the per-frame step, width, mirrored steering, damage,
 // healing, skin, lamp and death. Steering, holding and launching are in PlatformControls.cpp.
-#include "game/boss/BossManager.h"
 #include "game/play/Platform.h"
 
 #include <cmath>
@@ -17,6 +16,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/boss/BossManager.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/play/Ball.h"

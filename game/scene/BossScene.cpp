@@ -34,7 +34,8 @@ constexpr float FieldThickness = 0.25f;
 
 const char* const SmallExplosions[] = {"bigExpl", "blockDestroy"};
 
-std::shared_ptr<const eng::AudioClip> Clip(eng::AudioSystem* audio, const eng::Assets* assets, const std::string& file) {
+std::shared_ptr<const eng::AudioClip> Clip(eng::AudioSystem* audio, const eng::Assets* assets,
+                                           const std::string& file) {
     if (!audio || !assets) return nullptr;
     std::string error;
     auto clip = audio->Mixer().LoadClipFile(assets->PathOf(file), error);
@@ -62,11 +63,11 @@ void LoadTemplates(BossManager& m, const eng::Assets* assets, const eng::Resourc
     m.final = m.Template(static_cast<int>(BossType::boss_11));
     if (m.bosses.size() != EnumNames<BossType>::names.size())
         eng::Log::Warning("Boss templates: " + std::to_string(m.bosses.size()) + " of " +
-                        std::to_string(EnumNames<BossType>::names.size()) + " loaded");
+                          std::to_string(EnumNames<BossType>::names.size()) + " loaded");
 }
 
-eng::SpriteRenderer* FullScreen(eng::Scene& scene, eng::Transform& under, const char* name, const eng::Sprite* white,
-                                const eng::Camera* camera) {
+eng::SpriteRenderer* FullScreen(eng::Scene& scene, eng::Transform& under, const char* name,
+                                const eng::Sprite* white, const eng::Camera* camera) {
     eng::Object& o = scene.CreateObject(name, &under);
     auto* sr = o.AddComponent<eng::SpriteRenderer>();
     sr->sprite = white;
@@ -116,9 +117,11 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
     field->based->sprite = render ? render->Atlas().Find("boss_field") : nullptr;
     field->based->blend = eng::BlendMode::Additive;
     field->based->sortingOrder = DrawOrders::BossField;
-    if (field->based->sprite) fieldObject.GetTransform().localScale = {view.Size().x / field->based->sprite->WorldSize().x, 1};
+    if (field->based->sprite)
+        fieldObject.GetTransform().localScale = {view.Size().x / field->based->sprite->WorldSize().x, 1};
     auto* barrier = fieldObject.AddComponent<eng::BoxCollider2D>();
-    barrier->SetSize({field->based->sprite ? field->based->sprite->WorldSize().x : view.Size().x, FieldThickness});
+    barrier->SetSize(
+        {field->based->sprite ? field->based->sprite->WorldSize().x : view.Size().x, FieldThickness});
     field->coll = barrier;
     fieldObject.SetActive(false);
     m->bossField = field;
@@ -155,12 +158,14 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
     stone->GetTransform().SetParent(manager.templatesParent, false);
     if (render)
         for (int i = 0; i < 3; ++i)
-            if (const eng::Sprite* s = render->Atlas().Find("boss_stone_" + std::to_string(i))) stone->spritesBody.push_back(s);
+            if (const eng::Sprite* s = render->Atlas().Find("boss_stone_" + std::to_string(i)))
+                stone->spritesBody.push_back(s);
     stone->glow->sprite = render ? render->Atlas().Find("boss_glow") : nullptr;
     stone->glow->GetTransform().localScale = {0.6f, 0.6f};
     stone->trail->sprite = render ? render->Atlas().Find("ball_trail") : nullptr;
     stone->trail->blend = eng::BlendMode::Additive;
-    stone->trail->colorGradient = eng::Gradient::TwoColor(eng::Color(1, 0.6f, 0.2f, 0.8f), eng::Color(1, 0.3f, 0.1f, 0));
+    stone->trail->colorGradient =
+        eng::Gradient::TwoColor(eng::Color(1, 0.6f, 0.2f, 0.8f), eng::Color(1, 0.3f, 0.1f, 0));
     stone->controller = manager.animations ? manager.animations->Find("blockDestroy") : nullptr;
     if (audio && env.assets) {
         stone->toDeath = Clip(audio, env.assets, "sounds/boss_burst2.wav");
@@ -168,14 +173,17 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
     }
     m->bossStone = stone;
     // The rockets and plasma shots the bosses launch; reserved so a volley never allocates.
-    const RocketTemplates rockets = WeaponsScene::BuildRockets(scene, manager, &m->flight, render, env.assets);
+    const RocketTemplates rockets =
+        WeaponsScene::BuildRockets(scene, manager, &m->flight, render, env.assets);
     m->rockets.original = rockets.rocket;
     m->plasmas.original = rockets.plasma;
     m->rockets.Reserve(RocketsReserved);
     m->plasmas.Reserve(RocketsReserved);
     if (audio && env.assets) {
         const eng::Assets* assets = env.assets;
-        m->loadClip = [audio, assets](const std::string& name) { return Clip(audio, assets, "sounds/" + name + ".wav"); };
+        m->loadClip = [audio, assets](const std::string& name) {
+            return Clip(audio, assets, "sounds/" + name + ".wav");
+        };
     }
 
     Manager* flow = &manager;

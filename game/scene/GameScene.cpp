@@ -159,7 +159,8 @@ struct SceneBuild {
     void Boosts() { BoostScene::Build(scene, env, *parts.manager); }
     void Music() { MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets); }
     void Bosses() {
-        parts.bossManager = BossScene::Build(scene, env, *parts.manager, render, parts.flow.dangerAnimBord, white);
+        parts.bossManager =
+            BossScene::Build(scene, env, *parts.manager, render, parts.flow.dangerAnimBord, white);
     }
     void Backdrop() { parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr); }
     // The menu screens draw over the HUD and cover the whole screen, the field included.

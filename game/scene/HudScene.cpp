@@ -81,7 +81,8 @@ void BuildBossBar(eng::Scene& scene, eng::RectTransform& topPanel, GameplayMenu&
     eng::RectTransform& panel = eng::UiBuilder::CreateRect(topPanel, "BossBar");
     panel.Place({0.5f, 0}, BossBarPosition, BossBarSize);
     const eng::Sprite* frame = ScreenWidgets::Find(scene, "ui_bar_frame");
-    eng::Image& track = ScreenWidgets::Picture(panel, "BossBarFrame", frame, {0.5f, 0.5f}, {0, 0}, BossBarSize);
+    eng::Image& track =
+        ScreenWidgets::Picture(panel, "BossBarFrame", frame, {0.5f, 0.5f}, {0, 0}, BossBarSize);
     if (!frame) track.color = eng::Color::Hex(0x2a0d14);
     eng::RectTransform& area = eng::UiBuilder::CreateRect(track.Rect(), "FillArea");
     area.Stretch(BossBarInset);

@@ -27,8 +27,8 @@ public:
     eng::Text* money = nullptr;
     std::vector<eng::Object*> balls;  // one icon per spare ball
     SegmentBar* player = nullptr;
-    eng::Slider* bossBar = nullptr;   // the boss's health during a boss fight
-    eng::Object* bossPanel = nullptr;  // the bar with its icon, shown in boss mode
+    eng::Slider* bossBar = nullptr;      // the boss's health during a boss fight
+    eng::Object* bossPanel = nullptr;    // the bar with its icon, shown in boss mode
     eng::Text* result = nullptr;         // how the level ended
     eng::Object* resultPanel = nullptr;  // holds the result and its CONTINUE button
     eng::Button* continueButton = nullptr;

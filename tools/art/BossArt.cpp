@@ -307,7 +307,8 @@ void ArmPath(ArmShape s, cairo_t* cr, double w, double h) {
             Rng rng("boulder");
             for (int i = 0; i < 9; ++i) {
                 const double a = 2 * M_PI * i / 9, r = rng.Uniform(0.8, 1.0);
-                cairo_line_to(cr, w / 2 + std::cos(a) * (w / 2 - 8) * r, h / 2 + std::sin(a) * (h / 2 - 8) * r);
+                cairo_line_to(cr, w / 2 + std::cos(a) * (w / 2 - 8) * r,
+                              h / 2 + std::sin(a) * (h / 2 - 8) * r);
             }
             break;
         }
@@ -340,8 +341,8 @@ void Arm(const Look& l, cairo_t* cr, int w, int h) {
     PathFn path = nullptr;
     // Shade wants a plain function: the shape is chosen by the look, so dispatch here.
     switch (s) {
-#define ARM_CASE(shape)                                                                   \
-    case ArmShape::shape:                                                                 \
+#define ARM_CASE(shape)                                                                       \
+    case ArmShape::shape:                                                                     \
         path = [](cairo_t* c, double pw, double ph) { ArmPath(ArmShape::shape, c, pw, ph); }; \
         break;
         ARM_CASE(Claw)
@@ -479,9 +480,10 @@ void AddBosses(SpriteSet& set) {
     }
     // The fourth boss's stones and the steam its vents puff while it quakes.
     for (int i = 0; i < 3; ++i)
-        set.Add("boss_stone_" + std::to_string(i), 144, 144, [i](cairo_t* cr, int w, int h) { Stone(cr, w, h, i); });
-    set.AddSeries("fx_steam", 6, 128, 160, [](cairo_t* cr, int w, int h, int, double t) { Steam(cr, w, h, t); },
-                  {0.5, 0.9});
+        set.Add("boss_stone_" + std::to_string(i), 144, 144,
+                [i](cairo_t* cr, int w, int h) { Stone(cr, w, h, i); });
+    set.AddSeries("fx_steam", 6, 128, 160,
+                  [](cairo_t* cr, int w, int h, int, double t) { Steam(cr, w, h, t); }, {0.5, 0.9});
     // The fifth boss's sticky zone: a ring of goo that splashes where a ball breaks through.
     set.AddSeries("fx_gum", 6, 128, 128, [](cairo_t* cr, int w, int h, int, double t) { Gum(cr, w, h, t); });
     // The third boss's barrier: a band of light, the same in every column so it stretches.

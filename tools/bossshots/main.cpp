@@ -64,7 +64,8 @@ bool Sheet(eng::Scene& scene, eng::RenderSystem& render, BossManager& bosses, co
     for (size_t i = 0; i < bosses.bosses.size(); ++i) {
         Boss* b = bosses.Make(bosses.bosses[i]);
         const int col = static_cast<int>(i % 3), row = static_cast<int>(i / 3);
-        b->parent->localPosition = {view.Min().x + cellW * (col + 0.5f), view.Max().y - cellH * (row + 0.55f)};
+        b->parent->localPosition = {view.Min().x + cellW * (col + 0.5f),
+                                    view.Max().y - cellH * (row + 0.55f)};
         b->parent->localScale = {0.5f, 0.5f};
         if (b->parts) b->parts->SetActive(false);
         for (BossAnim* a : b->anims) a->Launch(true);
@@ -91,7 +92,8 @@ int Run(const std::string& out, const std::string& assetsDir) {
     eng::Input& input = *game.input;
     eng::RenderSystem& render = *game.render;
     if (render.Atlas().Count() == 0) return 1;
-    if (!game.RunUntil([&] { return Loader::complete && Manager::use && parts.mainScreen->ActiveSelf(); }, 3000)) {
+    if (!game.RunUntil([&] { return Loader::complete && Manager::use && parts.mainScreen->ActiveSelf(); },
+                       3000)) {
         std::fprintf(stderr, "bossshots: the game did not start\n");
         return 1;
     }
@@ -104,7 +106,8 @@ int Run(const std::string& out, const std::string& assetsDir) {
 
     // A fight with the third boss: the fly-in, a ball launched, the left arm shot to pieces.
     Manager& manager = *Manager::use;
-    if (!manager.Load(100, 3) || !RunUntil(scene, [&] { return bosses.inStart; }, 600)) {
+    if (!manager.Load(100, 3) || !RunUntil(
+                                     scene, [&] { return bosses.inStart; }, 600)) {
         std::fprintf(stderr, "bossshots: the fight did not start\n");
         return 1;
     }
@@ -134,13 +137,15 @@ int Run(const std::string& out, const std::string& assetsDir) {
     boss.Hit(static_cast<int>(GameplayMenu::use->BossBarValue()));
     Frames(scene, 55);
     ok = Shot(scene, render, out + "/boss_dying.png") && ok;
-    RunUntil(scene, [&] { return bosses.inDie; }, 120);
+    RunUntil(
+        scene, [&] { return bosses.inDie; }, 120);
     Frames(scene, 8);
     ok = Shot(scene, render, out + "/boss_whiteout.png") && ok;
     Frames(scene, 50);
     ok = Shot(scene, render, out + "/boss_debris.png") && ok;
-    std::printf("bossshots: bosses.png, boss_fight.png, boss_dying.png, boss_whiteout.png, boss_debris.png in %s\n",
-                out.c_str());
+    std::printf(
+        "bossshots: bosses.png, boss_fight.png, boss_dying.png, boss_whiteout.png, boss_debris.png in %s\n",
+        out.c_str());
     return ok ? 0 : 1;
 }
 

@@ -52,7 +52,8 @@ Buffer StoneGrow() {
         const double t = static_cast<double>(i) / SampleRate;
         lp.Set(500, 1.2);
         const double grit = lp.Process(noise.Next()) * Decay(t, 0.05, 0.4);
-        b[i] = static_cast<float>(std::tanh(1.5 * (grit + 0.3 * sub.Next(48 + 10 * t) * Decay(t, 0.05, 0.4))));
+        b[i] =
+            static_cast<float>(std::tanh(1.5 * (grit + 0.3 * sub.Next(48 + 10 * t) * Decay(t, 0.05, 0.4))));
     }
     return b;
 }
@@ -67,8 +68,9 @@ Buffer BossDie() {
         const double t = static_cast<double>(i) / SampleRate;
         lp.Set(120 + 7000 * std::exp(-t / 0.35), 0.7);
         const double roar = lp.Process(noise.Next()) * Decay(t, 0.003, 1.1);
-        const double boom = (sub.Next(28 + 70 * std::exp(-t / 0.2)) + 0.4 * sub2.Next(41 + 50 * std::exp(-t / 0.3))) *
-                            Decay(t, 0.002, 0.9);
+        const double boom =
+            (sub.Next(28 + 70 * std::exp(-t / 0.2)) + 0.4 * sub2.Next(41 + 50 * std::exp(-t / 0.3))) *
+            Decay(t, 0.002, 0.9);
         double rattle = 0;
         if (t > 0.4) {
             bp.Set(2500, 3);

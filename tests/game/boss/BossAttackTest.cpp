@@ -5,9 +5,9 @@
 #include "game/boss/BossField.h"
 #include "game/boss/BossPointBorn.h"
 #include "game/boss/BossStone.h"
-#include "game/play/Rocket.h"
 #include "game/core/Block.h"
 #include "game/play/BulletRadioactiv.h"
+#include "game/play/Rocket.h"
 #include "game/play/TurelBullet.h"
 
 namespace {
@@ -36,11 +36,13 @@ protected:
 TEST_F(BossAttackTest, TheFourthBossGrowsStonesThatFlyAtThePaddleAndHurtIt) {
     ASSERT_NO_FATAL_FAILURE(Fourth());
     Boss& boss = TheBoss();
-    ASSERT_TRUE(RunUntil([&] { return FirstStone() != nullptr; }, 60 * 4)) << "no stone after the first pause";
+    ASSERT_TRUE(RunUntil([&] { return FirstStone() != nullptr; }, 60 * 4))
+        << "no stone after the first pause";
     BossStone& stone = *FirstStone();
     bool atBorn = false;
     for (const BossPointBorn* p : boss.borns)
-        atBorn = atBorn || (p->stone == &stone && (p->GetTransform().Position() - stone.parent->Position()).Length() < 1e-3f);
+        atBorn = atBorn || (p->stone == &stone &&
+                            (p->GetTransform().Position() - stone.parent->Position()).Length() < 1e-3f);
     EXPECT_TRUE(atBorn) << "a stone grows at a spawn point";
     EXPECT_GE(boss.ix, 1);
     const eng::Vec2 born = stone.parent->Position();
@@ -170,17 +172,20 @@ TEST_F(BossAttackTest, TheThirdBossesFieldSweepsDownWhileTheBossIsOutOfReach) {
     Boss& boss = TheBoss();
     BossField& field = *Bosses().bossField;
     ASSERT_EQ(boss.scenarios.front().name, "boss_03");
-    ASSERT_TRUE(RunUntil([&] { return boss.scenarios.front().complete; }, static_cast<int>(boss.scenarios.front().timer / Step) + 10));
+    ASSERT_TRUE(RunUntil([&] { return boss.scenarios.front().complete; },
+                         static_cast<int>(boss.scenarios.front().timer / Step) + 10));
     EXPECT_TRUE(boss.lockFire);
     EXPECT_FALSE(boss.coll.front()->Enabled()) << "no target on its way up";
     ASSERT_TRUE(RunUntil([&] { return field.GetObject().ActiveSelf(); }, 60 * 6)) << "the field never came";
     EXPECT_NEAR(boss.parent->Position().y, boss.startPoint.y, 1e-3f) << "the boss is above the screen";
     EXPECT_TRUE(boss.coll.front()->Enabled());
     const int rocketsBefore = Bosses().rockets.ActiveCount();
-    ASSERT_TRUE(RunUntil([&] { return (field.parent->Position() - Bosses().bottom->Position()).Length() < 1e-3f; }, 60 * 8));
+    ASSERT_TRUE(RunUntil(
+        [&] { return (field.parent->Position() - Bosses().bottom->Position()).Length() < 1e-3f; }, 60 * 8));
     EXPECT_NEAR(boss.parent->Position().y, Bosses().center->Position().y, 1e-3f) << "back where it fights";
     EXPECT_LE(Bosses().rockets.ActiveCount(), rocketsBefore) << "no rockets while the field is in play";
-    ASSERT_TRUE(RunUntil([&] { return !field.GetObject().ActiveSelf(); }, static_cast<int>((field.timer + 2) / Step)));
+    ASSERT_TRUE(RunUntil([&] { return !field.GetObject().ActiveSelf(); },
+                         static_cast<int>((field.timer + 2) / Step)));
     EXPECT_FALSE(field.coll->Enabled());
     EXPECT_FALSE(boss.lockFire) << "the sweep is over";
     EXPECT_FALSE(boss.scenarios.front().complete) << "the one phase starts over";
@@ -197,7 +202,8 @@ TEST_F(BossAttackTest, TheFifthBossSeedsBlocksIntoRowSixteenAndRainsBlobs) {
         return n;
     };
     ASSERT_EQ(rowBlocks(), 0);
-    ASSERT_TRUE(RunUntil([&] { return boss.bullet != nullptr; }, static_cast<int>(boss.rateOfFireMax / Step) + 60))
+    ASSERT_TRUE(
+        RunUntil([&] { return boss.bullet != nullptr; }, static_cast<int>(boss.rateOfFireMax / Step) + 60))
         << "no seed";
     EXPECT_TRUE(boss.bullet->IsVortex) << "a seed is still and harmless";
     Block* target = boss.block;
@@ -230,7 +236,8 @@ TEST_F(BossAttackTest, TheEighthBossCanBeHurtOnlyInItsTwentySecondsOfRockets) {
         for (const TurelBullet* b : manager->turelBullets) n += b->Flying() ? 1 : 0;
         return n;
     };
-    ASSERT_TRUE(RunUntil([&] { return bulletsFlying() > 0; }, static_cast<int>(boss.rateOfFireMax / Step) + 30))
+    ASSERT_TRUE(
+        RunUntil([&] { return bulletsFlying() > 0; }, static_cast<int>(boss.rateOfFireMax / Step) + 30))
         << "no quick bullets between its phases";
     const Boss::Scenario& phase = boss.scenarios.front();
     ASSERT_EQ(phase.name, "boss_08_Rocket");

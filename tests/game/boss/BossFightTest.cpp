@@ -1,8 +1,8 @@
 // The boss fight on the real scene, headless: fly-in and bar, hits by kind, freezing, parts that
 // break off, the death and victory, the eleventh boss after the tenth, and the clean-up.
-#include "BossFixture.h"
 #include <cmath>
 
+#include "BossFixture.h"
 #include "game/play/EffectPool.h"
 #include "game/play/EffectPoolController.h"
 #include "game/progress/LocationManager.h"
@@ -103,8 +103,10 @@ TEST_F(BossFightTest, ADestroyedPartBreaksOffAndLeavesTheFiringPoints) {
     ball->obj->SetActive(false);
     EXPECT_FALSE(arm->coll.front()->Enabled());
     EXPECT_FALSE(firesFromArm()) << "a destroyed part stops firing";
-    ASSERT_TRUE(RunUntil([&] { return arm->parent->Parent() == nullptr; }, 60 * 3)) << "the part never broke off";
-    ASSERT_TRUE(RunUntil([&] { return !arm->GetObject().ActiveSelf(); }, 60 * 5)) << "the part never shrank away";
+    ASSERT_TRUE(RunUntil([&] { return arm->parent->Parent() == nullptr; }, 60 * 3))
+        << "the part never broke off";
+    ASSERT_TRUE(RunUntil([&] { return !arm->GetObject().ActiveSelf(); }, 60 * 5))
+        << "the part never shrank away";
     arm->Hit(5);
     EXPECT_EQ(before - Bar(), static_cast<float>(health)) << "a dead part passes on no damage";
 }
@@ -155,7 +157,8 @@ TEST_F(BossFightTest, TheBossDiesAtZeroAndTheVictoryEndsInTheWinScreen) {
     EXPECT_FALSE(boss.stop);
     ASSERT_TRUE(RunUntil([&] { return Bosses().inDie; }, 20));
     EXPECT_TRUE(Bosses().dieHover->GetObject().ActiveSelf());
-    ASSERT_TRUE(RunUntil([&] { return !boss.parent->GetObject().ActiveSelf(); }, 60)) << "the body never broke up";
+    ASSERT_TRUE(RunUntil([&] { return !boss.parent->GetObject().ActiveSelf(); }, 60))
+        << "the body never broke up";
     ASSERT_NE(boss.parts, nullptr);
     EXPECT_TRUE(boss.parts->ActiveSelf()) << "the debris shows";
     EXPECT_FALSE(Hud().resultPanel->ActiveSelf());
@@ -181,7 +184,8 @@ TEST_F(BossFightTest, TheEleventhBossTakesOverWhenTheTenthDies) {
     EXPECT_EQ(Bar(), static_cast<float>(eleventh.HP)) << "the eleventh boss comes at full health";
     // The old debris fades, the predecessor goes and play restarts with a ball on the paddle.
     EXPECT_FALSE(eleventh.coll.front()->Enabled()) << "out of reach until the fight restarts";
-    ASSERT_TRUE(RunUntil([&] { return eleventh.coll.front()->Enabled(); }, 60 * 5)) << "the fight never restarted";
+    ASSERT_TRUE(RunUntil([&] { return eleventh.coll.front()->Enabled(); }, 60 * 5))
+        << "the fight never restarted";
     Frames(2);
     EXPECT_EQ(scene->Find("boss_10"), nullptr);
     EXPECT_FALSE(Bosses().dieHover->GetObject().ActiveSelf());

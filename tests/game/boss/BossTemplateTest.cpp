@@ -31,10 +31,12 @@ TEST(BossTemplateTest, TheReaderRefusesBadDataWithTheEntryAndTheKey) {
         {R"({"type": "boss_12"})", "names no boss"},
         {R"({"based": "body"})", "\"based\" names no piece"},
         {R"({"colour": "red"})", "unknown key \"colour\""},
-        {R"({"pieces": [{"name": "hull", "sprite": "x", "glow": 1}]})", "pieces[0] \"glow\" is not true or false"},
+        {R"({"pieces": [{"name": "hull", "sprite": "x", "glow": 1}]})",
+         "pieces[0] \"glow\" is not true or false"},
         {R"({"colliders": []})", "has no collider"},
         {R"({"colliders": [{"pos": [0, 0]}]})", "colliders[0] needs a \"size\" or a \"radius\""},
-        {R"({"parts": [{"name": "arm", "colliders": [{"radius": 1}]}]})", "part \"arm\" breaks off but has no"},
+        {R"({"parts": [{"name": "arm", "colliders": [{"radius": 1}]}]})",
+         "part \"arm\" breaks off but has no"},
         {R"({"comps": [{"part": "tail"}]})", "firing point on no part: \"tail\""},
         {R"({"rateOfFireMin": 3, "rateOfFireMax": 2})", "\"rateOfFireMin\" and \"rateOfFireMax\""},
     };
@@ -66,7 +68,9 @@ TEST(BossTemplateTest, ThePackagedElevenLoadAndNameOnlyWhatExists) {
         ASSERT_TRUE(t) << why;
         EXPECT_EQ(r.name, EnumNames<BossType>::names[static_cast<size_t>(t->type)]) << "file and type differ";
         EXPECT_TRUE(types.insert(t->type).second) << r.name << ": a second template of its type";
-        auto named = [&](const std::string& sprite) { EXPECT_TRUE(sprites.count(sprite)) << r.name << ": " << sprite; };
+        auto named = [&](const std::string& sprite) {
+            EXPECT_TRUE(sprites.count(sprite)) << r.name << ": " << sprite;
+        };
         auto pieces = [&](const std::vector<BossTemplate::Piece>& list) {
             for (const BossTemplate::Piece& p : list) {
                 named(p.sprite);

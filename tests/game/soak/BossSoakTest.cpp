@@ -24,7 +24,8 @@ TEST_P(BossSoakTest, AutoplayBeatsTheBossOfTheLocation) {
     const bool ended = RunUntil([&] { return result->GetObject().ActiveSelf(); }, FrameLimit);
     ASSERT_TRUE(ended) << "boss of location " << loc << " still alive after " << FrameLimit << " frames";
     EXPECT_TRUE(Manager::Win) << result->text;
-    std::printf("location %d: %s after %.0f s of play\n", loc, result->text.c_str(), scene->time.time - began);
+    std::printf("location %d: %s after %.0f s of play\n", loc, result->text.c_str(),
+                scene->time.time - began);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
