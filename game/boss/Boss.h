@@ -129,6 +129,8 @@ public:
     void DoSetup();
     void Shot();
     void MuzzleShot();
+    void MuzzleShotAlt1();
+    void MuzzleShotAlt2();
     void AnimShot();
     void GetScenarios();
     void ScenariosCallback();
@@ -137,6 +139,9 @@ private:
     eng::Routine FreezRamp();
     eng::Routine Wait(float timer);
     eng::Routine Boss_03();
+    eng::Routine Boss_10_rocket();
+    void SidePlasma(size_t k, void (Boss::*release)());
+    void PlasmaFrom(size_t k);
     eng::Routine Boss_04();
     bool Guarded() const;
     void FireClock();

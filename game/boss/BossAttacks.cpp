@@ -80,6 +80,12 @@ void Boss::Shot() {
         case FourthBoss:
             if (animatorEnabled && ix <= MaxCountedStones) GrowStones();
             break;
+        case TenthBoss:
+            // Two side plasma shots, each from a point whose part still stands.
+            if (manager && clips.size() > 3) manager->PlayClip(clips[3]);
+            SidePlasma(4, &Boss::MuzzleShotAlt1);
+            SidePlasma(5, &Boss::MuzzleShotAlt2);
+            break;
         case EighthBoss:
             // The fire clock runs for it only in its rocket phase.
             NextFiringPoint();
@@ -116,6 +122,36 @@ void Boss::FlashFiringPoint(size_t k) {
         if (self) self->MuzzleShot();
     };
     EffectPool::use->SetControllerAdd(s);
+}
+
+void Boss::SidePlasma(size_t k, void (Boss::*release)()) {
+    // A point whose part is missing or broken stays silent.
+    if (k >= mz.size() || !mz[k].part || mz[k].part->Dead || !mz[k].point) return;
+    eng::Transform* at = mz[k].muzzle ? &mz[k].muzzle->GetTransform() : mz[k].point;
+    // The ball's fire hit, with a mark on its frame where the shot leaves.
+    if (!EffectPool::use || !manager || !manager->fireFlash) {
+        (this->*release)();
+        return;
+    }
+    EffectPool::Settings s;
+    s.pr = at;
+    s.pos = at->Position();
+    s.rotation = at->Rotation();
+    s.scale = at->localScale.x;
+    s.anim = manager->fireFlash;
+    eng::Ref<Boss> self(this);
+    s.action = [self, release] {
+        if (self) (self.Get()->*release)();
+    };
+    EffectPool::use->SetControllerAdd(s);
+}
+
+void Boss::MuzzleShotAlt1() { PlasmaFrom(4); }
+void Boss::MuzzleShotAlt2() { PlasmaFrom(5); }
+
+void Boss::PlasmaFrom(size_t k) {
+    if (Dead || !manager || k >= mz.size() || !mz[k].point) return;
+    manager->GetPlasma(mz[k].point, 1, speedOffset * manager->speedPlasma, 1.5f);
 }
 
 void Boss::MuzzleShot() {
@@ -270,6 +306,7 @@ void Boss::StartScenario(const std::string& name) {
         doWork = true;
         StartRoutine(Wait(RocketPhase));
     }
+    if (name == "boss_10_rocket" && type == TenthBoss) StartRoutine(Boss_10_rocket());
     if (name == "boss_04" && type == FourthBoss) {
         if (manager) manager->GetStoneStart();
         if (parent) originalPos = parent->localPosition;
@@ -327,6 +364,26 @@ void Boss::IceBullets() {
 }
 
 bool Boss::Guarded() const { return !stop && !Manager::Lose && moved && !Dead && !Freez; }
+
+eng::Routine Boss::Boss_10_rocket() {
+    // The salvo: firing points 0 to 3 one second apart, each only while its part stands.
+    float t = 0;
+    ix = -1;
+    for (;;) {
+        co_await eng::NextFrame();
+        if (!Guarded()) continue;
+        t += GetScene().time.deltaTime;
+        if (t <= 1) continue;
+        t = 0;
+        if (ix++ >= 3) break;
+        if (static_cast<size_t>(ix) >= mz.size()) continue;
+        const PartShot& shot = mz[static_cast<size_t>(ix)];
+        if (!shot.part || shot.part->Dead) continue;
+        if (manager && clips.size() > 1) manager->PlayClip(clips[1]);
+        FlashFiringPoint(static_cast<size_t>(ix));
+    }
+    ScenariosCallback();
+}
 
 eng::Routine Boss::Boss_03() {
     // The sweep: the boss flies up out of reach, its field comes in and sweeps down the field

@@ -84,6 +84,7 @@ public:
     RocketFlight flight;
     const Simple2DAnimatorController* rocketBlob = nullptr;   // the puff at a rocket's launch
     const Simple2DAnimatorController* muzzleFlash = nullptr;  // the flash at a firing point
+    const Simple2DAnimatorController* fireFlash = nullptr;    // the tenth boss's side flashes
     const BossStone* bossStone = nullptr;                     // the stone template
     const eng::SpriteAtlas* atlas = nullptr;
     const Simple2DAnimatorLibrary* animations = nullptr;

@@ -138,6 +138,7 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
         m->bigBoom = clips->Find("bigExpl");
         m->rocketBlob = clips->Find("sparkHit");
         m->muzzleFlash = clips->Find("gunMuzzle");
+        m->fireFlash = clips->Find("bossFireFlash");
         for (const char* name : SmallExplosions)
             if (const Simple2DAnimatorController* c = clips->Find(name)) m->deads.push_back(c);
     }

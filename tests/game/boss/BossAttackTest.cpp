@@ -257,6 +257,44 @@ TEST_F(BossAttackTest, TheEighthBossCanBeHurtOnlyInItsTwentySecondsOfRockets) {
     EXPECT_EQ(Bar(), full - 3);
 }
 
+TEST_F(BossAttackTest, TheTenthBossesSalvoSkipsABrokenPartAndItsSidesFirePlasma) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(FightAt(10));
+    manager->GetStarted();
+    GameParam::health_player = GameParam::HP = 1000;
+    Boss& boss = TheBoss();
+    ASSERT_EQ(boss.mz.size(), 6u);
+    // Its side shots come on the regular clock from points 4 and 5.
+    boss.Shot();
+    ASSERT_TRUE(RunUntil([&] { return Bosses().plasmas.ActiveCount() == 2; }, 30)) << "two side plasma shots";
+    // The right arm carries points 1 and 3 of the salvo (and side point 5): it breaks.
+    BossPart* arm = boss.mz[1].part;
+    ASSERT_NE(arm, nullptr);
+    arm->Hit(arm->value);
+    boss.rateOfFire = 1e9f;
+    std::vector<const eng::Transform*> salvo;
+    const Boss::Scenario& phase = boss.scenarios.front();
+    ASSERT_EQ(phase.name, "boss_10_rocket");
+    ASSERT_TRUE(RunUntil([&] { return phase.complete; }, static_cast<int>(phase.timer / Step) + 10));
+    while (phase.complete) {
+        Frames(1);
+        for (const Rocket* r : Bosses().rockets.items)
+            if (r->Active && (salvo.empty() || salvo.back() != r->sPos) && r->time < 0.2f) salvo.push_back(r->sPos);
+    }
+    EXPECT_EQ(salvo, (std::vector<const eng::Transform*>{boss.mz[0].point, boss.mz[2].point}))
+        << "points 0 and 2 fire, 1 and 3 (on the broken arm) stay silent";
+    boss.Shot();
+    Frames(20);
+    int fromLeft = 0;
+    for (const Rocket* r : Bosses().plasmas.items) fromLeft += r->Active && r->sPos == boss.mz[4].point ? 1 : 0;
+    EXPECT_GE(fromLeft, 1);
+    for (const Rocket* r : Bosses().plasmas.items) {
+        if (r->Active && r->time < 0.1f) {
+            EXPECT_NE(r->sPos, boss.mz[5].point) << "the broken side is silent";
+        }
+    }
+}
+
 TEST_F(BossAttackTest, TheNextLevelTakesTheStonesAway) {
     ASSERT_NO_FATAL_FAILURE(Fourth());
     ASSERT_TRUE(RunUntil([&] { return FirstStone() != nullptr; }, 60 * 4));
