@@ -36,7 +36,8 @@ protected:
 TEST_F(BossAttackTest, TheFourthBossGrowsStonesThatFlyAtThePaddleAndHurtIt) {
     ASSERT_NO_FATAL_FAILURE(Fourth());
     Boss& boss = TheBoss();
-    ASSERT_TRUE(RunUntil([&] { return FirstStone() != nullptr; }, 60 * 4))
+    ASSERT_TRUE(RunUntil([&] { return FirstStone() != nullptr; },
+                         static_cast<int>(TheBoss().rateOfFireMax / Step) + 60))
         << "no stone after the first pause";
     BossStone& stone = *FirstStone();
     bool atBorn = false;
@@ -58,10 +59,12 @@ TEST_F(BossAttackTest, TheFourthBossGrowsStonesThatFlyAtThePaddleAndHurtIt) {
 TEST_F(BossAttackTest, AFrozenBossGrowsNoStones) {
     ASSERT_NO_FATAL_FAILURE(Fourth());
     Bosses().Freezed();
-    Frames(60 * 6);
+    Frames(static_cast<int>(TheBoss().rateOfFireMax / Step) + 60);
     EXPECT_EQ(ActiveStones(false), 0) << "the fire clock ran but a frozen boss fires nothing";
     Bosses().FreezOut();
-    ASSERT_TRUE(RunUntil([&] { return ActiveStones(false) > 0; }, 60 * 6)) << "no stones after the thaw";
+    ASSERT_TRUE(RunUntil([&] { return ActiveStones(false) > 0; },
+                         static_cast<int>(TheBoss().rateOfFireMax / Step) + 60))
+        << "no stones after the thaw";
 }
 
 TEST_F(BossAttackTest, TheQuakeStartsAfterItsTimerDropsStonesAndTheSequenceCycles) {
@@ -297,7 +300,8 @@ TEST_F(BossAttackTest, TheTenthBossesSalvoSkipsABrokenPartAndItsSidesFirePlasma)
 
 TEST_F(BossAttackTest, TheNextLevelTakesTheStonesAway) {
     ASSERT_NO_FATAL_FAILURE(Fourth());
-    ASSERT_TRUE(RunUntil([&] { return FirstStone() != nullptr; }, 60 * 4));
+    ASSERT_TRUE(RunUntil([&] { return FirstStone() != nullptr; },
+                         static_cast<int>(TheBoss().rateOfFireMax / Step) + 60));
     ASSERT_TRUE(manager->Load(1, 1)) << Log();
     Frames(2);
     EXPECT_TRUE(Bosses().stones.empty());

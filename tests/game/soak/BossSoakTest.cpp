@@ -19,6 +19,9 @@ TEST_P(BossSoakTest, AutoplayBeatsTheBossOfTheLocation) {
     const int loc = GetParam();
     ASSERT_NO_FATAL_FAILURE(Start(/*autoplay=*/true, /*seed=*/20240601 + static_cast<unsigned>(loc)));
     const eng::Text* result = parts.flow.gameplayMenu->result;
+    // The start runs for as long as the pack takes to unpack: seeded again here, the fight itself
+    // is the same on every run.
+    scene->random.Seed(20240601 + static_cast<unsigned>(loc));
     ASSERT_TRUE(manager->Load(100, loc)) << Log();
     const double began = scene->time.time;
     const bool ended = RunUntil([&] { return result->GetObject().ActiveSelf(); }, FrameLimit);
