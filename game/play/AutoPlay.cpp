@@ -141,7 +141,7 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
             continue;  // still hovering: it has not chosen where to go
         }
         // A stone is fast and wide: a wider berth than a bullet.
-        x = Dodge(x, cross, half + 0.4f * s->parent->localScale.x + 2 * Margin, half);
+        x = Dodge(x, cross, half + 0.4f * s->parent->localScale.x + 3 * Margin, half);
     }
     // A rocket homes in while above the paddle: keep out of its line until it has gone by.
     for (const ProjectilePool<Rocket>* pool : {&bosses->rockets, &bosses->plasmas})

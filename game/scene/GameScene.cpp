@@ -48,9 +48,12 @@
 #include "game/scene/PaddleScene.h"
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/scene/ServicesScene.h"
 #include "game/scene/ShieldScene.h"
 #include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
+#include "game/services/Dev.h"
+#include "game/services/NPAConsent.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainScreen.h"
 
@@ -127,6 +130,7 @@ struct SceneBuild {
         ScreenWidgets::Font(scene, env, "bold");
         GameGPS::Attach(env.preferences, &scene.time);
         gameServices = env.services ? env.services->gameServices.get() : nullptr;
+        GameGPS::AttachCloud(gameServices, env.services ? env.services->savedGames.get() : nullptr);
     }
     void Camera() {
         BuildCamera(scene, render);
@@ -174,6 +178,27 @@ struct SceneBuild {
         parts.barInfo = loading.barInfo;
         parts.startButton = loading.startButton;
     }
+    // Adverts, the consent question, the reminder and the developer console. The console starts a
+    // level at once (developer mode is set right after the level's reset) with the screens in
+    // front of the board hidden; they come back if it cannot be played.
+    void Services() {
+        eng::Object* loadingObject = parts.loadingScreen;
+        eng::Object* mainObject = parts.mainScreen;
+        Manager* manager = parts.manager;
+        auto loadLevel = [loadingObject, mainObject, manager](int lvl, int loc) {
+            const bool shown[2] = {loadingObject->ActiveSelf(), mainObject->ActiveSelf()};
+            loadingObject->SetActive(false);
+            mainObject->SetActive(false);
+            if (manager->Load(lvl, loc)) return true;
+            loadingObject->SetActive(shown[0]);
+            mainObject->SetActive(shown[1]);
+            return false;
+        };
+        parts.services = ServicesScene::Build(
+            scene, env,
+            Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
+            *manager, std::move(loadLevel));
+    }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
         levelPack = scene.CreateObject("LevelPack").AddComponent<LevelPackLoader>();
@@ -220,6 +245,10 @@ struct SceneBuild {
         setup.ppath = env.storage->PrivateFolder();
         setup.gameServices = gameServices;
         setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
+        Dev* console = parts.services.dev;
+        NPAConsent* consent = parts.services.consent;
+        setup.initConsole = [console] { console->Init(); };
+        setup.initConsent = [consent] { consent->Init(); };
         LevelPackLoader* pack = levelPack;
         setup.checkLevels = [pack](Loader& loader) {
             pack->SetOnComplete([&loader] { loader.GetWorker(); });
@@ -254,11 +283,12 @@ struct SceneBuild {
             parts.flow.gameplayMenu->toMain.Add([mainScreen] { mainScreen->SetActive(true); });
     }
     void CheckWiring() { GameScene::CheckWiring(parts); }
-    // A run without a finger taps START itself.
+    // A run without a finger answers the consent question and taps START itself.
     void HeadlessTap() {
-        if (env.tapStart)
-            scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>()->button =
-                parts.startButton;
+        if (!env.tapStart) return;
+        auto* tap = scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>();
+        tap->button = parts.startButton;
+        tap->consent = parts.services.consentAccept;
     }
 };
 
@@ -280,6 +310,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"bosses", &SceneBuild::Bosses},
     {"backdrop", &SceneBuild::Backdrop},
     {"screens", &SceneBuild::Screens},
+    {"services", &SceneBuild::Services},
     {"level pack", &SceneBuild::LevelPack},
     {"loader", &SceneBuild::StartLoader},
     {"start chain", &SceneBuild::StartChain},

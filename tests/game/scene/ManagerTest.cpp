@@ -29,7 +29,7 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
               (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam",
                                         "lose flash colour", "templates", "GameplayMenu", "BallManager",
                                         "Bonus", "EffectPool", "PowerField", "LocationManager", "Boost",
-                                        "Defence", "paddle locked", "GameTimer", "rate counter", "IsInitialized"}));
+                                        "Defence", "paddle locked", "AppNotificationsMenegar", "GameTimer", "rate counter", "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()),
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
                                         "BallManager", "Bonus", "EffectPool", "GameplayMenu", "Defence",
