@@ -110,7 +110,7 @@ eng::Routine BossManager::Explode(eng::Vec2 at) {
 eng::Routine BossManager::Victory() {
     // The location's boss-kill count is raised here once the location screen is in the game.
     co_await eng::WaitSeconds(winDelay);
-    // The boss backdrop fades here once backgrounds are in the game.
+    // The win screen fades the boss backdrop back to the level's.
     LocationManager::Money = lastState <= 0 ? FirstWinCrystals : RepeatWinCrystals;
     if (winMenuOpen) winMenuOpen();
 }

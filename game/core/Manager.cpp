@@ -19,7 +19,12 @@
 #include "game/progress/LocationManager.h"
 #include "game/services/AppNotificationsMenegar.h"
 #include "game/services/Dev.h"
+#include "game/ui/Background.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/MenuCat.h"
+#include "game/ui/MoveBackground.h"
+#include "game/ui/Parallax.h"
 
 // The order of start-up. Subsystems not in the game yet are missing from it; each joins at the
 // place its comment marks when it is built.
@@ -30,21 +35,24 @@ const Manager::Step Manager::initSteps[] = {
     {"Platform", &Manager::InitPlatform},
     // UpgradeManager
     {"GameParam", &Manager::InitGameParam},
-    // Journal, Settings, Parallax, Shop; then MenuCat.use
+    // Journal, Settings
+    {"Parallax", &Manager::InitParallax},
+    // Shop
+    {"MenuCat", &Manager::InitMenuCat},
     {"lose flash colour", &Manager::HideLoseFlash},
     {"templates", &Manager::LoadTemplates},
     {"GameplayMenu", &Manager::InitGameplayMenu},
     {"BallManager", &Manager::InitBallManager},
-    // MoveBackground
+    {"MoveBackground", &Manager::InitMoveBackground},
     {"Bonus", &Manager::InitBonus},
     {"EffectPool", &Manager::InitEffectPool},
     {"PowerField", &Manager::InitPowerField},
     {"LocationManager", &Manager::InitLocationManager},
-    // MainMenu
+    {"MainMenu", &Manager::InitMainMenu},
     {"Boost", &Manager::InitBoost},
     {"Defence", &Manager::InitDefence},
     {"paddle locked", &Manager::LockPaddle},
-    // Background.FaderClear;
+    {"Background fader", &Manager::ClearBackgroundFader},
     // AchievementManager, Roulette, Daily
     {"AppNotificationsMenegar", &Manager::InitAppNotifications},
     {"GameTimer", &Manager::InitGameTimer},
@@ -59,17 +67,19 @@ const Manager::Step Manager::frameSteps[] = {
     {"free crystals", &Manager::UpdateCrystalls},
     {"Platform", &Manager::UpdatePlatform},
     {"BallManager", &Manager::UpdateBallManager},
-    // MoveBackground
+    {"MoveBackground", &Manager::UpdateMoveBackground},
     {"Bonus", &Manager::UpdateBonus},
     {"EffectPool", &Manager::UpdateEffectPool},
     // SwarmManager
     {"GameplayMenu", &Manager::UpdateGameplayMenu},
-    // LocationManager, Settings, Parallax
+    {"LocationManager", &Manager::UpdateLocationManager},
+    // Settings
+    {"Parallax", &Manager::UpdateParallax},
     {"Defence", &Manager::UpdateDefence},
     {"BossManager", &Manager::UpdateBossManager},
     // Roulette
     {"lose flash", &Manager::LoseFlash},
-    // a tap on the location map
+    // (a tap on the location map is taken by its markers' buttons)
     {"win test", &Manager::WinTest},
 };
 
@@ -125,6 +135,38 @@ void Manager::LoadTemplates() {
 
 void Manager::InitLocationManager() {
     if (locationManager) locationManager->Init();
+}
+
+void Manager::InitMenuCat() {
+    if (menuCat) menuCat->Init();
+}
+
+void Manager::InitMainMenu() {
+    if (mainMenu) mainMenu->Init();
+}
+
+void Manager::InitMoveBackground() {
+    if (moveBackground) moveBackground->Init();
+}
+
+void Manager::InitParallax() {
+    if (parallax) parallax->Init();
+}
+
+void Manager::UpdateParallax() {
+    if (parallax) parallax->MyUpdate();
+}
+
+void Manager::ClearBackgroundFader() {
+    if (background) background->FaderClear();
+}
+
+void Manager::UpdateMoveBackground() {
+    if (moveBackground) moveBackground->MyUpdate();
+}
+
+void Manager::UpdateLocationManager() {
+    if (locationManager) locationManager->MyUpdate();
 }
 
 void Manager::InitAppNotifications() {
@@ -225,8 +267,10 @@ bool Manager::Load(int lvl, int loc) {
     const int stored = LocationManager::CheckCrystals(lvl, loc);
     IsReplay = stored > 0;
     FillBoard();
-    // The background is set up here once backgrounds are in the game.
-    if (!levelMap.boss.empty()) {
+    const bool boss = !levelMap.boss.empty();
+    MoveBackground::speedOffset = boss ? 5.0f : 1.0f;
+    if (background) background->Switch(boss ? BackgroundType::Boss : BackgroundType::Gameplay);
+    if (boss) {
         if (std::optional<BossType> type = GM::ParseEnum<BossType>(levelMap.boss))
             bossManager->Setup(static_cast<int>(*type), stored);
     } else if (levelMap.crystall) {

@@ -57,6 +57,13 @@ class Killzone;
 class GameplayMenu;
 class StartTimer;
 class LocationManager;
+class Background;
+class LoseMenu;
+class MoveBackground;
+class Parallax;
+class MainMenu;
+class MenuCat;
+class WinMenu;
 class AppNotificationsMenegar;
 namespace eng {
 class Analytics;
@@ -119,6 +126,13 @@ public:
     eng::Analytics* analytics = nullptr;  // none: no analytics reports
     LocationManager* locationManager = nullptr;
     BossManager* bossManager = nullptr;
+    MainMenu* mainMenu = nullptr;
+    MenuCat* menuCat = nullptr;
+    WinMenu* winMenu = nullptr;
+    LoseMenu* loseMenu = nullptr;
+    Background* background = nullptr;  // none in logic-only scenes
+    MoveBackground* moveBackground = nullptr;
+    Parallax* parallax = nullptr;  // none in logic-only scenes
     AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
 
     // --- the board's references set by the scene ---
@@ -222,6 +236,8 @@ public:
     void GetStarted();
     void ToWin();
     void WinBoss();
+    // The win screen of the level just won: a cleared board at once, a beaten boss after its fall.
+    void OpenWinMenu();
     // Shows the stars `j` crystals earn: 1 to 4 one, 5 to 9 two, 10 or more three.
     static void Stars(std::span<eng::Object* const> stars, int j);
     void CheckLose();
@@ -229,9 +245,8 @@ public:
     void ToMain();
     void Save();
     static void ReportEvent(const std::string& status, const std::string& lvlName);
-    // Stand in for the win and lose screens until they exist: play ends and the HUD says how.
-    void OpenWinResult();
-    void OpenLoseResult(bool isBall);
+    // The level is lost: the lose screen opens (`isBall`: no ball left, else no health).
+    void OpenLose(bool isBall);
 
     // The gameplay music loop: fades in or out on unscaled time (so it runs while paused).
     eng::AudioSource* loop = nullptr;
@@ -274,6 +289,11 @@ private:
     void InitGameplayMenu();
     void InitGameTimer();
     void InitLocationManager();
+    void InitMenuCat();
+    void InitMainMenu();
+    void InitMoveBackground();
+    void InitParallax();
+    void ClearBackgroundFader();
     void InitAppNotifications();
     void InitPowerField();
     void InitBoost();
@@ -295,6 +315,9 @@ private:
     void UpdateGameplayMenu();
     void UpdateDefence();
     void UpdateBossManager();
+    void UpdateMoveBackground();
+    void UpdateParallax();
+    void UpdateLocationManager();
     void LoseFlash();
     void WinTest();
 

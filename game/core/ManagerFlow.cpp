@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -31,11 +32,20 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/LoseMenu.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/Parallax.h"
+#include "game/ui/WinMenu.h"
 
 namespace {
 
 std::string LevelText() {
     return "Level " + std::to_string(Manager::PlayedLvl) + " of location " + std::to_string(Manager::PlayedLoc);
+}
+
+void ResumeAllAudio(eng::Scene& scene) {
+    if (auto* audio = scene.GetSystem<eng::AudioSystem>()) audio->SetPaused(false);
 }
 
 }  // namespace
@@ -48,8 +58,10 @@ void Manager::NewGame() {
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
     gameplayMenu->SetupBossBar(0, 1);
-    if (bonus) bonus->Clear();
-    // The swarm, lose screen price and parallax are reset here with their subsystems.
+    bonus->Clear();
+    // The swarm is reset here with its subsystem.
+    if (parallax) parallax->ResetParallax();
+    loseMenu->NewGame();
     defence->Clear();
     ballManager->ResetBalls(false);
     LocationManager::Money = 0;
@@ -71,7 +83,8 @@ void Manager::NewGame() {
     touchpad->NewGame();
     bossManager->Clear();
     loop->Stop();
-    gameplayMenu->HideResult();
+    winMenu->Close();
+    loseMenu->Exit();
     // The play frame is measured once the screen is fitted; the kill zone follows it.
     killzone->Fit(screenRamka);
 }
@@ -102,7 +115,7 @@ void Manager::GetStarted() {
     for (Block* cell : blocks)
         if (cell->item) cell->item->Started();
     bossManager->GetStarted();
-    // All audio resumes here once the sound settings exist.
+    ResumeAllAudio(GetScene());
     GetScene().time.timeScale = 1;
     InGame = true;
 }
@@ -114,9 +127,14 @@ void Manager::ToWin() {
     platform->laser->Clear();
     ballManager->ResetBalls(false);
     Win = true;
-    OpenWinResult();
+    OpenWinMenu();
     boost->Clear();
     gameplayMenu->Clear();
+}
+
+void Manager::OpenWinMenu() {
+    eng::Log::Info(LevelText() + " won");
+    winMenu->Open();
 }
 
 void Manager::WinBoss() {
@@ -153,34 +171,29 @@ void Manager::CheckLoseState() {
     boost->Clear();
     Pause = false;
     gameplayMenu->Clear();
-    OpenLoseResult(true);
+    OpenLose(true);
     GameStarted = false;
     Lose = true;
     platform->LoseBalls();
 }
 
-void Manager::OpenWinResult() {
-    // Stands in for the win screen until it exists: the HUD says so.
-    InGame = false;
-    gameplayMenu->ShowResult("Level won");
-    eng::Log::Info(LevelText() + " won");
-}
-
-void Manager::OpenLoseResult(bool isBall) {
-    // Stands in for the lose screen until it exists: play stops and the HUD says why.
+void Manager::OpenLose(bool isBall) {
     InGame = false;
     GetScene().time.timeScale = 0;
-    gameplayMenu->ShowResult(isBall ? "Level lost: no balls left" : "Level lost: the paddle broke");
     eng::Log::Info(LevelText() + (isBall ? " lost, no balls left" : " lost, the paddle broke"));
-    // The lose screen opening books the loss, even if the player goes on to continue the level.
-    locationManager->AddLose();
+    // The lose screen books the loss as it opens, even if the player goes on to continue.
+    loseMenu->Open(isBall);
 }
 
 void Manager::ToMain() {
     // The rating window opens here for a player who leaves a level in play (rateCounter > 10).
     NewGame();
-    gameplayMenu->obj->SetActive(false);
-    // The main menu, its background and its music come back here with the menus.
+    ResumeAllAudio(GetScene());
+    // The backdrop switches back to the menus' here once the backgrounds switch.
+    MenuManager::ActiveMenu("Main");
+    GetLoopStop();
+    mainMenu->SwitchLocale();
+    mainMenu->GetLoopPlay();
 }
 
 void Manager::Save() {
@@ -191,7 +204,8 @@ void Manager::Save() {
     GameGPS::SetInt("lvlID", lvlID);
     gameParam->Save();
     locationManager->Save();
-    // The upgrades and the main menu write theirs here once they exist.
+    // The upgrades write theirs here once they exist.
+    mainMenu->Save();
     boost->Save();
     // The settings, journal, crystal shop, achievements and daily rewards write theirs here, in
     // that order, as they join the game.
@@ -203,8 +217,8 @@ void Manager::ReportEvent(const std::string& status, const std::string& lvlName)
 }
 
 void Manager::SetupHud(int stored) {
-    // Stands in for the switch to the "Gameplay" menu until the menus exist.
-    gameplayMenu->obj->SetActive(true);
+    MenuManager::ActiveMenu("Gameplay");
+    if (stored < 0) locationManager->ShowBossDie(PlayedLoc);
     gameplayMenu->SwitchMode(stored < 0);
     gameplayMenu->SetupMoney(stored > 0 ? stored : 0);
     gameplayMenu->SetupPlayerBar(GameParam::MaxHP());

@@ -188,6 +188,6 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
     }
 
     Manager* flow = &manager;
-    m->winMenuOpen = [flow] { flow->OpenWinResult(); };
+    m->winMenuOpen = [flow] { flow->OpenWinMenu(); };
     return m;
 }

@@ -1,7 +1,12 @@
 #include "game/ui/GameplayMenu.h"
 
+#include <cmath>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/boss/BossManager.h"
@@ -12,31 +17,54 @@
 #include "game/progress/LocationManager.h"
 #include "game/ui/SegmentBar.h"
 
+float GameplayMenu::IconCurve(float t) { return 1 + 0.6f * std::sin(3.14159265f * t); }
+
 void GameplayMenu::Init() {
     use = this;
-    HideResult();
+    time = 1;
+    if (iconImage) {
+        iconImage->color = eng::Color::White();
+        iconImage->GetObject().GetTransform().localScale = {1, 1};
+    }
+    if (pauseMenu) pauseMenu->SetActive(false);
+}
+
+void GameplayMenu::MyUpdate() {
+    // The boosts' countdowns run as the boosts do (their tests drive them without a level shown).
+    StepBoostTimers();
+    if (!obj || !obj->ActiveInHierarchy()) return;
+    if (time < 1 && iconImage) {
+        time = eng::math::Clamp(time + GetScene().time.deltaTime * iconFader, 0.0f, 1.0f);
+        const float s = IconCurve(time);
+        iconImage->GetObject().GetTransform().localScale = {s, s};
+    }
+}
+
+void GameplayMenu::SetTitle(const std::string& text) {
+    if (title) title->SetText(text);
 }
 
 void GameplayMenu::SwitchMode(bool isBoss) {
-    // The boss kill counter joins here with the location screen.
-    money->GetObject().SetActive(!isBoss);
-    crisIco->SetActive(!isBoss);
-    if (bossPanel) bossPanel->SetActive(isBoss);
+    if (money) money->GetObject().SetActive(!isBoss);
+    if (crisIco) crisIco->SetActive(!isBoss);
+    if (bossDead) bossDead->GetObject().SetActive(isBoss);
+    if (bossIco) bossIco->SetActive(isBoss);
+    if (boss) boss->GetObject().SetActive(isBoss);
 }
 
 void GameplayMenu::SetupBossBar(float value, float max) {
     bossMax = max;
     bossValue = eng::math::Clamp(value, 0.0f, max);
-    if (bossBar) {
-        bossBar->SetRange(0, max);
-        bossBar->SetValueWithoutNotify(bossValue);
+    if (boss) {
+        boss->SetRange(0, max);
+        boss->SetValueWithoutNotify(bossValue);
     }
 }
 
 void GameplayMenu::AdjastBossBar(float val) {
     // Like a slider, the value stays within 0 and the maximum.
     bossValue = eng::math::Clamp(bossValue + val, 0.0f, bossMax);
-    if (bossBar) bossBar->SetValueWithoutNotify(bossValue);
+    if (boss) boss->SetValueWithoutNotify(bossValue);
 }
 
 void GameplayMenu::SetupMoney(int j) {
@@ -45,9 +73,12 @@ void GameplayMenu::SetupMoney(int j) {
 }
 
 void GameplayMenu::ShowMoney(int j) {
-    // The icon's pulse for j > 0 joins with the HUD's icon.
-    (void)j;
-    money->SetText(std::to_string(countCurr + LocationManager::Money) + "/10");
+    if (money) money->SetText(std::to_string(countCurr + LocationManager::Money) + "/10");
+    if (j > 0) time = 0;
+}
+
+void GameplayMenu::ShowBossDeath(int j) {
+    if (bossDead) bossDead->SetText("x " + std::to_string(j));
 }
 
 void GameplayMenu::SetupPlayerBar(int max) {
@@ -68,59 +99,51 @@ void GameplayMenu::Clear() {
     pauseMenu->SetActive(false);
 }
 
+void GameplayMenu::ClickPause() {
+    // Only a level in play pauses: not during the countdown, nor once it has ended.
+    if (!Manager::use || Manager::Pause || Manager::Win || Manager::Lose || !Manager::use->_load) return;
+    Manager::use->SetPause(true);
+}
+
 void GameplayMenu::OpenPause(bool fon) {
     // A boss fight fades its own music.
     if (BossManager::Active && BossManager::use)
         BossManager::use->GetLoopStop();
     else if (Manager::use)
         Manager::use->GetLoopStop();
-    // Audio pauses here once the sound settings exist.
-    if (Manager::use && Manager::use->touchpad) Manager::use->touchpad->Resume();
+    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(true);
     if (Boost::use && Boost::use->body) Boost::use->body->SetActive(false);
     if (pauseFon) pauseFon->SetActive(fon);
-    pauseMenu->SetActive(true);
+    if (Manager::use && Manager::use->touchpad) Manager::use->touchpad->Resume();
+    // The settings refresh here once they exist.
+    if (pauseMenu) pauseMenu->SetActive(true);
 }
 
 void GameplayMenu::Resume() {
-    if (Manager::use) Manager::use->LevelStart([this] { ResumeCallback(); });
-    pauseMenu->SetActive(false);
+    if (!Manager::use) return;
+    if (BossManager::Active && BossManager::use)
+        BossManager::use->GetLoopPlay();
+    else
+        Manager::use->GetLoopPlay();
+    if (pauseMenu) pauseMenu->SetActive(false);
+    Manager::use->LevelStart([this] { ResumeCallback(); });
 }
 
 void GameplayMenu::ResumeCallback() {
-    // All audio resumes here once the sound settings exist; the boosts' resume gives the clock
-    // back in the full game, until then it is done here.
+    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(false);
     Manager::Pause = false;
-    if (Manager::use) {
-        Manager::use->GetScene().time.timeScale = 1;
-        if (BossManager::Active && BossManager::use)
-            BossManager::use->GetLoopPlay();
-        else
-            Manager::use->GetLoopPlay();
-    }
+    if (Manager::use) Manager::use->GetScene().time.timeScale = 1;
     if (Boost::use) Boost::use->ClearResume();
 }
-
-void GameplayMenu::MyUpdate() { StepBoostTimers(); }
 
 void GameplayMenu::ResumeApp(int) {
     if (Manager::InGame && Manager::use) Manager::use->SetPause(true);
 }
 
-void GameplayMenu::ShowResult(const std::string& text) {
-    result->SetText(text);
-    result->GetObject().SetActive(true);
-    resultPanel->SetActive(true);
-}
+void GameplayMenu::ToMap() { GetToMap(); }
 
-void GameplayMenu::HideResult() {
-    result->GetObject().SetActive(false);
-    resultPanel->SetActive(false);
-}
-
-void GameplayMenu::Continue() {
-    HideResult();
-    // Leaving the win result books the win (the loss was booked as its result opened).
-    if (Manager::Win && LocationManager::use) LocationManager::use->AddWin();
+void GameplayMenu::GetToMap() {
+    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(false);
     if (Manager::use) Manager::use->ToMain();
-    toMain.Invoke();
+    if (pauseMenu) pauseMenu->SetActive(false);
 }

@@ -41,5 +41,10 @@ Buffer BossBurst2();
 Buffer BossDie();
 Buffer StoneFly();
 Buffer StoneGrow();
+Buffer LevelWin();
+Buffer LevelLose();
+Buffer Star1();
+Buffer Star2();
+Buffer Star3();
 
 }  // namespace snd

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "BossFixture.h"
+#include "engine/ui/Slider.h"
 #include "game/play/EffectPool.h"
 #include "game/play/EffectPoolController.h"
 #include "game/progress/LocationManager.h"
+#include "game/ui/WinMenu.h"
 
 namespace {
 
@@ -136,7 +138,7 @@ TEST_F(BossFightTest, ABossLevelIsNotWonByItsEmptyBoard) {
     ASSERT_NO_FATAL_FAILURE(FightAt(1));
     Frames(120);
     EXPECT_FALSE(Manager::Win);
-    EXPECT_FALSE(Hud().resultPanel->ActiveSelf());
+    EXPECT_FALSE(parts.win->Shown());
 }
 
 TEST_F(BossFightTest, TheBossDiesAtZeroAndTheVictoryEndsInTheWinScreen) {
@@ -161,8 +163,8 @@ TEST_F(BossFightTest, TheBossDiesAtZeroAndTheVictoryEndsInTheWinScreen) {
         << "the body never broke up";
     ASSERT_NE(boss.parts, nullptr);
     EXPECT_TRUE(boss.parts->ActiveSelf()) << "the debris shows";
-    EXPECT_FALSE(Hud().resultPanel->ActiveSelf());
-    ASSERT_TRUE(RunUntil([&] { return Hud().resultPanel->ActiveSelf(); }, 60 * 3)) << "no win screen";
+    EXPECT_FALSE(parts.win->Shown());
+    ASSERT_TRUE(RunUntil([&] { return parts.win->Shown(); }, 60 * 3)) << "no win screen";
     EXPECT_EQ(LocationManager::Money, 20) << "a first victory pays 20 crystals";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -192,7 +194,7 @@ TEST_F(BossFightTest, TheEleventhBossTakesOverWhenTheTenthDies) {
     EXPECT_TRUE(BossManager::Active);
     EXPECT_TRUE(Platform::use->GetObject().ActiveInHierarchy());
     EXPECT_TRUE(Platform::use->isBallMagnet) << "a ball waits on the paddle";
-    EXPECT_FALSE(Hud().resultPanel->ActiveSelf()) << "beating the tenth boss opens no win screen";
+    EXPECT_FALSE(parts.win->Shown()) << "beating the tenth boss opens no win screen";
 }
 
 TEST_F(BossFightTest, TheNextLevelLeavesNoBossBehind) {
@@ -207,7 +209,7 @@ TEST_F(BossFightTest, TheNextLevelLeavesNoBossBehind) {
     EXPECT_EQ(scene->Find("boss_01"), nullptr);
     EXPECT_EQ(scene->Find("boss_01 debris"), nullptr);
     EXPECT_EQ(scene->Find("armL"), nullptr) << "no part of the boss is left";
-    EXPECT_FALSE(Hud().bossPanel->ActiveSelf());
+    EXPECT_FALSE(Hud().boss->GetObject().ActiveSelf());
     EXPECT_EQ(Bar(), 0);
 }
 

@@ -6,7 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
-#include "game/ui/GameplayMenu.h"
+#include "game/ui/LoseMenu.h"
+#include "game/ui/WinMenu.h"
 
 namespace {
 
@@ -18,16 +19,16 @@ constexpr int FrameLimit = 30 * 60 * 60;
 TEST_P(BossSoakTest, AutoplayBeatsTheBossOfTheLocation) {
     const int loc = GetParam();
     ASSERT_NO_FATAL_FAILURE(Start(/*autoplay=*/true, /*seed=*/20240601 + static_cast<unsigned>(loc)));
-    const eng::Text* result = parts.flow.gameplayMenu->result;
     // The start runs for as long as the pack takes to unpack: seeded again here, the fight itself
     // is the same on every run.
     scene->random.Seed(20240601 + static_cast<unsigned>(loc));
     ASSERT_TRUE(manager->Load(100, loc)) << Log();
     const double began = scene->time.time;
-    const bool ended = RunUntil([&] { return result->GetObject().ActiveSelf(); }, FrameLimit);
+    const bool ended = RunUntil([&] { return parts.win->Shown() || parts.lose->Shown(); }, FrameLimit);
     ASSERT_TRUE(ended) << "boss of location " << loc << " still alive after " << FrameLimit << " frames";
-    EXPECT_TRUE(Manager::Win) << result->text;
-    std::printf("location %d: %s after %.0f s of play\n", loc, result->text.c_str(),
+    EXPECT_TRUE(parts.win->Shown()) << "lost: " << parts.lose->title->text;
+    EXPECT_TRUE(Manager::Win);
+    std::printf("location %d: %s after %.0f s of play\n", loc, parts.win->Shown() ? "won" : "lost",
                 scene->time.time - began);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
