@@ -48,8 +48,13 @@ PreGameMenu& PreGameScene::Build(eng::Scene& scene, const GameEnvironment& env, 
             &ScreenWidgets::Picture(panel.Rect(), "Star", star, Centre, at, StarSize).GetObject());
     }
     pre->play =
-        &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayButton", "PLAY", font, Centre, {0, -130});
+        &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayButton", "PLAY", font, Centre, {0, -100});
     pre->play->onClick.Add([pre] { pre->Play(); });
+    pre->playADS = &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayAdsButton", "AD: +1 BALL", font,
+                                              Centre, {0, -200});
+    pre->playADS->GetObject().GetTransform().localScale = {0.72f, 0.72f};
+    pre->playADS->onClick.Add([pre] { pre->PlayADS(); });
+    pre->isOnline = ScreenWidgets::OnlineCheck(env);
     eng::Image& close = ScreenWidgets::Picture(panel.Rect(), "Close", ScreenWidgets::Find(scene, "ui_close"),
                                                {1, 1}, {-34, -34}, {72, 72});
     close.raycastTarget = true;

@@ -120,10 +120,14 @@ LoseMenu& ResultScene::BuildLose(eng::Scene& scene, const GameEnvironment& env, 
     lose->buyTitle->alignment = eng::TextAnchor::MiddleLeft;
     lose->buyTitle->Rect().Place(Centre, {50, 42}, {90, 50});
     eng::Button& buy =
-        ScreenWidgets::PillButton(scene, panel.Rect(), "BuyButton", "CONTINUE", font, Centre, {0, -50});
+        ScreenWidgets::PillButton(scene, panel.Rect(), "BuyButton", "CONTINUE", font, Centre, {0, -30});
     lose->buy = &buy;
-    eng::Button& giveUp = Small(scene, panel.Rect(), "GiveUpButton", "GIVE UP", font, {0, -175});
+    eng::Button& giveUp = Small(scene, panel.Rect(), "GiveUpButton", "GIVE UP", font, {0, -205});
     lose->giveUp = &giveUp;
+    eng::Button& ads = Small(scene, panel.Rect(), "AdsButton", "WATCH AD", font, {0, -120});
+    lose->ads = &ads;
+    lose->isOnline = ScreenWidgets::OnlineCheck(env);
+    ads.onClick.Add([lose] { lose->ADS(); });
     buy.onClick.Add([lose] { lose->Buy(); });
     giveUp.onClick.Add([lose] { lose->GiveUp(); });
     menuObject->SetActive(false);

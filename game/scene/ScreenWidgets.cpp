@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Assets.h"
+#include "engine/net/Reachability.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -99,4 +100,10 @@ eng::Button& ScreenWidgets::PillButton(eng::Scene& scene, eng::RectTransform& pa
     look->label = &text.Rect();
     look->labelRest = text.Rect().anchoredPosition;
     return *button;
+}
+
+std::function<bool()> ScreenWidgets::OnlineCheck(const GameEnvironment& env) {
+    const eng::Reachability* reachability = env.reachability;
+    return
+        [reachability] { return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline(); };
 }

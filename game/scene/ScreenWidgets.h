@@ -1,6 +1,8 @@
 #pragma once
 // The building blocks the screens share: atlas pictures at their painted size, a full-screen
 // backdrop that hides the world behind it, a painted pill button with a label, and the fonts.
+#include <functional>
+
 namespace eng {
 class Button;
 class Font;
@@ -34,4 +36,6 @@ public:
     static eng::Button& PillButton(eng::Scene& scene, eng::RectTransform& parent, const char* name,
                                    const char* label, const eng::Font* font, eng::Vec2 anchor,
                                    eng::Vec2 position);
+    // Whether the device is online now (the advert buttons ask at every opening).
+    static std::function<bool()> OnlineCheck(const GameEnvironment& env);
 };

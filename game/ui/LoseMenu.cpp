@@ -13,6 +13,7 @@
 #include "game/core/StartTimer.h"
 #include "game/play/Platform.h"
 #include "game/progress/LocationManager.h"
+#include "game/services/ADSControl.h"
 #include "game/ui/PreGameMenu.h"
 
 namespace {
@@ -39,7 +40,9 @@ void LoseMenu::Open(bool isBall) {
         buyTitle->color = affordable ? eng::Color::White() : Red;
     }
     if (buy) buy->interactable = affordable;
-    // The advert continue (at most two a level) is offered here once adverts exist.
+    if (ads)
+        ads->GetObject().SetActive(isOnline && isOnline() && ad < MaxAdContinues &&
+                                   ADSControl::IsReadyRewarded());
     scene.time.timeScale = 0;
     if (audio && clip) audio->PlayOneShot(clip, 1, true);
     if (buy) buy->GetObject().SetActive(money < LastPrice);
@@ -62,6 +65,13 @@ void LoseMenu::Buy() {
     ADSReward();
     GameParam::AdjustMoney(-price);
     money += PriceStep;
+}
+
+void LoseMenu::ADS() {
+    if (ad >= MaxAdContinues) return;  // the button is gone then; a scripted tap earns nothing either
+    ++ad;
+    if (ad >= MaxAdContinues && ads) ads->GetObject().SetActive(false);  // no dead button after a skip
+    ADSControl::ShowRewarded([this] { ADSReward(); });
 }
 
 void LoseMenu::ADSReward() {

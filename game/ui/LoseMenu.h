@@ -4,7 +4,9 @@
 // continue (gone from 95 on), or giving up, back to the map. Opening it books the loss, so a
 // level that needed a continue never counts as won at the first attempt.
 //
-// The continue for a rewarded advert joins with the adverts.
+// The same continue is offered for a rewarded advert, at most twice a level, while the device is
+// online and an advert is ready; asking for one uses it up, watched or not.
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -22,11 +24,14 @@ public:
     static constexpr int StartPrice = 5;
     static constexpr int PriceStep = 5;
     static constexpr int LastPrice = 95;  // from this price on no continue is sold
+    static constexpr int MaxAdContinues = 2;
 
     std::shared_ptr<const eng::AudioClip> clip;
     eng::Color color = eng::Color::Hex(0xFFC82A);  // the highlighted part of the message
     eng::Button* buy = nullptr;
     eng::Button* giveUp = nullptr;
+    eng::Button* ads = nullptr;      // the continue for a rewarded advert
+    std::function<bool()> isOnline;  // none: offline
     eng::Text* content = nullptr;
     eng::Text* title = nullptr;
     eng::Text* buyTitle = nullptr;
@@ -37,6 +42,8 @@ public:
 
     void Open(bool isBall);
     void Buy();
+    // A rewarded advert; watched to the end, it continues the level as a bought continue does.
+    void ADS();
     // Play goes on: a ball or some health back, the paddle reset, the countdown.
     void ADSReward();
     void GiveUp();

@@ -1,7 +1,9 @@
 #include "game/ui/PreGameMenu.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
@@ -34,6 +36,7 @@ void PreGameMenu::Open(int loc, int lvl, bool bg) {
     if (gameplay) gameplay->SetTitle(text);
     if (winMenu) winMenu->SetTitle(text);
     Manager::Stars(stars, v);
+    if (playADS) playADS->GetObject().SetActive(isOnline && isOnline() && ADSControl::IsReadyRewarded());
     if (menu) menu->SetActive(true);
 }
 
@@ -59,12 +62,28 @@ void PreGameMenu::PlayLevel() {
     Exit();
 }
 
+void PreGameMenu::PlayADS() {
+    ADSControl::ShowRewarded(
+        [] {
+            if (use) use->PlayRewarded();
+        },
+        [] {
+            if (use) use->PlayLevel();
+        });
+}
+
+void PreGameMenu::PlayRewarded() {
+    PlayLevel();  // the level's reset sets the lives; the extra one comes after it
+    GameParam::AdjustLife(1);
+}
+
 void PreGameMenu::Exit() {
     // Opened from the win screen: the level is over, closing the window leads back to the map.
     if (toGame) {
         if (Background::use) Background::use->Fader(BackgroundType::Gameplay);
         if (Manager::use) Manager::use->ToMain();
     }
+    ADSControl::HideBanner();
     toGame = false;
     if (menu) menu->SetActive(false);
     Manager::IsAdvisor = false;

@@ -4,8 +4,10 @@
 // screen's Next and Replay (over the board; closing it then returns to the map). While it is open
 // the map and the paddle take no taps (Manager::IsAdvisor).
 //
-// The boost slots, the play after a rewarded advert and the interstitial every third start join
-// with the boosts and the adverts.
+// Beside PLAY, while the device is online and a rewarded advert is ready: watch one and play with
+// an extra life (skipped: the level starts as a plain PLAY). Every third start at the earliest
+// shows an interstitial first.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,8 @@ public:
     eng::Object* fon = nullptr;   // the dimming backdrop
     std::vector<eng::Object*> stars;
     eng::Button* play = nullptr;
+    eng::Button* playADS = nullptr;  // play after a rewarded advert
+    std::function<bool()> isOnline;  // none: offline
     eng::Button* close = nullptr;
     eng::Text* level = nullptr;
     GameplayMenu* gameplay = nullptr;
@@ -42,6 +46,9 @@ public:
     void Open(int loc, int lvl, bool bg);
     void Play();
     void PlayLevel();
+    void PlayADS();
+    // The rewarded advert was watched: the level starts with one life more.
+    void PlayRewarded();
     // The close button, and the end of PlayLevel.
     void Exit();
     bool Shown() const;

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/TestAdverts.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
@@ -148,6 +149,9 @@ int main(int argc, char** argv) {
     game.choices.tapStart = true;
     game.Build(3, true);
     if (game.render->Atlas().Count() == 0) return 1;
+    // A rewarded advert ready and the device online: the advert buttons are in the pictures.
+    game.test.adverts->rewardedReady = {true, false};
+    game.parts.lose->isOnline = game.parts.preGame->isOnline = [] { return true; };
     Shots shots{*game.scene, *game.render, *game.input, out};
     const int code = Run(shots, game.parts) ? 0 : 1;
     if (code == 0) std::printf("menushots: pictures in %s\n", out.c_str());

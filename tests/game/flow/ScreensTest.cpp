@@ -1,10 +1,12 @@
 // The screens around a level, tapped as a player would: the map, a location's level grid, the
 // pre-level window, the HUD's pause menu, and the win and lose screens with the way back.
+#include <array>
 #include <string>
 
 #include "PlayFixture.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/services/TestAdverts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -319,3 +321,128 @@ TEST_F(ScreensTest, TheMenuScreensCoverTheWholeScreenAndTakeEveryTap) {
 }
 
 }  // namespace
+
+// The continue for a rewarded advert, tapped on the lose screen: a watched advert continues the
+// level as a bought one does (crystals untouched), a skipped one gives nothing and still counts,
+// and after two the button is gone. Offline, or with no advert ready, it never shows.
+TEST_F(ScreensTest, AdvertContinuesAtMostTwiceAndOnlyAWatchedOneContinues) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    eng::TestAdverts& adverts = *test.adverts;
+    bool online = true;
+    parts.lose->isOnline = [&online] { return online; };
+    adverts.rewardedReady = {false, true};  // the fallback network's is enough
+    GameParam::AdjustMoney(40 - GameParam::Money);
+    ASSERT_NO_FATAL_FAILURE(LoseLevel1());
+    const eng::Object& button = parts.lose->ads->GetObject();
+
+    enum class End { Watched, Skipped };
+    struct Round {
+        End end;
+        bool continues;
+        bool buttonAfter;  // still shown on the lose screen after the advert
+    };
+    const Round rounds[] = {{End::Watched, true, false}, {End::Skipped, false, false}};
+    for (size_t i = 0; i < std::size(rounds); ++i) {
+        const Round& r = rounds[i];
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(parts.lose->Shown());
+        ASSERT_TRUE(button.ActiveSelf()) << "advert continue offered";
+        const size_t shownBefore = adverts.shown.size();
+        Tap(*parts.lose->ads);
+        ASSERT_EQ(adverts.shown.size(), shownBefore + 1);
+        EXPECT_EQ(adverts.shown.back().kind, eng::TestAdverts::Kind::Rewarded);
+        EXPECT_EQ(parts.lose->ad, static_cast<int>(i) + 1) << "counted at the request";
+        r.end == End::Watched ? adverts.Complete() : adverts.Skip();
+        Frames(2);
+        EXPECT_EQ(parts.lose->Shown(), !r.continues);
+        EXPECT_EQ(GameParam::Money, 40) << "an advert continue costs nothing";
+        EXPECT_EQ(parts.lose->buyTitle->text, "5") << "nor raises the price";
+        if (r.continues) {
+            EXPECT_EQ(GameParam::Life, 1);
+            ASSERT_TRUE(RunUntil([&] { return !Countdown() && Platform::use->isBallMagnet; }, 600))
+                << "no countdown";
+            GameParam::SetupLife(0);
+            ASSERT_NO_FATAL_FAILURE(LaunchAndDrop());
+            ASSERT_TRUE(RunUntil([&] { return parts.lose->Shown(); }, 120)) << Log();
+        } else {
+            EXPECT_EQ(button.ActiveSelf(), r.buttonAfter);
+            Tap(*parts.lose->ads);
+            EXPECT_EQ(adverts.shown.size(), shownBefore + 1) << "no third advert";
+        }
+    }
+    // A bought continue, then the third loss of the level: no advert button.
+    Tap(*parts.lose->buy);
+    ASSERT_FALSE(parts.lose->Shown());
+    ASSERT_TRUE(RunUntil([&] { return !Countdown() && Platform::use->isBallMagnet; }, 600));
+    GameParam::SetupLife(0);
+    ASSERT_NO_FATAL_FAILURE(LaunchAndDrop());
+    ASSERT_TRUE(RunUntil([&] { return parts.lose->Shown(); }, 120)) << Log();
+    EXPECT_FALSE(button.ActiveSelf()) << "two advert continues a level at most";
+
+    // A new level starts the count again; offline or with nothing ready the button stays away.
+    Tap(*parts.lose->giveUp);
+    struct Offer {
+        bool online, ready, shown;
+    };
+    for (const Offer& o : {Offer{false, true, false}, Offer{true, false, false}, Offer{true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "online " << o.online << " ready " << o.ready);
+        online = o.online;
+        adverts.rewardedReady = {o.ready, false};
+        ASSERT_NO_FATAL_FAILURE(LoseLevel1());
+        EXPECT_EQ(button.ActiveSelf(), o.shown);
+        Tap(*parts.lose->giveUp);
+    }
+}
+
+// PLAY after a rewarded advert on the pre-level window: watched, the level starts with a life
+// more than a plain PLAY gives; skipped, it starts as a plain PLAY. Closing the window takes the
+// banner away.
+TEST_F(ScreensTest, ThePreLevelAdvertGivesALifeAndASkipStillPlays) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    eng::TestAdverts& adverts = *test.adverts;
+    bool online = true;
+    parts.preGame->isOnline = [&online] { return online; };
+    WriteLevel(1, {"block_red", "block_red"});
+
+    adverts.rewardedReady = {false, false};
+    ASSERT_NO_FATAL_FAILURE(OpenFromMap(1));
+    EXPECT_FALSE(parts.preGame->playADS->GetObject().ActiveSelf()) << "no advert ready";
+    ASSERT_NO_FATAL_FAILURE(PlayFromWindow());
+    const int plainLives = GameParam::Life;
+    GameParam::SetupLife(0);
+    ASSERT_NO_FATAL_FAILURE(LaunchAndDrop());
+    ASSERT_TRUE(RunUntil([&] { return parts.lose->Shown(); }, 120)) << Log();
+    Tap(*parts.lose->giveUp);
+
+    struct Case {
+        bool watched;
+        int lives;
+    };
+    for (const Case& c : {Case{true, plainLives + 1}, Case{false, plainLives}}) {
+        SCOPED_TRACE(c.watched ? "watched" : "skipped");
+        adverts.rewardedReady = {true, false};
+        ASSERT_NO_FATAL_FAILURE(OpenFromMap(1));
+        ASSERT_TRUE(parts.preGame->playADS->GetObject().ActiveSelf());
+        Tap(*parts.preGame->playADS);
+        ASSERT_FALSE(adverts.shown.empty());
+        EXPECT_EQ(adverts.shown.back().kind, eng::TestAdverts::Kind::Rewarded);
+        EXPECT_TRUE(parts.preGame->Shown()) << "the level waits for the advert";
+        c.watched ? adverts.Complete() : adverts.Skip();
+        Frames(2);
+        EXPECT_FALSE(parts.preGame->Shown());
+        ASSERT_TRUE(RunUntil([&] { return manager->_load && !Countdown(); }, 600)) << Log();
+        EXPECT_EQ(GameParam::Life, c.lives);
+        GameParam::SetupLife(0);
+        ASSERT_NO_FATAL_FAILURE(LaunchAndDrop());
+        ASSERT_TRUE(RunUntil([&] { return parts.lose->Shown(); }, 120)) << Log();
+        Tap(*parts.lose->giveUp);
+    }
+
+    online = false;
+    adverts.rewardedReady = {true, true};
+    ASSERT_NO_FATAL_FAILURE(OpenFromMap(1));
+    EXPECT_FALSE(parts.preGame->playADS->GetObject().ActiveSelf()) << "offline";
+    adverts.bannerShown = {true, true};
+    Tap(*parts.preGame->close);
+    EXPECT_EQ(adverts.bannerShown, (std::array<bool, 2>{false, false})) << "closing hides the banner";
+}
