@@ -1,0 +1,37 @@
+#include "LevelOutcome.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "game/core/GameParam.h"
+#include "game/core/Manager.h"
+#include "game/progress/LocationManager.h"
+
+void LevelOutcome::AfterFrame(float step) {
+    if (Decided()) return;
+    const bool ours = Manager::PlayedLoc == location_ && Manager::PlayedLvl == level_;
+    if (!started_) {
+        if (!ours || !Manager::GameStarted) return;
+        started_ = true;
+        lastLife_ = GameParam::Life;
+    }
+    seconds_ += step;
+    // A ball is lost when the spare balls drop; a bonus ball raises them again.
+    if (GameParam::Life < lastLife_) ballsLost_ += lastLife_ - GameParam::Life;
+    lastLife_ = GameParam::Life;
+    health_ = GameParam::HP;
+    crystals_ = LocationManager::Money;
+    won_ = Manager::Win;
+    lost_ = Manager::Lose;
+}
+
+std::string LevelOutcome::Json(unsigned seed) const {
+    const char* result = won_ ? "won" : lost_ ? "lost" : "undecided";
+    char line[320];
+    std::snprintf(
+        line, sizeof line,
+        "{\"location\": %d, \"level\": %d, \"seed\": %u, \"result\": \"%s\", \"game_seconds\": %.2f, "
+        "\"balls_lost\": %d, \"health_left\": %d, \"crystals\": %d, \"errors\": %d}",
+        location_, level_, seed, result, seconds_, ballsLost_, health_, crystals_, eng::Log::ErrorCount());
+    return line;
+}
