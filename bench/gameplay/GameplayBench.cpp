@@ -1,7 +1,8 @@
 // The whole game frame on a busy level: a full board of mixed block kinds, the three kinds of
 // turret along the top, two bonuses falling and five balls in play, steered by the autoplay. Once
 // without drawing (frame loop, physics, effects) and once drawn into the headless target. Every few
-// seconds of play the level is set up again (outside the timing), so the board stays full. The
+// seconds of play the level is set up again (outside the timing), so the board stays full; the
+// frames without drawing also give the game seconds a core plays per second. The
 // "Firing" pair does the same with the paddle's laser and twin guns firing without a break.
 #include <benchmark/benchmark.h>
 
@@ -175,6 +176,9 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
     state.counters["turrets"] = static_cast<double>(turrets) / n;
     state.counters["bonuses"] = static_cast<double>(bonuses) / n;
     state.counters["allocs/frame"] = static_cast<double>(allocated) / n;
+    // What a run to the end (`--until-end --no-draw`) gets out of one core: game seconds played
+    // per second of the process's time.
+    state.counters["game_s/s"] = benchmark::Counter(n * Step, benchmark::Counter::kIsRate);
 }
 
 void GameFrameNoDrawing(benchmark::State& state) { Run(state, false); }
