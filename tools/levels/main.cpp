@@ -8,7 +8,8 @@
 //   levels preview --location N --out FILE.png [--data DIR] [--pack levels.zip]
 //   levels preview --all --out-dir DIR [--data DIR]
 //   levels stats [--data DIR]                     the difficulty of each location, in numbers
-//   levels verify [--seeds N] [--jobs J] [--location L] [--out DIR] [--game PATH] [--max-seconds S]
+//   levels verify [--seeds N] [--jobs J] [--location L] [--levels 1,50,100] [--out DIR]
+//                 [--game PATH] [--assets DIR] [--max-seconds S]
 //                                                 play every level to its end with N seeds and
 //                                                 report wins, game seconds and curves
 #include <cstdio>
@@ -70,8 +71,8 @@ int Usage() {
                  "       levels preview --location N --out FILE.png [--data DIR] [--pack levels.zip]\n"
                  "       levels preview --all --out-dir DIR [--data DIR]\n"
                  "       levels stats [--data DIR]\n"
-                 "       levels verify [--seeds N] [--jobs J] [--location L] [--out DIR] [--game PATH]\n"
-                 "                     [--max-seconds S]\n");
+                 "       levels verify [--seeds N] [--jobs J] [--location L] [--levels 1,50,100]\n"
+                 "                     [--out DIR] [--game PATH] [--assets DIR] [--max-seconds S]\n");
     return 2;
 }
 

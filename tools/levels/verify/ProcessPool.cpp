@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Slot {
     fs::path data;
-    fs::path output;
+    fs::path output, errors;
     size_t order = 0;
     pid_t pid = -1;
 };
@@ -63,7 +63,8 @@ pid_t Spawn(const PoolSettings& s, const Slot& slot, const RunOrder& o, std::str
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, slot.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, slot.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     pid_t pid = -1;
     const int code = posix_spawn(&pid, s.game.c_str(), &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
@@ -105,6 +106,7 @@ bool ProcessPool::Run(const PoolSettings& s, const std::vector<RunOrder>& orders
         Slot& slot = slots[static_cast<size_t>(i)];
         slot.data = fs::path(s.workDir) / ("job" + std::to_string(i));
         slot.output = fs::path(s.workDir) / ("job" + std::to_string(i) + ".out");
+        slot.errors = fs::path(s.workDir) / ("job" + std::to_string(i) + ".err");
         fs::create_directories(slot.data, ec);
         if (ec) {
             error = "cannot make " + slot.data.string() + ": " + ec.message();
@@ -152,9 +154,19 @@ bool ProcessPool::Run(const PoolSettings& s, const std::vector<RunOrder>& orders
         const RunOrder& o = orders[slot.order];
         RunResult& r = results[slot.order];
         r = RunResult::FromOutput(ReadAll(slot.output)).value_or(RunResult{});
-        if (r.result.empty() || r.location != o.location || r.level != o.level) {
+        // The game exits 0 (decided) or 1 (undecided); anything else (a signal, a sanitizer's
+        // report) fails the run even when a result line was printed first. Its log is kept.
+        const bool exited = WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1);
+        if (!exited || r.result.empty() || r.location != o.location || r.level != o.level) {
             r = RunResult{};
             r.result = "failed";
+            const fs::path kept =
+                fs::path(s.workDir) / ("failed-" + std::to_string(o.location) + "-" +
+                                       std::to_string(o.level) + "-" + std::to_string(o.seed) + ".log");
+            fs::copy_file(slot.errors, kept, fs::copy_options::overwrite_existing, ec);
+            if (s.progress)
+                std::fprintf(stderr, "\nlevels: location %d level %d seed %u failed, see %s\n", o.location,
+                             o.level, o.seed, kept.c_str());
         }
         r.location = o.location;
         r.level = o.level;

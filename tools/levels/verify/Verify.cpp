@@ -36,12 +36,35 @@ std::string Get(const std::map<std::string, std::string>& options, const std::st
     return it == options.end() ? fallback : it->second;
 }
 
+// "1,34,67,100" (a sample of each location); empty: every level.
+bool ReadLevels(const std::string& text, std::vector<int>& out) {
+    out.clear();
+    if (text.empty()) {
+        for (int lvl = 1; lvl <= LevelsPerLocation; ++lvl) out.push_back(lvl);
+        return true;
+    }
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    while (at < end) {
+        int lvl = 0;
+        const auto [next, ec] = std::from_chars(at, end, lvl);
+        if (ec != std::errc() || lvl < 1 || lvl > LevelsPerLocation || (next != end && *next != ',')) {
+            std::fprintf(stderr, "levels: --levels takes level numbers 1 to %d, for example 1,50,100\n",
+                         LevelsPerLocation);
+            return false;
+        }
+        out.push_back(lvl);
+        at = next == end ? end : next + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 int Verify::Main(const std::map<std::string, std::string>& options, const std::string& defaultGame) {
     for (const auto& [key, value] : options)
         if (key != "--seeds" && key != "--jobs" && key != "--location" && key != "--out" && key != "--game" &&
-            key != "--assets" && key != "--max-seconds") {
+            key != "--assets" && key != "--max-seconds" && key != "--levels") {
             std::fprintf(stderr, "levels: verify has no option %s\n", key.c_str());
             return 2;
         }
@@ -63,9 +86,11 @@ int Verify::Main(const std::map<std::string, std::string>& options, const std::s
         return 1;
     }
 
+    std::vector<int> levelList;
+    if (!ReadLevels(Get(options, "--levels", ""), levelList)) return 2;
     std::vector<RunOrder> orders;
     for (int loc = location ? location : 1; loc <= (location ? location : Locations); ++loc)
-        for (int lvl = 1; lvl <= LevelsPerLocation; ++lvl)
+        for (int lvl : levelList)
             for (int seed = 1; seed <= seeds; ++seed)
                 orders.push_back({loc, lvl, static_cast<unsigned>(seed)});
     std::fprintf(stderr, "levels: %zu runs (%d seeds), %d at a time\n", orders.size(), seeds, jobs);
@@ -101,7 +126,7 @@ int Verify::Main(const std::map<std::string, std::string>& options, const std::s
         "levels: %.0f s wall, %.0f game s, %.0f game s per wall s per job; %d runs failed; report in %s\n",
         wall, game, wall > 0 ? game / wall / jobs : 0, failed, out.c_str());
     if (never > 0) std::printf("levels: %d level(s) never won\n", never);
-    return never > 0 || failed > 0 ? 1 : 0;
+    return failed > 0 ? 3 : never > 0 ? 1 : 0;
 }
 
 }  // namespace levels

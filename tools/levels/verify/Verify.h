@@ -1,7 +1,9 @@
 #pragma once
-// `levels verify`: every level of the packaged pack (or of one location) played to its end by
+// `levels verify`: every level of the packaged pack (or of one location, or the `--levels` of
+// each location) played to its end by
 // the game with each of a fixed set of seeds (1..N), in parallel processes, then the report.
-// A level that no seed wins is a finding: the command exits 1 and names it.
+// A level that no seed wins is a finding: the command exits 1 and names it; a run that crashed
+// or printed no result (a sanitizer's report, say) exits 3.
 #include <map>
 #include <string>
 
