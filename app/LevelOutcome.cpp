@@ -21,6 +21,8 @@ void LevelOutcome::AfterFrame(float step) {
     lastLife_ = GameParam::Life;
     health_ = GameParam::HP;
     crystals_ = LocationManager::Money;
+    blocksLeft_ = Manager::BlockCounter;
+    turretsLeft_ = Manager::ItemCounter;
     won_ = Manager::Win;
     lost_ = Manager::Lose;
 }
@@ -31,7 +33,9 @@ std::string LevelOutcome::Json(unsigned seed) const {
     std::snprintf(
         line, sizeof line,
         "{\"location\": %d, \"level\": %d, \"seed\": %u, \"result\": \"%s\", \"game_seconds\": %.2f, "
-        "\"balls_lost\": %d, \"health_left\": %d, \"crystals\": %d, \"errors\": %d}",
-        location_, level_, seed, result, seconds_, ballsLost_, health_, crystals_, eng::Log::ErrorCount());
+        "\"balls_lost\": %d, \"health_left\": %d, \"crystals\": %d, \"blocks_left\": %d, "
+        "\"turrets_left\": %d, \"errors\": %d}",
+        location_, level_, seed, result, seconds_, ballsLost_, health_, crystals_, blocksLeft_, turretsLeft_,
+        eng::Log::ErrorCount());
     return line;
 }

@@ -21,8 +21,8 @@ public:
     int BallsLost() const { return ballsLost_; }
 
     // One line of JSON: location, level, seed, result ("won", "lost" or "undecided" when the run
-    // stopped first), game seconds, balls lost, health left, crystals caught and the error lines
-    // the log saw.
+    // stopped first), game seconds, balls lost, health left, crystals caught, the blocks and
+    // turrets still standing (what held an undecided level up) and the error lines the log saw.
     std::string Json(unsigned seed) const;
 
 private:
@@ -33,4 +33,5 @@ private:
     int ballsLost_ = 0;
     int health_ = 0;
     int crystals_ = 0;
+    int blocksLeft_ = 0, turretsLeft_ = 0;
 };

@@ -24,27 +24,9 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/ServiceFactory.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Loader.h"
-#include "game/scene/DrawOrders.h"
 #include "game/scene/GameScene.h"
-
-namespace {
-
-// The services' overlays sit above every screen of the game.
-void AddOverlayView(eng::Scene& scene, eng::Services& services, eng::UiSystem& ui) {
-    eng::Canvas& canvas = eng::UiBuilder::CreateCanvas(scene, "Service overlays");
-    canvas.sortingLayer = DrawOrders::ServiceOverlayCanvas;
-    auto* view = canvas.GetObject().AddComponent<ServiceOverlayView>();
-    view->queue = services.overlays.get();
-    view->canvas = &canvas;
-    view->font = ui.FindFont("regular");
-    view->bold = ui.FindFont("bold");
-}
-
-}  // namespace
 
 int Runner::Run() {
     // The platform's facilities live for the whole run, longer than the scene: components hold
@@ -102,7 +84,7 @@ int Runner::Run() {
     eng::Input& input = *scene.GetSystem<eng::Input>();
     eng::RenderSystem& render = *scene.GetSystem<eng::RenderSystem>();
     render.drawing = !options_.noDraw;
-    AddOverlayView(scene, services, *scene.GetSystem<eng::UiSystem>());
+    ServiceOverlayView::AddTo(scene, *services.overlays, *scene.GetSystem<eng::UiSystem>());
     if (options_.untilEnd) return UntilEnd(scene, seed);
 
     const float headlessStep = 1.0f / 60.0f;

@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSystem.h"
+#include "game/scene/DrawOrders.h"
 
 namespace {
 
@@ -31,6 +33,18 @@ eng::Vec2 AnchorPoint(eng::OverlayAnchor a) {
 }
 
 }  // namespace
+
+ServiceOverlayView& ServiceOverlayView::AddTo(eng::Scene& scene, eng::ServiceOverlayQueue& queue,
+                                              eng::UiSystem& ui) {
+    eng::Canvas& canvas = eng::UiBuilder::CreateCanvas(scene, "Service overlays");
+    canvas.sortingLayer = DrawOrders::ServiceOverlayCanvas;
+    auto* view = canvas.GetObject().AddComponent<ServiceOverlayView>();
+    view->queue = &queue;
+    view->canvas = &canvas;
+    view->font = ui.FindFont("regular");
+    view->bold = ui.FindFont("bold");
+    return *view;
+}
 
 int ServiceOverlayView::SecondsLeft(const eng::ServiceOverlay& o) {
     // Whole seconds, so the countdown label follows without a rebuild every frame.
@@ -78,7 +92,9 @@ void ServiceOverlayView::BuildPanel(const eng::ServiceOverlay& o) {
 
     float y = height * 0.5f - 50;
     eng::Text& title = eng::UiBuilder::CreateText(*pr, "Title", o.title, bold ? bold : font, banner ? 30 : 38);
-    title.GetObject().GetComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {0, banner ? 12.0f : y}, {580, 50});
+    // Narrower than the panel: the seconds left sit in its top-right corner.
+    title.GetObject().GetComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {0, banner ? 12.0f : y},
+                                                                {440, 50});
     title.outline = true;
     title.alignment = eng::TextAnchor::MiddleCenter;
     y -= 56;

@@ -10,12 +10,17 @@ namespace eng {
 class Canvas;
 class Font;
 class Object;
+class Scene;
 class ServiceOverlayQueue;
+class UiSystem;
 struct ServiceOverlay;
 }  // namespace eng
 
 class ServiceOverlayView : public eng::Component {
 public:
+    // A canvas of its own above every screen of the game, drawing `queue` with the ui's fonts.
+    static ServiceOverlayView& AddTo(eng::Scene& scene, eng::ServiceOverlayQueue& queue, eng::UiSystem& ui);
+
     eng::ServiceOverlayQueue* queue = nullptr;
     eng::Canvas* canvas = nullptr;
     const eng::Font* font = nullptr;

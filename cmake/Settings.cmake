@@ -29,6 +29,15 @@ foreach(secret TESSARON_PROFILE_PASSWORD TESSARON_PROFILE_SALT_KEY TESSARON_PROF
     message(FATAL_ERROR "${secret} must be 16 ASCII characters, without quotes or backslashes")
   endif()
 endforeach()
+# The developer console's access code: eight digits, the same on every device of a build.
+set(TESSARON_DEV_ACCESS_CODE "40718263" CACHE STRING "Access code of the developer console (8 digits)")
+if(NOT TESSARON_DEV_ACCESS_CODE MATCHES "^[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]$")
+  message(FATAL_ERROR "TESSARON_DEV_ACCESS_CODE must be eight digits")
+endif()
+# The consent window's links: the privacy policy and the identifier of the maker's other game
+# whose store page the promotion button opens (letters, digits, '.' and '_').
+set(TESSARON_PRIVACY_POLICY_URL "https://tessaron.example/privacy" CACHE STRING "Address of the privacy policy (https)")
+set(TESSARON_PROMOTED_APP_IDENTIFIER "com.tessaron.next" CACHE STRING "Store identifier of the game the consent window promotes")
 # Where the published level pack and its version text are fetched; empty: play on the
 # packaged copy. Both must be https addresses.
 set(TESSARON_LEVEL_PACK_VERSION_URL "" CACHE STRING "Address of the level pack's version text")

@@ -99,7 +99,8 @@ struct Game {
             map.blocks[i].id = Kinds[(i * 7 + i / 11) % std::size(Kinds)];
         // Each turret covers two columns and two rows from its anchor on the top row.
         const int w = manager->gridWidth;
-        for (auto [x, name] : {std::pair{0, "item_turel"}, std::pair{4, "item_vortex"}, std::pair{9, "item_generator"}})
+        for (auto [x, name] :
+             {std::pair{0, "item_turel"}, std::pair{4, "item_vortex"}, std::pair{9, "item_generator"}})
             for (int dy = 0; dy < 2; ++dy)
                 for (int dx = 0; dx < 2; ++dx)
                     map.blocks[static_cast<size_t>(dy * w + x + dx)].id = dx == 0 && dy == 0 ? name : "";
@@ -114,7 +115,8 @@ struct Game {
         if (BallManager::use) BallManager::use->Multi(4);
         // Two bonuses on their way down (made once, then reused from the pool).
         Bonus& bonus = *Bonus::use;
-        for (auto [mode, x] : {std::pair{BonusMode::MedKit, -2.0f}, std::pair{BonusMode::MaxPlatform, 2.0f}}) {
+        for (auto [mode, x] :
+             {std::pair{BonusMode::MedKit, -2.0f}, std::pair{BonusMode::MaxPlatform, 2.0f}}) {
             BonusComp* b = bonus.GetBonus(mode);
             if (!b && bonus.GetBonusInst(mode)) {
                 b = BonusComp::Instantiate(*bonus.GetBonusInst(mode));

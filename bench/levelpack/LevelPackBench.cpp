@@ -47,6 +47,20 @@ void FirstStartInstall(benchmark::State& state) {
 }
 BENCHMARK(FirstStartInstall)->Unit(benchmark::kMillisecond);
 
+// What every later start pays before it trusts the installed levels.
+void LaterStartRecover(benchmark::State& state) {
+    const std::string dir = Work("recover");
+    LevelPackRules rules;
+    std::atomic<int> extracted{0};
+    std::string error, note;
+    if (!LevelPackInstall::Install(Pack, dir + "/Levels", rules, "packaged", extracted, error))
+        state.SkipWithError(error.c_str());
+    for (auto _ : state)
+        if (!LevelPackInstall::Recover(dir + "/Levels", rules, note)) state.SkipWithError(note.c_str());
+    fs::remove_all(dir);
+}
+BENCHMARK(LaterStartRecover)->Unit(benchmark::kMillisecond);
+
 void ExtractOnly(benchmark::State& state) {
     const std::string dir = Work("extract");
     std::atomic<int> extracted{0};

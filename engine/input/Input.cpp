@@ -72,6 +72,8 @@ void Input::Apply(const Raw& raw) {
 void Input::BeginFrame() {
     back_ = backPending_;
     backPending_ = false;
+    developer_ = developerPending_;
+    developerPending_ = false;
     backspace_ = backspacePending_;
     backspacePending_ = false;
     text_ = pendingText_;

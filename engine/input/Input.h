@@ -32,6 +32,8 @@ public:
     void FingerCancel(int fingerId);
     // The platform's back button (Escape on the desktop), seen for one frame.
     void PressBack() { backPending_ = true; }
+    // The desktop's developer key (F12), seen for one frame; a phone has none.
+    void PressDeveloperKey() { developerPending_ = true; }
     // Typed text (UTF-8) and backspace for text fields, seen for one frame.
     void AddText(std::string_view utf8);
     void PressBackspace() { backspacePending_ = true; }
@@ -39,6 +41,7 @@ public:
     int TouchCount() const { return count_; }
     const Touch& GetTouch(int index) const { return touches_[index]; }
     bool BackPressed() const { return back_; }
+    bool DeveloperKeyPressed() const { return developer_; }
     std::string_view TypedText() const { return {text_.data(), textLength_}; }
     bool BackspacePressed() const { return backspace_; }
 
@@ -72,6 +75,8 @@ private:
     int count_ = 0;
     bool backPending_ = false;
     bool back_ = false;
+    bool developerPending_ = false;
+    bool developer_ = false;
     bool backspacePending_ = false;
     bool backspace_ = false;
     static constexpr size_t MaxText = 64;

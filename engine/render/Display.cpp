@@ -233,6 +233,7 @@ PlatformEvents Display::PollEvents(Input& input) {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
                 if (e.key.keysym.sym == SDLK_BACKSPACE) input.PressBackspace();
+                if (e.key.keysym.sym == SDLK_F12 && e.key.repeat == 0) input.PressDeveloperKey();
                 break;
             case SDL_TEXTINPUT: input.AddText(e.text.text); break;
             default: break;

@@ -12,7 +12,9 @@ void Sprite::Uv(Vec2& min, Vec2& max) const {
 
 const Texture* Sprite::OnScreen(int width, int height, int frame) const {
     if (!onScreen || onScreen->Width() != width || onScreen->Height() != height) {
-        if (!texture || frame - onScreenFrame < 30) return nullptr;
+        constexpr int MostSizes = 4;
+        if (!texture || frame - onScreenFrame < 30 || onScreenSizes >= MostSizes) return nullptr;
+        ++onScreenSizes;
         onScreen = texture->Resampled(x, y, w, h, width, height);
         onScreenFrame = frame;
     }

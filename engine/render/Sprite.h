@@ -18,10 +18,12 @@ struct Sprite {
     // On a software renderer: this sprite resampled to its size on screen (made on first use).
     mutable std::shared_ptr<Texture> onScreen;
     mutable int onScreenFrame = -1000;  // when it was made: sizes that keep changing are not cached
-    // The copy at w x h pixels, made now if the last one was made at least a second (of draw
-    // list frames) ago; null for a size that keeps changing (a pulse, a grow animation), which
-    // is then drawn scaled instead of resampled every frame.
+    // The copy at w x h pixels, made now if the last one was made at least half a second (of
+    // draw list frames) ago; null for a size that keeps changing (a pulse, a grow animation),
+    // which is then drawn scaled: after a few changes of size the sprite is never copied again,
+    // so no frame of play allocates or resamples for it.
     const Texture* OnScreen(int w, int h, int frame) const;
+    mutable int onScreenSizes = 0;  // sizes it was copied at so far
 
     // White with the picture's alpha, made the first time the sprite flashes (few ever do):
     // no atlas keeps a silhouette copy of itself. Null when the renderer cannot make it.

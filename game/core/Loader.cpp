@@ -27,11 +27,14 @@ Loader::Loader(Setup scene)
       gameServices(scene.gameServices),
       crashReports(scene.crashReports),
       checkLevels(std::move(scene.checkLevels)),
-      infoText(std::move(scene.infoText)) {}
+      infoText(std::move(scene.infoText)),
+      initConsole(std::move(scene.initConsole)),
+      initConsent(std::move(scene.initConsent)) {}
 
 void Loader::Awake() {
     // The menus, background, console and localization are set up here, in that order, as they
     // join the game; the screen fitting comes last and builds the board at the end of the frame.
+    if (initConsole) initConsole();
     responsive->Init();
     menu->SetActive(true);
     mainScreen->SetActive(false);
@@ -69,6 +72,7 @@ void Loader::Load() {
     if (loaded) return;
     loaded = true;
     eng::Log::Info("Loader: start sequence");
+    if (initConsent) initConsent();
     CheckLevels();
     StartRoutine(WaitGameServices());
 }

@@ -47,6 +47,10 @@ public:
         std::function<std::string(const std::string&)> infoText;
         // Runs the level-pack phase, which ends by calling GetWorker; none: it ends at once.
         std::function<void(Loader&)> checkLevels;
+        // The developer console's Init, as the loader wakes; the consent question's Init, as the
+        // start sequence begins. None: not in this scene.
+        std::function<void()> initConsole;
+        std::function<void()> initConsent;
     };
     explicit Loader(Setup setup);
 
@@ -66,6 +70,8 @@ public:
     eng::CrashReports* crashReports;
     std::function<void(Loader&)> checkLevels;
     std::function<std::string(const std::string&)> infoText;
+    std::function<void()> initConsole;
+    std::function<void()> initConsent;
 
     // Shows the text of `key` under the progress bar.
     void ShowInfo(const std::string& key);

@@ -16,6 +16,8 @@
 #include "game/play/EffectPool.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
+#include "game/services/AppNotificationsMenegar.h"
+#include "game/services/Dev.h"
 #include "game/ui/GameplayMenu.h"
 
 // The order of start-up. Subsystems not in the game yet are missing from it; each joins at the
@@ -42,7 +44,8 @@ const Manager::Step Manager::initSteps[] = {
     {"Defence", &Manager::InitDefence},
     {"paddle locked", &Manager::LockPaddle},
     // Background.FaderClear;
-    // AchievementManager, Roulette, Daily, AppNotificationsMenegar
+    // AchievementManager, Roulette, Daily
+    {"AppNotificationsMenegar", &Manager::InitAppNotifications},
     {"GameTimer", &Manager::InitGameTimer},
     {"rate counter", &Manager::CountLaunch},
     {"IsInitialized", &Manager::RaiseInitialized},
@@ -89,8 +92,9 @@ void Manager::Init() {
 }
 
 void Manager::Update() {
-    // Menus may already show, but no gameplay work happens before the level pack is ready.
-    if (use != this || !Loader::complete) return;
+    // Menus may already show, but no gameplay work happens before the level pack is ready, nor
+    // while the developer console is open.
+    if (use != this || !Loader::complete || Dev::Active) return;
     for (const Step& step : FrameSteps()) (this->*step.run)();
 }
 
@@ -119,6 +123,10 @@ void Manager::LoadTemplates() {
 
 void Manager::InitLocationManager() {
     if (locationManager) locationManager->Init();
+}
+
+void Manager::InitAppNotifications() {
+    if (appNotifications) appNotifications->Init();
 }
 
 void Manager::InitEffectPool() {

@@ -21,6 +21,7 @@
 #include "game/core/BossType.h"
 #include "game/core/LevelMap.h"
 #include "game/core/LevelTemplates.h"
+#include "game/core/VortexPoint.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
 
 namespace eng {
@@ -55,6 +56,7 @@ class Killzone;
 class GameplayMenu;
 class StartTimer;
 class LocationManager;
+class AppNotificationsMenegar;
 namespace eng {
 class Analytics;
 class Object;
@@ -115,6 +117,7 @@ public:
     Killzone* killzone = nullptr;
     eng::Analytics* analytics = nullptr;  // none: no analytics reports
     LocationManager* locationManager = nullptr;
+    AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;                // sprites of the templates
@@ -249,6 +252,10 @@ private:
 
     static const Step initSteps[];
     static const Step frameSteps[];
+    // Working lists of the cell searches that run during play (vortices, generators, a ball
+    // dropped by a vortex): they keep their room, so a search allocates only the first time.
+    std::vector<Block*> cellScratch_;
+    std::vector<VortexPoint> spotScratch_;
 
     // Init steps.
     void PublishUse();
@@ -265,6 +272,7 @@ private:
     void InitGameplayMenu();
     void InitGameTimer();
     void InitLocationManager();
+    void InitAppNotifications();
     void InitPowerField();
     void InitBoost();
     void InitDefence();

@@ -26,14 +26,16 @@ T* Pick(eng::Scene& scene, const std::vector<T*>& from) {
 }  // namespace
 
 Block* Manager::FreeBlock() {
-    std::vector<Block*> free;
+    std::vector<Block*>& free = cellScratch_;
+    free.clear();
     for (Block* cell : blocks)
         if (cell->IsFree()) free.push_back(cell);
     return Pick(GetScene(), free);
 }
 
 Block* Manager::GenBlock(eng::Vec2 center, float radius) {
-    std::vector<Block*> candidates;
+    std::vector<Block*>& candidates = cellScratch_;
+    candidates.clear();
     for (int y = 0; y < gridHeight; ++y)
         for (int x = 0; x < gridWidth; ++x) {
             Block* cell = Cell(x, y);
@@ -85,7 +87,8 @@ void Manager::AddGenBlockFrom(Block& block, const std::vector<std::string>& name
 
 eng::Vec2 Manager::VortexBlock(eng::Vec2 center, float radius, std::vector<Block*>& blocksTarget) {
     blocksTarget.clear();
-    std::vector<VortexPoint> spots;
+    std::vector<VortexPoint>& spots = spotScratch_;
+    spots.clear();
     for (int y = 0; y < gridHeight; ++y)
         for (int x = 0; x < gridWidth; ++x) {
             Block* c = Cell(x, y);

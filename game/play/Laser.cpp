@@ -10,9 +10,9 @@
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
 #include "game/core/Item.h"
-#include "game/play/ClipFrame.h"
 #include "game/play/Platform.h"
 #include "game/play/Rocket.h"
+#include "game/play/Simple2DAnimatorController.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ void Laser::MyUpdate() {
     for (const auto& l : loops) {
         const Simple2DAnimatorDataList* clip = l.c ? l.c->First() : nullptr;
         if (!clip || clip->sprites.empty()) continue;
-        StepLoopingClip(*clip, dt, l.t, l.i);
+        clip->Tick(l.t, l.i, dt);
+        if (l.i > clip->LastFrame()) l.i = 0;
         Show(l.s, l.c, l.i);
     }
     if (getOUT) {
@@ -188,7 +189,7 @@ void Laser::DoLaserOut(float dt) {
         return;
     }
     spriteOut->SetEnabled(true);
-    StepClipFrame(*clip, dt, t4, i4);
+    clip->Tick(t4, i4, dt);
     if (i4 > clip->LastFrame()) {
         Clear();
         return;

@@ -5,8 +5,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/play/ClipFrame.h"
 #include "game/play/Platform.h"
+#include "game/play/Simple2DAnimatorController.h"
 
 namespace {
 constexpr int Volleys = 3;
@@ -52,7 +52,7 @@ eng::Routine Platform::GunShot() {
             f = 0;
             ++c;
         } else if (f > gunsRateOfFire) {
-            StepClipFrame(*clip, dt, t, frame);
+            clip->Tick(t, frame, dt);
             bool cycleEnded = false;
             if (frame > clip->LastFrame()) {
                 frame = 0;

@@ -101,7 +101,7 @@ void Vortex::Dead() {
 void Vortex::Clear() {
     // A ball still held is let go first: forgotten in the middle of the board it would hang
     // there without a collider and the level could never end.
-    if (current) Drop();
+    Drop();
     Die = false;
     getIN = false;
     collapsing_ = false;
@@ -185,6 +185,8 @@ void Vortex::Drop() {
     current = nullptr;
     // Let go before it has shrunk away, it finishes shrinking instead of staying half open.
     if (obj->ActiveSelf()) Die = true;
+    // Reset meanwhile (a new level, the level won): the ball is not ours to place any more.
+    if (!ball->InVortex) return;
     PlayClip(GetScene(), outClip);
     Manager* m = Manager::use;
     const Block* cell = m ? m->FreeBlock() : nullptr;

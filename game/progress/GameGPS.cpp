@@ -43,7 +43,15 @@ void GameGPS::Attach(eng::Preferences* prefs, const eng::Time* time) {
     clock = time;
 }
 
+void GameGPS::AttachCloud(eng::GameServices* services, eng::SavedGames* saves) {
+    gameServices = services;
+    savedGames = saves;
+}
+
 void GameGPS::Reset() {
+    ++generation;
+    gameServices = nullptr;
+    savedGames = nullptr;
     enableSavedGames = false;
     data = DataState{};
     complete = nullptr;
@@ -103,8 +111,7 @@ void GameGPS::LoadBinary() {
                       why);
         }
     }
-    // The cloud copy is read here once saved games are in; until then loading ends locally.
-    if (complete) complete();
+    OpenAndRead();
 }
 
 void GameGPS::KeepAside(const std::string& stored, const std::string& reason) {
@@ -132,12 +139,15 @@ bool GameGPS::Save() {
     // The whole time since start is added at every save, by design of the stamp.
     data.realtimeSinceStartup += clock ? static_cast<float>(clock->realtimeSinceStartup) : 0.0f;
     preferences->SetString(ProfileKey, ProfileCodec::Encode(Plain(data)));
-    // The cloud copy is written here once saved games are in.
-    return preferences->Flush();
+    const bool stored = preferences->Flush();
+    // The cloud copy follows whether or not reading it at start is enabled.
+    if (CloudReady()) OpenCloud(&GameGPS::OpenAndWriteCallback);
+    return stored;
 }
 
 void GameGPS::Delete() {
     data = DataState{};
+    if (CloudReady()) OpenCloud(&GameGPS::DeleteSavedGame);
     if (!preferences) return;
     preferences->DeleteKey(ProfileKey);
     preferences->Flush();

@@ -3,25 +3,36 @@
 // defaults. Class-wide state only. Setters change the live profile; nothing reaches storage until
 // Save, which writes the encrypted profile to the preference "profile" and flushes the store.
 //
+// The stored profile is mirrored to the cloud saved game "profile" of the player's game-services
+// account (GameGPSCloud.cpp): read once at start, after the local profile, and adopted when its
+// stamp is larger; written at every save. Every result and failure of the cloud goes to the log
+// only: the player never sees them, and loading always ends by running `complete` once.
+//
 // Before Initialize, reads give defaults and writes go to an empty profile. A stored profile that
 // cannot be decoded, decrypted or parsed is copied aside to a backup file next to the preference
 // store and the game starts from the empty profile; if the copy cannot be made, Save refuses to
 // overwrite the old profile.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/progress/DataState.h"
 
 namespace eng {
+class GameServices;
 class Preferences;
+class SavedGames;
+struct SavedGame;
 struct Time;
 }  // namespace eng
 
 class GameGPS {
 public:
     static constexpr const char* ProfileKey = "profile";
+    static constexpr const char* SavedGameName = "profile";
 
     // What the last load found in the preference store.
     enum class StoredProfile { None, Loaded, Unreadable };
@@ -34,6 +45,8 @@ public:
     // The platform behind the store: the preference store and the clock whose real time since
     // start stamps each save. Set by the scene builder.
     static void Attach(eng::Preferences* preferences, const eng::Time* clock);
+    // The player's game services and cloud saved games; none: the local profile only.
+    static void AttachCloud(eng::GameServices* services, eng::SavedGames* saves);
     // Back to the state of a fresh start (building a scene does this).
     static void Reset();
 
@@ -42,6 +55,19 @@ public:
     // False (logged) when nothing could be stored; the live profile is kept.
     static bool Save();
     static void Delete();
+
+    // The cloud copy (GameGPSCloud.cpp).
+    static void OpenAndRead();
+    static void OpenAndReadCallback(const eng::SavedGame& savedGame, const std::string& error);
+    static void ReadSavedGame(const eng::SavedGame& savedGame);
+    static void OpenAndWriteCallback(const eng::SavedGame& savedGame, const std::string& error);
+    static void WriteSavedGame(const eng::SavedGame& savedGame, std::vector<std::uint8_t> data);
+    static void DeleteSavedGame(const eng::SavedGame& savedGame, const std::string& error);
+    static void ShowGPGSSavedGameUI();
+    // The cloud's byte layout of one text (a single serialised string object); ToSource gives
+    // none for bytes that are not exactly that layout.
+    static std::vector<std::uint8_t> ToByteArray(std::string_view source);
+    static std::optional<std::string> ToSource(const std::vector<std::uint8_t>& bytes);
 
     static void SetBool(std::string_view name, bool val);
     static void SetInt(std::string_view name, int val);
@@ -84,10 +110,19 @@ public:
 
 private:
     static const SaveData* Find(std::string_view name);
+    static bool CloudReady();
+    static void OpenCloud(void (*answer)(const eng::SavedGame&, const std::string&));
+    static void ReadAnswer(const std::vector<std::uint8_t>& bytes, const std::string& error);
+    static void AdoptCloudCopy(const std::vector<std::uint8_t>& bytes);
+    static void RunComplete();
     static void KeepAside(const std::string& stored, const std::string& reason);
 
     static inline eng::Preferences* preferences = nullptr;
     static inline const eng::Time* clock = nullptr;
     static inline StoredProfile lastLoad = StoredProfile::None;
     static inline bool saveBlocked = false;  // an unreadable profile could not be kept aside
+    static inline eng::GameServices* gameServices = nullptr;
+    static inline eng::SavedGames* savedGames = nullptr;
+    // Grows at every Reset: a cloud answer meant for an earlier scene is dropped.
+    static inline int generation = 0;
 };

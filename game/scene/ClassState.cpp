@@ -17,6 +17,9 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/GameScene.h"
+#include "game/services/ADSControl.h"
+#include "game/services/Dev.h"
+#include "game/services/NPAConsent.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Responsive2D.h"
 
@@ -45,4 +48,8 @@ void GameScene::ResetClassState() {
     // Interface.
     GameplayMenu::use = nullptr;
     Responsive2D::ResetClassState();
+    // Services.
+    ADSControl::_inst = nullptr;
+    NPAConsent::use = nullptr;
+    Dev::ResetClassState();
 }

@@ -47,9 +47,12 @@
 #include "game/scene/PaddleScene.h"
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/scene/ServicesScene.h"
 #include "game/scene/ShieldScene.h"
 #include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
+#include "game/services/Dev.h"
+#include "game/services/NPAConsent.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainScreen.h"
 
@@ -126,6 +129,7 @@ struct SceneBuild {
         ScreenWidgets::Font(scene, env, "bold");
         GameGPS::Attach(env.preferences, &scene.time);
         gameServices = env.services ? env.services->gameServices.get() : nullptr;
+        GameGPS::AttachCloud(gameServices, env.services ? env.services->savedGames.get() : nullptr);
     }
     void Camera() {
         BuildCamera(scene, render);
@@ -168,6 +172,27 @@ struct SceneBuild {
         parts.progressBar = loading.slider;
         parts.barInfo = loading.barInfo;
         parts.startButton = loading.startButton;
+    }
+    // Adverts, the consent question, the reminder and the developer console. The console starts a
+    // level at once (developer mode is set right after the level's reset) with the screens in
+    // front of the board hidden; they come back if it cannot be played.
+    void Services() {
+        eng::Object* loadingObject = parts.loadingScreen;
+        eng::Object* mainObject = parts.mainScreen;
+        Manager* manager = parts.manager;
+        auto loadLevel = [loadingObject, mainObject, manager](int lvl, int loc) {
+            const bool shown[2] = {loadingObject->ActiveSelf(), mainObject->ActiveSelf()};
+            loadingObject->SetActive(false);
+            mainObject->SetActive(false);
+            if (manager->Load(lvl, loc)) return true;
+            loadingObject->SetActive(shown[0]);
+            mainObject->SetActive(shown[1]);
+            return false;
+        };
+        parts.services = ServicesScene::Build(
+            scene, env,
+            Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
+            *manager, std::move(loadLevel));
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
@@ -215,6 +240,10 @@ struct SceneBuild {
         setup.ppath = env.storage->PrivateFolder();
         setup.gameServices = gameServices;
         setup.crashReports = env.services ? env.services->crashReports.get() : nullptr;
+        Dev* console = parts.services.dev;
+        NPAConsent* consent = parts.services.consent;
+        setup.initConsole = [console] { console->Init(); };
+        setup.initConsent = [consent] { consent->Init(); };
         LevelPackLoader* pack = levelPack;
         setup.checkLevels = [pack](Loader& loader) {
             pack->SetOnComplete([&loader] { loader.GetWorker(); });
@@ -249,36 +278,27 @@ struct SceneBuild {
             parts.flow.gameplayMenu->toMain.Add([mainScreen] { mainScreen->SetActive(true); });
     }
     void CheckWiring() { GameScene::CheckWiring(parts); }
-    // A run without a finger taps START itself.
+    // A run without a finger answers the consent question and taps START itself.
     void HeadlessTap() {
-        if (env.tapStart)
-            scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>()->button =
-                parts.startButton;
+        if (!env.tapStart) return;
+        auto* tap = scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>();
+        tap->button = parts.startButton;
+        tap->consent = parts.services.consentAccept;
     }
 };
 
 const SceneBuild::Step SceneBuild::steps[] = {
-    {"systems", &SceneBuild::Systems},
-    {"camera", &SceneBuild::Camera},
-    {"manager", &SceneBuild::GameManager},
-    {"board", &SceneBuild::Board},
-    {"paddle", &SceneBuild::Paddle},
-    {"weapons and shields", &SceneBuild::Weapons},
-    {"balls", &SceneBuild::Balls},
-    {"crystals", &SceneBuild::Crystals},
-    {"hazards", &SceneBuild::Hazards},
-    {"bonuses", &SceneBuild::Bonuses},
-    {"progress", &SceneBuild::Progress},
-    {"flow", &SceneBuild::Flow},
-    {"boosts", &SceneBuild::Boosts},
-    {"music", &SceneBuild::Music},
-    {"backdrop", &SceneBuild::Backdrop},
-    {"screens", &SceneBuild::Screens},
-    {"level pack", &SceneBuild::LevelPack},
-    {"loader", &SceneBuild::StartLoader},
-    {"start chain", &SceneBuild::StartChain},
-    {"levels", &SceneBuild::Levels},
-    {"headless tap", &SceneBuild::HeadlessTap},
+    {"systems", &SceneBuild::Systems},     {"camera", &SceneBuild::Camera},
+    {"manager", &SceneBuild::GameManager}, {"board", &SceneBuild::Board},
+    {"paddle", &SceneBuild::Paddle},       {"weapons and shields", &SceneBuild::Weapons},
+    {"balls", &SceneBuild::Balls},         {"crystals", &SceneBuild::Crystals},
+    {"hazards", &SceneBuild::Hazards},     {"bonuses", &SceneBuild::Bonuses},
+    {"progress", &SceneBuild::Progress},   {"flow", &SceneBuild::Flow},
+    {"boosts", &SceneBuild::Boosts},       {"music", &SceneBuild::Music},
+    {"backdrop", &SceneBuild::Backdrop},   {"screens", &SceneBuild::Screens},
+    {"services", &SceneBuild::Services},   {"level pack", &SceneBuild::LevelPack},
+    {"loader", &SceneBuild::StartLoader},  {"start chain", &SceneBuild::StartChain},
+    {"levels", &SceneBuild::Levels},       {"headless tap", &SceneBuild::HeadlessTap},
     {"wiring", &SceneBuild::CheckWiring},
 };
 

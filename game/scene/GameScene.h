@@ -5,6 +5,7 @@
 // checking every reference it had to set.
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
+#include "game/scene/ServicesScene.h"
 
 namespace eng {
 class Button;
@@ -36,6 +37,7 @@ struct GameSceneParts {
     CommandLineLevel* level = nullptr;  // starts levels for PLAY and for `--level`
     BackdropCover* backdrop = nullptr;
     FlowSceneParts flow;
+    ServicesSceneParts services;
 };
 
 class GameScene {

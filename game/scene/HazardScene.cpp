@@ -16,15 +16,16 @@
 #include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
 #include "game/scene/SceneSounds.h"
+#include "game/scene/SceneSprites.h"
 
 namespace {
 
-const eng::Sprite* Find(eng::RenderSystem* render, const char* name) {
-    return render ? render->Atlas().Find(name) : nullptr;
+const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
+    return SceneSprites::Find(render, name, "HazardScene");
 }
 
 const Simple2DAnimatorController* Clip(const Manager& m, const char* name) {
-    return m.animations ? m.animations->Find(name) : nullptr;
+    return SceneSprites::Clip(m, name, "HazardScene");
 }
 
 // The looks live as long as the scene: the manager and every turret point at them.
@@ -41,8 +42,8 @@ void HazardScene::Build(eng::Scene& scene, Manager& manager, eng::RenderSystem* 
     TurelLooks& looks = holder.AddComponent<TurelLooksHolder>()->looks;
     const char* kinds[] = {"gun", "vortex", "generator"};
     for (int k = 0; k < TurelLooks::KindCount; ++k) {
-        looks.body[k] = Find(render, ("turel_" + std::string(kinds[k]) + "_body").c_str());
-        looks.gun[k] = Find(render, ("turel_" + std::string(kinds[k]) + "_barrel").c_str());
+        looks.body[k] = Find(render, "turel_" + std::string(kinds[k]) + "_body");
+        looks.gun[k] = Find(render, "turel_" + std::string(kinds[k]) + "_barrel");
     }
     looks.flash = Find(render, "turel_flash");
     looks.lamp = Find(render, "turel_lamp");

@@ -13,13 +13,23 @@ eng::Vec2 HeadlessStartTap::CentreOf(const eng::Button& button) {
 }
 
 void HeadlessStartTap::Update() {
+    // The consent window covers the start button until it is answered.
+    if (!consentTapped_ && consent && consent->IsActiveAndEnabled()) {
+        Tap(*consent, "Headless: confirming the consent question");
+        consentTapped_ = true;
+        return;
+    }
     if (tapped_ || !button || !button->IsActiveAndEnabled()) return;
+    Tap(*button, "Headless: tapping the start button");
+    tapped_ = true;
+}
+
+void HeadlessStartTap::Tap(const eng::Button& target, const char* what) {
     auto* input = GetScene().GetSystem<eng::Input>();
     if (!input) return;
     // Down and up before the next frame: the interface sees the press, then the click.
-    const eng::Vec2 at = CentreOf(*button);
+    const eng::Vec2 at = CentreOf(target);
     input->FingerDown(0, at);
     input->FingerUp(0, at);
-    tapped_ = true;
-    eng::Log::Info("Headless: tapping the start button");
+    eng::Log::Info(what);
 }

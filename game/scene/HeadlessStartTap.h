@@ -1,6 +1,7 @@
 #pragma once
-// Stands in for the player's finger on a run without one: once the start button shows, it
-// taps it through the touch input at its centre, the way a finger would.
+// Stands in for the player's finger on a run without one: it confirms the first start's consent
+// question as it stands (consent on), and once the start button shows, it taps it. Both through
+// the touch input at the button's centre, the way a finger would.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -11,6 +12,7 @@ class Button;
 class HeadlessStartTap : public eng::Component {
 public:
     eng::Button* button = nullptr;
+    eng::Button* consent = nullptr;  // the consent window's confirm button
 
     void Awake() override { WantUpdate(true); }
     void Update() override;
@@ -18,5 +20,7 @@ public:
     static eng::Vec2 CentreOf(const eng::Button& button);
 
 private:
+    void Tap(const eng::Button& target, const char* what);
     bool tapped_ = false;
+    bool consentTapped_ = false;
 };

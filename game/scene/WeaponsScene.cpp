@@ -24,6 +24,8 @@
 namespace {
 
 constexpr float MuzzleHeight = 0.2f;  // above the paddle's centre, just over its face
+constexpr float RocketScale = 1.5f, PlasmaScale = 1.8f;
+constexpr eng::Color LaserTint{1, 0.9f, 0.93f, 1};
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
     return SceneSprites::Find(render, name, "WeaponsScene");
@@ -68,6 +70,11 @@ void BuildLaser(eng::Scene& scene, Manager& manager, Platform& paddle, eng::Rend
         Sprite(scene, "SpriteOut", &out.GetTransform(), Find(render, "laser_out_00"), DrawOrders::LaserBeam);
     laser->contact = Sprite(scene, "Contact", &root.GetTransform(), Find(render, "laser_contact_00"),
                             DrawOrders::LaserContact);
+    // A warm tint over the art. It also keeps these pictures, whose size on screen changes with
+    // every frame of growth and every move of the paddle, on the renderer's scaled path instead
+    // of having a resampled copy made for each new size.
+    for (eng::SpriteRenderer* s : {laser->muzzle, laser->body, laser->spriteOut, laser->contact})
+        s->color = LaserTint;
     if (auto clip = LoadSound(scene, assets, "laser_loop")) {
         laser->audioLaser = root.AddComponent<eng::AudioSource>();
         laser->audioLaser->clip = clip;
@@ -130,6 +137,9 @@ RocketTemplates WeaponsScene::BuildRockets(eng::Scene& scene, Manager& manager, 
         r->toFly = plasma ? nullptr : fly;
         r->controller = explosion;
         r->muzzle = plasma ? 0.6f : 0.8f;
+        // Drawn larger than the art's own size, so a shot stands out over a busy board.
+        const float scale = plasma ? PlasmaScale : RocketScale;
+        r->parent->localScale = {scale, scale};
         *out = r;
     }
     return t;

@@ -25,6 +25,7 @@
 #include "game/play/TurelLooks.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Wiring.h"
+#include "game/services/Dev.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainScreen.h"
 #include "game/ui/Responsive2D.h"
@@ -205,4 +206,15 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
     CheckWeapons(*manager.platform);
     CheckShields(*manager.defence, *manager.powerField);
     CheckBoosts(*manager.boost, *manager.gameplayMenu);
+    Wiring::Require(parts.services.ads, "ADSControl");
+    Wiring::Require(parts.services.consent, "NPAConsent");
+    Wiring::Require(parts.services.consentAccept, "NPAConsent's confirm button");
+    Wiring::Require(parts.services.notifications, "AppNotificationsMenegar");
+    Wiring::Require(manager.appNotifications, "Manager.appNotifications");
+    const Dev& dev = Wiring::Require(parts.services.dev, "Dev");
+    Wiring::Require(dev.logger, "Dev.logger");
+    Wiring::Require(dev.input, "Dev.input");
+    Wiring::Require(dev.load, "Dev.load");
+    Wiring::Require(dev.dropdown, "Dev.dropdown");
+    Wiring::Require(parts.services.devSpot, "DevModeActive");
 }

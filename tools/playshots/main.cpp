@@ -5,6 +5,7 @@
 //   OUTDIR/guns_volley.png       the twin guns up, a volley on its way
 //   OUTDIR/boost_faq.png         the boost menu's explanation panel, on its first opening
 //   OUTDIR/boost_menu.png        the boost menu over the level, both shields raised
+//   OUTDIR/rockets.png           boss rockets and plasma shots homing in on the shielded paddle
 //   OUTDIR/turret_firing.png     level 31 of location 4: two gun turrets, a bullet on its way
 //   OUTDIR/bonuses_falling.png   the same level with falling bonuses of many kinds
 //
@@ -20,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
@@ -28,13 +30,18 @@
 #include "game/play/Bonus.h"
 #include "game/play/BonusComp.h"
 #include "game/play/Boost.h"
+#include "game/play/BoostComp.h"
 #include "game/play/BoostFAQ.h"
 #include "game/play/Defence.h"
 #include "game/play/Laser.h"
 #include "game/play/Platform.h"
 #include "game/play/PowerField.h"
+#include "game/play/ProjectilePool.h"
+#include "game/play/Rocket.h"
+#include "game/play/RocketFlight.h"
 #include "game/play/TurelBullet.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/WeaponsScene.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -120,21 +127,59 @@ int Run(const std::string& out, const std::string& assetsDir) {
     Frames(scene, 4);
     ok = Shot(scene, render, out + "/guns_volley.png") && ok;
 
-    // Both shields up, then the boost menu as a lifted finger opens it: its explanation panel
-    // first, then the menu itself.
-    manager.defence->Active(1);
-    manager.powerField->Active(1);
-    Frames(scene, 40);
+    // The boost menu as a lifted finger opens it: its explanation panel first; then both
+    // shields are bought from it (their countdowns show under the HUD) and it opens again.
     input.FingerUp(0, camera.WorldToScreen({-0.5f, y}));
     Frames(scene, 1);
     Boost::use->Open();
     Frames(scene, 20);
     ok = Shot(scene, render, out + "/boost_faq.png") && ok;
     if (Boost::use->fAQ) Boost::use->fAQ->Exit();
+    for (BoostType type : {BoostType::PlayerShild, BoostType::BallShild}) {
+        Boost::use->Open();
+        Frames(scene, 2);
+        if (BoostComp* button = Boost::use->Find(type)) button->button->Click();
+        Frames(scene, 30);
+    }
+    Frames(scene, 60);
+    Boost::use->Open();
     Frames(scene, 20);
     ok = Shot(scene, render, out + "/boost_menu.png") && ok;
-    std::printf("playshots: ball_on_paddle, balls_in_flight, laser_firing, guns_volley, boost_faq and boost_menu in %s\n",
-                out.c_str());
+
+    // Rockets and plasma shots as a boss fight launches them, flying at the paddle's shield.
+    Boost::use->ClearResume();
+    manager.defence->Active(1);
+    RocketFlight flight;
+    const RocketTemplates templates =
+        WeaponsScene::BuildRockets(scene, manager, &flight, &render, game.assets.get());
+    ProjectilePool<Rocket> rockets;
+    rockets.original = templates.rocket;
+    ProjectilePool<Rocket> plasmas;
+    plasmas.original = templates.plasma;
+    eng::Transform& launch = scene.CreateObject("Launch").GetTransform();
+    const struct {
+        eng::Vec2 at;
+        float degrees;
+        bool plasma;
+    } shots[] = {
+        {{-3.5f, 3}, -60, false}, {{3.5f, 3.5f}, -120, false}, {{0, 5}, -90, true}, {{-1.5f, 4}, -80, true}};
+    for (const auto& s : shots) {
+        Rocket* r = s.plasma ? plasmas.Get() : rockets.Get();
+        launch.SetPosition(s.at);
+        launch.SetRotation(s.degrees);
+        r->sPos = &launch;
+        r->Init(0.03f);
+    }
+    for (int i = 0; i < 40; ++i) {
+        for (Rocket* r : rockets.items) r->MyUpdate();
+        for (Rocket* r : plasmas.items) r->MyUpdate();
+        Frames(scene, 1);
+    }
+    ok = Shot(scene, render, out + "/rockets.png") && ok;
+    std::printf(
+        "playshots: ball_on_paddle, balls_in_flight, laser_firing, guns_volley, boost_faq, boost_menu and "
+        "rockets in %s\n",
+        out.c_str());
     return ok ? 0 : 1;
 }
 
@@ -154,7 +199,8 @@ int RunHazards(const std::string& out, const std::string& assetsDir) {
         return 1;
     }
     Manager& manager = *Manager::use;
-    if (!game.RunUntil([&] { return manager.startTimer && !manager.startTimer->obj->ActiveSelf(); }, 600)) return 1;
+    if (!game.RunUntil([&] { return manager.startTimer && !manager.startTimer->obj->ActiveSelf(); }, 600))
+        return 1;
     manager.GetStarted();
     Platform::use->lockControls = false;
     auto flying = [&] {
@@ -166,9 +212,10 @@ int RunHazards(const std::string& out, const std::string& assetsDir) {
     bool ok = Shot(scene, render, out + "/turret_firing.png");
 
     Bonus& bonus = *Bonus::use;
-    const BonusMode modes[] = {BonusMode::Fire,   BonusMode::Ice,    BonusMode::Add3Ball, BonusMode::MedKit,
-                               BonusMode::Dead,   BonusMode::Reverse, BonusMode::Sticky,  BonusMode::Tennis,
-                               BonusMode::Shooter, BonusMode::MinPlatform};
+    const BonusMode modes[] = {BonusMode::Fire,       BonusMode::Ice,    BonusMode::Add3Ball,
+                               BonusMode::MedKit,     BonusMode::Dead,   BonusMode::Reverse,
+                               BonusMode::Sticky,     BonusMode::Tennis, BonusMode::Shooter,
+                               BonusMode::MinPlatform};
     int i = 0;
     for (BonusMode m : modes) {
         const BonusComp* t = bonus.GetBonusInst(m);

@@ -30,6 +30,7 @@
 #include "game/play/BallManager.h"
 #include "game/play/Platform.h"
 #include "game/play/TouchpadUI.h"
+#include "game/progress/GameGPSLoader.h"
 #include "game/scene/GameScene.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/LogCapture.h"
@@ -44,6 +45,8 @@ protected:
         services.gameServices->initialized = true;  // the start goes on at once
         game.Build(11, true);
         ASSERT_GT(render->Atlas().Count(), 0);
+        // No cloud copy to wait for: the paddle tests count on the start's frames as they are.
+        game.parts.gameGPSLoader->googleSavedGames = false;
         manager = parts.manager;
         // The start chain of the real scene initialises the manager.
         int frames = 0;

@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "game/play/Bonus.h"
+#include "game/play/TurelLooks.h"
+#include "game/play/Vortex.h"
 #include "tests/game/flow/PlayFixture.h"
 
 namespace {
@@ -31,6 +34,20 @@ TEST_F(Music, GameplayLoopFadesInAtTheStartAndOutOnAWin) {
     Frames(40);
     EXPECT_FLOAT_EQ(manager->loop->Volume(), 0.0f);
     EXPECT_FALSE(manager->loop->IsPlaying());
+}
+
+// A good and a bad bonus sound different; the turrets and vortices have the sounds their
+// templates name.
+TEST_F(Music, BonusesTurretsAndVorticesHaveTheirSounds) {
+    withAudio = true;
+    Start();
+    const Bonus& bonus = *manager->bonus;
+    ASSERT_TRUE(bonus.posetiveClip && bonus.negativeClip);
+    EXPECT_NE(bonus.posetiveClip, bonus.negativeClip);
+    const TurelLooks& looks = *manager->turelLooks;
+    for (const char* name : {"turel_shot", "turel_explosion"}) EXPECT_TRUE(looks.Clip(name)) << name;
+    EXPECT_TRUE(looks.vortex->inClip && looks.vortex->outClip);
+    EXPECT_NE(looks.vortex->inClip, looks.vortex->outClip);
 }
 
 }  // namespace

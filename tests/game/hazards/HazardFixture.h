@@ -11,6 +11,7 @@
 #include "game/play/Magnet.h"
 #include "game/play/Turel.h"
 #include "game/play/TurelBullet.h"
+#include "game/play/TurelLooks.h"
 #include "game/play/Vortex.h"
 #include "game/progress/LocationManager.h"
 

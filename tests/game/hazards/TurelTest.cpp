@@ -26,11 +26,21 @@ TEST_F(TurelTest, EveryItemTurretHasItsPartsAndLooks) {
         EXPECT_EQ(Manager::ItemCounter, 1) << name;
         EXPECT_TRUE(t->animator->Controller()) << name;
         EXPECT_TRUE(t->crackBody[0] && t->crackBody[1]) << name;
+        // Every picture but the crack (shown only once hit) is there.
+        std::vector<eng::SpriteRenderer*> pictures;
+        t->center->GetObject().GetComponentsInChildren(pictures, true);
+        ASSERT_EQ(pictures.size(), 5u) << name;
+        for (const eng::SpriteRenderer* p : pictures)
+            EXPECT_TRUE(p->sprite || p == t->crack) << name << " " << p->GetObject().name;
         EXPECT_EQ(t->vortices.size(), std::string(name) == "item_vortex" ? 2u : 0u) << name;
         EXPECT_FLOAT_EQ(t->gunPivot->Rotation(), -90) << name << " does not point down";
         manager->NewGame();
         Frames(1);
     }
+    const Vortex& v = *manager->turelLooks->vortex;
+    EXPECT_TRUE(v.controller && v.dead && v.born && v.drop) << "a vortex clip is missing";
+    const TurelBullet& bullet = *manager->turelBullet;
+    EXPECT_TRUE(bullet.turel && bullet.vortex) << "a turret bullet sprite is missing";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -68,6 +78,17 @@ TEST_F(TurelTest, TheRaisedShieldStopsTurretBulletsAndBlobs) {
         if (shield.hover->color.a > flash + 0.5f) ++stopped;
     }
     EXPECT_GE(stopped, 2) << "the shield never flashed for the blob and a bullet";
+    EXPECT_EQ(GameParam::HP, GameParam::MaxHP());
+}
+
+TEST_F(TurelTest, AGunWhoseRayMissesThePaddleNeverCountsTowardsAShot) {
+    Turel* t = PlaceTurel(0, 2, "item_turel");
+    StartLevel();
+    t->rotSpeed = 0;  // it keeps pointing straight down, past the paddle at the far right
+    platform->parent->SetPosition({3.5f, PaddlePos().y});
+    Frames(5 * 60);
+    EXPECT_EQ(t->timeout, 0);
+    EXPECT_FALSE(t->animator->IsInState("Hit"));
     EXPECT_EQ(GameParam::HP, GameParam::MaxHP());
 }
 

@@ -25,11 +25,26 @@ std::vector<std::string> Names(std::span<const Manager::Step> steps) {
 using ManagerTest = SceneFixture;
 
 TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
-    EXPECT_EQ(Names(Manager::InitSteps()),
-              (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam",
-                                        "lose flash colour", "templates", "GameplayMenu", "BallManager",
-                                        "Bonus", "EffectPool", "PowerField", "LocationManager", "Boost",
-                                        "Defence", "paddle locked", "GameTimer", "rate counter", "IsInitialized"}));
+    EXPECT_EQ(Names(Manager::InitSteps()), (std::vector<std::string>{"use",
+                                                                     "progress pointer",
+                                                                     "grid",
+                                                                     "Platform",
+                                                                     "GameParam",
+                                                                     "lose flash colour",
+                                                                     "templates",
+                                                                     "GameplayMenu",
+                                                                     "BallManager",
+                                                                     "Bonus",
+                                                                     "EffectPool",
+                                                                     "PowerField",
+                                                                     "LocationManager",
+                                                                     "Boost",
+                                                                     "Defence",
+                                                                     "paddle locked",
+                                                                     "AppNotificationsMenegar",
+                                                                     "GameTimer",
+                                                                     "rate counter",
+                                                                     "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()),
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
                                         "BallManager", "Bonus", "EffectPool", "GameplayMenu", "Defence",

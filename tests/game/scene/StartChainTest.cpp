@@ -22,18 +22,21 @@ using StartChainTest = SceneFixture;
 
 TEST_F(StartChainTest, WakeLoadProfileManagerStartButtonMainScreen) {
     test.gameServices->SignIn();
+    prefs->SetInt("NPAConsent", 1);  // a later start: the consent question is not in the way
     Build();
     EXPECT_TRUE(parts.loadingScreen->ActiveSelf());
     EXPECT_FALSE(parts.startButton->GetObject().ActiveSelf());
     EXPECT_FALSE(parts.mainScreen->ActiveSelf());
     EXPECT_EQ(Manager::use, nullptr) << "the manager is inert until the profile is in";
 
-    Frames(1);  // services ready at once: the chain runs on the first frame after Load
+    Frames(3);  // services ready at once: the cloud answers its open and its read a frame each
     const char* order[] = {"Loader: awake",
                            "Loader: start sequence",
                            "Loader: level pack ready",
                            "Loader: game services ready",
                            "Profile: none stored",
+                           "Saved game data has been retrieved successfully!",
+                           "The saved game has no data!",
                            "GameServices: Tester",
                            "Manager: initialised at location 1, level 1",
                            "Loader: start button shown"};
@@ -63,8 +66,9 @@ TEST_F(StartChainTest, WakeLoadProfileManagerStartButtonMainScreen) {
 
 TEST_F(StartChainTest, TheMainScreenShowsTheStoredProgressPointer) {
     test.gameServices->SignIn();
+    prefs->SetInt("NPAConsent", 1);
     Build();
-    Frames(1);
+    Frames(3);
     Manager::locID = 2;
     Manager::lvlID = 14;
     const eng::Vec2 at = HeadlessStartTap::CentreOf(*parts.startButton);

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/play/Boost.h"
@@ -161,8 +162,21 @@ TEST_F(BoostTest, TheMenuSlowsTheGameToATenthAndTheFirstOpeningExplainsIt) {
     EXPECT_TRUE(platform->lockControls);
     ASSERT_TRUE(boost().fAQ->Showing()) << "the first opening on this device";
     EXPECT_EQ(TimeScale(), 0) << "time stands still under the panel";
-    for (size_t page = 0; page <= boost().fAQ->lists.size(); ++page) boost().fAQ->Click();
-    EXPECT_FALSE(boost().fAQ->Showing());
+    BoostFAQ& faq = *boost().fAQ;
+    EXPECT_FALSE(faq.sep->ActiveSelf()) << "the intro page";
+    EXPECT_TRUE(faq.iconStart->ActiveSelf());
+    EXPECT_EQ(faq.button->text, faq.nextLabel);
+    for (size_t page = 0; page < faq.lists.size(); ++page) {
+        faq.Click();
+        EXPECT_EQ(faq.title->text, faq.lists[page].title);
+        EXPECT_EQ(faq.ico->sprite, faq.lists[page].icon);
+        EXPECT_EQ(faq.button->text, page + 1 == faq.lists.size() ? faq.okLabel : faq.nextLabel);
+    }
+    EXPECT_TRUE(faq.sep->ActiveSelf());
+    EXPECT_FALSE(faq.iconStart->ActiveSelf());
+    EXPECT_EQ(TimeScale(), 0);
+    faq.Click();
+    EXPECT_FALSE(faq.Showing());
     EXPECT_FLOAT_EQ(TimeScale(), Boost::MenuTimeScale) << "the menu's slow motion comes back";
     EXPECT_EQ(game.prefs->GetInt(Boost::StartKey, 0), 1);
 

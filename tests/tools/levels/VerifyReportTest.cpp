@@ -27,7 +27,8 @@ TEST(VerifyRunResult, ReadsTheLastResultLineOfTheOutput) {
         "loading...\n"
         "{\"location\": 4, \"level\": 31, \"seed\": 3000000000, \"result\": \"lost\", \"game_seconds\": "
         "288.5, "
-        "\"balls_lost\": 3, \"health_left\": 0, \"crystals\": 2, \"errors\": 1}\n");
+        "\"balls_lost\": 3, \"health_left\": 0, \"crystals\": 2, \"blocks_left\": 7, \"turrets_left\": 1, "
+        "\"errors\": 1}\n");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->location, 4);
     EXPECT_EQ(r->level, 31);
@@ -37,6 +38,8 @@ TEST(VerifyRunResult, ReadsTheLastResultLineOfTheOutput) {
     EXPECT_EQ(r->ballsLost, 3);
     EXPECT_EQ(r->crystals, 2);
     EXPECT_EQ(r->errors, 1);
+    EXPECT_EQ(r->blocksLeft, 7);
+    EXPECT_EQ(r->turretsLeft, 1);
     EXPECT_FALSE(r->Won());
 }
 

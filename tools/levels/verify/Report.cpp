@@ -174,6 +174,8 @@ std::string Report::Json(const std::vector<RunResult>& runs, const std::vector<L
                                {"balls_lost", r.ballsLost},
                                {"health_left", r.healthLeft},
                                {"crystals", r.crystals},
+                               {"blocks_left", r.blocksLeft},
+                               {"turrets_left", r.turretsLeft},
                                {"errors", r.errors}});
     return eng::JsonText::Write(doc, 1) + "\n";
 }

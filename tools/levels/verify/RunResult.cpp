@@ -25,6 +25,8 @@ std::optional<RunResult> RunResult::FromOutput(const std::string& output) {
         r.healthLeft = eng::JsonText::GetInt(*json, "health_left", 0);
         r.crystals = eng::JsonText::GetInt(*json, "crystals", 0);
         r.errors = eng::JsonText::GetInt(*json, "errors", 0);
+        r.blocksLeft = eng::JsonText::GetInt(*json, "blocks_left", 0);
+        r.turretsLeft = eng::JsonText::GetInt(*json, "turrets_left", 0);
         if (r.location > 0 && r.level > 0 && !r.result.empty()) found = r;
     }
     return found;
