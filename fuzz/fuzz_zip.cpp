@@ -13,14 +13,27 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// One private work folder per process (parallel workers do not share it), in memory, removed at exit.
+struct WorkFolder {
+    fs::path path;
+    WorkFolder() {
+        const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        path = base / ("tessaron-fuzz-zip-" + std::to_string(::getpid()));
+        fs::create_directories(path);
+    }
+    ~WorkFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // One private work folder per process (parallel workers do not share it), in memory.
-    static const fs::path root = [] {
-        fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path p = base / ("tessaron-fuzz-zip-" + std::to_string(::getpid()));
-        fs::create_directories(p);
-        return p;
-    }();
+    static const WorkFolder work;
+    const fs::path& root = work.path;
     const fs::path archive = root / "in.zip";
     const fs::path out = root / "out" / "target";
     {

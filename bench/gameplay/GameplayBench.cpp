@@ -2,8 +2,10 @@
 // turret along the top, two bonuses falling and five balls in play, steered by the autoplay. Once
 // without drawing (frame loop, physics, effects) and once drawn into the headless target. Every few
 // seconds of play the level is set up again (outside the timing), so the board stays full; the
-// frames without drawing also give the game seconds a core plays per second. The
-// "Firing" pair does the same with the paddle's laser and twin guns firing without a break.
+// frames without drawing also give the game seconds a core plays per second. The "Firing" pair
+// does the same with the paddle's laser and twin guns firing without a break. Then the menu
+// screens drawn, for comparison with a drawn game frame: the map, a location's level grid and
+// the pre-level window.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -29,6 +31,10 @@
 #include "game/play/BonusComp.h"
 #include "game/play/Laser.h"
 #include "game/play/Platform.h"
+#include "game/progress/LocationManager.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/PreGameMenu.h"
+#include "game/ui/WinMenu.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/GameplayMenu.h"
 #include "tests/support/HeadlessGame.h"
@@ -65,6 +71,7 @@ const char* const Kinds[] = {"block_red",        "block_blue_hp2", "block_green_
 
 struct Game {
     HeadlessGame harness{{.assetsDir = TESSARON_ASSETS_DIR}};
+    GameSceneParts* parts_ = nullptr;
     std::unique_ptr<eng::Scene>& scene = harness.scene;
     Manager* manager = nullptr;
     eng::Object* mainScreen = nullptr;
@@ -74,6 +81,7 @@ struct Game {
         harness.choices.tapStart = true;
         harness.choices.autoplay = true;
         GameSceneParts& parts = harness.Build(7, drawing);
+    parts_ = &parts;
         manager = parts.manager;
         mainScreen = parts.mainScreen;
         // The pack unpacks on a worker thread.
@@ -132,10 +140,10 @@ struct Game {
 };
 
 // What is on screen over (or instead of) the busy board.
-enum class Over { Nothing, ResultPanel, MainScreen };
+enum class Over { Nothing, WinScreen, MainScreen };
 
 void Show(Game& game, Over over) {
-    if (over == Over::ResultPanel && game.manager->gameplayMenu) game.manager->gameplayMenu->ShowResult("Level won");
+    if (over == Over::WinScreen) game.parts_->win->menu->SetActive(true);
     if (over == Over::MainScreen && game.mainScreen) game.mainScreen->SetActive(true);
 }
 
@@ -189,16 +197,34 @@ BENCHMARK(GameFrameNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 void GameFrameDrawn(benchmark::State& state) { Run(state, true); }
 BENCHMARK(GameFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
+// 0: the map; 1: the level grid of location 1; 2: the pre-level window over the map.
+void MenuScreenDrawn(benchmark::State& state) {
+    Game game(true);
+    GameSceneParts& parts = *game.parts_;
+    MenuManager::ActiveMenu("Main");
+    if (state.range(0) == 1) parts.locations->Open(parts.locations->locations[0]);
+    if (state.range(0) == 2) parts.preGame->Open(1, 1, true);
+    for (int i = 0; i < 60; ++i) game.scene->RunFrame(Step);  // openings over, texts cached
+    long long allocated = 0;
+    for (auto _ : state) {
+        const long long before = allocations.load(std::memory_order_relaxed);
+        game.scene->RunFrame(Step);
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+}
+BENCHMARK(MenuScreenDrawn)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
 void GameFrameFiringNoDrawing(benchmark::State& state) { Run(state, false, true); }
 BENCHMARK(GameFrameFiringNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void GameFrameFiringDrawn(benchmark::State& state) { Run(state, true, true); }
 BENCHMARK(GameFrameFiringDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
-// The result panel over the board, and the main screen (which hides the board): each should
+// The win screen over the board, and the main screen (which hides the board): each should
 // cost no more than a play frame.
-void ResultPanelFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::ResultPanel); }
-BENCHMARK(ResultPanelFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+void WinScreenFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::WinScreen); }
+BENCHMARK(WinScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void MainScreenFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::MainScreen); }
 BENCHMARK(MainScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);

@@ -53,7 +53,8 @@ void RenderSystem::Render() {
     SDL_RenderClear(r);
     lastDrawn_ = 0;
     list_.Begin(r, w, h, center, ppu);
-    DrawPass(false);
+    // A switched-off camera draws no world: an opaque screen covers it.
+    if (!mainCamera || mainCamera->IsActiveAndEnabled()) DrawPass(false);
     DrawPass(true);
     list_.Flush();
     lastDrawCalls_ = list_.DrawCalls();

@@ -52,8 +52,7 @@ bool SwizzleInPlace(SDL_Surface* surface, std::uint32_t format) {
                      (Uint32{c[3]} << shift[3]);
         }
     }
-    surface->format->format = format;  // only the layout's name is read from here on
-    return true;
+    return true;  // the surface's own format still says RGBA32 (SDL shares it): see Decoded::format
 }
 
 }  // namespace
@@ -86,7 +85,10 @@ Texture::Decoded Texture::DecodePng(const std::string& path, std::uint32_t forma
     }
     out.opaque =
         AllOpaque(loaded->w, loaded->h, static_cast<const std::uint32_t*>(loaded->pixels), loaded->pitch);
-    if (format != SDL_PIXELFORMAT_RGBA32 && !SwizzleInPlace(loaded, format)) {
+    out.format = SDL_PIXELFORMAT_RGBA32;
+    if (format != SDL_PIXELFORMAT_RGBA32 && SwizzleInPlace(loaded, format)) {
+        out.format = format;
+    } else if (format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
         SDL_FreeSurface(loaded);
         loaded = converted;
@@ -94,6 +96,7 @@ Texture::Decoded Texture::DecodePng(const std::string& path, std::uint32_t forma
             out.error = "render: cannot convert " + path + ": " + SDL_GetError();
             return out;
         }
+        out.format = format;
     }
     out.surface = loaded;
     return out;
@@ -105,7 +108,7 @@ std::unique_ptr<Texture> Texture::FromDecoded(SDL_Renderer* renderer, Decoded& d
         return nullptr;
     }
     SDL_Surface* s = decoded.surface;
-    auto texture = Make(renderer, s->w, s->h, s->pixels, s->pitch, s->format->format);
+    auto texture = Make(renderer, s->w, s->h, s->pixels, s->pitch, decoded.format);
     SDL_FreeSurface(s);
     decoded.surface = nullptr;
     if (texture) texture->opaque_ = decoded.opaque;

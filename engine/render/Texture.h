@@ -28,10 +28,12 @@ public:
     // renderer's. At most two copies of the picture exist at any moment.
     struct Decoded {
         SDL_Surface* surface = nullptr;
+        std::uint32_t format = 0;  // the layout of the surface's pixels (SDL_PIXELFORMAT_*)
         bool opaque = false;
         std::string error;
         Decoded() = default;
-        Decoded(Decoded&& o) noexcept : surface(o.surface), opaque(o.opaque), error(std::move(o.error)) {
+        Decoded(Decoded&& o) noexcept
+            : surface(o.surface), format(o.format), opaque(o.opaque), error(std::move(o.error)) {
             o.surface = nullptr;
         }
         Decoded& operator=(Decoded&&) = delete;

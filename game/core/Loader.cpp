@@ -8,6 +8,7 @@
 #include "engine/services/GameServices.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ui/MenuManager.h"
 #include "game/ui/Responsive2D.h"
 
 void Loader::ResetClassState() {
@@ -23,6 +24,7 @@ Loader::Loader(Setup scene)
       barInfo(scene.barInfo),
       button(scene.button),
       mainScreen(scene.mainScreen),
+      menus(scene.menus),
       responsive(scene.responsive),
       gameServices(scene.gameServices),
       crashReports(scene.crashReports),
@@ -32,8 +34,10 @@ Loader::Loader(Setup scene)
       initConsent(std::move(scene.initConsent)) {}
 
 void Loader::Awake() {
-    // The menus, background, console and localization are set up here, in that order, as they
-    // join the game; the screen fitting comes last and builds the board at the end of the frame.
+    // The menus first; the background, console and localization are set up next, in that order,
+    // as they join the game; the screen fitting comes last and builds the board at the end of
+    // the frame.
+    menus->Init();
     if (initConsole) initConsole();
     responsive->Init();
     menu->SetActive(true);
@@ -111,14 +115,16 @@ eng::Routine Loader::WaitGameServices() {
 void Loader::ManagerComplete() {
     button->SetActive(true);
     bar->SetActive(false);
+    // The profile is in: its "loading" line must not stay beside START.
+    barInfo->SetText("");
     eng::Log::Info("Loader: start button shown");
 }
 
 void Loader::Click() {
     ResumeAudio(GetScene());
-    // The background switches and the main menu's music starts here once those are in the game.
-    menu->SetActive(false);
-    mainScreen->SetActive(true);
+    // The background switches here once the backgrounds switch; the main menu's music starts
+    // on `click`.
+    MenuManager::ActiveMenu("Main");
     eng::Log::Info("Loader: main screen");
     click.Invoke();
 }

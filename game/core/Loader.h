@@ -19,6 +19,7 @@ class Object;
 class Slider;
 class Text;
 }  // namespace eng
+class MenuManager;
 class Responsive2D;
 
 class Loader : public eng::Component {
@@ -39,6 +40,7 @@ public:
         eng::Text* barInfo = nullptr;        // the line under the bar
         eng::Object* button = nullptr;       // the start button
         eng::Object* mainScreen = nullptr;   // shown by Click
+        MenuManager* menus = nullptr;        // the screens, set up as the loader wakes
         Responsive2D* responsive = nullptr;  // screen fitting
         std::string ppath;                   // the app's private storage folder
         eng::GameServices* gameServices = nullptr;
@@ -65,6 +67,7 @@ public:
     eng::Text* barInfo;
     eng::Object* button;
     eng::Object* mainScreen;
+    MenuManager* menus;
     Responsive2D* responsive;
     eng::GameServices* gameServices;
     eng::CrashReports* crashReports;

@@ -18,7 +18,12 @@
 #include "game/progress/LocationManager.h"
 #include "game/services/AppNotificationsMenegar.h"
 #include "game/services/Dev.h"
+#include "game/ui/Background.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/MenuCat.h"
+#include "game/ui/MoveBackground.h"
+#include "game/ui/Parallax.h"
 
 // The order of start-up. Subsystems not in the game yet are missing from it; each joins at the
 // place its comment marks when it is built.
@@ -29,21 +34,24 @@ const Manager::Step Manager::initSteps[] = {
     {"Platform", &Manager::InitPlatform},
     // UpgradeManager
     {"GameParam", &Manager::InitGameParam},
-    // Journal, Settings, Parallax, Shop; then MenuCat.use
+    // Journal, Settings
+    {"Parallax", &Manager::InitParallax},
+    // Shop
+    {"MenuCat", &Manager::InitMenuCat},
     {"lose flash colour", &Manager::HideLoseFlash},
     {"templates", &Manager::LoadTemplates},
     {"GameplayMenu", &Manager::InitGameplayMenu},
     {"BallManager", &Manager::InitBallManager},
-    // MoveBackground
+    {"MoveBackground", &Manager::InitMoveBackground},
     {"Bonus", &Manager::InitBonus},
     {"EffectPool", &Manager::InitEffectPool},
     {"PowerField", &Manager::InitPowerField},
     {"LocationManager", &Manager::InitLocationManager},
-    // MainMenu
+    {"MainMenu", &Manager::InitMainMenu},
     {"Boost", &Manager::InitBoost},
     {"Defence", &Manager::InitDefence},
     {"paddle locked", &Manager::LockPaddle},
-    // Background.FaderClear;
+    {"Background fader", &Manager::ClearBackgroundFader},
     // AchievementManager, Roulette, Daily
     {"AppNotificationsMenegar", &Manager::InitAppNotifications},
     {"GameTimer", &Manager::InitGameTimer},
@@ -58,16 +66,18 @@ const Manager::Step Manager::frameSteps[] = {
     {"free crystals", &Manager::UpdateCrystalls},
     {"Platform", &Manager::UpdatePlatform},
     {"BallManager", &Manager::UpdateBallManager},
-    // MoveBackground
+    {"MoveBackground", &Manager::UpdateMoveBackground},
     {"Bonus", &Manager::UpdateBonus},
     {"EffectPool", &Manager::UpdateEffectPool},
     // SwarmManager
     {"GameplayMenu", &Manager::UpdateGameplayMenu},
-    // LocationManager, Settings, Parallax
+    {"LocationManager", &Manager::UpdateLocationManager},
+    // Settings
+    {"Parallax", &Manager::UpdateParallax},
     {"Defence", &Manager::UpdateDefence},
     // BossManager, Roulette
     {"lose flash", &Manager::LoseFlash},
-    // a tap on the location map
+    // (a tap on the location map is taken by its markers' buttons)
     {"win test", &Manager::WinTest},
 };
 
@@ -123,6 +133,38 @@ void Manager::LoadTemplates() {
 
 void Manager::InitLocationManager() {
     if (locationManager) locationManager->Init();
+}
+
+void Manager::InitMenuCat() {
+    if (menuCat) menuCat->Init();
+}
+
+void Manager::InitMainMenu() {
+    if (mainMenu) mainMenu->Init();
+}
+
+void Manager::InitMoveBackground() {
+    if (moveBackground) moveBackground->Init();
+}
+
+void Manager::InitParallax() {
+    if (parallax) parallax->Init();
+}
+
+void Manager::UpdateParallax() {
+    if (parallax) parallax->MyUpdate();
+}
+
+void Manager::ClearBackgroundFader() {
+    if (background) background->FaderClear();
+}
+
+void Manager::UpdateMoveBackground() {
+    if (moveBackground) moveBackground->MyUpdate();
+}
+
+void Manager::UpdateLocationManager() {
+    if (locationManager) locationManager->MyUpdate();
 }
 
 void Manager::InitAppNotifications() {
@@ -219,7 +261,10 @@ bool Manager::Load(int lvl, int loc) {
     const int stored = LocationManager::CheckCrystals(lvl, loc);
     IsReplay = stored > 0;
     FillBoard();
-    // The boss and the background are set up here as those subsystems join the game.
+    // The boss is set up here once bosses are in the game.
+    const bool boss = !levelMap.boss.empty();
+    MoveBackground::speedOffset = boss ? 5.0f : 1.0f;
+    if (background) background->Switch(boss ? BackgroundType::Boss : BackgroundType::Gameplay);
     if (levelMap.boss.empty() && levelMap.crystall) PlaceCrystalls(stored);
     SetupHud(levelMap.boss.empty() ? std::max(stored, 0) : -1);
     StartRoutine(GetRefreshField());

@@ -56,6 +56,13 @@ class Killzone;
 class GameplayMenu;
 class StartTimer;
 class LocationManager;
+class Background;
+class LoseMenu;
+class MoveBackground;
+class Parallax;
+class MainMenu;
+class MenuCat;
+class WinMenu;
 class AppNotificationsMenegar;
 namespace eng {
 class Analytics;
@@ -117,6 +124,13 @@ public:
     Killzone* killzone = nullptr;
     eng::Analytics* analytics = nullptr;  // none: no analytics reports
     LocationManager* locationManager = nullptr;
+    MainMenu* mainMenu = nullptr;
+    MenuCat* menuCat = nullptr;
+    WinMenu* winMenu = nullptr;
+    LoseMenu* loseMenu = nullptr;
+    Background* background = nullptr;  // none in logic-only scenes
+    MoveBackground* moveBackground = nullptr;
+    Parallax* parallax = nullptr;  // none in logic-only scenes
     AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
 
     // --- the board's references set by the scene ---
@@ -227,9 +241,8 @@ public:
     void ToMain();
     void Save();
     static void ReportEvent(const std::string& status, const std::string& lvlName);
-    // Stand in for the win and lose screens until they exist: play ends and the HUD says how.
-    void OpenWinResult();
-    void OpenLoseResult(bool isBall);
+    // The level is lost: the lose screen opens (`isBall`: no ball left, else no health).
+    void OpenLose(bool isBall);
 
     // The gameplay music loop: fades in or out on unscaled time (so it runs while paused).
     eng::AudioSource* loop = nullptr;
@@ -272,6 +285,11 @@ private:
     void InitGameplayMenu();
     void InitGameTimer();
     void InitLocationManager();
+    void InitMenuCat();
+    void InitMainMenu();
+    void InitMoveBackground();
+    void InitParallax();
+    void ClearBackgroundFader();
     void InitAppNotifications();
     void InitPowerField();
     void InitBoost();
@@ -292,6 +310,9 @@ private:
     void UpdateBonus();
     void UpdateGameplayMenu();
     void UpdateDefence();
+    void UpdateMoveBackground();
+    void UpdateParallax();
+    void UpdateLocationManager();
     void LoseFlash();
     void WinTest();
 

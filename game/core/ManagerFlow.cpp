@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -30,11 +31,21 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/LoseMenu.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/Parallax.h"
+#include "game/ui/PreGameMenu.h"
+#include "game/ui/WinMenu.h"
 
 namespace {
 
 std::string LevelText() {
     return "Level " + std::to_string(Manager::PlayedLvl) + " of location " + std::to_string(Manager::PlayedLoc);
+}
+
+void ResumeAllAudio(eng::Scene& scene) {
+    if (auto* audio = scene.GetSystem<eng::AudioSystem>()) audio->SetPaused(false);
 }
 
 }  // namespace
@@ -46,9 +57,10 @@ void Manager::NewGame() {
     for (TurelBullet* b : turelBullets) b->Clear();
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
-    if (bonus) bonus->Clear();
-    // The boss bar, swarm, lose screen price and parallax are reset here with their
-    // subsystems.
+    bonus->Clear();
+    // The boss bar and the swarm are reset here with their subsystems.
+    if (parallax) parallax->ResetParallax();
+    loseMenu->NewGame();
     defence->Clear();
     ballManager->ResetBalls(false);
     LocationManager::Money = 0;
@@ -70,7 +82,8 @@ void Manager::NewGame() {
     touchpad->NewGame();
     // The boss is reset here once boss fights exist.
     loop->Stop();
-    gameplayMenu->HideResult();
+    winMenu->Close();
+    loseMenu->Exit();
     // The play frame is measured once the screen is fitted; the kill zone follows it.
     killzone->Fit(screenRamka);
 }
@@ -100,7 +113,8 @@ void Manager::GetStarted() {
     GameStarted = true;
     for (Block* cell : blocks)
         if (cell->item) cell->item->Started();
-    // The boss manager hears of the start and all audio resumes here once they exist.
+    // The boss manager hears of the start here once boss fights exist.
+    ResumeAllAudio(GetScene());
     GetScene().time.timeScale = 1;
     InGame = true;
 }
@@ -112,7 +126,8 @@ void Manager::ToWin() {
     platform->laser->Clear();
     ballManager->ResetBalls(false);
     Win = true;
-    OpenWinResult();
+    eng::Log::Info(LevelText() + " won");
+    winMenu->Open();
     boost->Clear();
     gameplayMenu->Clear();
 }
@@ -151,45 +166,41 @@ void Manager::CheckLoseState() {
     boost->Clear();
     Pause = false;
     gameplayMenu->Clear();
-    OpenLoseResult(true);
+    OpenLose(true);
     GameStarted = false;
     Lose = true;
     platform->LoseBalls();
 }
 
-void Manager::OpenWinResult() {
-    // Stands in for the win screen until it exists: the HUD says so.
-    InGame = false;
-    gameplayMenu->ShowResult("Level won");
-    eng::Log::Info(LevelText() + " won");
-}
-
-void Manager::OpenLoseResult(bool isBall) {
-    // Stands in for the lose screen until it exists: play stops and the HUD says why.
+void Manager::OpenLose(bool isBall) {
     InGame = false;
     GetScene().time.timeScale = 0;
-    gameplayMenu->ShowResult(isBall ? "Level lost: no balls left" : "Level lost: the paddle broke");
     eng::Log::Info(LevelText() + (isBall ? " lost, no balls left" : " lost, the paddle broke"));
-    // The lose screen opening books the loss, even if the player goes on to continue the level.
-    locationManager->AddLose();
+    // The lose screen books the loss as it opens, even if the player goes on to continue.
+    loseMenu->Open(isBall);
 }
 
 void Manager::ToMain() {
     // The rating window opens here for a player who leaves a level in play (rateCounter > 10).
     NewGame();
-    gameplayMenu->obj->SetActive(false);
-    // The main menu, its background and its music come back here with the menus.
+    ResumeAllAudio(GetScene());
+    // The backdrop switches back to the menus' here once the backgrounds switch.
+    MenuManager::ActiveMenu("Main");
+    GetLoopStop();
+    mainMenu->SwitchLocale();
+    mainMenu->GetLoopPlay();
 }
 
 void Manager::Save() {
     GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer->Now()));
-    // The roulette's time and the pre-level window's advert counter ("ad_Couter") are written
-    // here once they exist.
+    // The roulette's time is written here once it exists.
+    GameGPS::SetInt("ad_Couter", PreGameMenu::ad_Couter);
     GameGPS::SetInt("locID", locID);
     GameGPS::SetInt("lvlID", lvlID);
     gameParam->Save();
     locationManager->Save();
-    // The upgrades and the main menu write theirs here once they exist.
+    // The upgrades write theirs here once they exist.
+    mainMenu->Save();
     boost->Save();
     // The settings, journal, crystal shop, achievements and daily rewards write theirs here, in
     // that order, as they join the game.
@@ -201,8 +212,8 @@ void Manager::ReportEvent(const std::string& status, const std::string& lvlName)
 }
 
 void Manager::SetupHud(int stored) {
-    // Stands in for the switch to the "Gameplay" menu until the menus exist.
-    gameplayMenu->obj->SetActive(true);
+    MenuManager::ActiveMenu("Gameplay");
+    if (stored < 0) locationManager->ShowBossDie(PlayedLoc);
     gameplayMenu->SwitchMode(stored < 0);
     gameplayMenu->SetupMoney(stored > 0 ? stored : 0);
     gameplayMenu->SetupPlayerBar(GameParam::MaxHP());

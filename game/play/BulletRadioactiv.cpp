@@ -9,14 +9,18 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
+#include "game/play/BulletParts.h"
 #include "game/play/Defence.h"
-#include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/scene/DrawOrders.h"
 
 namespace {
 constexpr float PlayerRayLength = 100;
+
+const Simple2DAnimatorController* RadioactivHit() {
+    return BallManager::use ? BallManager::use->radioactivHit : nullptr;
+}
 }  // namespace
 
 BulletRadioactiv* BulletRadioactiv::Build(eng::Scene& scene, int layer) {
@@ -26,16 +30,10 @@ BulletRadioactiv* BulletRadioactiv::Build(eng::Scene& scene, int layer) {
     auto* b = o.AddComponent<BulletRadioactiv>();
     b->obj = &o;
     b->parent = &o.GetTransform();
-    b->body = o.AddComponent<eng::Rigidbody2D>();
-    // Dynamic without gravity: a trigger on a kinematic body would never meet the kinematic
-    // paddle nor the static blocks.
-    b->body->SetBodyType(eng::RigidbodyType2D::Dynamic);
-    b->body->SetGravityScale(0);
-    b->body->SetFreezeRotation(true);
-    b->collBody = o.AddComponent<eng::CircleCollider2D>();
-    b->collBody->SetRadius(0.1f);
-    b->collBody->SetTrigger(true);
-    b->blob = o.AddComponent<eng::SpriteRenderer>();
+    const BulletParts parts = AddBulletParts(o, 0.1f);
+    b->body = parts.body;
+    b->collBody = parts.coll;
+    b->blob = parts.renderer;
     b->blob->sortingOrder = DrawOrders::RadioactiveBlob;
     o.SetActive(false);
     return b;
@@ -117,16 +115,7 @@ bool BulletRadioactiv::HitPlayer() {
     const eng::RaycastHit2D hit =
         physics->Queries().Raycast(parent->Position(), {0, -1}, PlayerRayLength, Manager::use->playerMask);
     if (!hit) return false;
-    const BallManager* balls = BallManager::use;
-    if (EffectPool::use && balls && balls->radioactivHit) {
-        EffectPool::Settings s;
-        s.pr = hit.GetTransform();
-        s.pos = hit.point;
-        s.anim = balls->radioactivHit;
-        s.rotation = static_cast<float>(GetScene().random.Rotation());
-        s.scale = 1;
-        EffectPool::use->SetControllerAdd(s);
-    }
+    PlayBulletSplash(GetScene(), RadioactivHit(), hit.GetTransform(), hit.point, 1);
     // Journal task 16 counts the hit once the journal is in the game.
     if (Platform::use) Platform::use->HitBody(-1);
     Clear();
@@ -136,16 +125,7 @@ bool BulletRadioactiv::HitPlayer() {
 void BulletRadioactiv::HitDefence() {
     Defence* shield = Defence::use;
     if (shield) shield->Hit();
-    const BallManager* balls = BallManager::use;
-    if (EffectPool::use && balls && balls->radioactivHit) {
-        EffectPool::Settings s;
-        s.pr = shield ? shield->parent : nullptr;
-        s.pos = parent->Position();
-        s.anim = balls->radioactivHit;
-        s.rotation = static_cast<float>(GetScene().random.Rotation());
-        s.scale = 1;
-        EffectPool::use->SetControllerAdd(s);
-    }
+    PlayBulletSplash(GetScene(), RadioactivHit(), shield ? shield->parent : nullptr, parent->Position(), 1);
     Clear();
 }
 

@@ -1,11 +1,11 @@
 #include "game/play/Defence.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/play/DomeActivation.h"
 
 void Defence::Init() {
     use = this;
@@ -14,19 +14,7 @@ void Defence::Init() {
     if (hover) hover->color = color;
 }
 
-void Defence::Active(int value) {
-    if (value == 1) {
-        obj->SetActive(true);
-        if (animator) {
-            animator->SetBool("Stop", false);
-            animator->Play("IN");
-        }
-        if (clip)
-            if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
-    } else if (animator) {
-        animator->SetBool("Stop", true);
-    }
-}
+void Defence::Active(int value) { SetDomeActive(*obj, animator, clip, value); }
 
 void Defence::IN() {
     if (coll) coll->SetEnabled(true);

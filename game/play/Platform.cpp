@@ -289,7 +289,7 @@ void Platform::DeathStep(float dt) {
 }
 
 void Platform::Lose() {
-    if (Manager::use) Manager::use->OpenLoseResult(false);
+    if (Manager::use) Manager::use->OpenLose(false);
 }
 
 void Platform::LoseBalls() {

@@ -1,27 +1,15 @@
 #include "game/play/PowerField.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/play/DomeActivation.h"
 
 void PowerField::Init() { use = this; }
 
-void PowerField::Active(int value) {
-    if (value == 1) {
-        GetObject().SetActive(true);
-        if (animator) {
-            animator->SetBool("Stop", false);
-            animator->Play("IN");
-        }
-        if (clip)
-            if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
-    } else if (animator) {
-        animator->SetBool("Stop", true);
-    }
-}
+void PowerField::Active(int value) { SetDomeActive(GetObject(), animator, clip, value); }
 
 void PowerField::AnimEnd() {
     eng::Color clear = eng::Color::White();

@@ -9,13 +9,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
+#include "game/play/BulletParts.h"
 #include "game/play/Defence.h"
-#include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
 #include "game/progress/LocationManager.h"
 
 namespace {
 constexpr float RayLength = 100;
+
+const Simple2DAnimatorController* IceHit() { return BallManager::use ? BallManager::use->iceHit : nullptr; }
 }  // namespace
 
 TurelBullet* TurelBullet::Build(eng::Scene& scene, int layer) {
@@ -25,15 +27,10 @@ TurelBullet* TurelBullet::Build(eng::Scene& scene, int layer) {
     auto* b = o.AddComponent<TurelBullet>();
     b->obj = &o;
     b->parent = &o.GetTransform();
-    // Dynamic, so its trigger meets the kinematic paddle; no gravity.
-    b->body = o.AddComponent<eng::Rigidbody2D>();
-    b->body->SetBodyType(eng::RigidbodyType2D::Dynamic);
-    b->body->SetGravityScale(0);
-    b->body->SetFreezeRotation(true);
-    b->coll = o.AddComponent<eng::CircleCollider2D>();
-    b->coll->SetRadius(0.08f);
-    b->coll->SetTrigger(true);
-    b->spriteRenderer = o.AddComponent<eng::SpriteRenderer>();
+    const BulletParts parts = AddBulletParts(o, 0.08f);
+    b->body = parts.body;
+    b->coll = parts.coll;
+    b->spriteRenderer = parts.renderer;
     o.SetActive(false);
     return b;
 }
@@ -74,16 +71,8 @@ void TurelBullet::HitDefence() {
     // The shield flashes and stops the bullet where it met it.
     Defence* shield = Defence::use;
     if (shield) shield->Hit();
-    const BallManager* balls = BallManager::use;
-    if (EffectPool::use && balls && balls->iceHit) {
-        EffectPool::Settings s;
-        s.pr = shield ? shield->parent : nullptr;
-        s.pos = parent->Position();
-        s.anim = balls->iceHit;
-        s.rotation = static_cast<float>(GetScene().random.Rotation());
-        s.scale = parent->localScale.x;
-        EffectPool::use->SetControllerAdd(s);
-    }
+    PlayBulletSplash(GetScene(), IceHit(), shield ? shield->parent : nullptr, parent->Position(),
+                     parent->localScale.x);
     Clear();
 }
 
@@ -95,16 +84,7 @@ void TurelBullet::HitPlayer() {
     const eng::RaycastHit2D hit =
         physics->Queries().Raycast(parent->Position(), along, RayLength, m->playerMask);
     if (!hit) return;
-    const BallManager* balls = BallManager::use;
-    if (EffectPool::use && balls && balls->iceHit) {
-        EffectPool::Settings s;
-        s.pr = hit.GetTransform();
-        s.pos = hit.point;
-        s.anim = balls->iceHit;
-        s.rotation = static_cast<float>(GetScene().random.Rotation());
-        s.scale = parent->localScale.x;
-        EffectPool::use->SetControllerAdd(s);
-    }
+    PlayBulletSplash(GetScene(), IceHit(), hit.GetTransform(), hit.point, parent->localScale.x);
     LocationManager::Score -= damage;
     if (Platform::use) Platform::use->HitBody(-damage);
     Clear();

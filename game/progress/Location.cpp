@@ -3,7 +3,12 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/Manager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/LocationManager.h"
 
 void Location::Init() {
     levels.fill(NeverPlayed);
@@ -11,7 +16,42 @@ void Location::Init() {
     if (!text.empty() && !Parse(text, levels))
         eng::Log::Warning("Location " + std::to_string(ID) + ": stored levels unreadable in part: \"" + text +
                           "\"; the unreadable ones count as never played");
-    // The map marker is set up here once the location map exists.
+    Setup();
+}
+
+void Location::Setup() {
+    if (parent) parent->GetTransform().localScale = {1, 1};
+    if (coll) coll->interactable = false;
+    const LocationManager* m = manager;
+    if (body && m) body->sprite = m->locked;
+    if (blink) blink->sprite = nullptr;
+    if (ID == Manager::locID) {
+        if (blink && m) blink->sprite = m->blink;
+        if (body && m) body->sprite = m->actived;
+        if (coll) coll->interactable = true;
+    }
+    if (levels[LevelCount - 1] > 0) {
+        if (body && m) body->sprite = m->complited;
+        if (coll) coll->interactable = true;
+    }
+    if (blink) blink->GetObject().SetActive(blink->sprite != nullptr);
+}
+
+void Location::MyUpdate(float dt) {
+    if (!blink || !blink->sprite || !manager) return;
+    time = eng::math::Clamp(time + dt * manager->speed, 0.0f, 1.0f);
+    const float a = LocationManager::Blinked(time);
+    blink->color = eng::Color(color.r, color.g, color.b, a);
+    const float s = 1 + manager->zoomOffset * a;
+    if (parent) parent->GetTransform().localScale = {s, s};
+    if (time == 1) time = 0;
+}
+
+bool Location::Tappable() const { return coll && coll->interactable; }
+
+void Location::Click() {
+    if (Manager::IsAdvisor || !Tappable() || !manager) return;
+    manager->Open(*this);
 }
 
 void Location::Save() const { GameGPS::SetString(Key(ID), Join(levels)); }

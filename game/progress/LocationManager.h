@@ -1,11 +1,13 @@
 #pragma once
 // The player's progress through the locations: the value of every level (see Location), wins
 // and losses booked on the level just played, the run of levels won at their first attempt and
-// the total score for the leaderboard. Wins move the progress pointer (Manager::locID/lvlID).
-// The map, the level grid and the boss kills join with their own issues.
+// the total score for the leaderboard, the boss kills per location. Wins move the progress
+// pointer (Manager::locID/lvlID). It also draws the location map (markers, the blinking current
+// location, the route between the open ones) and the level grid of a location.
 //
 // The score and the crystals of the play are class-wide: gameplay raises them everywhere. The
 // score is reset only when a win is booked; the crystals of the play at every new level.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,7 +17,11 @@
 
 namespace eng {
 class GameServices;
-}
+class Object;
+struct Sprite;
+}  // namespace eng
+class LocationComp;
+class PreGameMenu;
 
 class LocationManager : public eng::Component {
 public:
@@ -32,8 +38,33 @@ public:
     eng::GameServices* gameServices = nullptr;  // none: no leaderboard nor achievements
     int toStars = 0;                            // levels won at their first attempt in a row
     std::int64_t totalScores = 0;               // the leaderboard's score
+    std::array<int, MaxLocations> bossDeath{};  // boss kills per location; profile "BossDeath"
+
+    // The map and the level grid, set by the scene.
+    PreGameMenu* preGameMenu = nullptr;
+    eng::Object* map = nullptr;                    // the location map
+    eng::Object* menu = nullptr;                   // the level grid panel
+    std::vector<LocationComp*> comps;              // level buttons, entry i is level i + 1
+    std::vector<std::vector<eng::Object*>> route;  // route[i]: the dots from location i + 1 to i + 2
+    float speed = 0.15f;                           // blink cycles per second
+    float zoomOffset = 0.25f;                      // extra scale of the current location at full blink
+    const eng::Sprite *locked = nullptr, *actived = nullptr, *complited = nullptr, *blink = nullptr;
+    const eng::Sprite *lockedLevel = nullptr, *activedLevel = nullptr;
 
     void Init();
+    // The map's frame step: the current location blinks, the route reaches it.
+    void MyUpdate();
+    // The level grid of `location`.
+    void Open(Location& location);
+    // Hides the level grid.
+    void Exit();
+    // The value of level `lvl` of location `loc` as the player has it now (-1 outside the game).
+    int Value(int loc, int lvl) const;
+    void ShowBossDie(int loc);
+    // A boss was killed in the boss level being played.
+    void BossDie();
+    // Blink alpha over the cycle: dark at both ends, full in the middle.
+    static float Blinked(float t);
     // The played level (Manager::PlayedLoc/PlayedLvl) was won: its crystals are credited and a
     // first win moves the progress pointer on. Then the game is saved.
     void AddWin();

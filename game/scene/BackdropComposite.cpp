@@ -13,8 +13,8 @@ constexpr float PixelsPerUnit = 64;
 
 }  // namespace
 
-const eng::Sprite* BackdropComposite::Make(eng::SpriteAtlas& atlas, const Layer* layers, int count, float width,
-                                           float height) {
+const eng::Sprite* BackdropComposite::Make(eng::SpriteAtlas& atlas, const Layer* layers, int count,
+                                           float width, float height, const char* name) {
     if (count <= 0) return nullptr;
     std::vector<eng::Texture::Piece> pieces;
     pieces.reserve(static_cast<size_t>(count));
@@ -31,5 +31,5 @@ const eng::Sprite* BackdropComposite::Make(eng::SpriteAtlas& atlas, const Layer*
     const int w = static_cast<int>(width * PixelsPerUnit), h = static_cast<int>(height * PixelsPerUnit);
     auto texture = eng::Texture::Compose(layers[0].sprite->texture->Renderer(), w, h, pieces);
     if (!texture) return nullptr;
-    return atlas.Add("backdrop_gameplay_flat", std::move(texture), {0.5f, 0.5f}, PixelsPerUnit);
+    return atlas.Add(name, std::move(texture), {0.5f, 0.5f}, PixelsPerUnit);
 }

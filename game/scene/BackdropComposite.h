@@ -18,5 +18,5 @@ public:
     // Null (with a log line) when the renderer cannot draw into a picture: the layers are then
     // drawn one by one.
     static const eng::Sprite* Make(eng::SpriteAtlas& atlas, const Layer* layers, int count, float width,
-                                   float height);
+                                   float height, const char* name = "backdrop_gameplay_flat");
 };

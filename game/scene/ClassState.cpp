@@ -20,7 +20,14 @@
 #include "game/services/ADSControl.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
+#include "game/ui/Background.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/MenuCat.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/MoveBackground.h"
+#include "game/ui/Parallax.h"
+#include "game/ui/PreGameMenu.h"
 #include "game/ui/Responsive2D.h"
 
 void GameScene::ResetClassState() {
@@ -48,6 +55,18 @@ void GameScene::ResetClassState() {
     // Interface.
     GameplayMenu::use = nullptr;
     Responsive2D::ResetClassState();
+    MenuManager::use = nullptr;
+    MenuCat::use = nullptr;
+    MainMenu::use = nullptr;
+    MainMenu::levelCounter = 0;
+    PreGameMenu::use = nullptr;
+    PreGameMenu::locID = PreGameMenu::lvlID = 1;
+    PreGameMenu::toGame = false;
+    PreGameMenu::ad_Couter = 0;
+    PreGameMenu::levelName.clear();
+    Background::use = nullptr;
+    MoveBackground::speedOffset = 1;
+    Parallax::use = nullptr;
     // Services.
     ADSControl::_inst = nullptr;
     NPAConsent::use = nullptr;

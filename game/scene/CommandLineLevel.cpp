@@ -4,6 +4,9 @@
 #include "engine/core/Object.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
+#include "game/ui/GameplayMenu.h"
+#include "game/ui/PreGameMenu.h"
+#include "game/ui/WinMenu.h"
 
 void CommandLineLevel::Play(int location, int level) {
     if (starting_) return;
@@ -32,6 +35,10 @@ eng::Routine CommandLineLevel::PlayWhenReady(CommandLineLevel* self) {
         shown[i] = o && o->ActiveSelf();
         if (o) o->SetActive(false);
     }
+    // The titles the pre-level window would have set.
+    const std::string title = "Level " + PreGameMenu::LevelName(self->loc, self->lvl);
+    m->gameplayMenu->SetTitle(title);
+    m->winMenu->SetTitle(title);
     if (m->Load(self->lvl, self->loc)) {
         Loader::ResumeAudio(self->GetScene());  // a level from the command line skips START
         co_return;

@@ -14,6 +14,8 @@ struct DrawOrders {
     static constexpr int BackdropNebula = -399;
     static constexpr int BackdropStarsFar = -398;
     static constexpr int BackdropStarsNear = -397;
+    static constexpr int BackdropFade = -396;         // the cross-fading copy, over the flat picture
+    static constexpr int BackdropStarsScroll = -395;  // the scrolling near stars, over both
 
     // A vortex opens in a free spot between blocks, under them.
     static constexpr int Vortex = 5;

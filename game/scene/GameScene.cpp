@@ -42,9 +42,12 @@
 #include "game/scene/HazardScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
-#include "game/scene/MainScreenScene.h"
+#include "game/scene/LevelGridScene.h"
+#include "game/scene/MapScene.h"
 #include "game/scene/MusicScene.h"
 #include "game/scene/PaddleScene.h"
+#include "game/scene/PreGameScene.h"
+#include "game/scene/ResultScene.h"
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/scene/ServicesScene.h"
@@ -54,7 +57,12 @@
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
 #include "game/ui/GameplayMenu.h"
-#include "game/ui/MainScreen.h"
+#include "game/ui/LoseMenu.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/MenuCat.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/PreGameMenu.h"
+#include "game/ui/WinMenu.h"
 
 namespace {
 
@@ -155,23 +163,55 @@ struct SceneBuild {
         locations->locations.resize(LocationManager::MaxLocations);
         locations->gameServices = gameServices;
         parts.manager->locationManager = locations;
+        parts.locations = locations;
         parts.gameGPSLoader = scene.CreateObject("GameGPSLoader").AddComponent<GameGPSLoader>();
         parts.gameGPSLoader->gameServices = gameServices;
     }
     void Flow() { parts.flow = FlowScene::Build(scene, env, *parts.manager, white); }
     void Boosts() { BoostScene::Build(scene, env, *parts.manager); }
     void Music() { MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets); }
-    void Backdrop() { parts.backdrop = BackdropScene::Build(scene, render ? render->mainCamera : nullptr); }
-    // The menu screens draw over the HUD and cover the whole screen, the field included.
+    void Backdrop() {
+        BackdropParts backdrop =
+            BackdropScene::Build(scene, render ? render->mainCamera : nullptr, env.assets);
+        parts.backdrop = backdrop.cover;
+        parts.manager->background = backdrop.background;
+        parts.manager->moveBackground = backdrop.moveBackground;
+        parts.manager->parallax = backdrop.parallax;
+    }
+    // The win and lose screens lie over the HUD.
+    void Results() {
+        GameplayMenu* hud = parts.flow.gameplayMenu;
+        eng::RectTransform& hudRoot = *hud->obj->GetComponent<eng::RectTransform>();
+        parts.win = &ResultScene::BuildWin(scene, env, hudRoot);
+        parts.lose = &ResultScene::BuildLose(scene, env, hudRoot);
+        parts.manager->winMenu = parts.win;
+        parts.manager->loseMenu = parts.lose;
+    }
+    // The menu screens draw over the HUD and cover the whole screen, the field included; the
+    // pre-level window lies over them all. The menu manager switches the loading screen, the map
+    // and the HUD by name.
     void Screens() {
         eng::Canvas& screens = eng::UiBuilder::CreateCanvas(scene, "Screens");
-        parts.mainMenu = &MainScreenScene::Build(scene, env, screens.Rect());
-        parts.mainScreen = &parts.mainMenu->GetObject();
+        LocationManager& locations = *parts.locations;
+        MapSceneParts map = MapScene::Build(scene, env, screens.Rect(), locations);
+        parts.mainMenu = map.mainMenu;
+        parts.mainScreen = map.screen;
+        parts.manager->mainMenu = map.mainMenu;
+        parts.menuCat = &LevelGridScene::Build(scene, env, *map.root, locations);
+        parts.manager->menuCat = parts.menuCat;
         loading = LoadingScreenScene::Build(scene, env, screens.Rect());
         parts.loadingScreen = loading.menu;
         parts.progressBar = loading.slider;
         parts.barInfo = loading.barInfo;
         parts.startButton = loading.startButton;
+        parts.preGame = &PreGameScene::Build(scene, env, screens.Rect());
+        parts.preGame->gameplay = parts.flow.gameplayMenu;
+        parts.preGame->winMenu = parts.win;
+        locations.preGameMenu = parts.preGame;
+        parts.menus = scene.CreateObject("MenuManager").AddComponent<MenuManager>();
+        parts.menus->startMenu = loading.menu->name;
+        parts.menus->menu = {loading.menu, parts.mainScreen, parts.flow.gameplayMenu->obj};
+        parts.menus->camera = render ? render->mainCamera : nullptr;
     }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
@@ -236,6 +276,7 @@ struct SceneBuild {
         setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
         setup.button = &Wiring::Require(loading.button, "Loader.button");
         setup.mainScreen = &Wiring::Require(parts.mainScreen, "Loader.mainScreen");
+        setup.menus = &Wiring::Require(parts.menus, "Loader.menus");
         setup.responsive = &Wiring::Require(parts.flow.responsive, "Loader.responsive");
         setup.ppath = env.storage->PrivateFolder();
         setup.gameServices = gameServices;
@@ -260,22 +301,24 @@ struct SceneBuild {
         gameGPSLoader->complete.Add([manager] { manager->Init(); });
         manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
         parts.startButton->onClick.Add([loader] { loader->Click(); });
+        // START leads to the map with the menu music.
+        MainMenu* mainMenu = parts.mainMenu;
+        loader->click.Add([mainMenu] {
+            mainMenu->SwitchLocale();
+            mainMenu->GetLoopPlay();
+        });
     }
-    // PLAY and `--level` start a level the same way; CONTINUE after its end leads back.
+    // `--level` starts its level right after START (PLAY goes through the pre-level window).
     void Levels() {
         auto* level = scene.CreateObject("CommandLineLevel").AddComponent<CommandLineLevel>();
         level->manager = parts.manager;
         level->hide[0] = parts.loadingScreen;
         level->hide[1] = parts.mainScreen;
         parts.level = level;
-        parts.mainMenu->play.Add([level](int loc, int lvl) { level->Play(loc, lvl); });
         if (env.levelLoc > 0) {
             const int loc = env.levelLoc, lvl = env.levelLvl;
             parts.loader->click.Add([level, loc, lvl] { level->Play(loc, lvl); });
         }
-        eng::Object* mainScreen = parts.mainScreen;
-        if (parts.flow.gameplayMenu)
-            parts.flow.gameplayMenu->toMain.Add([mainScreen] { mainScreen->SetActive(true); });
     }
     void CheckWiring() { GameScene::CheckWiring(parts); }
     // A run without a finger answers the consent question and taps START itself.
@@ -288,17 +331,29 @@ struct SceneBuild {
 };
 
 const SceneBuild::Step SceneBuild::steps[] = {
-    {"systems", &SceneBuild::Systems},     {"camera", &SceneBuild::Camera},
-    {"manager", &SceneBuild::GameManager}, {"board", &SceneBuild::Board},
-    {"paddle", &SceneBuild::Paddle},       {"weapons and shields", &SceneBuild::Weapons},
-    {"balls", &SceneBuild::Balls},         {"crystals", &SceneBuild::Crystals},
-    {"hazards", &SceneBuild::Hazards},     {"bonuses", &SceneBuild::Bonuses},
-    {"progress", &SceneBuild::Progress},   {"flow", &SceneBuild::Flow},
-    {"boosts", &SceneBuild::Boosts},       {"music", &SceneBuild::Music},
-    {"backdrop", &SceneBuild::Backdrop},   {"screens", &SceneBuild::Screens},
-    {"services", &SceneBuild::Services},   {"level pack", &SceneBuild::LevelPack},
-    {"loader", &SceneBuild::StartLoader},  {"start chain", &SceneBuild::StartChain},
-    {"levels", &SceneBuild::Levels},       {"headless tap", &SceneBuild::HeadlessTap},
+    {"systems", &SceneBuild::Systems},
+    {"camera", &SceneBuild::Camera},
+    {"manager", &SceneBuild::GameManager},
+    {"board", &SceneBuild::Board},
+    {"paddle", &SceneBuild::Paddle},
+    {"weapons and shields", &SceneBuild::Weapons},
+    {"balls", &SceneBuild::Balls},
+    {"crystals", &SceneBuild::Crystals},
+    {"hazards", &SceneBuild::Hazards},
+    {"bonuses", &SceneBuild::Bonuses},
+    {"progress", &SceneBuild::Progress},
+    {"flow", &SceneBuild::Flow},
+    {"boosts", &SceneBuild::Boosts},
+    {"music", &SceneBuild::Music},
+    {"backdrop", &SceneBuild::Backdrop},
+    {"results", &SceneBuild::Results},
+    {"screens", &SceneBuild::Screens},
+    {"services", &SceneBuild::Services},
+    {"level pack", &SceneBuild::LevelPack},
+    {"loader", &SceneBuild::StartLoader},
+    {"start chain", &SceneBuild::StartChain},
+    {"levels", &SceneBuild::Levels},
+    {"headless tap", &SceneBuild::HeadlessTap},
     {"wiring", &SceneBuild::CheckWiring},
 };
 

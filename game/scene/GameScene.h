@@ -20,7 +20,13 @@ class Loader;
 class Manager;
 class BackdropCover;
 class CommandLineLevel;
-class MainScreen;
+class LocationManager;
+class LoseMenu;
+class MainMenu;
+class MenuCat;
+class MenuManager;
+class PreGameMenu;
+class WinMenu;
 
 // The pieces a test or the app may want to reach after building.
 struct GameSceneParts {
@@ -32,9 +38,15 @@ struct GameSceneParts {
     eng::Slider* progressBar = nullptr;
     eng::Text* barInfo = nullptr;
     eng::Button* startButton = nullptr;
-    eng::Object* mainScreen = nullptr;
-    MainScreen* mainMenu = nullptr;
-    CommandLineLevel* level = nullptr;  // starts levels for PLAY and for `--level`
+    eng::Object* mainScreen = nullptr;  // "Main": the map and the main menu
+    MainMenu* mainMenu = nullptr;
+    MenuManager* menus = nullptr;
+    MenuCat* menuCat = nullptr;  // the category frame: the level grid, the shop, the upgrades
+    LocationManager* locations = nullptr;
+    PreGameMenu* preGame = nullptr;
+    WinMenu* win = nullptr;
+    LoseMenu* lose = nullptr;
+    CommandLineLevel* level = nullptr;  // starts the level of `--level`
     BackdropCover* backdrop = nullptr;
     FlowSceneParts flow;
     ServicesSceneParts services;

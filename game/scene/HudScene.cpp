@@ -4,13 +4,16 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/GameParam.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/PopIn.h"
 #include "game/ui/SegmentBar.h"
 
 namespace {
@@ -25,7 +28,9 @@ constexpr eng::Vec2 MoneyPosition{92, RowY};
 constexpr float BallStart = -44, BallStep = 34;
 constexpr eng::Vec2 HealthSegment{12, 22};
 constexpr float HealthSpacing = 2;
-constexpr eng::Vec2 ResultPanelSize{560, 300};
+constexpr eng::Vec2 BossBarSize{300, 24};
+constexpr float BossBarInset = 5;
+constexpr eng::Vec2 PausePanelSize{540, 420};
 
 void BuildTopPanel(eng::Scene& scene, eng::RectTransform& root, eng::Font* font, GameplayMenu& hud,
                    eng::RectTransform*& topPanel) {
@@ -35,14 +40,26 @@ void BuildTopPanel(eng::Scene& scene, eng::RectTransform& root, eng::Font* font,
     topPanel = &panel.Rect();
 
     const eng::Sprite* crystal = ScreenWidgets::Find(scene, "hud_crystal_icon");
-    hud.crisIco = &ScreenWidgets::Picture(panel.Rect(), "Crystal", crystal, {0, 0.5f}, CrystalPosition,
-                                          ScreenWidgets::UiSize(crystal, {40, 40}))
-                       .GetObject();
+    hud.iconImage = &ScreenWidgets::Picture(panel.Rect(), "Crystal", crystal, {0, 0.5f}, CrystalPosition,
+                                            ScreenWidgets::UiSize(crystal, {40, 40}));
+    hud.crisIco = &hud.iconImage->GetObject();
     hud.money = &eng::UiBuilder::CreateText(panel.Rect(), "Money", "0/10", font, 34);
     hud.money->Rect().Place({0, 0.5f}, MoneyPosition, {120, 48});
     hud.money->alignment = eng::TextAnchor::MiddleLeft;
     hud.money->wrap = false;
     hud.money->raycastTarget = false;
+    // In a boss level the boss's icon and its kill count take the crystals' place.
+    const eng::Sprite* bossIcon = ScreenWidgets::Find(scene, "hud_boss_icon");
+    hud.bossIco = &ScreenWidgets::Picture(panel.Rect(), "BossIcon", bossIcon, {0, 0.5f}, CrystalPosition,
+                                          ScreenWidgets::UiSize(bossIcon, {40, 40}))
+                       .GetObject();
+    hud.bossDead = &eng::UiBuilder::CreateText(panel.Rect(), "BossDead", "x 0", font, 34);
+    hud.bossDead->Rect().Place({0, 0.5f}, MoneyPosition, {120, 48});
+    hud.bossDead->alignment = eng::TextAnchor::MiddleLeft;
+    hud.bossDead->wrap = false;
+    hud.bossDead->raycastTarget = false;
+    hud.bossIco->SetActive(false);
+    hud.bossDead->GetObject().SetActive(false);
 
     const eng::Sprite* ball = ScreenWidgets::Find(scene, "hud_ball_icon");
     for (int i = 0; i < BallIcons; ++i) {
@@ -71,25 +88,52 @@ void BuildTopPanel(eng::Scene& scene, eng::RectTransform& root, eng::Font* font,
     hud.player = segments;
 }
 
-void BuildResult(eng::Scene& scene, eng::RectTransform& root, eng::Font* font, GameplayMenu& hud) {
-    // A dimmed screen that keeps taps off the field, under a panel with the result.
-    eng::Image& dim = eng::UiBuilder::CreateImage(root, "Result", eng::Color(0, 0, 0, 0.6f));
-    dim.sprite = ScreenWidgets::Find(scene, "ui_dim");
-    if (dim.sprite) dim.color = eng::Color::White();
-    dim.Rect().Stretch();
-    hud.resultPanel = &dim.GetObject();
-    const eng::Sprite* panelSprite = ScreenWidgets::Find(scene, "ui_panel");
-    eng::Image& panel =
-        ScreenWidgets::Picture(dim.Rect(), "Panel", panelSprite, {0.5f, 0.5f}, {0, 40}, ResultPanelSize);
-    if (!panelSprite) panel.color = eng::Color(0.05f, 0.07f, 0.16f, 0.95f);
-
-    hud.result = &ScreenWidgets::Label(panel.Rect(), "Text", "", font, 38, {0.5f, 0.5f}, {0, 70}, {500, 110});
-    hud.result->outline = true;
-    hud.continueButton = &ScreenWidgets::PillButton(scene, panel.Rect(), "ContinueButton", "CONTINUE", font,
-                                                    {0.5f, 0.5f}, {0, -70});
+// The level's title under the top panel, the pause button at its right, the boss bar between.
+void BuildUnderPanel(eng::Scene& scene, eng::RectTransform& root, eng::Font* font, GameplayMenu& hud) {
+    hud.title = &ScreenWidgets::Label(root, "Title", "", font, 26, {0.5f, 1}, {-250, -146}, {200, 36});
+    hud.title->alignment = eng::TextAnchor::MiddleLeft;
+    const eng::Sprite* pause = ScreenWidgets::Find(scene, "hud_pause");
+    eng::Image& face = ScreenWidgets::Picture(root, "PauseButton", pause, {1, 1}, {-44, -136}, {54, 54});
+    face.raycastTarget = true;
+    hud.pauseButton = face.GetObject().AddComponent<eng::Button>();
     GameplayMenu* menu = &hud;
-    hud.continueButton->onClick.Add([menu] { menu->Continue(); });
-    hud.resultPanel->SetActive(false);
+    hud.pauseButton->onClick.Add([menu] { menu->ClickPause(); });
+
+    // The boss bar: the loading bar's frame and fill, shown in boss levels.
+    const eng::Sprite* frame = ScreenWidgets::Find(scene, "ui_bar_frame");
+    eng::Image& bar = ScreenWidgets::Picture(root, "BossBar", frame, {0.5f, 1}, {20, -146}, BossBarSize);
+    eng::Image& fill = ScreenWidgets::Picture(bar.Rect(), "Fill", ScreenWidgets::Find(scene, "ui_bar_fill"),
+                                              {0.5f, 0.5f}, {0, 0}, BossBarSize);
+    fill.Rect().Stretch(BossBarInset);
+    auto* slider = bar.GetObject().AddComponent<eng::Slider>();
+    slider->fillRect = &fill.Rect();
+    slider->interactable = false;
+    hud.boss = slider;
+    bar.GetObject().SetActive(false);
+}
+
+void BuildPause(eng::Scene& scene, eng::RectTransform& root, eng::Font* font, GameplayMenu& hud) {
+    eng::Image& blocker = eng::UiBuilder::CreateImage(root, "Pause", eng::Color::Clear());
+    blocker.Rect().Stretch();
+    hud.pauseMenu = &blocker.GetObject();
+    eng::Image& fon = ScreenWidgets::Picture(blocker.Rect(), "Fon", ScreenWidgets::Find(scene, "ui_dim"),
+                                             {0.5f, 0.5f}, {0, 0}, {720, 1280});
+    fon.Rect().Stretch();
+    hud.pauseFon = &fon.GetObject();
+    eng::Image& panel =
+        ScreenWidgets::Picture(blocker.Rect(), "Panel", ScreenWidgets::Find(scene, "ui_panel"), {0.5f, 0.5f},
+                               {0, 20}, PausePanelSize);
+    panel.GetObject().AddComponent<PopIn>()->group = panel.GetObject().AddComponent<eng::CanvasGroup>();
+    ScreenWidgets::Label(panel.Rect(), "Caption", "PAUSED", font, 52, {0.5f, 0.5f}, {0, 120}, {480, 70});
+    hud.resume = &ScreenWidgets::PillButton(scene, panel.Rect(), "ResumeButton", "RESUME", font, {0.5f, 0.5f},
+                                            {0, 10});
+    hud.leave = &ScreenWidgets::PillButton(scene, panel.Rect(), "LeaveButton", "LEAVE", font, {0.5f, 0.5f},
+                                           {0, -110});
+    hud.leave->GetObject().GetTransform().localScale = {0.8f, 0.8f};
+    GameplayMenu* menu = &hud;
+    hud.resume->onClick.Add([menu] { menu->Resume(); });
+    hud.leave->onClick.Add([menu] { menu->ToMap(); });
+    hud.pauseMenu->SetActive(false);
 }
 
 }  // namespace
@@ -103,14 +147,7 @@ GameplayMenu* HudScene::Build(eng::Scene& scene, eng::Canvas& canvas, eng::Font*
     // Shown when a level is loaded.
     root.GetObject().SetActive(false);
     BuildTopPanel(scene, root, font, *hud, topPanel);
-    BuildResult(scene, root, font, *hud);
-
-    // The pause menu, for now: a dimmed screen that resumes on a tap.
-    eng::Button& pause = eng::UiBuilder::CreateButton(root, "Pause", "Paused: tap to resume", font, 44,
-                                                      eng::Color(0, 0, 0, 0.55f));
-    pause.GetObject().GetComponent<eng::RectTransform>()->Stretch();
-    hud->pauseMenu = &pause.GetObject();
-    hud->pauseMenu->SetActive(false);
-    pause.onClick.Add([hud] { hud->Resume(); });
+    BuildUnderPanel(scene, root, font, *hud);
+    BuildPause(scene, root, font, *hud);
     return hud;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Authoring of the HUD during a level: the top panel (crystals left, health in the middle, spare
-// balls right), the result panel with its CONTINUE button, and the pause menu.
+// balls right), the title, the pause button and the boss bar under it, and the pause menu with
+// RESUME and LEAVE.
 namespace eng {
 class Canvas;
 class Font;

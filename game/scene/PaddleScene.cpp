@@ -195,11 +195,15 @@ TouchpadUI* BuildTouchpad(eng::Scene& scene, Platform& p, Manager& manager, eng:
     touchpad->coll->SetSize(size);
     touchpad->coll->SetTrigger(true);
 
+    // Soft along its top edge: a hard one reads as a seam across the middle of the backdrop.
+    const eng::Sprite* art = Find(render, "touchpad_shade");
     const eng::Sprite* white = render ? render->Atlas().Find("ui/white") : nullptr;
-    eng::SpriteRenderer* shade = Sprite(scene, "Shade", &o.GetTransform(), white, DrawOrders::Touchpad);
-    shade->color = eng::Color(0.02f, 0.04f, 0.1f, 0.45f);
-    if (white)
-        shade->GetTransform().localScale = {size.x / white->WorldSize().x, size.y / white->WorldSize().y};
+    eng::SpriteRenderer* shade =
+        Sprite(scene, "Shade", &o.GetTransform(), art ? art : white, DrawOrders::Touchpad);
+    if (!art) shade->color = eng::Color(0.02f, 0.04f, 0.1f, 0.45f);
+    if (shade->sprite)
+        shade->GetTransform().localScale = {size.x / shade->sprite->WorldSize().x,
+                                            size.y / shade->sprite->WorldSize().y};
     touchpad->graphics.push_back(shade);
 
     eng::Object& anim = scene.CreateObject("Animations", &o.GetTransform());

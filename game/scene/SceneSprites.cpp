@@ -34,3 +34,10 @@ eng::SpriteRenderer* SceneSprites::Make(eng::Scene& scene, const char* name, eng
     sr->sortingOrder = order;
     return sr;
 }
+
+eng::SpriteRenderer* SceneSprites::MakeAdditive(eng::Scene& scene, const char* name, eng::Transform* parent,
+                                                const eng::Sprite* sprite, int order) {
+    eng::SpriteRenderer* sr = Make(scene, name, parent, sprite, order);
+    sr->blend = eng::BlendMode::Additive;
+    return sr;
+}

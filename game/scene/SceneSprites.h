@@ -26,4 +26,7 @@ public:
     // A child `name` of `parent` (none: a root object) drawing `sprite` at `order` (DrawOrders).
     static eng::SpriteRenderer* Make(eng::Scene& scene, const char* name, eng::Transform* parent,
                                      const eng::Sprite* sprite, int order, eng::Vec2 position = {});
+    // The same, blended additively: the glowing parts of shields and weapons.
+    static eng::SpriteRenderer* MakeAdditive(eng::Scene& scene, const char* name, eng::Transform* parent,
+                                             const eng::Sprite* sprite, int order);
 };

@@ -67,6 +67,9 @@ eng::Image& ScreenWidgets::Backdrop(eng::RectTransform& parent, const eng::Sprit
     eng::Image& flat = eng::UiBuilder::CreateImage(parent, "Backdrop", BackdropColor);
     flat.Rect().Stretch();
     if (art) {
+        // The art covers the whole screen: the flat colour under it only takes the pointers, and
+        // painting it too would blend a second full screen for nothing.
+        flat.color.a = 0;
         eng::Image& picture = Picture(flat.Rect(), "Art", art, {0.5f, 0.5f}, {0, 0}, {720, 1280});
         auto* cover = picture.GetObject().AddComponent<CoverImage>();
         cover->image = &picture;

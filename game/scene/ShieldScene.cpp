@@ -31,12 +31,7 @@ const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
     return SceneSprites::Find(render, name, "ShieldScene");
 }
 
-eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent,
-                            const eng::Sprite* sprite, int order) {
-    eng::SpriteRenderer* sr = SceneSprites::Make(scene, name, parent, sprite, order);
-    sr->blend = eng::BlendMode::Additive;
-    return sr;
-}
+constexpr auto Sprite = &SceneSprites::MakeAdditive;
 
 void BuildDefence(eng::Scene& scene, Manager& manager, Platform& paddle, eng::RenderSystem* render,
                   const eng::Assets* assets) {

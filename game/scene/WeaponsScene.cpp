@@ -35,12 +35,7 @@ const Simple2DAnimatorController* Clip(const Manager& manager, const char* name)
     return SceneSprites::Clip(manager, name, "WeaponsScene");
 }
 
-eng::SpriteRenderer* Sprite(eng::Scene& scene, const char* name, eng::Transform* parent,
-                            const eng::Sprite* sprite, int order) {
-    eng::SpriteRenderer* sr = SceneSprites::Make(scene, name, parent, sprite, order);
-    sr->blend = eng::BlendMode::Additive;
-    return sr;
-}
+constexpr auto Sprite = &SceneSprites::MakeAdditive;
 
 void BuildLaser(eng::Scene& scene, Manager& manager, Platform& paddle, eng::RenderSystem* render,
                 const eng::Assets* assets) {

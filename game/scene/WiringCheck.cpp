@@ -27,7 +27,16 @@
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
 #include "game/ui/GameplayMenu.h"
-#include "game/ui/MainScreen.h"
+#include "game/progress/LocationComp.h"
+#include "game/progress/LocationManager.h"
+#include "game/ui/Background.h"
+#include "game/ui/LoseMenu.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/MenuCat.h"
+#include "game/ui/MenuHeader.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/PreGameMenu.h"
+#include "game/ui/WinMenu.h"
 #include "game/ui/Responsive2D.h"
 
 namespace {
@@ -166,11 +175,74 @@ void CheckHud(const GameplayMenu& hud) {
     Wiring::Require(hud.crisIco, "GameplayMenu.crisIco");
     Wiring::Require(hud.money, "GameplayMenu.money");
     Wiring::Require(hud.player, "GameplayMenu.player");
-    Wiring::Require(hud.result, "GameplayMenu.result");
-    Wiring::Require(hud.resultPanel, "GameplayMenu.resultPanel");
-    Wiring::Require(hud.continueButton, "GameplayMenu.continueButton");
+    Wiring::Require(hud.bossIco, "GameplayMenu.bossIco");
+    Wiring::Require(hud.bossDead, "GameplayMenu.bossDead");
+    Wiring::Require(hud.boss, "GameplayMenu.boss");
+    Wiring::Require(hud.iconImage, "GameplayMenu.iconImage");
+    Wiring::Require(hud.title, "GameplayMenu.title");
+    Wiring::Require(hud.pauseButton, "GameplayMenu.pauseButton");
     Wiring::Require(hud.pauseMenu, "GameplayMenu.pauseMenu");
-    // pauseFon, the pause menu's dimming backdrop, is not built yet: OpenPause skips it until then.
+    Wiring::Require(hud.pauseFon, "GameplayMenu.pauseFon");
+    Wiring::Require(hud.resume, "GameplayMenu.resume");
+    Wiring::Require(hud.leave, "GameplayMenu.leave");
+}
+
+// The screens around a level: the map, the level grid, the windows, the win and lose screens.
+void CheckScreens(const GameSceneParts& parts) {
+    const MenuManager& menus = Wiring::Require(parts.menus, "the menu manager");
+    if (menus.menu.size() != 3) Wiring::Missing("the loading, main and gameplay screens of the MenuManager");
+    const MainMenu& main = Wiring::Require(parts.mainMenu, "the main menu");
+    Wiring::Require(main.level, "MainMenu.level");
+    Wiring::Require(main.moneyCouter, "MainMenu.moneyCouter");
+    Wiring::Require(main.play, "MainMenu.play");
+    Wiring::Require(main.shop, "MainMenu.shop");
+    Wiring::Require(main.upgrade, "MainMenu.upgrade");
+    const MenuCat& cat = Wiring::Require(parts.menuCat, "the category frame");
+    Wiring::Require(cat.main_, "MenuCat.main_");
+    const MenuHeader& header = Wiring::Require(cat.header, "MenuCat.header");
+    Wiring::Require(header.exit_, "MenuHeader.exit_");
+    Wiring::Require(header.title, "MenuHeader.title");
+    const LocationManager& lm = Wiring::Require(parts.locations, "the location manager");
+    Wiring::Require(lm.map, "LocationManager.map");
+    Wiring::Require(lm.menu, "LocationManager.menu");
+    Wiring::Require(lm.preGameMenu, "LocationManager.preGameMenu");
+    if (lm.comps.size() != LocationManager::LevelsPerLocation) Wiring::Missing("a level button per level");
+    for (const LocationComp* comp : lm.comps) {
+        Wiring::Require(comp->button, "LocationComp.button");
+        Wiring::Require(comp->image, "LocationComp.image");
+        Wiring::Require(comp->title, "LocationComp.title");
+        if (comp->boss) {
+            Wiring::Require(comp->locked, "LocationComp.locked (boss)");
+            Wiring::Require(comp->cross, "LocationComp.cross (boss)");
+        }
+    }
+    for (const Location& location : lm.locations) {
+        Wiring::Require(location.parent, "Location.parent");
+        Wiring::Require(location.body, "Location.body");
+        Wiring::Require(location.blink, "Location.blink");
+        Wiring::Require(location.coll, "Location.coll");
+    }
+    const PreGameMenu& pre = Wiring::Require(parts.preGame, "the pre-level window");
+    Wiring::Require(pre.menu, "PreGameMenu.menu");
+    Wiring::Require(pre.fon, "PreGameMenu.fon");
+    Wiring::Require(pre.play, "PreGameMenu.play");
+    Wiring::Require(pre.close, "PreGameMenu.close");
+    Wiring::Require(pre.level, "PreGameMenu.level");
+    const WinMenu& win = Wiring::Require(parts.win, "the win screen");
+    Wiring::Require(win.menu, "WinMenu.menu");
+    Wiring::Require(win.body, "WinMenu.body");
+    Wiring::Require(win.next, "WinMenu.next");
+    Wiring::Require(win.replay, "WinMenu.replay");
+    Wiring::Require(win.exit_, "WinMenu.exit_");
+    Wiring::Require(win.money, "WinMenu.money");
+    Wiring::Require(win.title, "WinMenu.title");
+    const LoseMenu& lose = Wiring::Require(parts.lose, "the lose screen");
+    Wiring::Require(lose.menu, "LoseMenu.menu");
+    Wiring::Require(lose.buy, "LoseMenu.buy");
+    Wiring::Require(lose.giveUp, "LoseMenu.giveUp");
+    Wiring::Require(lose.buyTitle, "LoseMenu.buyTitle");
+    Wiring::Require(lose.title, "LoseMenu.title");
+    Wiring::Require(lose.content, "LoseMenu.content");
 }
 
 }  // namespace
@@ -182,9 +254,7 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
     Wiring::Require(parts.progressBar, "the loading bar");
     Wiring::Require(parts.barInfo, "the loading bar's text");
     Wiring::Require(parts.startButton, "the START button");
-    Wiring::Require(parts.mainMenu, "the main screen");
-    Wiring::Require(parts.mainMenu->levelLabel, "MainScreen.levelLabel");
-    Wiring::Require(parts.mainMenu->playButton, "MainScreen.playButton");
+    Wiring::Require(parts.mainScreen, "the main screen");
     Wiring::Require(parts.level, "the level starter");
     Wiring::Require(parts.flow.gameParam, "GameParam");
     Wiring::Require(parts.flow.gameTimer, "GameTimer");
@@ -198,8 +268,18 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
     Wiring::Require(parts.flow.responsive->manager, "Responsive2D.manager");
     const Manager& manager = Wiring::Require(parts.manager, "the game manager");
     // With sprites to draw (the atlas loaded) the backdrop is there; without, nothing is drawn.
-    if (manager.atlas) Wiring::Require(parts.backdrop, "the backdrop");
+    if (manager.atlas) {
+        Wiring::Require(parts.backdrop, "the backdrop");
+        Wiring::Require(manager.background, "Manager.background");
+        Wiring::Require(manager.moveBackground, "Manager.moveBackground");
+        Wiring::Require(manager.parallax, "Manager.parallax");
+    }
     CheckManager(manager);
+    CheckScreens(parts);
+    Wiring::Require(manager.mainMenu, "Manager.mainMenu");
+    Wiring::Require(manager.menuCat, "Manager.menuCat");
+    Wiring::Require(manager.winMenu, "Manager.winMenu");
+    Wiring::Require(manager.loseMenu, "Manager.loseMenu");
     CheckPaddle(*manager.platform);
     CheckBalls(*manager.ballManager);
     CheckHud(Wiring::Require(parts.flow.gameplayMenu, "GameplayMenu"));

@@ -1,7 +1,13 @@
 #include "game/ui/GameplayMenu.h"
 
+#include <cmath>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Manager.h"
 #include "game/play/Boost.h"
@@ -10,15 +16,39 @@
 #include "game/progress/LocationManager.h"
 #include "game/ui/SegmentBar.h"
 
+float GameplayMenu::IconCurve(float t) { return 1 + 0.6f * std::sin(3.14159265f * t); }
+
 void GameplayMenu::Init() {
     use = this;
-    HideResult();
+    time = 1;
+    if (iconImage) {
+        iconImage->color = eng::Color::White();
+        iconImage->GetObject().GetTransform().localScale = {1, 1};
+    }
+    if (pauseMenu) pauseMenu->SetActive(false);
+}
+
+void GameplayMenu::MyUpdate() {
+    // The boosts' countdowns run as the boosts do (their tests drive them without a level shown).
+    StepBoostTimers();
+    if (!obj || !obj->ActiveInHierarchy()) return;
+    if (time < 1 && iconImage) {
+        time = eng::math::Clamp(time + GetScene().time.deltaTime * iconFader, 0.0f, 1.0f);
+        const float s = IconCurve(time);
+        iconImage->GetObject().GetTransform().localScale = {s, s};
+    }
+}
+
+void GameplayMenu::SetTitle(const std::string& text) {
+    if (title) title->SetText(text);
 }
 
 void GameplayMenu::SwitchMode(bool isBoss) {
-    // The boss kill counter and boss icon join here with the boss fights.
-    money->GetObject().SetActive(!isBoss);
-    crisIco->SetActive(!isBoss);
+    if (money) money->GetObject().SetActive(!isBoss);
+    if (crisIco) crisIco->SetActive(!isBoss);
+    if (bossDead) bossDead->GetObject().SetActive(isBoss);
+    if (bossIco) bossIco->SetActive(isBoss);
+    if (boss) boss->GetObject().SetActive(isBoss);
 }
 
 void GameplayMenu::SetupMoney(int j) {
@@ -27,9 +57,12 @@ void GameplayMenu::SetupMoney(int j) {
 }
 
 void GameplayMenu::ShowMoney(int j) {
-    // The icon's pulse for j > 0 joins with the HUD's icon.
-    (void)j;
-    money->SetText(std::to_string(countCurr + LocationManager::Money) + "/10");
+    if (money) money->SetText(std::to_string(countCurr + LocationManager::Money) + "/10");
+    if (j > 0) time = 0;
+}
+
+void GameplayMenu::ShowBossDeath(int j) {
+    if (bossDead) bossDead->SetText("x " + std::to_string(j));
 }
 
 void GameplayMenu::SetupPlayerBar(int max) {
@@ -41,6 +74,16 @@ void GameplayMenu::AdjastPlayerBar(int val) {
     player->Adjast(val);
 }
 
+void GameplayMenu::SetupBossBar(float current, float max) {
+    if (!boss) return;
+    boss->SetRange(0, max);
+    boss->SetValueWithoutNotify(current);
+}
+
+void GameplayMenu::AdjastBossBar(float val) {
+    if (boss) boss->SetValueWithoutNotify(boss->Value() + val);
+}
+
 void GameplayMenu::Balls(int j) {
     for (eng::Object* b : balls) b->SetActive(false);
     for (int i = 0; i < j && i < static_cast<int>(balls.size()); ++i) balls[i]->SetActive(true);
@@ -50,52 +93,45 @@ void GameplayMenu::Clear() {
     pauseMenu->SetActive(false);
 }
 
+void GameplayMenu::ClickPause() {
+    // Only a level in play pauses: not during the countdown, nor once it has ended.
+    if (!Manager::use || Manager::Pause || Manager::Win || Manager::Lose || !Manager::use->_load) return;
+    Manager::use->SetPause(true);
+}
+
 void GameplayMenu::OpenPause(bool fon) {
+    // The boss music fades instead in a boss fight once bosses exist.
     if (Manager::use) Manager::use->GetLoopStop();
-    // Audio pauses here once the sound settings exist.
-    if (Manager::use && Manager::use->touchpad) Manager::use->touchpad->Resume();
+    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(true);
     if (Boost::use && Boost::use->body) Boost::use->body->SetActive(false);
     if (pauseFon) pauseFon->SetActive(fon);
-    pauseMenu->SetActive(true);
+    if (Manager::use && Manager::use->touchpad) Manager::use->touchpad->Resume();
+    // The settings refresh here once they exist.
+    if (pauseMenu) pauseMenu->SetActive(true);
 }
 
 void GameplayMenu::Resume() {
-    if (Manager::use) Manager::use->LevelStart([this] { ResumeCallback(); });
-    pauseMenu->SetActive(false);
+    if (!Manager::use) return;
+    Manager::use->GetLoopPlay();
+    if (pauseMenu) pauseMenu->SetActive(false);
+    Manager::use->LevelStart([this] { ResumeCallback(); });
 }
 
 void GameplayMenu::ResumeCallback() {
-    // All audio resumes here once the sound settings exist; the boosts' resume gives the clock
-    // back in the full game, until then it is done here.
+    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(false);
     Manager::Pause = false;
-    if (Manager::use) {
-        Manager::use->GetScene().time.timeScale = 1;
-        Manager::use->GetLoopPlay();
-    }
+    if (Manager::use) Manager::use->GetScene().time.timeScale = 1;
     if (Boost::use) Boost::use->ClearResume();
 }
-
-void GameplayMenu::MyUpdate() { StepBoostTimers(); }
 
 void GameplayMenu::ResumeApp(int) {
     if (Manager::InGame && Manager::use) Manager::use->SetPause(true);
 }
 
-void GameplayMenu::ShowResult(const std::string& text) {
-    result->SetText(text);
-    result->GetObject().SetActive(true);
-    resultPanel->SetActive(true);
-}
+void GameplayMenu::ToMap() { GetToMap(); }
 
-void GameplayMenu::HideResult() {
-    result->GetObject().SetActive(false);
-    resultPanel->SetActive(false);
-}
-
-void GameplayMenu::Continue() {
-    HideResult();
-    // Leaving the win result books the win (the loss was booked as its result opened).
-    if (Manager::Win && LocationManager::use) LocationManager::use->AddWin();
+void GameplayMenu::GetToMap() {
+    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(false);
     if (Manager::use) Manager::use->ToMain();
-    toMain.Invoke();
+    if (pauseMenu) pauseMenu->SetActive(false);
 }

@@ -1,16 +1,18 @@
 #pragma once
-// The HUD during a level, as far as the game has it: the crystal counter, the remaining balls,
-// the paddle's health bar and, until the win and lose screens exist, a line that says how the
-// level ended.
+// The HUD during a level: the level's title, the crystal counter (or the boss kill counter in a
+// boss level) with the icon that pulses as a crystal is caught, the boss health bar, the spare
+// balls, the paddle's segmented health bar, the pause button and the pause menu with resume and
+// leave. The win and lose screens are their own windows (WinMenu, LoseMenu).
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 
 namespace eng {
 class Button;
+class Image;
 class Object;
+class Slider;
 class Text;
 }  // namespace eng
 class BoostComp;
@@ -21,18 +23,23 @@ class GameplayMenu : public eng::Component {
 public:
     static inline GameplayMenu* use = nullptr;
 
-    eng::Object* obj = nullptr;  // the HUD root
+    eng::Object* obj = nullptr;  // the HUD root; the frame step does nothing while it is off
     eng::Object* crisIco = nullptr;
+    eng::Object* bossIco = nullptr;
+    eng::Image* iconImage = nullptr;  // the pulsing crystal icon
+    float iconFader = 1;              // pulses per second
+    eng::Text* title = nullptr;
     eng::Text* money = nullptr;
+    eng::Text* bossDead = nullptr;
+    eng::Slider* boss = nullptr;
     std::vector<eng::Object*> balls;  // one icon per spare ball
     SegmentBar* player = nullptr;
-    eng::Text* result = nullptr;         // how the level ended
-    eng::Object* resultPanel = nullptr;  // holds the result and its CONTINUE button
-    eng::Button* continueButton = nullptr;
-    // CONTINUE was tapped: play has gone back to the main screen.
-    eng::Event<> toMain;
-    eng::Object* pauseMenu = nullptr;  // for now one "resume" button over the whole screen
-    eng::Object* pauseFon = nullptr;   // its dimming backdrop
+    eng::Button* pauseButton = nullptr;
+    eng::Object* pauseMenu = nullptr;
+    eng::Object* pauseFon = nullptr;  // its dimming backdrop
+    eng::Button* resume = nullptr;
+    eng::Button* leave = nullptr;
+    float time = 1;  // crystal icon pulse, 0..1; 1 = no pulse
     int countCurr = 0;
     std::vector<BoostTimer*> timers;  // the countdown slots of timed boosts
 
@@ -42,17 +49,21 @@ public:
     void ActiveBoost(BoostComp& comp, int value);
     // Every slot freed without ending its boost (paddle death, level lost or won).
     void ClearTimers();
-    // The per-frame step: the countdowns.
-    void MyUpdate();
     void StepBoostTimers();
 
     void Init();
+    // The per-frame step: the crystal icon's pulse and the boosts' countdowns.
+    void MyUpdate();
+    void SetTitle(const std::string& text);
     void SwitchMode(bool isBoss);
     void SetupMoney(int j);
     // The crystals of this play on top of the ones earned before it; `j` just caught.
     void ShowMoney(int j);
+    void ShowBossDeath(int j);
     void SetupPlayerBar(int max);
     void AdjastPlayerBar(int val);
+    void SetupBossBar(float current, float max);
+    void AdjastBossBar(float val);
     void Balls(int j);
     // The level ended: hide what belongs to play.
     void Clear();
@@ -63,10 +74,12 @@ public:
     // Its resume button: the countdown runs, then play goes on.
     void Resume();
     void ResumeCallback();
+    // Its leave button. The confirming alert comes with the alerts; until then it leaves at once.
+    void ToMap();
+    void GetToMap();
+    // The pause button of the HUD.
+    void ClickPause();
 
-    // Stands in for the win and lose screens: what the player reads when a level ends.
-    void ShowResult(const std::string& text);
-    void HideResult();
-    // The result's CONTINUE: back to the main screen.
-    void Continue();
+    // Scale of the crystal icon over its pulse: up and back.
+    static float IconCurve(float t);
 };

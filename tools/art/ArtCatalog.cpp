@@ -27,6 +27,7 @@ SpriteSet BuildAll() {
     AddMenuBackdrops(set);
     AddMenuControls(set);
     AddPanels(set);
+    AddMap(set);
     AddWarnings(set);
     return set;
 }

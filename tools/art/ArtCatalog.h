@@ -28,6 +28,7 @@ void AddLogo(SpriteSet& set);
 void AddMenuBackdrops(SpriteSet& set);
 void AddMenuControls(SpriteSet& set);
 void AddPanels(SpriteSet& set);
+void AddMap(SpriteSet& set);
 void AddWarnings(SpriteSet& set);
 
 SpriteSet BuildAll();

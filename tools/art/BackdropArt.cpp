@@ -85,6 +85,11 @@ void AddBackdrop(SpriteSet& set) {
         "backdrop_boss_nebula", NebulaW, NebulaH,
         [](cairo_t* cr, int w, int h) { PaintNebula(cr, w, h, Boss, "nebula_boss"); }, {}, NebulaPpu);
     // Tileable star layers for scrolling and parallax.
+    // The near stars as one strip the width of the field (10 x 4 units), tileable along y: the
+    // scrolling layer of play, blitted in a few pieces instead of a tile per 4 units.
+    set.Add(
+        "backdrop_stars_near_strip", 640, 256,
+        [](cairo_t* cr, int w, int h) { Stars(cr, w, h, "stars_near_strip", 70, 1.0, 3.0, true); }, {}, 64);
     set.Add("backdrop_stars_far", StarTile, StarTile,
             [](cairo_t* cr, int w, int h) { Stars(cr, w, h, "stars_far", 260, 0.6, 1.6, false); });
     set.Add("backdrop_stars_near", StarTile, StarTile,

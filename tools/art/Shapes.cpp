@@ -59,6 +59,13 @@ void CrossPath(cairo_t* cr, double cx, double cy, double size, double t) {
     cairo_close_path(cr);
 }
 
+void FillAllAndDestroy(cairo_t* cr, int w, int h, cairo_pattern_t* p) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 void RadialGlow(cairo_t* cr, double cx, double cy, double radius, Rgba c, double core) {
     if (radius <= 0) return;
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);

@@ -15,6 +15,8 @@ void CrossPath(cairo_t* cr, double cx, double cy, double size, double thickness)
 
 // A soft radial glow: `c` at the centre fading to transparent at `radius`.
 void RadialGlow(cairo_t* cr, double cx, double cy, double radius, Rgba c, double core = 0.0);
+// Fills the whole `w` x `h` image with `p`, then releases `p`.
+void FillAllAndDestroy(cairo_t* cr, int w, int h, cairo_pattern_t* p);
 // Vertical gradient fill of the current path from `top` (at y0) to `bottom` (at y1); keeps the path.
 void FillVertical(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom);
 // Three-stop vertical gradient; keeps the path.

@@ -71,9 +71,23 @@ void ReverseFill(cairo_t* cr, int w, int h) {
 // One spark of the fire and ice modes; the particles tint it.
 void Spark(cairo_t* cr, int w, int h) { RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 1, 1, 1}, 0.25); }
 
+// The shade over the half of the screen the finger steers in: a see-through dark blue, solid below
+// and fading out over its top quarter, so it has no hard edge across the middle of the screen.
+// Coloured here rather than tinted, so it is drawn as a plain picture. The same in every column:
+// it stretches.
+void TouchShade(cairo_t* cr, int w, int h) {
+    const Rgba shade = Hex(0x050A1A, 0.45);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    AddStop(p, 0, WithAlpha(shade, 0));
+    AddStop(p, 0.25, shade);
+    AddStop(p, 1, shade);
+    FillAllAndDestroy(cr, w, h, p);
+}
+
 }  // namespace
 
 void AddTouch(SpriteSet& set) {
+    set.Add("touchpad_shade", 8, 128, TouchShade);
     set.Add("touchpad_finger", 72, 96, Finger);
     set.Add("touchpad_ring", 160, 160, Ring);
     set.Add("paddle_reverse_tab", 96, 40, ReverseTab);

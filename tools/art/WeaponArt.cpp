@@ -30,10 +30,7 @@ void LaserBeam(cairo_t* cr, int w, int h, int frame, double) {
     AddStop(p, 0.5 + 0.12 * wobble, WithAlpha(Mix(LaserGlow, LaserCore, 0.5), 1));
     AddStop(p, 0.5 + 0.3 * wobble, WithAlpha(LaserGlow, 0.45));
     AddStop(p, 1, WithAlpha(LaserGlow, 0));
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    FillAllAndDestroy(cr, w, h, p);
 }
 
 // Where the beam burns: a hot spot with sparks thrown about.
@@ -59,10 +56,7 @@ void LaserOut(cairo_t* cr, int w, int h, int frame, double) {
     AddStop(p, 0.5, WithAlpha(LaserCore, 0.9 * k));
     AddStop(p, 0.5 + 0.25 * k, WithAlpha(LaserGlow, 0));
     AddStop(p, 1, WithAlpha(LaserGlow, 0));
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    FillAllAndDestroy(cr, w, h, p);
 }
 
 void GunBullet(cairo_t* cr, int w, int h) {
@@ -177,10 +171,7 @@ void PowerFieldBand(cairo_t* cr, int w, int h) {
     AddStop(p, 0.5, {0.9, 1, 0.95, 1});
     AddStop(p, 0.65, {0.3, 1, 0.7, 0.6});
     AddStop(p, 1, {0.3, 1, 0.7, 0});
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    FillAllAndDestroy(cr, w, h, p);
 }
 
 }  // namespace

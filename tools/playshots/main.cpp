@@ -59,15 +59,21 @@ bool Shot(eng::Scene& scene, eng::RenderSystem& render, const std::string& path)
     return render.LastScreenshotOk();
 }
 
+// Past the title straight into packaged level `loc`-`lvl`, drawn, with `seed`; false without a display.
+bool StartLevel(HeadlessGame& game, int loc, int lvl, unsigned seed) {
+    if (!game.display) return false;
+    game.test.gameServices->initialized = true;
+    game.choices.tapStart = true;
+    game.choices.levelLoc = loc;
+    game.choices.levelLvl = lvl;
+    game.Build(seed, true);
+    return true;
+}
+
 int Run(const std::string& out, const std::string& assetsDir) {
     std::filesystem::create_directories(out);
     HeadlessGame game({.assetsDir = assetsDir, .dataDir = out + "/data"});
-    if (!game.display) return 1;
-    game.test.gameServices->initialized = true;
-    game.choices.tapStart = true;
-    game.choices.levelLoc = 1;
-    game.choices.levelLvl = 1;
-    game.Build(3, true);
+    if (!StartLevel(game, 1, 1, 3)) return 1;
     eng::Scene& scene = *game.scene;
     eng::Input& input = *game.input;
     eng::RenderSystem& render = *game.render;
@@ -186,12 +192,7 @@ int Run(const std::string& out, const std::string& assetsDir) {
 // The turrets of a packaged level awake and firing, then bonuses of many kinds in the air.
 int RunHazards(const std::string& out, const std::string& assetsDir) {
     HeadlessGame game({.assetsDir = assetsDir, .dataDir = out + "/data-hazards"});
-    if (!game.display) return 1;
-    game.test.gameServices->initialized = true;
-    game.choices.tapStart = true;
-    game.choices.levelLoc = 4;
-    game.choices.levelLvl = 31;
-    game.Build(5, true);
+    if (!StartLevel(game, 4, 31, 5)) return 1;
     eng::Scene& scene = *game.scene;
     eng::RenderSystem& render = *game.render;
     if (!game.RunUntil([] { return Manager::use && Manager::ItemCounter > 0; }, 1200)) {

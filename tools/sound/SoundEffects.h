@@ -36,5 +36,10 @@ Buffer LaserLoop();
 Buffer RocketFly();
 Buffer RocketBlast();
 Buffer ShieldUp();
+Buffer LevelWin();
+Buffer LevelLose();
+Buffer Star1();
+Buffer Star2();
+Buffer Star3();
 
 }  // namespace snd

@@ -17,6 +17,14 @@ void Pluck(Buffer& b, double start, double midi, double decay, double level, Osc
     }
 }
 
+// A bright bell for a star; each star of the win screen rings a step higher.
+Buffer StarNote(double midi) {
+    Buffer b(Samples(0.6));
+    Pluck(b, 0, midi, 0.3, 0.45, Osc::Shape::Sine);
+    Pluck(b, 0.02, midi + 12, 0.18, 0.2, Osc::Shape::Triangle);
+    return b;
+}
+
 }  // namespace
 
 const std::vector<Effect>& Effects() {
@@ -31,6 +39,9 @@ const std::vector<Effect>& Effects() {
         {"vortex_in", VortexIn},           {"vortex_out", VortexOut},
         {"laser_loop", LaserLoop},         {"rocket_fly", RocketFly},
         {"rocket_blast", RocketBlast},     {"shield_up", ShieldUp},
+        {"level_win", LevelWin},           {"level_lose", LevelLose},
+        {"star_1", Star1},                 {"star_2", Star2},
+        {"star_3", Star3},
     };
     return effects;
 }
@@ -110,5 +121,36 @@ Buffer CountdownTick() {
     }
     return b;
 }
+
+Buffer LevelWin() {
+    // A rising fanfare that lands on a held major chord.
+    Buffer b(Samples(1.4));
+    const double run[] = {67, 72, 76, 79};
+    for (int i = 0; i < 4; ++i) Pluck(b, i * 0.09, run[i], 0.2, 0.4, Osc::Shape::Square);
+    for (double n : {72.0, 76.0, 79.0, 84.0}) Pluck(b, 0.38, n, 0.7, 0.22, Osc::Shape::Triangle);
+    return b;
+}
+
+Buffer LevelLose() {
+    // Three falling notes that sag at the end: the level is lost.
+    Buffer b(Samples(1.3));
+    const double notes[] = {67, 64, 60};
+    for (int n = 0; n < 3; ++n) {
+        Osc o(Osc::Shape::Triangle), o2(Osc::Shape::Sine);
+        const size_t from = static_cast<size_t>(Samples(n * 0.24));
+        for (size_t i = from; i < b.size(); ++i) {
+            const double t = static_cast<double>(i - from) / SampleRate;
+            const double bend = n == 2 ? 1 - 0.06 * std::fmin(1, t / 0.6) : 1;
+            const double hz = MidiToHz(notes[n]) * bend;
+            b[i] += static_cast<float>(0.4 * (o.Next(hz) + 0.4 * o2.Next(hz / 2)) *
+                                       Decay(t, 0.01, n == 2 ? 0.5 : 0.18));
+        }
+    }
+    return b;
+}
+
+Buffer Star1() { return StarNote(84); }
+Buffer Star2() { return StarNote(88); }
+Buffer Star3() { return StarNote(91); }
 
 }  // namespace snd

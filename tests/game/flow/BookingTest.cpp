@@ -1,5 +1,5 @@
-// Wins and losses booked as the player leaves the result: the level's stored crystals, the
-// progress pointer, the crystals owned, the first-attempt run and the leaderboard's score, all
+// Wins and losses booked as the player leaves the win screen or as the lose screen opens: the level's stored
+// crystals, the progress pointer, the crystals owned, the first-attempt run and the leaderboard's score, all
 // kept in the profile.
 #include <algorithm>
 #include <string>
@@ -24,7 +24,7 @@
 #include "game/scene/CommandLineLevel.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/ui/GameplayMenu.h"
-#include "game/ui/MainScreen.h"
+#include "game/ui/MainMenu.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ protected:
         // What the play gathered: crystals caught and the score of the breaks.
         LocationManager::Money = crystals;
         LocationManager::Score = score;
-        Tap(*Hud().continueButton);
-        ASSERT_FALSE(Hud().resultPanel->ActiveSelf()) << "CONTINUE was not taken";
+        ASSERT_NO_FATAL_FAILURE(QuitWin());
+        ASSERT_FALSE(parts.win->Shown()) << "QUIT was not taken";
         ASSERT_TRUE(parts.mainScreen->ActiveSelf());
     }
     // Level 1 lost with its last ball; the result opens.
@@ -89,7 +89,8 @@ TEST_F(BookingTest, AFirstWinAtTheFirstAttemptMovesOnCreditsAndScores) {
     EXPECT_EQ(GameGPS::GetInt("lvlID"), 2);
     EXPECT_EQ(GameGPS::GetInt("Money"), 24);
     EXPECT_EQ(GameGPS::GetInt("toStars"), 1);
-    EXPECT_EQ(parts.mainMenu->levelLabel->text, "Location 1 - Level 2");
+    EXPECT_EQ(parts.mainMenu->level->text, "Level 2") << "one first win";
+    EXPECT_EQ(GameGPS::GetInt("levelCounter"), 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -118,9 +119,9 @@ TEST_F(BookingTest, ALossAtTheFirstAttemptStoresZeroAndEndsTheRunAndTheLaterWinS
     EXPECT_EQ(Locations().toStars, 0);
     EXPECT_EQ(LocationManager::CheckCrystals(1, 1), 0);
     EXPECT_EQ(GameGPS::GetInt("toStars", -1), 0);
-    Tap(*Hud().continueButton);
+    ASSERT_NO_FATAL_FAILURE(GiveUp());
     EXPECT_EQ(Manager::lvlID, 1);
-    EXPECT_EQ(Value(1), 0) << "CONTINUE after a loss books nothing more";
+    EXPECT_EQ(Value(1), 0) << "giving up after a loss books nothing more";
 
     // Won afterwards: the level counts as won and the pointer moves, but not as a first attempt.
     ASSERT_NO_FATAL_FAILURE(WinLevel1(2, 80));
@@ -194,9 +195,9 @@ TEST_F(BookingTest, ALevelFromTheDeveloperConsoleBooksNothing) {
     ASSERT_TRUE(RunUntil([] { return Manager::Win; }, 120)) << Log();
     LocationManager::Money = 5;
     LocationManager::Score = 40;
-    Tap(*Hud().continueButton);
+    ASSERT_NO_FATAL_FAILURE(QuitWin());
     ASSERT_TRUE(parts.mainScreen->ActiveSelf());
-    Manager::DevMode = true;  // CONTINUE's return to the map starts afresh
+    Manager::DevMode = true;  // QUIT's return to the map starts afresh
     Locations().AddLose();
     EXPECT_EQ(Manager::lvlID, 1);
     EXPECT_EQ(Value(1), Location::NeverPlayed);
@@ -205,7 +206,7 @@ TEST_F(BookingTest, ALevelFromTheDeveloperConsoleBooksNothing) {
     EXPECT_EQ(Locations().totalScores, 0);
     EXPECT_TRUE(Scores().empty());
     EXPECT_FALSE(GameGPS::HasKey("Location_1"));
-    EXPECT_EQ(parts.mainMenu->levelLabel->text, "Location 1 - Level 1");
+    EXPECT_EQ(parts.mainMenu->level->text, "Level 1");
 }
 
 TEST_F(BookingTest, TheBookedProgressSurvivesANewGameOnTheSameData) {
@@ -223,7 +224,8 @@ TEST_F(BookingTest, TheBookedProgressSurvivesANewGameOnTheSameData) {
     EXPECT_EQ(Locations().toStars, 1);
     EXPECT_EQ(Locations().totalScores, 210);
     EXPECT_EQ(GameParam::Money, 6);
-    EXPECT_EQ(parts.mainMenu->levelLabel->text, "Location 1 - Level 2");
+    EXPECT_EQ(parts.mainMenu->level->text, "Level 2");
+    EXPECT_EQ(parts.mainMenu->moneyCouter->text, "6");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

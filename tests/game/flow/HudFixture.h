@@ -47,11 +47,9 @@ protected:
         }
         bar->marker = &eng::UiBuilder::CreateRect(barRect, "Marker");
         hud->player = bar;
-        // The rest of the HUD the menu drives, bare: the crystal counter, the result and the pause.
+        // The rest of the HUD the menu drives, bare: the crystal counter and the pause.
         hud->crisIco = &eng::UiBuilder::CreateRect(root, "CrystalIcon").GetObject();
         hud->money = &eng::UiBuilder::CreateText(root, "Crystals", "", nullptr, 20);
-        hud->resultPanel = &eng::UiBuilder::CreateRect(root, "Result").GetObject();
-        hud->result = &eng::UiBuilder::CreateText(*hud->resultPanel->GetComponent<eng::RectTransform>(), "Text", "", nullptr, 20);
         hud->pauseMenu = &eng::UiBuilder::CreateRect(root, "Pause").GetObject();
         hud->Init();
     }

@@ -25,6 +25,8 @@
 #include "game/play/TouchpadUI.h"
 #include "game/progress/GameGPS.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/LoseMenu.h"
+#include "game/ui/WinMenu.h"
 
 namespace {
 
@@ -42,9 +44,11 @@ protected:
         ball.body->SetVelocity({0, -GameParam::speed});
     }
     BlockComp* BlockAt(int x, int y) const { return manager->Cell(x, y)->comp; }
+    // The screen the end of the level opened, as the player reads its heading.
     std::string Result() const {
-        const eng::Text* t = parts.flow.gameplayMenu->result;
-        return t->GetObject().ActiveSelf() ? t->text : std::string();
+        if (parts.win->Shown()) return "Level won";
+        if (parts.lose->Shown()) return "Level lost: " + parts.lose->title->text;
+        return std::string();
     }
     int BallIcons() const {
         int n = 0;
@@ -122,7 +126,7 @@ TEST_F(LevelFlowTest, LosingTheLastBallWithNoSpareLosesTheLevel) {
     EXPECT_EQ(GameParam::Life, -1);
     EXPECT_FALSE(Manager::GameStarted);
     EXPECT_FALSE(Manager::InGame);
-    EXPECT_EQ(Result(), "Level lost: no balls left");
+    EXPECT_EQ(Result(), "Level lost: Out of balls");
     EXPECT_EQ(BallIcons(), 0);
     // The decided level ignores a further call: no second life is taken.
     manager->CheckLoseState();
@@ -237,7 +241,7 @@ TEST_F(LevelFlowTest, GoingToTheBackgroundSavesAndComingBackReportsTheSecondsAwa
     // The pause menu's resume goes through the countdown.
     eng::Object* pauseMenu = parts.flow.gameplayMenu->pauseMenu;
     ASSERT_TRUE(pauseMenu->ActiveSelf());
-    pauseMenu->GetComponent<eng::Button>()->Click();
+    parts.flow.gameplayMenu->resume->Click();
     EXPECT_FALSE(pauseMenu->ActiveSelf());
     EXPECT_TRUE(manager->startTimer->Showing());
     EXPECT_TRUE(Manager::Pause);

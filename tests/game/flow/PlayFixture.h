@@ -40,6 +40,8 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/LoseMenu.h"
+#include "game/ui/WinMenu.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/LogCapture.h"
 
@@ -103,6 +105,17 @@ protected:
         Frames(2);
     }
     GameplayMenu& Hud() const { return *parts.flow.gameplayMenu; }
+    // The win screen once its opening is over (its buttons take taps only then), left by QUIT.
+    void QuitWin() {
+        ASSERT_TRUE(RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 300))
+            << "no win screen";
+        Tap(*parts.win->buttons[2]);
+    }
+    // The lose screen left by GIVE UP.
+    void GiveUp() {
+        ASSERT_TRUE(parts.lose->Shown()) << "no lose screen";
+        Tap(*parts.lose->giveUp);
+    }
     eng::Vec2 ScreenOf(eng::Vec2 world) const { return render->mainCamera->WorldToScreen(world); }
     // What a player does: touch the overlay, then press, move a little and lift to launch.
     void Launch() {

@@ -1,132 +1,317 @@
-// The screens around a level, tapped as a player would: PLAY on the main screen starts the
-// level the progress pointer is on, and CONTINUE on a won or lost level's result leads back.
-#include <algorithm>
+// The screens around a level, tapped as a player would: the map, a location's level grid, the
+// pre-level window, the HUD's pause menu, and the win and lose screens with the way back.
 #include <string>
 
 #include "PlayFixture.h"
 #include "engine/core/Object.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/Block.h"
+#include "game/core/BlockComp.h"
 #include "game/core/GameParam.h"
-#include "game/core/Killzone.h"
-#include "game/play/Ball.h"
-#include "game/play/BallManager.h"
-#include "game/play/Platform.h"
-#include "game/play/TouchpadUI.h"
-#include "game/scene/CommandLineLevel.h"
-#include "game/scene/HeadlessStartTap.h"
+#include "game/progress/GameGPS.h"
+#include "game/progress/Location.h"
+#include "game/progress/LocationComp.h"
+#include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
-#include "game/ui/MainScreen.h"
+#include "game/ui/LoseMenu.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/MenuCat.h"
+#include "game/ui/MenuHeader.h"
+#include "game/ui/MoveBackground.h"
+#include "game/ui/Parallax.h"
+#include "game/ui/PreGameMenu.h"
+#include "game/ui/WinMenu.h"
 
 namespace {
 
 class ScreensTest : public PlayFixture {
 protected:
+    LocationManager& Locations() const { return *parts.locations; }
+    Location& Loc(int id) const { return Locations().locations[static_cast<size_t>(id - 1)]; }
+    LocationComp& Button(int lvl) const { return *Locations().comps[static_cast<size_t>(lvl - 1)]; }
     bool Countdown() const { return manager->startTimer->Showing(); }
-    // PLAY, then the countdown until the ball waits on the paddle.
-    void PlayFromMain() {
+    int StarsOn(const std::vector<eng::Object*>& stars) const {
+        int n = 0;
+        for (eng::Object* s : stars) n += s->ActiveSelf() ? 1 : 0;
+        return n;
+    }
+    // The map's current location, then the level's button of its grid: the pre-level window opens.
+    void OpenFromMap(int lvl) {
         ASSERT_TRUE(parts.mainScreen->ActiveInHierarchy());
-        Tap(*parts.mainMenu->playButton);
-        ASSERT_TRUE(RunUntil([&] { return Countdown(); }, 30)) << "PLAY started no countdown\n" << Log();
-        ASSERT_TRUE(RunUntil([&] { return manager->_load && !Countdown(); }, 600))
-            << "the countdown never ended";
+        Tap(*Loc(Manager::locID).coll);
+        ASSERT_EQ(parts.menuCat->Shown(), "Levels") << "the tap opened no level grid\n" << Log();
+        Tap(*Button(lvl).button);
+        ASSERT_TRUE(parts.preGame->Shown()) << "the level button opened no pre-level window";
+    }
+    // PLAY on the pre-level window, through the countdown to the ball on the paddle.
+    void PlayFromWindow() {
+        Tap(*parts.preGame->play);
+        ASSERT_FALSE(parts.preGame->Shown());
+        ASSERT_TRUE(RunUntil([&] { return manager->_load && !Countdown(); }, 600)) << "no level\n" << Log();
         Frames(2);
+    }
+    // The level's one breakable block breaks after `crystals` were caught: the level is won.
+    void WinWith(int crystals) {
+        LocationManager::Money = crystals;
+        manager->Cell(0, 0)->comp->DestroyBlock();
+        ASSERT_NO_FATAL_FAILURE(WaitWinButtons());
+    }
+    void WaitWinButtons() {
+        ASSERT_TRUE(RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 300))
+            << "no win screen";
+    }
+    eng::Button& WinButton(int i) const { return *parts.win->buttons[static_cast<size_t>(i)]; }
+    // Level 1 that ends in a loss as soon as its one ball drops.
+    void LoseLevel1() {
+        WriteLevel(1, {"block_red", "block_red"});
+        ASSERT_NO_FATAL_FAILURE(OpenFromMap(1));
+        ASSERT_NO_FATAL_FAILURE(PlayFromWindow());
+        GameParam::SetupLife(0);
+        ASSERT_NO_FATAL_FAILURE(LaunchAndDrop());
+        ASSERT_TRUE(RunUntil([&] { return parts.lose->Shown(); }, 120)) << Log();
     }
 };
 
-TEST_F(ScreensTest, PlayStartsTheLevelOfThePointerWithTheCountdownAndABallOnThePaddle) {
+TEST_F(ScreensTest, MapGridWindowPlayWinThenNextPlaysTheNextLevel) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    EXPECT_FALSE(parts.loadingScreen->ActiveSelf());
-    EXPECT_EQ(parts.mainMenu->levelLabel->text, "Location 1 - Level 1");
-    Tap(*parts.mainMenu->playButton);
-    ASSERT_TRUE(RunUntil([&] { return Countdown(); }, 30)) << Log();
-    EXPECT_FALSE(parts.mainScreen->ActiveSelf()) << "the main screen gives way to the board";
+    WriteLevel(1, {"block_red", "", "block_steel"});
+    WriteLevel(2, {"block_red", "block_steel"});
+    ASSERT_NO_FATAL_FAILURE(OpenFromMap(1));
+    EXPECT_EQ(parts.preGame->level->text, "Level 1");
+    EXPECT_EQ(StarsOn(parts.preGame->stars), 0);
+    EXPECT_TRUE(Manager::IsAdvisor);
+    EXPECT_FALSE(Locations().menu->ActiveSelf()) << "the grid closes behind the window";
+    ASSERT_NO_FATAL_FAILURE(PlayFromWindow());
+    EXPECT_FALSE(parts.mainScreen->ActiveSelf()) << "the map gives way to the board";
     EXPECT_TRUE(Hud().obj->ActiveSelf());
-    EXPECT_EQ(Manager::lvlID, 1);
-    ASSERT_TRUE(RunUntil([&] { return manager->_load && !Countdown(); }, 600)) << "the countdown never ended";
-    Frames(2);
-    ASSERT_NE(Platform::use->isBallMagnet, nullptr) << "no ball waits on the paddle";
-    EXPECT_FALSE(Manager::GameStarted);
+    EXPECT_EQ(Hud().title->text, "Level 1");
+
+    ASSERT_NO_FATAL_FAILURE(WinWith(6));
+    EXPECT_EQ(parts.win->money->text, "6");
+    EXPECT_EQ(StarsOn(parts.win->stars), 2) << "6 crystals";
+    EXPECT_TRUE(parts.win->next->ActiveSelf());
+    EXPECT_EQ(test.analytics->events.size(), 1u) << "the win is reported";
+    Tap(WinButton(0));  // NEXT books the win and opens the window of the pointer's level
+    EXPECT_EQ(Loc(1).levels[0], 6);
+    EXPECT_EQ(Manager::lvlID, 2);
+    ASSERT_TRUE(parts.preGame->Shown());
+    EXPECT_EQ(parts.preGame->level->text, "Level 2");
+    EXPECT_FALSE(parts.preGame->fon->ActiveSelf()) << "over the board, not dimmed";
+    ASSERT_NO_FATAL_FAILURE(PlayFromWindow());
+    EXPECT_EQ(Manager::PlayedLvl, 2);
+    EXPECT_EQ(Manager::BlockCounter, 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(ScreensTest, ASecondTapOnPlayWhileTheLevelComesInStartsItOnce) {
+TEST_F(ScreensTest, ReplayBooksNothingAndClosingItsWindowReturnsToTheMap) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    parts.level->Play(1, 1);
-    EXPECT_TRUE(parts.level->Starting());
-    parts.level->Play(1, 1);
-    Frames(3);
-    EXPECT_FALSE(parts.level->Starting());
-    const auto loaded = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.starts_with("Level 1 of location 1 loaded");
-    });
-    EXPECT_EQ(loaded, 1);
-}
-
-TEST_F(ScreensTest, AMissingLevelKeepsTheMainScreen) {
-    ASSERT_NO_FATAL_FAILURE(Start());
-    Manager::locID = 99;
-    parts.mainMenu->Refresh();
-    Tap(*parts.mainMenu->playButton);
-    Frames(3);
+    WriteLevel(1, {"block_red"});
+    ASSERT_NO_FATAL_FAILURE(OpenFromMap(1));
+    ASSERT_NO_FATAL_FAILURE(PlayFromWindow());
+    ASSERT_NO_FATAL_FAILURE(WinWith(4));
+    const int money = GameParam::Money;
+    Tap(WinButton(1));  // REPLAY
+    EXPECT_FALSE(parts.win->Shown());
+    ASSERT_TRUE(parts.preGame->Shown());
+    EXPECT_EQ(parts.preGame->level->text, "Level 1");
+    EXPECT_EQ(Loc(1).levels[0], Location::NeverPlayed);
+    EXPECT_EQ(Manager::lvlID, 1);
+    EXPECT_EQ(GameParam::Money, money);
+    // Closing the window opened from the win screen ends the level: back to the map.
+    Tap(*parts.preGame->close);
+    EXPECT_FALSE(parts.preGame->Shown());
     EXPECT_TRUE(parts.mainScreen->ActiveSelf());
     EXPECT_FALSE(Hud().obj->ActiveSelf());
-    ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors.back().find("there is no level 1 of location 99"), std::string::npos) << errors.back();
+    EXPECT_EQ(Loc(1).levels[0], Location::NeverPlayed);
+    EXPECT_FALSE(Manager::IsAdvisor);
 }
 
-TEST_F(ScreensTest, ContinueAfterAWonOrLostLevelReturnsToTheMainScreen) {
-    // The loss first: both runs share the data folder, and the loss leaves the pointer where it is.
-    for (const bool win : {false, true}) {
-        SCOPED_TRACE(win ? "won" : "lost");
-        ASSERT_NO_FATAL_FAILURE(Start());
-        if (win)
-            WriteLevel(1, {"block_steel", "", "block_steel"});  // nothing to break: won at once
-        else
-            WriteLevel(1, {"block_red", "block_red"});
-        ASSERT_NO_FATAL_FAILURE(PlayFromMain());
-        if (!win) {
-            GameParam::SetupLife(0);
-            ASSERT_NO_FATAL_FAILURE(LaunchAndDrop());
-        }
-        ASSERT_TRUE(RunUntil([&] { return win ? Manager::Win : Manager::Lose; }, 120)) << Log();
-        ASSERT_TRUE(Hud().resultPanel->ActiveInHierarchy());
-        EXPECT_EQ(Hud().result->text, win ? "Level won" : "Level lost: no balls left");
-        EXPECT_FALSE(parts.mainScreen->ActiveSelf());
+TEST_F(ScreensTest, QuitBooksTheWinAndReturnsToTheMapWithTheGridShowingItsStars) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    WriteLevel(1, {"block_red"});
+    ASSERT_NO_FATAL_FAILURE(OpenFromMap(1));
+    ASSERT_NO_FATAL_FAILURE(PlayFromWindow());
+    ASSERT_NO_FATAL_FAILURE(WinWith(10));
+    EXPECT_EQ(StarsOn(parts.win->stars), 3);
+    Tap(WinButton(2));  // QUIT
+    EXPECT_FALSE(parts.win->Shown());
+    EXPECT_TRUE(parts.mainScreen->ActiveSelf());
+    EXPECT_FALSE(Hud().obj->ActiveSelf());
+    EXPECT_EQ(parts.mainMenu->moneyCouter->text, std::to_string(GameParam::Money));
+    EXPECT_EQ(parts.mainMenu->level->text, "Level 2");
 
-        // The lost level has stopped the clock: the interface still takes the tap.
-        Tap(*Hud().continueButton);
+    // The grid: level 1 won with every star, level 2 open with none, level 3 closed.
+    Tap(*Loc(1).coll);
+    ASSERT_EQ(parts.menuCat->Shown(), "Levels");
+    EXPECT_EQ(Button(1).title->text, "1");
+    EXPECT_EQ(StarsOn(Button(1).stars), 3);
+    EXPECT_EQ(Button(2).title->text, "2");
+    EXPECT_EQ(StarsOn(Button(2).stars), 0);
+    EXPECT_TRUE(Button(2).button->interactable);
+    EXPECT_EQ(Button(3).title->text, "");
+    EXPECT_FALSE(Button(3).button->interactable);
+    EXPECT_EQ(Button(3).image->sprite, Locations().lockedLevel);
+    EXPECT_TRUE(Button(100).locked->ActiveSelf());
+    EXPECT_FALSE(Button(100).cross->ActiveSelf());
+    // A locked level does not open.
+    Tap(*Button(3).button);
+    EXPECT_FALSE(parts.preGame->Shown());
+    // The header's close returns to the map.
+    Tap(*parts.menuCat->header->exit_);
+    EXPECT_EQ(parts.menuCat->Shown(), "");
+    EXPECT_TRUE(parts.mainScreen->ActiveInHierarchy());
+}
+
+TEST_F(ScreensTest, StarsOnTheGridFollowTheCrystalsBooked) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const std::pair<int, int> cases[] = {{-1, 0}, {0, 0}, {1, 1}, {4, 1}, {5, 2}, {9, 2}, {10, 3}, {37, 3}};
+    for (size_t i = 0; i < std::size(cases); ++i) Loc(1).levels[i] = cases[i].first;
+    Tap(*Loc(1).coll);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(StarsOn(Button(static_cast<int>(i) + 1).stars), cases[i].second)
+            << "value " << cases[i].first;
+}
+
+TEST_F(ScreensTest, EachContinueForCrystalsCostsFiveMoreAndAGiveUpReturnsToTheMap) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    GameParam::AdjustMoney(17 - GameParam::Money);
+    ASSERT_NO_FATAL_FAILURE(LoseLevel1());
+    EXPECT_EQ(Loc(1).levels[0], 0) << "the loss is booked as the screen opens";
+    EXPECT_EQ(parts.lose->title->text, "Out of balls");
+    EXPECT_EQ(parts.lose->buyTitle->text, "5");
+    EXPECT_TRUE(parts.lose->buy->interactable);
+
+    Tap(*parts.lose->buy);
+    EXPECT_FALSE(parts.lose->Shown());
+    EXPECT_EQ(GameParam::Money, 12);
+    EXPECT_EQ(GameParam::Life, 1);
+    ASSERT_TRUE(RunUntil([&] { return !Countdown() && Platform::use->isBallMagnet; }, 600)) << "no countdown";
+    GameParam::SetupLife(0);
+    ASSERT_NO_FATAL_FAILURE(LaunchAndDrop());
+    ASSERT_TRUE(RunUntil([&] { return parts.lose->Shown(); }, 120)) << Log();
+    EXPECT_EQ(parts.lose->buyTitle->text, "10");
+    Tap(*parts.lose->buy);
+    EXPECT_EQ(GameParam::Money, 2);
+    ASSERT_TRUE(RunUntil([&] { return !Countdown() && Platform::use->isBallMagnet; }, 600));
+    GameParam::SetupLife(0);
+    ASSERT_NO_FATAL_FAILURE(LaunchAndDrop());
+    ASSERT_TRUE(RunUntil([&] { return parts.lose->Shown(); }, 120));
+    // 15 is more than the 2 left: the price shows red and the button is off.
+    EXPECT_EQ(parts.lose->buyTitle->text, "15");
+    EXPECT_FALSE(parts.lose->buy->interactable);
+    EXPECT_NE(parts.lose->buyTitle->color, eng::Color::White());
+    Tap(*parts.lose->buy);
+    EXPECT_TRUE(parts.lose->Shown());
+    EXPECT_EQ(GameParam::Money, 2);
+
+    Tap(*parts.lose->giveUp);
+    EXPECT_FALSE(parts.lose->Shown());
+    EXPECT_TRUE(parts.mainScreen->ActiveSelf());
+    EXPECT_EQ(scene->time.timeScale, 1);
+    EXPECT_EQ(Manager::lvlID, 1);
+    EXPECT_EQ(Loc(1).levels[0], 0);
+    EXPECT_EQ(LocationManager::CheckCrystals(1, 1), 0) << "saved";
+    // A new level starts at the first price again.
+    WriteLevel(1, {"block_red", "block_red"});
+    ASSERT_NO_FATAL_FAILURE(OpenFromMap(1));
+    ASSERT_NO_FATAL_FAILURE(PlayFromWindow());
+    EXPECT_EQ(parts.lose->money, LoseMenu::StartPrice);
+}
+
+TEST_F(ScreensTest, PauseResumesAfterTheCountdownOrLeavesToTheMap) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    WriteLevel(1, {"block_red", "block_red"});
+    ASSERT_NO_FATAL_FAILURE(OpenFromMap(1));
+    ASSERT_NO_FATAL_FAILURE(PlayFromWindow());
+    // Behind the board the parallax's anchor drifts (its idle animation runs) and the stars scroll.
+    EXPECT_NE(manager->parallax->flow->localPosition, (eng::Vec2{0, 0}));
+    EXPECT_NE(manager->moveBackground->offset, 0);
+    Tap(*Hud().pauseButton);
+    ASSERT_TRUE(Hud().pauseMenu->ActiveSelf());
+    EXPECT_TRUE(Manager::Pause);
+    EXPECT_EQ(scene->time.timeScale, 0);
+    Tap(*Hud().resume);
+    EXPECT_FALSE(Hud().pauseMenu->ActiveSelf());
+    EXPECT_TRUE(Countdown());
+    ASSERT_TRUE(RunUntil([&] { return !Countdown(); }, 600));
+    Frames(1);
+    EXPECT_FALSE(Manager::Pause);
+    EXPECT_EQ(scene->time.timeScale, 1);
+
+    Tap(*Hud().pauseButton);
+    Tap(*Hud().leave);
+    EXPECT_FALSE(Hud().pauseMenu->ActiveSelf());
+    EXPECT_TRUE(parts.mainScreen->ActiveSelf());
+    EXPECT_FALSE(Hud().obj->ActiveSelf());
+    EXPECT_EQ(Loc(1).levels[0], Location::NeverPlayed) << "leaving books nothing";
+    EXPECT_EQ(scene->time.timeScale, 1);
+}
+
+TEST_F(ScreensTest, AnOpenWindowBlocksTheMapAndThePaddle) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    WriteLevel(1, {"block_red", "block_red"});
+    parts.preGame->Open(1, 1, true);
+    ASSERT_TRUE(Manager::IsAdvisor);
+    Loc(1).Click();  // a tap that reached the marker anyway
+    EXPECT_EQ(parts.menuCat->Shown(), "") << "the map takes no tap under a window";
+    parts.preGame->Exit();
+    EXPECT_FALSE(Manager::IsAdvisor);
+    Loc(1).Click();
+    EXPECT_EQ(parts.menuCat->Shown(), "Levels");
+    // Only the current location and completed ones take the tap.
+    Locations().Exit();
+    Loc(2).Click();
+    EXPECT_EQ(parts.menuCat->Shown(), "");
+
+    // In play: the paddle does not follow the finger while a window is up.
+    ASSERT_NO_FATAL_FAILURE(OpenFromMap(1));
+    ASSERT_NO_FATAL_FAILURE(PlayFromWindow());
+    Platform* platform = Platform::use;
+    const float x0 = platform->parent->Position().x;
+    Manager::IsAdvisor = true;
+    const eng::Vec2 at = ScreenOf(platform->parent->Position());
+    input->FingerDown(1, at);
+    Frames(2);
+    input->FingerMove(1, at + eng::Vec2{150, 0});
+    Frames(10);
+    input->FingerUp(1, {});
+    Frames(2);
+    EXPECT_FLOAT_EQ(platform->parent->Position().x, x0);
+}
+
+TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeTakeNoTaps) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Manager::locID = 99;
+    Tap(*parts.mainMenu->play);
+    EXPECT_FALSE(parts.preGame->Shown());
+    EXPECT_TRUE(parts.mainScreen->ActiveSelf());
+    Manager::locID = 1;
+    Tap(*parts.mainMenu->play);
+    EXPECT_TRUE(parts.preGame->Shown()) << "PLAY opens the window of the pointer";
+    parts.preGame->Exit();
+
+    // The shop and the upgrade screen are not built yet: their buttons are greyed out.
+    for (eng::Button* button : {parts.mainMenu->shop, parts.mainMenu->upgrade}) {
+        Tap(*button);
+        EXPECT_EQ(parts.menuCat->Shown(), "");
+        EXPECT_FALSE(Manager::IsAdvisor);
         EXPECT_TRUE(parts.mainScreen->ActiveSelf());
-        EXPECT_FALSE(Hud().obj->ActiveSelf());
-        EXPECT_FALSE(Hud().resultPanel->ActiveSelf());
-        EXPECT_FALSE(Manager::Win || Manager::Lose);
-        EXPECT_EQ(scene->time.timeScale, 1);
-        // A win moves the pointer on, a loss keeps it.
-        EXPECT_EQ(parts.mainMenu->levelLabel->text, win ? "Location 1 - Level 2" : "Location 1 - Level 1");
-
-        // And PLAY plays the level the label shows.
-        ASSERT_NO_FATAL_FAILURE(PlayFromMain());
-        EXPECT_NE(Platform::use->isBallMagnet, nullptr);
-        EXPECT_EQ(Manager::PlayedLvl, win ? 2 : 1);
-        EXPECT_TRUE(errors.empty()) << errors.front();
-        scene.reset();
-        GameScene::ResetClassState();
     }
 }
 
 TEST_F(ScreensTest, TheMenuScreensCoverTheWholeScreenAndTakeEveryTap) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    // Every corner of the screen lands on the main screen's backdrop, not on the field.
+    // Every corner of the screen lands on the main screen, not on the field.
     const eng::Vec2 corners[] = {{1, 1}, {719, 1}, {1, 1279}, {719, 1279}, {360, 640}};
     for (eng::Vec2 at : corners) {
         const eng::Graphic* hit =
-            parts.mainMenu->GetObject().GetComponent<eng::RectTransform>()->GetCanvas()->Raycast(at);
+            parts.mainScreen->GetComponent<eng::RectTransform>()->GetCanvas()->Raycast(at);
         ASSERT_NE(hit, nullptr) << at.x << "," << at.y;
         EXPECT_TRUE(hit->GetObject().GetTransform().IsChildOf(parts.mainScreen->GetTransform()))
             << at.x << "," << at.y;

@@ -25,30 +25,16 @@ std::vector<std::string> Names(std::span<const Manager::Step> steps) {
 using ManagerTest = SceneFixture;
 
 TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
-    EXPECT_EQ(Names(Manager::InitSteps()), (std::vector<std::string>{"use",
-                                                                     "progress pointer",
-                                                                     "grid",
-                                                                     "Platform",
-                                                                     "GameParam",
-                                                                     "lose flash colour",
-                                                                     "templates",
-                                                                     "GameplayMenu",
-                                                                     "BallManager",
-                                                                     "Bonus",
-                                                                     "EffectPool",
-                                                                     "PowerField",
-                                                                     "LocationManager",
-                                                                     "Boost",
-                                                                     "Defence",
-                                                                     "paddle locked",
-                                                                     "AppNotificationsMenegar",
-                                                                     "GameTimer",
-                                                                     "rate counter",
-                                                                     "IsInitialized"}));
+    EXPECT_EQ(Names(Manager::InitSteps()),
+              (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam", "Parallax", "MenuCat",
+                                        "lose flash colour", "templates", "GameplayMenu", "BallManager",
+                                        "MoveBackground", "Bonus", "EffectPool", "PowerField", "LocationManager",
+                                        "MainMenu", "Boost", "Defence", "paddle locked", "Background fader",
+                                        "AppNotificationsMenegar", "GameTimer", "rate counter", "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()),
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
-                                        "BallManager", "Bonus", "EffectPool", "GameplayMenu", "Defence",
-                                        "lose flash", "win test"}));
+                                        "BallManager", "MoveBackground", "Bonus", "EffectPool", "GameplayMenu",
+                                        "LocationManager", "Parallax", "Defence", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);

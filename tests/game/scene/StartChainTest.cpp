@@ -14,9 +14,10 @@
 #include "game/progress/AES.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
+#include "game/progress/LocationManager.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LoadingScreenScene.h"
-#include "game/ui/MainScreen.h"
+#include "game/ui/MainMenu.h"
 
 using StartChainTest = SceneFixture;
 
@@ -52,7 +53,7 @@ TEST_F(StartChainTest, WakeLoadProfileManagerStartButtonMainScreen) {
 
     int clicks = 0;
     parts.loader->click.Add([&] { ++clicks; });
-    EXPECT_EQ(parts.barInfo->text, "Loading your profile...") << "the level pack is in";
+    EXPECT_EQ(parts.barInfo->text, "") << "the profile is in: no loading line beside START";
     const eng::Vec2 at = HeadlessStartTap::CentreOf(*parts.startButton);
     input->FingerDown(0, at);
     input->FingerUp(0, at);
@@ -61,10 +62,10 @@ TEST_F(StartChainTest, WakeLoadProfileManagerStartButtonMainScreen) {
     EXPECT_TRUE(Logged("Loader: main screen"));
     EXPECT_FALSE(parts.loadingScreen->ActiveSelf());
     EXPECT_TRUE(parts.mainScreen->ActiveSelf());
-    EXPECT_EQ(parts.mainMenu->levelLabel->text, "Location 1 - Level 1");
+    EXPECT_EQ(parts.mainMenu->level->text, "Level 1") << "a new player's overall level";
 }
 
-TEST_F(StartChainTest, TheMainScreenShowsTheStoredProgressPointer) {
+TEST_F(StartChainTest, TheMapShowsTheStoredProgressPointer) {
     test.gameServices->SignIn();
     prefs->SetInt("NPAConsent", 1);
     Build();
@@ -76,7 +77,11 @@ TEST_F(StartChainTest, TheMainScreenShowsTheStoredProgressPointer) {
     input->FingerUp(0, at);
     Frames(2);
     ASSERT_TRUE(parts.mainScreen->ActiveSelf());
-    EXPECT_EQ(parts.mainMenu->levelLabel->text, "Location 2 - Level 14");
+    // Location 2 is current: the only one, with the completed ones, that takes a tap.
+    for (Location& location : parts.locations->locations) location.Setup();
+    EXPECT_TRUE(parts.locations->locations[1].Tappable());
+    EXPECT_FALSE(parts.locations->locations[0].Tappable()) << "its boss level was never won";
+    EXPECT_FALSE(parts.locations->locations[2].Tappable());
 }
 
 TEST(LoadingScreenTexts, EveryLoaderKeyReadsAsEnglishAndAnUnknownKeyAsItself) {

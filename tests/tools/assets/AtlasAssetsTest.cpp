@@ -212,7 +212,27 @@ TEST_F(AtlasAssets, EveryPictureTheGameNeedsIsThere) {
                                     "ui_panel_corner",
                                     "ui_panel_edge",
                                     "ui_panel_fill",
-                                    "ui_dim"};
+                                    "ui_dim",
+                                    "touchpad_shade",
+                                    "hud_boss_icon",
+                                    "hud_pause",
+                                    "backdrop_map",
+                                    "map_planet_00",
+                                    "map_planet_09",
+                                    "map_location_locked",
+                                    "map_location_actived",
+                                    "map_location_complited",
+                                    "map_location_blink",
+                                    "map_route_dot",
+                                    "ui_level_locked",
+                                    "ui_level_actived",
+                                    "ui_level_boss",
+                                    "ui_level_lock",
+                                    "ui_level_cross",
+                                    "ui_star",
+                                    "ui_star_slot",
+                                    "ui_close",
+                                    "ui_header"};
     for (const char* colour : Colours) {
         const std::string base = std::string("block_") + colour;
         needed.push_back(base);
@@ -270,9 +290,9 @@ TEST_F(AtlasAssets, StretchedSpritesAreUniformWhereTheyStretch) {
         const char* name;
         bool flat;
     };
-    const Case cases[] = {{"border_wall", false},       {"ui_bar_fill", false},  {"ui_panel_edge", false},
-                          {"fx_warning_border", false}, {"ui_panel_fill", true}, {"ui_dim", true},
-                          {"fx_lose_flash", true}};
+    const Case cases[] = {{"border_wall", false},       {"ui_bar_fill", false},   {"ui_panel_edge", false},
+                          {"fx_warning_border", false}, {"ui_panel_fill", true},  {"ui_dim", true},
+                          {"fx_lose_flash", true},      {"touchpad_shade", false}};
     for (const Case& c : cases) {
         const Entry* e = Find(c.name);
         ASSERT_NE(e, nullptr) << c.name;

@@ -1,0 +1,21 @@
+#include "game/play/DomeActivation.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+
+void SetDomeActive(eng::Object& o, eng::Animator* animator, const std::shared_ptr<const eng::AudioClip>& clip,
+                   int value) {
+    if (value == 1) {
+        o.SetActive(true);
+        if (animator) {
+            animator->SetBool("Stop", false);
+            animator->Play("IN");
+        }
+        if (clip)
+            if (auto* audio = o.GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
+    } else if (animator) {
+        animator->SetBool("Stop", true);
+    }
+}

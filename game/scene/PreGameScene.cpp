@@ -1,0 +1,60 @@
+#include "game/scene/PreGameScene.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/scene/ScreenWidgets.h"
+#include "game/ui/PopIn.h"
+#include "game/ui/PreGameMenu.h"
+
+namespace {
+
+constexpr eng::Vec2 Centre{0.5f, 0.5f};
+constexpr eng::Vec2 PanelSize{560, 520};
+constexpr float StarStep = 130;
+constexpr eng::Vec2 StarSize{104, 104};
+
+}  // namespace
+
+PreGameMenu& PreGameScene::Build(eng::Scene& scene, const GameEnvironment& env, eng::RectTransform& screens) {
+    eng::Font* font = ScreenWidgets::Font(scene, env, "bold");
+    eng::RectTransform& root = eng::UiBuilder::CreateRect(screens, "PreGame");
+    root.Stretch();
+    auto* pre = root.GetObject().AddComponent<PreGameMenu>();
+    pre->menu = &root.GetObject();
+    // Takes every tap, dimmed or not: nothing under the window may be worked while it is open.
+    eng::Image& blocker = eng::UiBuilder::CreateImage(root, "Blocker", eng::Color::Clear());
+    blocker.Rect().Stretch();
+    eng::Image& fon = ScreenWidgets::Picture(root, "Fon", ScreenWidgets::Find(scene, "ui_dim"), Centre,
+                                             {0, 0}, {720, 1280});
+    fon.Rect().Stretch();
+    pre->fon = &fon.GetObject();
+
+    eng::Image& panel = ScreenWidgets::Picture(root, "Panel", ScreenWidgets::Find(scene, "ui_panel"), Centre,
+                                               {0, 20}, PanelSize);
+    panel.GetObject().AddComponent<PopIn>()->group = panel.GetObject().AddComponent<eng::CanvasGroup>();
+    pre->level = &ScreenWidgets::Label(panel.Rect(), "Level", "", font, 52, Centre, {0, 170}, {480, 70});
+    const eng::Sprite* slot = ScreenWidgets::Find(scene, "ui_star_slot");
+    const eng::Sprite* star = ScreenWidgets::Find(scene, "ui_star");
+    for (int i = 0; i < 3; ++i) {
+        const eng::Vec2 at{(i - 1) * StarStep, i == 1 ? 50.0f : 30.0f};
+        ScreenWidgets::Picture(panel.Rect(), "Slot", slot, Centre, at, StarSize);
+        pre->stars.push_back(
+            &ScreenWidgets::Picture(panel.Rect(), "Star", star, Centre, at, StarSize).GetObject());
+    }
+    pre->play =
+        &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayButton", "PLAY", font, Centre, {0, -130});
+    pre->play->onClick.Add([pre] { pre->Play(); });
+    eng::Image& close = ScreenWidgets::Picture(panel.Rect(), "Close", ScreenWidgets::Find(scene, "ui_close"),
+                                               {1, 1}, {-34, -34}, {72, 72});
+    close.raycastTarget = true;
+    pre->close = close.GetObject().AddComponent<eng::Button>();
+    pre->close->onClick.Add([pre] { pre->Exit(); });
+    root.GetObject().SetActive(false);
+    return *pre;
+}

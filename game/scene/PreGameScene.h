@@ -1,0 +1,15 @@
+#pragma once
+// Authoring of the pre-level window on the screens' canvas: a dimming backdrop, a panel with the
+// level's number, its stars over their empty slots, PLAY and the close button. Built hidden.
+#include "game/scene/GameEnvironment.h"
+
+namespace eng {
+class RectTransform;
+class Scene;
+}  // namespace eng
+class PreGameMenu;
+
+class PreGameScene {
+public:
+    static PreGameMenu& Build(eng::Scene& scene, const GameEnvironment& env, eng::RectTransform& screens);
+};

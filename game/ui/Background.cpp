@@ -1,0 +1,54 @@
+#include "game/ui/Background.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+
+void Background::Init() { use = this; }
+
+void Background::Switch(BackgroundType type) {
+    for (const BG& entry : list) {
+        if (entry.type != type) continue;
+        if (backgroundHover) {
+            backgroundHover->sprite = entry.backgroundHover;
+            backgroundHover->sortingOrder = entry.sortingOrder;
+        }
+        if (background) {
+            background->sprite = entry.background;
+            background->sortingOrder = entry.sortingOrder;
+        }
+    }
+}
+
+void Background::Fader(BackgroundType type, std::function<void()> complete) {
+    if (IsFader || !backgroundCopy) return;
+    IsFader = true;
+    const float target = backgroundCopy->color.a > 0 ? 0.0f : 1.0f;
+    for (const BG& entry : list) {
+        if (entry.type != type) continue;
+        backgroundCopy->sprite = entry.background;
+        if (backgroundHoverCopy) backgroundHoverCopy->sprite = entry.backgroundHover;
+    }
+    StartRoutine(Fading(this, target, std::move(complete)));
+}
+
+eng::Routine Background::Fading(Background* self, float target, std::function<void()> complete) {
+    for (;;) {
+        const float step = self->fade * self->GetScene().time.unscaledDeltaTime;
+        for (eng::SpriteRenderer* copy : {self->backgroundCopy, self->backgroundHoverCopy})
+            if (copy) copy->color.a = eng::math::MoveTowards(copy->color.a, target, step);
+        if (self->backgroundCopy->color.a == target) break;
+        co_await eng::NextFrame();
+    }
+    if (complete) complete();
+    self->IsFader = false;
+}
+
+void Background::FaderClear() {
+    for (eng::SpriteRenderer* copy : {backgroundCopy, backgroundHoverCopy}) {
+        if (!copy) continue;
+        copy->color = eng::Color(1, 1, 1, 0);
+        copy->sprite = nullptr;
+    }
+    IsFader = false;
+}

@@ -1,0 +1,97 @@
+#include "game/ui/LoseMenu.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameParam.h"
+#include "game/core/Manager.h"
+#include "game/core/StartTimer.h"
+#include "game/play/Platform.h"
+#include "game/progress/LocationManager.h"
+#include "game/ui/PreGameMenu.h"
+
+namespace {
+
+const eng::Color Red = eng::Color::Hex(0xFF4A4A);
+
+std::string HexOf(eng::Color c) {
+    auto byte = [](float v) { return static_cast<unsigned>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); };
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+    return text;
+}
+
+}  // namespace
+
+void LoseMenu::Open(bool isBall) {
+    eng::Scene& scene = GetScene();
+    auto* audio = scene.GetSystem<eng::AudioSystem>();
+    if (audio) audio->SetPaused(true);
+    ball = isBall;
+    const bool affordable = GameParam::Money >= money;
+    if (buyTitle) {
+        buyTitle->SetText(std::to_string(money));
+        buyTitle->color = affordable ? eng::Color::White() : Red;
+    }
+    if (buy) buy->interactable = affordable;
+    // The advert continue (at most two a level) is offered here once adverts exist.
+    scene.time.timeScale = 0;
+    if (audio && clip) audio->PlayOneShot(clip, 1, true);
+    if (buy) buy->GetObject().SetActive(money < LastPrice);
+    Manager::InGame = false;
+    if (title) title->SetText(isBall ? "Out of balls" : "Out of energy");
+    if (content)
+        content->SetText(std::string("Continue the level with <color=#") + HexOf(color) +
+                         (isBall ? ">2 " : ">5 ") + (isBall ? "balls" : "energy") +
+                         (isBall ? "</color>" : ".</color>"));
+    if (menu) menu->SetActive(true);
+    if (!Manager::DevMode) {
+        if (LocationManager::use) LocationManager::use->AddLose();
+        Manager::ReportEvent("Lose", PreGameMenu::LevelName(Manager::PlayedLoc, Manager::PlayedLvl));
+    }
+}
+
+void LoseMenu::Buy() {
+    if (GameParam::Money < money) return;  // the button is off then; a scripted tap buys nothing either
+    const int price = money;
+    ADSReward();
+    GameParam::AdjustMoney(-price);
+    money += PriceStep;
+}
+
+void LoseMenu::ADSReward() {
+    if (ball)
+        GameParam::SetupLife(1);
+    else
+        GameParam::AdjustHP(5);
+    if (Platform::use) Platform::use->ResetPlatform();
+    if (Manager::use) {
+        Manager::use->toLevelStart = nullptr;
+        if (Manager::use->startTimer) Manager::use->startTimer->Open();
+    }
+    // Journal task 13 (a continue) is added here once the journal exists.
+    Exit();
+}
+
+void LoseMenu::GiveUp() {
+    GetScene().time.timeScale = 1;
+    if (Manager::use) Manager::use->ToMain();
+    Exit();
+}
+
+void LoseMenu::Exit() {
+    Manager::Lose = false;
+    if (menu) menu->SetActive(false);
+}
+
+void LoseMenu::NewGame() {
+    money = StartPrice;
+    ad = 0;
+}
+
+bool LoseMenu::Shown() const { return menu && menu->ActiveSelf(); }

@@ -1,0 +1,99 @@
+#include "game/ui/MainMenu.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameParam.h"
+#include "game/core/Manager.h"
+#include "game/progress/GameGPS.h"
+#include "game/ui/MenuCat.h"
+#include "game/ui/PreGameMenu.h"
+
+namespace {
+// The music volume of the settings screen; full until that screen exists.
+constexpr float MusicValue = 1.0f;
+}  // namespace
+
+void MainMenu::Init() {
+    use = this;
+    levelCounter = GameGPS::GetInt("levelCounter", 0);
+    AddLevel(0);
+}
+
+void MainMenu::AddLevel(int j) {
+    // Journal tasks 8 and 21 are added here for j > 0 once the journal exists.
+    levelCounter += j;
+    SwitchLocale();
+}
+
+void MainMenu::SwitchLocale() {
+    if (level) level->SetText("Level " + std::to_string(levelCounter + 1));
+    if (moneyCouter) moneyCouter->SetText(std::to_string(GameParam::Money));
+}
+
+void MainMenu::ClickPlay() {
+    if (!Manager::use || !Manager::use->IsLevel(1, Manager::locID)) {
+        // The "new.levels" alert shows here once alerts exist.
+        eng::Log::Warning("Main menu: no levels of location " + std::to_string(Manager::locID) + " yet");
+        PlayAccessDenied();
+        return;
+    }
+    if (PreGameMenu::use) PreGameMenu::use->Open(Manager::locID, Manager::lvlID, true);
+}
+
+void MainMenu::Save() { GameGPS::SetInt("levelCounter", levelCounter); }
+
+void MainMenu::PlayMenuOpen() {
+    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>(); audio && menuOpen)
+        audio->PlayOneShot(menuOpen);
+}
+
+void MainMenu::PlayAccessDenied() {
+    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>(); audio && accessDenied)
+        audio->PlayOneShot(accessDenied);
+}
+
+void MainMenu::GetLoopPlay() {
+    if (!loop) return;
+    StopRoutine(loopRoutine_);
+    loopRoutine_ = StartRoutine(LoopPlay());
+}
+
+void MainMenu::GetLoopStop() {
+    if (!loop) return;
+    StopRoutine(loopRoutine_);
+    loopRoutine_ = StartRoutine(LoopStop());
+}
+
+eng::Routine MainMenu::LoopPlay() {
+    loop->SetIgnoreListenerPause(true);
+    loop->SetVolume(0);
+    loop->Play();
+    float f = 0;
+    for (;;) {
+        f = eng::math::MoveTowards(f, 1, loopPlay * GetScene().time.unscaledDeltaTime);
+        const float volume = eng::math::Clamp(f, 0.0f, MusicValue);
+        loop->SetVolume(volume);
+        if (volume == MusicValue) co_return;
+        co_await eng::NextFrame();
+    }
+}
+
+eng::Routine MainMenu::LoopStop() {
+    float f = MusicValue;
+    for (;;) {
+        f = eng::math::MoveTowards(f, 0, loopStop * GetScene().time.unscaledDeltaTime);
+        const float volume = eng::math::Clamp(f, 0.0f, MusicValue);
+        loop->SetVolume(volume);
+        if (volume == 0) {
+            loop->Stop();
+            co_return;
+        }
+        co_await eng::NextFrame();
+    }
+}

@@ -1,0 +1,73 @@
+#include "game/ui/PreGameMenu.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "game/core/Manager.h"
+#include "game/progress/GameGPS.h"
+#include "game/progress/LocationManager.h"
+#include "game/services/ADSControl.h"
+#include "game/ui/Background.h"
+#include "game/ui/GameplayMenu.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/WinMenu.h"
+
+std::string PreGameMenu::LevelName(int loc, int lvl) {
+    return std::to_string(lvl + (loc - 1) * LocationManager::LevelsPerLocation);
+}
+
+void PreGameMenu::Init() {
+    use = this;
+    ad_Couter = GameGPS::GetInt("ad_Couter", 0);
+    if (menu) menu->SetActive(false);
+}
+
+void PreGameMenu::Open(int loc, int lvl, bool bg) {
+    if (MainMenu::use) MainMenu::use->PlayMenuOpen();
+    if (fon) fon->SetActive(bg);
+    Manager::IsAdvisor = true;
+    locID = loc;
+    lvlID = lvl;
+    const int v = LocationManager::use ? LocationManager::use->Value(loc, lvl) : Location::NeverPlayed;
+    levelName = LevelName(loc, lvl);
+    const std::string text = "Level " + levelName;
+    if (level) level->SetText(text);
+    if (gameplay) gameplay->SetTitle(text);
+    if (winMenu) winMenu->SetTitle(text);
+    Manager::Stars(stars, v);
+    if (menu) menu->SetActive(true);
+}
+
+void PreGameMenu::Play() {
+    // An interstitial at the third start after the last one at the earliest; while none is ready
+    // the count goes on and the next start with one ready shows it.
+    ADSControl::HideBanner();
+    ++ad_Couter;
+    if (ad_Couter < StartsPerInterstitial || !ADSControl::IsInterstitialAdReady()) {
+        PlayLevel();
+        return;
+    }
+    ADSControl::ShowInterstitial([] {
+        if (use) use->PlayLevel();
+        ad_Couter = 0;
+    });
+}
+
+void PreGameMenu::PlayLevel() {
+    if (toGame && Background::use) Background::use->Fader(BackgroundType::Gameplay);
+    toGame = false;
+    if (Manager::use) Manager::use->Load(lvlID, locID);
+    Exit();
+}
+
+void PreGameMenu::Exit() {
+    // Opened from the win screen: the level is over, closing the window leads back to the map.
+    if (toGame) {
+        if (Background::use) Background::use->Fader(BackgroundType::Gameplay);
+        if (Manager::use) Manager::use->ToMain();
+    }
+    toGame = false;
+    if (menu) menu->SetActive(false);
+    Manager::IsAdvisor = false;
+}
+
+bool PreGameMenu::Shown() const { return menu && menu->ActiveSelf(); }

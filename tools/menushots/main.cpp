@@ -1,0 +1,156 @@
+// menushots: builds the real scene headless, taps its way through the screens as a player would
+// and saves a picture of each:
+//   map.png  grid.png  pregame.png  hud.png  pause.png  win.png (three stars)  lose.png  hud_boss.png
+//
+//   tessaron-menushots OUTDIR [--assets DIR]
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameParam.h"
+#include "game/core/Manager.h"
+#include "game/core/StartTimer.h"
+#include "game/progress/LocationComp.h"
+#include "game/progress/LocationManager.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/HeadlessStartTap.h"
+#include "game/ui/GameplayMenu.h"
+#include "game/ui/LoseMenu.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/PreGameMenu.h"
+#include "game/ui/WinMenu.h"
+#include "tests/support/HeadlessGame.h"
+
+namespace {
+
+constexpr float Step = HeadlessGame::Step;
+
+struct Shots {
+    eng::Scene& scene;
+    eng::RenderSystem& render;
+    eng::Input& input;
+    std::string out;
+    bool ok = true;
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.RunFrame(Step);
+    }
+    bool RunUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) scene.RunFrame(Step);
+        return done();
+    }
+    void Tap(const eng::Button& button) {
+        const eng::Vec2 at = HeadlessStartTap::CentreOf(button);
+        input.FingerDown(0, at);
+        input.FingerUp(0, at);
+        Frames(2);
+    }
+    void Shot(const char* name) {
+        const std::string path = out + "/" + name;
+        render.RequestScreenshot(path);
+        scene.RunFrame(Step);
+        if (!render.LastScreenshotOk()) {
+            std::fprintf(stderr, "menushots: %s was not written\n", path.c_str());
+            ok = false;
+        }
+    }
+    bool Fail(const char* what) {
+        std::fprintf(stderr, "menushots: %s\n", what);
+        return false;
+    }
+};
+
+bool Run(Shots& s, GameSceneParts& parts) {
+    if (!s.RunUntil([&] { return parts.mainScreen->ActiveInHierarchy(); }, 1800))
+        return s.Fail("no main screen");
+    Manager& manager = *Manager::use;
+    LocationManager& lm = *parts.locations;
+    // A player some way in: location 1 done with a few stars, location 2 current at its level 14.
+    for (int i = 0; i < 100; ++i) lm.locations[0].levels[static_cast<size_t>(i)] = (i * 7) % 12;
+    lm.locations[0].levels[99] = 20;
+    for (int i = 0; i < 13; ++i) lm.locations[1].levels[static_cast<size_t>(i)] = (i * 5) % 11;
+    Manager::locID = 2;
+    Manager::lvlID = 14;
+    GameParam::Money = 245;
+    for (Location& l : lm.locations) l.Setup();
+    parts.mainMenu->SwitchLocale();
+    s.Frames(200);  // the current location blinks
+    s.Shot("map.png");
+
+    s.Tap(*lm.locations[1].coll);
+    s.Frames(20);
+    s.Shot("grid.png");
+    s.Tap(*lm.comps[13]->button);
+    s.Frames(20);
+    s.Shot("pregame.png");
+
+    // Into the level.
+    s.Tap(*parts.preGame->play);
+    if (!s.RunUntil([&] { return manager._load && !manager.startTimer->Showing(); }, 900))
+        return s.Fail("the level did not start");
+    s.Frames(10);
+    s.Shot("hud.png");
+    s.Tap(*parts.flow.gameplayMenu->pauseButton);
+    s.Frames(20);
+    s.Shot("pause.png");
+    s.Tap(*parts.flow.gameplayMenu->resume);
+    s.RunUntil([&] { return !manager.startTimer->Showing() && !Manager::Pause; }, 600);
+
+    // A win with every star: ten crystals caught.
+    LocationManager::Money = 10;
+    manager.ToWin();
+    if (!s.RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 600))
+        return s.Fail("the win screen did not open");
+    s.Frames(10);
+    s.Shot("win.png");
+    s.Tap(*parts.win->buttons[1]);  // REPLAY: the pre-level window over the board
+    s.Tap(*parts.preGame->play);
+    if (!s.RunUntil([&] { return manager._load && !manager.startTimer->Showing(); }, 900))
+        return s.Fail("the replay did not start");
+    manager.OpenLose(true);
+    s.Frames(20);
+    s.Shot("lose.png");
+    s.Tap(*parts.lose->giveUp);
+
+    // The boss level of location 1, caught on its first frame: the boss fights are not in the game
+    // yet, so its board without a boss is won on the next one.
+    parts.preGame->Open(1, 100, true);
+    parts.preGame->Play();
+    s.Shot("hud_boss.png");
+    return s.ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: tessaron-menushots OUTDIR [--assets DIR]\n");
+        return 2;
+    }
+    std::string assetsDir = TESSARON_ASSETS_DIR;
+    for (int i = 2; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--assets") assetsDir = argv[i + 1];
+    eng::Log::SetQuiet(true);
+    const std::string out = argv[1];
+    std::filesystem::create_directories(out);
+    std::filesystem::remove_all(out + "/data");
+    HeadlessGame game({.assetsDir = assetsDir, .dataDir = out + "/data"});
+    if (!game.display) return 1;
+    game.test.gameServices->initialized = true;
+    game.choices.tapStart = true;
+    game.Build(3, true);
+    if (game.render->Atlas().Count() == 0) return 1;
+    Shots shots{*game.scene, *game.render, *game.input, out};
+    const int code = Run(shots, game.parts) ? 0 : 1;
+    if (code == 0) std::printf("menushots: pictures in %s\n", out.c_str());
+    game.Drop();
+    return code;
+}
