@@ -3,9 +3,10 @@
 // without drawing (frame loop, physics, effects) and once drawn into the headless target. Every few
 // seconds of play the level is set up again (outside the timing), so the board stays full; the
 // frames without drawing also give the game seconds a core plays per second. The "Firing" pair
-// does the same with the paddle's laser and twin guns firing without a break. Then the menu
-// screens drawn, for comparison with a drawn game frame: the map, a location's level grid and
-// the pre-level window.
+// does the same with the paddle's laser and twin guns firing without a break. The "BossFight"
+// pair plays the tenth location's boss fight instead: five balls on the boss and its parts, its
+// attacks in the air. Then the menu screens drawn, for comparison with a drawn game frame: the
+// map, a location's level grid and the pre-level window.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -22,6 +23,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/boss/BossManager.h"
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
 #include "game/core/Loader.h"
@@ -64,6 +66,7 @@ namespace {
 constexpr float Step = HeadlessGame::Step;
 constexpr int FramesPerSetup = 300;  // five seconds of play, then a fresh board
 constexpr int BusyLevel = 99;
+constexpr int BossLevel = 100, BossLocation = 10;
 
 const char* const Kinds[] = {"block_red",        "block_blue_hp2", "block_green_hp3",   "block_steel",
                              "block_orange_hp4", "block_glitch",   "block_radioactive", "block_blink",
@@ -74,9 +77,10 @@ struct Game {
     GameSceneParts* parts_ = nullptr;
     std::unique_ptr<eng::Scene>& scene = harness.scene;
     Manager* manager = nullptr;
+    bool boss = false;
     eng::Object* mainScreen = nullptr;
 
-    explicit Game(bool drawing) {
+    explicit Game(bool drawing, bool bossFight = false) : boss(bossFight) {
         eng::Log::SetQuiet(true);
         harness.choices.tapStart = true;
         harness.choices.autoplay = true;
@@ -118,7 +122,13 @@ struct Game {
     }
     // A full board again, and five balls in play once the autoplay has launched the first.
     void Setup() {
-        manager->Load(BusyLevel, 1);
+        if (boss) {
+            // The fight from its start: fly-in over, the boss at full health.
+            manager->Load(BossLevel, BossLocation);
+            for (int i = 0; i < 600 && !BossManager::use->inStart; ++i) scene->RunFrame(Step);
+        } else {
+            manager->Load(BusyLevel, 1);
+        }
         for (int i = 0; i < 600 && !Manager::GameStarted; ++i) scene->RunFrame(Step);
         if (BallManager::use) BallManager::use->Multi(4);
         // Two bonuses on their way down (made once, then reused from the pool).
@@ -156,8 +166,9 @@ void KeepFiring() {
     if (!paddle->isGun) paddle->GunSet();
 }
 
-void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over = Over::Nothing) {
-    Game game(drawing);
+void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over = Over::Nothing,
+         bool boss = false) {
+    Game game(drawing, boss);
     int frames = 0;
     game.Setup();
     Show(game, over);
@@ -175,6 +186,8 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
         game.scene->RunFrame(Step);
         allocated += allocations.load(std::memory_order_relaxed) - before;
         ++frames;
+        // A boss that died early is fought again from the start at the next set-up.
+        if (boss && !BossManager::Active) frames = FramesPerSetup;
         balls += BallManager::ballCount;
         blocks += Manager::BlockCounter;
         turrets += Manager::ItemCounter;
@@ -228,6 +241,12 @@ BENCHMARK(WinScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void MainScreenFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::MainScreen); }
 BENCHMARK(MainScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void BossFightNoDrawing(benchmark::State& state) { Run(state, false, false, Over::Nothing, true); }
+BENCHMARK(BossFightNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void BossFightDrawn(benchmark::State& state) { Run(state, true, false, Over::Nothing, true); }
+BENCHMARK(BossFightDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 }  // namespace
 

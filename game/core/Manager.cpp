@@ -8,6 +8,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/BossManager.h"
 #include "game/core/GM.h"
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
@@ -75,7 +76,8 @@ const Manager::Step Manager::frameSteps[] = {
     // Settings
     {"Parallax", &Manager::UpdateParallax},
     {"Defence", &Manager::UpdateDefence},
-    // BossManager, Roulette
+    {"BossManager", &Manager::UpdateBossManager},
+    // Roulette
     {"lose flash", &Manager::LoseFlash},
     // (a tap on the location map is taken by its markers' buttons)
     {"win test", &Manager::WinTest},
@@ -205,6 +207,10 @@ void Manager::UpdateEffectPool() {
     if (effectPool) effectPool->MyUpdate();
 }
 
+void Manager::UpdateBossManager() {
+    if (bossManager) bossManager->MyUpdate();  // none in the board-only fixtures
+}
+
 void Manager::LoseFlash() {
     if (!_dead || !dead) return;
     const float step = deadFader * GetScene().time.unscaledDeltaTime;
@@ -261,11 +267,15 @@ bool Manager::Load(int lvl, int loc) {
     const int stored = LocationManager::CheckCrystals(lvl, loc);
     IsReplay = stored > 0;
     FillBoard();
-    // The boss is set up here once bosses are in the game.
     const bool boss = !levelMap.boss.empty();
     MoveBackground::speedOffset = boss ? 5.0f : 1.0f;
     if (background) background->Switch(boss ? BackgroundType::Boss : BackgroundType::Gameplay);
-    if (levelMap.boss.empty() && levelMap.crystall) PlaceCrystalls(stored);
+    if (boss) {
+        if (std::optional<BossType> type = GM::ParseEnum<BossType>(levelMap.boss))
+            bossManager->Setup(static_cast<int>(*type), stored);
+    } else if (levelMap.crystall) {
+        PlaceCrystalls(stored);
+    }
     SetupHud(levelMap.boss.empty() ? std::max(stored, 0) : -1);
     StartRoutine(GetRefreshField());
     eng::Log::Info("Level " + std::to_string(lvl) + " of location " + std::to_string(loc) + " loaded" +

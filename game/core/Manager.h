@@ -35,6 +35,7 @@ class SpriteAtlas;
 class Transform;
 }  // namespace eng
 class BallManager;
+class BossManager;
 class Block;
 class Boost;
 class Defence;
@@ -124,6 +125,7 @@ public:
     Killzone* killzone = nullptr;
     eng::Analytics* analytics = nullptr;  // none: no analytics reports
     LocationManager* locationManager = nullptr;
+    BossManager* bossManager = nullptr;
     MainMenu* mainMenu = nullptr;
     MenuCat* menuCat = nullptr;
     WinMenu* winMenu = nullptr;
@@ -234,6 +236,8 @@ public:
     void GetStarted();
     void ToWin();
     void WinBoss();
+    // The win screen of the level just won: a cleared board at once, a beaten boss after its fall.
+    void OpenWinMenu();
     // Shows the stars `j` crystals earn: 1 to 4 one, 5 to 9 two, 10 or more three.
     static void Stars(std::span<eng::Object* const> stars, int j);
     void CheckLose();
@@ -310,6 +314,7 @@ private:
     void UpdateBonus();
     void UpdateGameplayMenu();
     void UpdateDefence();
+    void UpdateBossManager();
     void UpdateMoveBackground();
     void UpdateParallax();
     void UpdateLocationManager();

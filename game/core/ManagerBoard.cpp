@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/BossManager.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
 #include "game/core/CrystallBlock.h"
@@ -97,7 +98,7 @@ void Manager::Build(const std::array<eng::Vec2, 4>& topCorners) {
         wall->localScale = {2 * p.length, s};
         wall->localRotation = TrapezoidRotation(p.direction);
     }
-    // The boss manager's Init follows here once bosses are in the game.
+    if (bossManager) bossManager->Init();  // a board without the boss fight (tools, board tests) has none
 }
 
 void Manager::Border(bool value) {
@@ -204,8 +205,8 @@ eng::Routine Manager::GetRefreshField() {
                                                  self->blockMask | self->itemMask);
             cell->form = hit ? &hit.collider->GetObject() : nullptr;
         }
-    // A boss fight starts through the boss manager instead, once bosses are in the game.
-    self->LevelStart(nullptr);
+    // A boss fight starts when its fly-in ends instead of after the countdown.
+    if (!BossManager::Active) self->LevelStart(nullptr);
     self->_load = true;
 }
 

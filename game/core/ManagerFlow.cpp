@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Analytics.h"
+#include "game/boss/BossManager.h"
 #include "game/core/Block.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
@@ -57,8 +58,9 @@ void Manager::NewGame() {
     for (TurelBullet* b : turelBullets) b->Clear();
     for (BulletRadioactiv* b : radioactivs) b->Clear();
     Border(true);
+    gameplayMenu->SetupBossBar(0, 1);
     bonus->Clear();
-    // The boss bar and the swarm are reset here with their subsystems.
+    // The swarm is reset here with its subsystem.
     if (parallax) parallax->ResetParallax();
     loseMenu->NewGame();
     defence->Clear();
@@ -80,7 +82,7 @@ void Manager::NewGame() {
     platform->ResetPlatform();
     boost->NewGame();
     touchpad->NewGame();
-    // The boss is reset here once boss fights exist.
+    bossManager->Clear();
     loop->Stop();
     winMenu->Close();
     loseMenu->Exit();
@@ -95,8 +97,8 @@ void Manager::LevelStart(std::function<void()> action) {
 
 void Manager::LevelStartComplete() {
     if (!toLevelStart) {
-        // A boss fight brings its own music once bosses exist.
-        GetLoopPlay();
+        // A boss fight brings its own music.
+        if (!BossManager::Active) GetLoopPlay();
         platform->Ready();
         Pause = false;
         touchpad->Open();
@@ -113,7 +115,7 @@ void Manager::GetStarted() {
     GameStarted = true;
     for (Block* cell : blocks)
         if (cell->item) cell->item->Started();
-    // The boss manager hears of the start here once boss fights exist.
+    bossManager->GetStarted();
     ResumeAllAudio(GetScene());
     GetScene().time.timeScale = 1;
     InGame = true;
@@ -126,10 +128,14 @@ void Manager::ToWin() {
     platform->laser->Clear();
     ballManager->ResetBalls(false);
     Win = true;
-    eng::Log::Info(LevelText() + " won");
-    winMenu->Open();
+    OpenWinMenu();
     boost->Clear();
     gameplayMenu->Clear();
+}
+
+void Manager::OpenWinMenu() {
+    eng::Log::Info(LevelText() + " won");
+    winMenu->Open();
 }
 
 void Manager::WinBoss() {
@@ -162,7 +168,7 @@ void Manager::CheckLoseState() {
         return;
     }
     EndBoosts();
-    // The boss stops attacking here once boss fights exist.
+    bossManager->GeStop();
     boost->Clear();
     Pause = false;
     gameplayMenu->Clear();
@@ -232,6 +238,6 @@ void Manager::InitGameTimer() {
 }
 
 void Manager::WinTest() {
-    // A boss fight ends through the boss manager instead, once bosses are in the game.
-    if (_check && BlockCounter <= 0 && ItemCounter <= 0 && !Win && !Lose) ToWin();
+    // A boss fight ends through the boss manager's victory instead: an empty board wins nothing.
+    if (_check && BlockCounter <= 0 && ItemCounter <= 0 && !Win && !Lose && !BossManager::Active) ToWin();
 }

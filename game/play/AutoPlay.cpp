@@ -10,11 +10,15 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/BossManager.h"
+#include "game/boss/BossStone.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
+#include "game/play/BulletRadioactiv.h"
 #include "game/play/Platform.h"
+#include "game/play/Rocket.h"
 #include "game/play/TouchpadUI.h"
 #include "game/play/TurelBullet.h"
 
@@ -107,16 +111,62 @@ void AutoPlay::SteerStep(const Platform& platform) {
     } else {
         target_ = nullptr;
     }
+    const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
     // A bullet due first: step aside by a paddle's width, to the side with more room.
     float hitX = 0;
     if (IncomingX(platform, x, hitX)) {
-        const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
         const eng::Bounds view = camera->ViewBounds();
         const float away = half * 2 + 0.3f;
         x = hitX - view.center.x > 0 ? hitX - away : hitX + away;
     }
     // Mirrored steering puts the paddle where the finger is not.
-    MoveTo({x * static_cast<float>(platform.reverse), paddle.y});
+    MoveTo({DodgeStones(platform, x, half) * static_cast<float>(platform.reverse), paddle.y});
+}
+
+float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const {
+    const BossManager* bosses = BossManager::use;
+    if (!bosses) return x;
+    const float paddleY = platform.parent->Position().y;
+    constexpr float Margin = 0.35f;
+    for (const BossStone* s : bosses->stones) {
+        if (!s->Active || s->stop || !s->parent) continue;
+        const eng::Vec2 p = s->parent->Position();
+        if (p.y < paddleY) continue;
+        float cross;
+        if (s->IsFall) {
+            cross = p.x;  // it falls straight down
+        } else if (!s->growing && s->dir.y < -0.05f) {
+            cross = p.x + s->dir.x * (paddleY - p.y) / s->dir.y;
+        } else {
+            continue;  // still hovering: it has not chosen where to go
+        }
+        // A stone is fast and wide: a wider berth than a bullet.
+        x = Dodge(x, cross, half + 0.4f * s->parent->localScale.x + 3 * Margin, half);
+    }
+    // A rocket homes in while above the paddle: keep out of its line until it has gone by.
+    for (const ProjectilePool<Rocket>* pool : {&bosses->rockets, &bosses->plasmas})
+        for (const Rocket* r : pool->items) {
+            if (!r->Active || r->stop || !r->parent) continue;
+            const eng::Vec2 p = r->parent->Position(), dir = r->parent->Right();
+            if (p.y < paddleY || dir.y > -0.05f) continue;
+            x = Dodge(x, p.x + dir.x * (paddleY - p.y) / dir.y, half + 2 * Margin, half);
+        }
+    // In a boss fight its blobs fall straight: out of their line too (bullets are seen above).
+    if (BossManager::Active && Manager::use) {
+        for (const BulletRadioactiv* b : Manager::use->radioactivs)
+            if (b->Falling() && b->parent && b->parent->Position().y > paddleY)
+                x = Dodge(x, b->parent->Position().x, half + Margin, half);
+    }
+    return x;
+}
+
+float AutoPlay::Dodge(float x, float cross, float reach, float half) const {
+    if (std::fabs(cross - x) >= reach) return x;
+    // The nearer side that stays on the screen.
+    const eng::Bounds view = camera->ViewBounds();
+    const float left = cross - reach, right = cross + reach;
+    const bool leftFits = left - half > view.Min().x, rightFits = right + half < view.Max().x;
+    return leftFits && (!rightFits || x < cross) ? left : right;
 }
 
 bool AutoPlay::IncomingX(const Platform& platform, float x, float& hitX) const {

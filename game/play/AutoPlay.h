@@ -1,7 +1,8 @@
 #pragma once
 // Plays the paddle through the same touches a player makes: taps the touch overlay, aims and
-// launches a waiting ball, and steers under the ball that will land first. It sees only what
-// the player sees (where the balls are and where they are going), never the board's insides.
+// launches a waiting ball, and steers under the ball that will land first, stepping aside from a
+// boss's stone on its way down. It sees only what the player sees (where the balls and stones are
+// and where they are going), never the board's insides.
 // Used by the soak test and the benchmark, and handy for demos (--autoplay).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -33,6 +34,9 @@ public:
     // before the ball. A player sees the bullets coming and steps aside.
     bool IncomingX(const Platform& platform, float x, float& hitX) const;
     float dodgeWindow = 1.0f;  // seconds ahead a bullet is stepped away from
+    // `x` moved clear of every stone or rocket that will come down on the paddle's row there.
+    float DodgeStones(const Platform& platform, float x, float half) const;
+    float Dodge(float x, float cross, float reach, float half) const;
 
 private:
     void Press(eng::Vec2 world);

@@ -87,6 +87,7 @@ private:
     // Contacts, by the other collider's tag.
     void HitPlayer(const eng::Collision2D& c);
     void HitItem(const eng::Collision2D& c);
+    void HitBoss(const eng::Collision2D& c);
     void HitPowerField(const eng::Collision2D& c);
     void HitBorder(const eng::Collision2D& c);
     void HitBlock(const eng::Collision2D& c, BlockComp& block);

@@ -9,6 +9,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/boss/BossManager.h"
+#include "game/boss/BossPart.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
 #include "game/core/GameParam.h"
@@ -45,7 +47,7 @@ void Ball::OnCollisionEnter2D(const eng::Collision2D& c) {
     eng::Object& other = c.GetObject();
     if (other.CompareTag("Player")) HitPlayer(c);
     if (other.CompareTag("Item")) HitItem(c);
-    // Boss contacts join here with the boss fight.
+    if (other.CompareTag("Boss")) HitBoss(c);
     if (other.CompareTag("PowerField")) HitPowerField(c);
     if (other.CompareTag("Finish")) HitBorder(c);
     if (other.CompareTag("Block"))
@@ -110,6 +112,36 @@ void Ball::HitItem(const eng::Collision2D& c) {
     s.timerNext = FreezeSeconds;
     EffectPool::use->SetControllerAdd(s);
     item->Freezed();
+}
+
+void Ball::HitBoss(const eng::Collision2D& c) {
+    eng::Object& other = c.GetObject();
+    const eng::Vec2 point = c.GetContact(0).point;
+    HitEffect(point, &other.GetTransform());
+    const BallManager* m = BallManager::use;
+    if (Ice && !BossManager::noFreez && BossManager::use && m && EffectPool::use) {
+        BossManager::use->Freezed();
+        EffectPool::Settings s;
+        s.pr = &other.GetTransform();
+        s.pos = point;
+        s.anim = m->iceFlowerBorn;
+        s.rotation = static_cast<float>(GetScene().random.Rotation());
+        s.scale = GetScene().random.Range(1.0f, 1.5f);
+        s.action = [] {
+            if (BossManager::use) BossManager::use->FreezOut();
+        };
+        s.controllerNext = m->iceFlowerDie;
+        s.timerNext = FreezeSeconds;
+        EffectPool::use->SetControllerAdd(s);
+    }
+    Play(NormalSound);
+    CounterReset();
+    const int damage = Tennis ? 0 : Fire ? 3 : 1;
+    if (BossPart* part = other.GetComponentInParent<BossPart>())
+        part->Hit(damage);
+    else if (BossManager::use)
+        BossManager::use->Hit(damage);
+    // A bonus drop is tried here once bonuses exist (never for a tennis ball).
 }
 
 void Ball::HitPowerField(const eng::Collision2D& c) {

@@ -16,6 +16,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/boss/BossManager.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/play/Ball.h"
@@ -248,7 +249,7 @@ void Platform::Die() {
     parent->renderOffset = {};
     toBlink->SetActive(false);
     if (laser) laser->Clear();
-    // The boss stops attacking here once boss fights are in the game.
+    if (BossManager::use) BossManager::use->GeStop();
     Manager::GameStarted = false;
     GetScene().time.timeScale = 1;
     if (GameplayMenu::use) GameplayMenu::use->ClearTimers();

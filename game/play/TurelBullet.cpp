@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/BossManager.h"
 #include "game/core/Manager.h"
 #include "game/play/BallManager.h"
 #include "game/play/BulletParts.h"
@@ -87,5 +88,6 @@ void TurelBullet::HitPlayer() {
     PlayBulletSplash(GetScene(), IceHit(), hit.GetTransform(), hit.point, parent->localScale.x);
     LocationManager::Score -= damage;
     if (Platform::use) Platform::use->HitBody(-damage);
+    if (bossCallback && BossManager::use) BossManager::use->BulletCallback();
     Clear();
 }

@@ -26,7 +26,7 @@ public:
     eng::Rigidbody2D* body = nullptr;
     bool IsVortex = false;
     int damage = 1;
-    bool bossCallback = false;  // the boss manager hears of a hit once bosses are in the game
+    bool bossCallback = false;  // a hit on the paddle is told to the boss manager
 
     // Velocity along its right axis times `speed`; its look and collider by kind.
     void Init(float speed);

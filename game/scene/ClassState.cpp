@@ -2,6 +2,7 @@
 // when it is torn down. A class-wide `use` or flag that is missing here survives into the next
 // scene (the next test, the next run of a tool) and points at freed components, so a new one
 // is added here in the same change that adds it.
+#include "game/boss/BossManager.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
 #include "game/core/Loader.h"
@@ -52,6 +53,8 @@ void GameScene::ResetClassState() {
     Defence::use = nullptr;
     PowerField::use = nullptr;
     Simple2DAnimatorManager::_inst = nullptr;
+    // Bosses.
+    BossManager::ResetClassState();
     // Interface.
     GameplayMenu::use = nullptr;
     Responsive2D::ResetClassState();

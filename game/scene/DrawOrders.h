@@ -37,6 +37,12 @@ struct DrawOrders {
     static constexpr int TurelLamp = 16;
     static constexpr int Bonus = 17;  // a falling bonus: over the blocks and turrets
     static constexpr int IceOverlay = 20;
+    // A boss: the glow behind it while it dies, then its pieces, whose template orders (0 to
+    // BossPieces - 1: hull, parts, lamps, steam, debris) are added to BossBase.
+    static constexpr int BossGlow = 21;
+    static constexpr int BossBase = 22;
+    static constexpr int BossPieces = 5;
+    static constexpr int BossField = 27;  // the third boss's barrier, over the boss
     static constexpr int Wall = 30;
     static constexpr int BallFlicker = 31;  // the flash on the wall where a ball escaped
     // The ball barrier lies on the walls' level; rockets fly over it and the blocks.
@@ -74,6 +80,10 @@ struct DrawOrders {
 
     // Effects of the effect pool: hits, breaks, glows, the paddle's death.
     static constexpr int Effect = 60;
+    // The boss's stones fly over the effects, so a burst under one cannot hide it.
+    static constexpr int StoneTrail = 61;
+    static constexpr int Stone = 62;
+    static constexpr int StoneGlow = 63;
 
     // Over the field: the touch overlay and the warning border, then the lose flash.
     static constexpr int Touchpad = 80;
@@ -81,6 +91,7 @@ struct DrawOrders {
     static constexpr int TouchpadRing = 82;
     static constexpr int TouchpadFinger = 83;
     static constexpr int LoseFlash = 90;
+    static constexpr int BossWhiteOut = 95;  // the victory's white overlay covers the whole field
 
     // Canvas layers of the interface (canvases of one layer draw in the order they were made:
     // the HUD, then the menu screens).

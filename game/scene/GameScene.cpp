@@ -35,6 +35,7 @@
 #include "game/scene/BoardScene.h"
 #include "game/scene/BonusScene.h"
 #include "game/scene/BoostScene.h"
+#include "game/scene/BossScene.h"
 #include "game/scene/CommandLineLevel.h"
 #include "game/scene/CrystalScene.h"
 #include "game/scene/DrawOrders.h"
@@ -170,6 +171,10 @@ struct SceneBuild {
     void Flow() { parts.flow = FlowScene::Build(scene, env, *parts.manager, white); }
     void Boosts() { BoostScene::Build(scene, env, *parts.manager); }
     void Music() { MusicScene::Build(scene, *parts.manager, parts.manager->ballManager, env.assets); }
+    void Bosses() {
+        parts.bossManager =
+            BossScene::Build(scene, env, *parts.manager, render, parts.flow.dangerAnimBord, white);
+    }
     void Backdrop() {
         BackdropParts backdrop =
             BackdropScene::Build(scene, render ? render->mainCamera : nullptr, env.assets);
@@ -345,6 +350,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"flow", &SceneBuild::Flow},
     {"boosts", &SceneBuild::Boosts},
     {"music", &SceneBuild::Music},
+    {"bosses", &SceneBuild::Bosses},
     {"backdrop", &SceneBuild::Backdrop},
     {"results", &SceneBuild::Results},
     {"screens", &SceneBuild::Screens},

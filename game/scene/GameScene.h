@@ -19,6 +19,7 @@ class GameGPSLoader;
 class Loader;
 class Manager;
 class BackdropCover;
+class BossManager;
 class CommandLineLevel;
 class LocationManager;
 class LoseMenu;
@@ -34,6 +35,7 @@ struct GameSceneParts {
     GameGPSLoader* gameGPSLoader = nullptr;
     Manager* manager = nullptr;
     EffectPool* effectPool = nullptr;
+    BossManager* bossManager = nullptr;
     eng::Object* loadingScreen = nullptr;
     eng::Slider* progressBar = nullptr;
     eng::Text* barInfo = nullptr;

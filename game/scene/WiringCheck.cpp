@@ -4,6 +4,9 @@
 // no sprites to draw with (the clips and sprites found in the atlas), a sound file missing.
 // A builder that sets a new reference adds it here.
 #include "engine/core/Object.h"
+#include "game/boss/BossField.h"
+#include "game/boss/BossManager.h"
+#include "game/boss/BossStone.h"
 #include "game/core/BlockComp.h"
 #include "game/core/DangerAnimBord.h"
 #include "game/core/Loader.h"
@@ -120,6 +123,21 @@ void CheckBoosts(const Boost& b, const GameplayMenu& hud) {
         Wiring::Require(t->time, "BoostTimer.time");
         Wiring::Require(t->icon, "BoostTimer.icon");
     }
+}
+
+void CheckBosses(const BossManager& m) {
+    Wiring::Require(m.center, "BossManager.center");
+    Wiring::Require(m.bottom, "BossManager.bottom");
+    Wiring::Require(m.glow, "BossManager.glow");
+    Wiring::Require(m.dieHover, "BossManager.dieHover");
+    Wiring::Require(m.bord, "BossManager.bord");
+    const BossField& field = Wiring::Require(m.bossField, "BossManager.bossField");
+    Wiring::Require(field.coll, "BossField.coll");
+    Wiring::Require(m.loop, "BossManager.loop");
+    Wiring::Require(m.source, "BossManager.source");
+    const BossStone& stone = Wiring::Require(m.bossStone, "BossManager.bossStone");
+    Wiring::Require(stone.trail, "BossStone.trail");
+    Wiring::Require(stone.glow, "BossStone.glow");
 }
 
 void CheckPaddle(const Platform& p) {
@@ -275,6 +293,7 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
         Wiring::Require(manager.parallax, "Manager.parallax");
     }
     CheckManager(manager);
+    CheckBosses(Wiring::Require(manager.bossManager, "Manager.bossManager"));
     CheckScreens(parts);
     Wiring::Require(manager.mainMenu, "Manager.mainMenu");
     Wiring::Require(manager.menuCat, "Manager.menuCat");

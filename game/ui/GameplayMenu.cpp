@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/boss/BossManager.h"
 #include "game/core/Manager.h"
 #include "game/play/Boost.h"
 #include "game/play/BoostTimer.h"
@@ -51,6 +52,21 @@ void GameplayMenu::SwitchMode(bool isBoss) {
     if (boss) boss->GetObject().SetActive(isBoss);
 }
 
+void GameplayMenu::SetupBossBar(float value, float max) {
+    bossMax = max;
+    bossValue = eng::math::Clamp(value, 0.0f, max);
+    if (boss) {
+        boss->SetRange(0, max);
+        boss->SetValueWithoutNotify(bossValue);
+    }
+}
+
+void GameplayMenu::AdjastBossBar(float val) {
+    // Like a slider, the value stays within 0 and the maximum.
+    bossValue = eng::math::Clamp(bossValue + val, 0.0f, bossMax);
+    if (boss) boss->SetValueWithoutNotify(bossValue);
+}
+
 void GameplayMenu::SetupMoney(int j) {
     countCurr = j;
     money->SetText(std::to_string(j) + "/10");
@@ -74,16 +90,6 @@ void GameplayMenu::AdjastPlayerBar(int val) {
     player->Adjast(val);
 }
 
-void GameplayMenu::SetupBossBar(float current, float max) {
-    if (!boss) return;
-    boss->SetRange(0, max);
-    boss->SetValueWithoutNotify(current);
-}
-
-void GameplayMenu::AdjastBossBar(float val) {
-    if (boss) boss->SetValueWithoutNotify(boss->Value() + val);
-}
-
 void GameplayMenu::Balls(int j) {
     for (eng::Object* b : balls) b->SetActive(false);
     for (int i = 0; i < j && i < static_cast<int>(balls.size()); ++i) balls[i]->SetActive(true);
@@ -100,8 +106,11 @@ void GameplayMenu::ClickPause() {
 }
 
 void GameplayMenu::OpenPause(bool fon) {
-    // The boss music fades instead in a boss fight once bosses exist.
-    if (Manager::use) Manager::use->GetLoopStop();
+    // A boss fight fades its own music.
+    if (BossManager::Active && BossManager::use)
+        BossManager::use->GetLoopStop();
+    else if (Manager::use)
+        Manager::use->GetLoopStop();
     if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(true);
     if (Boost::use && Boost::use->body) Boost::use->body->SetActive(false);
     if (pauseFon) pauseFon->SetActive(fon);
@@ -112,7 +121,10 @@ void GameplayMenu::OpenPause(bool fon) {
 
 void GameplayMenu::Resume() {
     if (!Manager::use) return;
-    Manager::use->GetLoopPlay();
+    if (BossManager::Active && BossManager::use)
+        BossManager::use->GetLoopPlay();
+    else
+        Manager::use->GetLoopPlay();
     if (pauseMenu) pauseMenu->SetActive(false);
     Manager::use->LevelStart([this] { ResumeCallback(); });
 }

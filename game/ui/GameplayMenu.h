@@ -31,7 +31,7 @@ public:
     eng::Text* title = nullptr;
     eng::Text* money = nullptr;
     eng::Text* bossDead = nullptr;
-    eng::Slider* boss = nullptr;
+    eng::Slider* boss = nullptr;  // the boss's health during a boss fight
     std::vector<eng::Object*> balls;  // one icon per spare ball
     SegmentBar* player = nullptr;
     eng::Button* pauseButton = nullptr;
@@ -41,6 +41,7 @@ public:
     eng::Button* leave = nullptr;
     float time = 1;  // crystal icon pulse, 0..1; 1 = no pulse
     int countCurr = 0;
+    float bossValue = 0, bossMax = 1;
     std::vector<BoostTimer*> timers;  // the countdown slots of timed boosts
 
     // A boost was chosen in the boost menu: it starts, and a timed one takes a countdown slot.
@@ -62,9 +63,12 @@ public:
     void ShowBossDeath(int j);
     void SetupPlayerBar(int max);
     void AdjastPlayerBar(int val);
-    void SetupBossBar(float current, float max);
-    void AdjastBossBar(float val);
     void Balls(int j);
+    // The boss bar: 0 to `max`, at `value`. A new game resets it to 0 of 1; the fly-in fills it.
+    void SetupBossBar(float value, float max);
+    void AdjastBossBar(float val);
+    float BossBarValue() const { return bossValue; }
+    float BossBarMax() const { return bossMax; }
     // The level ended: hide what belongs to play.
     void Clear();
     // Back from the background: a level in play pauses.

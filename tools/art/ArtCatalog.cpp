@@ -29,6 +29,7 @@ SpriteSet BuildAll() {
     AddPanels(set);
     AddMap(set);
     AddWarnings(set);
+    AddBosses(set);
     return set;
 }
 

@@ -30,6 +30,7 @@ void AddMenuControls(SpriteSet& set);
 void AddPanels(SpriteSet& set);
 void AddMap(SpriteSet& set);
 void AddWarnings(SpriteSet& set);
+void AddBosses(SpriteSet& set);
 
 SpriteSet BuildAll();
 

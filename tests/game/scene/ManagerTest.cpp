@@ -34,7 +34,8 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::FrameSteps()),
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
                                         "BallManager", "MoveBackground", "Bonus", "EffectPool", "GameplayMenu",
-                                        "LocationManager", "Parallax", "Defence", "lose flash", "win test"}));
+                                        "LocationManager", "Parallax", "Defence", "BossManager", "lose flash",
+                                        "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);

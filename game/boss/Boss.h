@@ -1,0 +1,165 @@
+#pragma once
+// The body every boss shares: set-up and wake-up, the frame skeleton, health through the HUD's
+// boss bar, the hit flash, freezing by ice balls, blink lights, sprite sequences and the death
+// (white-out, shake, explosion bursts) with the clean-up; and the entry of the eleventh boss,
+// which takes over when the tenth dies. What each boss type does on top of this is keyed on
+// `type` and lives with the attacks.
+//
+// The boss has no health counter of its own: its health is the value of the boss bar.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+class AudioClip;
+class Collider2D;
+class Object;
+class SpriteRenderer;
+class Transform;
+}  // namespace eng
+class BossAnim;
+class BossDieTrigger;
+class BossManager;
+class BossPart;
+class BossPointBorn;
+class Block;
+class TurelBullet;
+
+class Boss : public eng::Component {
+public:
+    using Clip = std::shared_ptr<const eng::AudioClip>;
+    // A point that fires, on the body or on a detachable part.
+    struct PartShot {
+        eng::Transform* point = nullptr;
+        BossPart* part = nullptr;
+        eng::SpriteRenderer* muzzle = nullptr;
+        bool inver = false;
+    };
+    struct Scenario {
+        std::string name;
+        float timer = 0;
+        bool complete = false;
+    };
+
+    // --- set on the template ---
+    int type = 0;  // the BossType value
+    int HP = 100;
+    int min = 1, max = 4;
+    int bulletDamage = 2;
+    float bulletSpeed = 10;
+    float speedOffset = 0.5f;
+    float rateOfFireMin = 1.5f, rateOfFireMax = 2.5f;
+    float blinkTimer = 1;
+    float blinkSpeed = 5;
+    float repeatSpeed = 10;
+    float alpha = 1;
+    eng::Color color = eng::Color::White();
+    eng::Color colorBlink = eng::Color::White();
+
+    std::vector<Clip> expl;
+    std::vector<Clip> clips;
+    eng::Transform* parent = nullptr;  // the root that moves
+    eng::Transform* body = nullptr;    // under `parent`: what the idle motion sways
+    eng::Transform* center = nullptr;
+    eng::Object* parts = nullptr;  // the debris, shown and thrown apart at the end
+    eng::SpriteRenderer* based = nullptr;
+    std::vector<PartShot> comps;
+    std::vector<eng::Collider2D*> coll;
+    std::vector<eng::SpriteRenderer*> toGlow;
+    std::vector<BossDieTrigger*> dieTriggers;
+    std::vector<eng::SpriteRenderer*> blinks;
+    std::vector<Scenario> scenarios;
+    std::vector<BossAnim*> anims;
+    std::vector<BossPart*> bossParts;  // every part, for the clean-up
+    std::vector<eng::SpriteRenderer*> lamp;
+    std::vector<BossPointBorn*> borns;
+    eng::Transform* bornsParent = nullptr;
+    eng::Vec2 sway{0.25f, 0.08f};  // the idle motion's reach, world units
+    float swayPeriod = 6;          // seconds of one idle sway
+
+    // --- run-time ---
+    BossManager* manager = nullptr;
+    eng::Vec2 startPoint;
+    Boss* prevBoss = nullptr;
+    bool toStart = false;
+    bool moved = false;
+    bool run = false;
+    bool Freez = false;
+    bool workFreez = false;
+    float freezTime = 0;
+    bool Dead = false;
+    bool stop = false;
+    eng::Vec2 originalPos;
+    float elapsed = 0, percentComplete = 0;
+    float deadTimeout = 0, deadTime = 0.5f;
+    std::vector<BossDieTrigger*> triggers;
+    float blinkTimeout = 0, blinkTime = 0.5f;
+    float rateTimeout = 0, rateOfFire = 2;
+    float tmp = 0;
+    float scenariosTimer = 0;
+    int index = 0;
+    std::string scenarioLast;
+    std::vector<PartShot> mz;
+    int ix = 0, tmpIX = 0;
+    bool lockFire = false, doWork = false;
+    TurelBullet* bullet = nullptr;  // the boss's bullet in flight, for bosses that track one
+    Block* block = nullptr;         // the cell the fifth boss is filling
+    float shotDelay = 0.4f;         // from the start of an attack animation to its shot
+    bool animatorEnabled = false;   // the state machine runs: the idle motion and the lamps follow it
+    float animSpeed = 1;  // the "Speed" of the sprite sequences and idle motion; the freeze ramp sets it
+    float swayTime = 0;
+
+    void Setup(BossManager& bossManager);
+    void GetStart(bool bar);
+    void GetStarted();
+    void GetStop();
+    void ToBlink();
+    void MyUpdate();
+    void Hit(int dmg);
+    void Freezed();
+    void FreezOut();
+    void Die();
+    void Clear();
+    void DestroyBoss();
+    void BuildMuzzle();
+    void BulletCallback();
+    void DoSetup();
+    void Shot();
+    void MuzzleShot();
+    void MuzzleShotAlt1();
+    void MuzzleShotAlt2();
+    void AnimShot();
+    void GetScenarios();
+    void ScenariosCallback();
+
+private:
+    eng::Routine FreezRamp();
+    eng::Routine Wait(float timer);
+    eng::Routine Boss_03();
+    eng::Routine Boss_10_rocket();
+    void SidePlasma(size_t k, void (Boss::*release)());
+    void PlasmaFrom(size_t k);
+    eng::Routine Boss_04();
+    bool Guarded() const;
+    void FireClock();
+    void StartScenario(const std::string& name);
+    void EndScenario(const std::string& name);
+    void GrowStones();
+    void Seeding();
+    void SeedInFlight();
+    void RadioactiveRain();
+    void IceBullets();
+    eng::Routine ShotState();
+    void NextFiringPoint();
+    void FlashFiringPoint(size_t k);
+    void LampFade();
+    eng::Routine FinalEntry();
+    eng::Routine FinalStart();
+    void DeathStep();
+    void Burst();
+    void ApplyColor();
+    void IdleMotion();
+};

@@ -1,0 +1,276 @@
+#include "game/boss/BossManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/boss/Boss.h"
+#include "game/boss/BossField.h"
+#include "game/boss/BossStone.h"
+#include "game/core/DangerAnimBord.h"
+#include "game/core/Manager.h"
+#include "game/ui/GameplayMenu.h"
+
+namespace {
+// The music volume of the settings screen; full until that screen exists.
+constexpr float MusicValue = 1.0f;
+constexpr int PathSegments = 100;
+}  // namespace
+
+void BossManager::ResetClassState() {
+    use = nullptr;
+    Active = false;
+    noFreez = false;
+}
+
+void BossManager::Init() {
+    use = this;
+    if (inCurve.Empty()) inCurve = eng::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    // Normal speed when thawed, a standstill when fully frozen.
+    if (freezCurve.Empty()) freezCurve = eng::AnimationCurve::EaseInOut(0, 1, 1, 0);
+    // Rockets and stones set off slowly and pick up speed.
+    flight.rocketCurve = eng::AnimationCurve::Linear(0, 0.6f, 1, 2.5f);
+    if (bossField) bossField->Init();
+}
+
+const BossTemplate* BossManager::Template(int type) const {
+    for (const BossTemplate& t : bosses)
+        if (static_cast<int>(t.type) == type) return &t;
+    return nullptr;
+}
+
+void BossManager::Setup(int type, int count) {
+    // Without its template the level has no fight: it plays as a level of its board alone
+    // instead of waiting for a boss that never comes.
+    const BossTemplate* t = Template(type);
+    if (!t) {
+        eng::Log::Warning("BossManager: no template for boss " + std::to_string(type + 1) +
+                          "; the level has no boss");
+        return;
+    }
+    if (bord) bord->Open();
+    isBord = false;
+    time = 0;
+    lastState = count;
+    last = type;
+    inDie = false;
+    color.a = 0;
+    HideDieOverlay();
+    Active = true;
+    inStart = false;
+    boss = Make(*t);
+    boss->Setup(*this);
+    CalculetePath(boss->startPoint, center ? center->Position() : eng::Vec2{});
+}
+
+void BossManager::CalculetePath(eng::Vec2 startPos, eng::Vec2 endPos) {
+    spiral = {startPos, endPos};
+    path.clear();
+    path.reserve(PathSegments + 2);
+    path.push_back(startPos);
+    for (int j = 1; j <= PathSegments; ++j)
+        path.push_back(startPos + (endPos - startPos) * (static_cast<float>(j) / PathSegments));
+    path.push_back(endPos);
+    std::vector<eng::Keyframe> xs, ys;
+    const float n = static_cast<float>(path.size());
+    for (size_t i = 0; i < path.size(); ++i) {
+        xs.push_back({static_cast<float>(i) / n, path[i].x, 0, 0});
+        ys.push_back({static_cast<float>(i) / n, path[i].y, 0, 0});
+    }
+    curveX = eng::AnimationCurve(std::move(xs));
+    curveY = eng::AnimationCurve(std::move(ys));
+}
+
+void BossManager::MyUpdate() {
+    if (boss) boss->ToBlink();
+    if (!Active) return;
+    if (boss) boss->MyUpdate();
+    if (!inStart) FlyIn();
+    for (Rocket* r : rockets.items)
+        if (r->Active) r->MyUpdate();
+    for (Rocket* r : plasmas.items)
+        if (r->Active) r->MyUpdate();
+    for (size_t i = 0; i < stones.size(); ++i)
+        if (stones[i]->Active) stones[i]->MyUpdate();
+}
+
+void BossManager::FlyIn() {
+    if (!boss || !boss->parent) return;
+    const float dt = GetScene().time.unscaledDeltaTime;
+    time = eng::math::Clamp01(time + dt * deltaCurve);
+    const float at = inCurve.Evaluate(time);
+    boss->parent->SetPosition({curveX.Evaluate(at), curveY.Evaluate(at)});
+    GameplayMenu* hud = GameplayMenu::use;
+    if (time > 0.5f) {
+        if (!isBord) {
+            GetLoopPlay();
+            if (bord) bord->Exit();
+            isBord = true;
+        }
+        if (hud) hud->AdjastBossBar(dt * barSpeed);
+    }
+    const bool barFull = !hud || hud->BossBarValue() >= hud->BossBarMax();
+    if (time >= 1 && barFull) {
+        if (Manager::use) Manager::use->LevelStartComplete();
+        boss->GetStart(true);
+        inStart = true;
+    }
+}
+
+void BossManager::Clear() {
+    if (loop) loop->Stop();
+    if (bossField) bossField->Clear();
+    StopRoutine(loopRoutine_);
+    StopAllRoutines();
+    freezCount = 0;
+    inDie = false;
+    Active = false;
+    if (boss) boss->DestroyBoss();
+    boss = nullptr;
+    HideDieOverlay();
+    if (glow) glow->GetObject().SetActive(false);
+    for (BossStone* s : stones) s->RemoveStone(true);
+    stones.clear();
+    for (ProjectilePool<Rocket>* pool : {&rockets, &plasmas}) {
+        for (Rocket* r : pool->items) r->RemoveRocket(true);
+        pool->items.clear();
+    }
+}
+
+void BossManager::Hit(int dmg) {
+    if (boss) boss->Hit(dmg);
+}
+
+void BossManager::Freezed() {
+    ++freezCount;
+    if (boss) boss->Freezed();
+}
+
+void BossManager::FreezOut() {
+    --freezCount;
+    if (freezCount <= 0 && boss) boss->FreezOut();
+}
+
+void BossManager::GetStarted() {
+    if (!boss) return;
+    boss->GetStarted();
+    for (BossStone* s : stones)
+        if (s->Active) s->body->SetGravityScale(5);
+}
+
+void BossManager::GeStop() {
+    if (!boss) return;
+    boss->GetStop();
+    for (BossStone* s : stones)
+        if (s->Active) {
+            s->body->SetGravityScale(0);
+            s->body->SetVelocity({});
+        }
+}
+
+void BossManager::BulletCallback() {
+    if (boss) boss->BulletCallback();
+}
+
+void BossManager::DieStones() {
+    for (BossStone* s : stones) s->RemoveStone(false);
+}
+
+BossStone* BossManager::GetStone(eng::Vec2 start, float scale, int dmg, bool fall) {
+    BossStone* stone = nullptr;
+    for (BossStone* s : stones)
+        if (!s->Active) stone = s;
+    if (!stone) {
+        if (!bossStone) return nullptr;
+        stone = BossStone::Instantiate(*bossStone);
+        stones.push_back(stone);
+    }
+    stone->IsFall = fall;
+    stone->parent->localScale = {scale, scale};
+    stone->manager = this;
+    stone->damage = dmg;
+    stone->Init(start);
+    return stone;
+}
+
+Rocket* BossManager::GetRocket(eng::Transform* start, int dmg, float scaleMuzzzle) {
+    Rocket* r = rockets.Get();
+    if (!r) return nullptr;
+    r->muzzle = scaleMuzzzle;
+    r->manager = &flight;
+    r->sPos = start;
+    r->damage = dmg;
+    r->Init(speedRocket);
+    return r;
+}
+
+Rocket* BossManager::GetPlasma(eng::Transform* start, int dmg, float speed, float scaleMuzzzle) {
+    Rocket* r = plasmas.Get();
+    if (!r) return nullptr;
+    r->muzzle = scaleMuzzzle;
+    r->manager = &flight;
+    r->sPos = start;
+    r->damage = dmg;
+    r->Init(speed);
+    return r;
+}
+
+void BossManager::GetStoneStart() {
+    for (BossStone* s : stones)
+        if (s->Active) s->get = true;
+}
+
+void BossManager::PlayClip(const Clip& clip) const {
+    if (clip && source) source->PlayOneShot(clip);
+}
+
+void BossManager::HideDieOverlay() {
+    if (!dieHover) return;
+    color.a = 0;
+    dieHover->color = color;
+    dieHover->GetObject().SetActive(false);
+}
+
+// --- the boss music ---
+
+void BossManager::GetLoopPlay() {
+    if (!loop) return;
+    StopRoutine(loopRoutine_);
+    loopRoutine_ = StartRoutine(LoopPlay());
+}
+
+void BossManager::GetLoopStop() {
+    if (!loop) return;
+    StopRoutine(loopRoutine_);
+    loopRoutine_ = StartRoutine(LoopStop());
+}
+
+eng::Routine BossManager::LoopPlay() {
+    loop->SetIgnoreListenerPause(true);
+    loop->SetVolume(0);
+    loop->Play();
+    float f = 0;
+    for (;;) {
+        f = eng::math::MoveTowards(f, 1, loopPlay * GetScene().time.unscaledDeltaTime);
+        const float volume = eng::math::Clamp(f, 0.0f, MusicValue);
+        loop->SetVolume(volume);
+        if (volume == MusicValue) co_return;
+        co_await eng::NextFrame();
+    }
+}
+
+eng::Routine BossManager::LoopStop() {
+    float f = MusicValue;
+    for (;;) {
+        f = eng::math::MoveTowards(f, 0, loopStop * GetScene().time.unscaledDeltaTime);
+        const float volume = eng::math::Clamp(f, 0.0f, MusicValue);
+        loop->SetVolume(volume);
+        if (volume == 0) {
+            loop->Stop();
+            co_return;
+        }
+        co_await eng::NextFrame();
+    }
+}
