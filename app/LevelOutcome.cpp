@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "game/boss/BossManager.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/progress/LocationManager.h"
@@ -16,6 +17,10 @@ void LevelOutcome::AfterFrame(float step) {
         lastLife_ = GameParam::Life;
     }
     seconds_ += step;
+    if (BossManager::Active) {
+        boss_ = true;
+        bossSeconds_ += step;
+    }
     // A ball is lost when the spare balls drop; a bonus ball raises them again.
     if (GameParam::Life < lastLife_) ballsLost_ += lastLife_ - GameParam::Life;
     lastLife_ = GameParam::Life;
@@ -29,13 +34,15 @@ void LevelOutcome::AfterFrame(float step) {
 
 std::string LevelOutcome::Json(unsigned seed) const {
     const char* result = won_ ? "won" : lost_ ? "lost" : "undecided";
-    char line[320];
+    char boss[48] = "";
+    if (boss_) std::snprintf(boss, sizeof boss, ", \"boss_seconds\": %.2f", bossSeconds_);
+    char line[400];
     std::snprintf(
         line, sizeof line,
         "{\"location\": %d, \"level\": %d, \"seed\": %u, \"result\": \"%s\", \"game_seconds\": %.2f, "
         "\"balls_lost\": %d, \"health_left\": %d, \"crystals\": %d, \"blocks_left\": %d, "
-        "\"turrets_left\": %d, \"errors\": %d}",
+        "\"turrets_left\": %d, \"errors\": %d%s}",
         location_, level_, seed, result, seconds_, ballsLost_, health_, crystals_, blocksLeft_, turretsLeft_,
-        eng::Log::ErrorCount());
+        eng::Log::ErrorCount(), boss);
     return line;
 }

@@ -22,7 +22,8 @@ public:
 
     // One line of JSON: location, level, seed, result ("won", "lost" or "undecided" when the run
     // stopped first), game seconds, balls lost, health left, crystals caught, the blocks and
-    // turrets still standing (what held an undecided level up) and the error lines the log saw.
+    // turrets still standing (what held an undecided level up), the error lines the log saw and,
+    // on a boss level, the game seconds the boss was in play.
     std::string Json(unsigned seed) const;
 
 private:
@@ -34,4 +35,6 @@ private:
     int health_ = 0;
     int crystals_ = 0;
     int blocksLeft_ = 0, turretsLeft_ = 0;
+    bool boss_ = false;  // a boss was in play at some time: a boss level
+    double bossSeconds_ = 0;
 };

@@ -28,7 +28,7 @@ TEST(VerifyRunResult, ReadsTheLastResultLineOfTheOutput) {
         "{\"location\": 4, \"level\": 31, \"seed\": 3000000000, \"result\": \"lost\", \"game_seconds\": "
         "288.5, "
         "\"balls_lost\": 3, \"health_left\": 0, \"crystals\": 2, \"blocks_left\": 7, \"turrets_left\": 1, "
-        "\"errors\": 1}\n");
+        "\"errors\": 1, \"boss_seconds\": 40.5}\n");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->location, 4);
     EXPECT_EQ(r->level, 31);
@@ -40,6 +40,7 @@ TEST(VerifyRunResult, ReadsTheLastResultLineOfTheOutput) {
     EXPECT_EQ(r->errors, 1);
     EXPECT_EQ(r->blocksLeft, 7);
     EXPECT_EQ(r->turretsLeft, 1);
+    EXPECT_EQ(r->bossSeconds, 40.5);
     EXPECT_FALSE(r->Won());
 }
 

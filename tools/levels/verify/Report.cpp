@@ -165,7 +165,7 @@ std::string Report::Json(const std::vector<RunResult>& runs, const std::vector<L
         doc["locations"].push_back(loc);
     }
     doc["runs"] = eng::OrderedJson::array();
-    for (const RunResult& r : runs)
+    for (const RunResult& r : runs) {
         doc["runs"].push_back({{"location", r.location},
                                {"level", r.level},
                                {"seed", r.seed},
@@ -177,6 +177,8 @@ std::string Report::Json(const std::vector<RunResult>& runs, const std::vector<L
                                {"blocks_left", r.blocksLeft},
                                {"turrets_left", r.turretsLeft},
                                {"errors", r.errors}});
+        if (r.bossSeconds) doc["runs"].back()["boss_seconds"] = *r.bossSeconds;
+    }
     return eng::JsonText::Write(doc, 1) + "\n";
 }
 

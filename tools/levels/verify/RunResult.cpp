@@ -27,6 +27,8 @@ std::optional<RunResult> RunResult::FromOutput(const std::string& output) {
         r.errors = eng::JsonText::GetInt(*json, "errors", 0);
         r.blocksLeft = eng::JsonText::GetInt(*json, "blocks_left", 0);
         r.turretsLeft = eng::JsonText::GetInt(*json, "turrets_left", 0);
+        if (const auto it = json->find("boss_seconds"); it != json->end() && it->is_number())
+            r.bossSeconds = it->get<double>();
         if (r.location > 0 && r.level > 0 && !r.result.empty()) found = r;
     }
     return found;

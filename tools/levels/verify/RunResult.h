@@ -12,6 +12,7 @@ struct RunResult {
     double gameSeconds = 0;
     int ballsLost = 0, healthLeft = 0, crystals = 0, errors = 0;
     int blocksLeft = 0, turretsLeft = 0;  // still standing at the end
+    std::optional<double> bossSeconds;    // boss levels: game seconds the boss was in play
 
     bool Won() const { return result == "won"; }
     // The result line of a run's output (the last line that parses); nullopt when there is none.
