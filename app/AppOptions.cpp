@@ -19,6 +19,9 @@ const char* AppOptions::Usage() {
             "usage: tessaron [--headless] [--frames N] [--screenshot FILE.png] [--screen WxH]\n"
             "                [--assets DIR] [--data-dir DIR] [--ca-file PEM] [--seed N]\n"
             "                [--level LOCATION LEVEL] [--autoplay] [--fps N] [--renderer NAME]\n"
+            "                [--no-draw] [--until-end [--max-seconds N]]\n"
+            "--until-end plays the --level with the autoplay, headless, as fast as the machine\n"
+            "goes, and prints its result as one line of JSON; --no-draw draws no frame at all.\n"
             "                [service flags]\n"
             "--fps and --renderer may also stand in display.json in the data folder,\n"
             "for example {\"fps\": 30, \"renderer\": \"software\"}; the flags win.\n"
@@ -41,6 +44,15 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
             out.headless = true;
         } else if (a == "--autoplay") {
             out.autoplay = true;
+        } else if (a == "--no-draw") {
+            out.noDraw = true;
+        } else if (a == "--until-end") {
+            out.untilEnd = true;
+        } else if (a == "--max-seconds") {
+            if (!need(i, 1) || !ToInt(args[++i], out.maxSeconds) || out.maxSeconds < 1) {
+                error = "--max-seconds takes a whole number of game seconds";
+                return false;
+            }
         } else if (a == "--offline") {
             out.offline = true;
             out.services.offline = true;
@@ -101,6 +113,22 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
             }
             i += static_cast<size_t>(used) - 1;
         }
+    }
+    // A run to the end has no finger and no window: the autoplay plays the level asked for.
+    if (out.untilEnd) {
+        if (!out.level) {
+            error = "--until-end needs --level LOCATION LEVEL";
+            return false;
+        }
+        out.headless = out.autoplay = true;
+    }
+    if (out.noDraw && !out.headless) {
+        error = "--no-draw runs headless only (add --headless)";
+        return false;
+    }
+    if (out.noDraw && !out.screenshot.empty()) {
+        error = "--no-draw draws nothing, so there is no --screenshot";
+        return false;
     }
     return true;
 }

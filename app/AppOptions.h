@@ -18,6 +18,9 @@ struct AppOptions {
     int screenWidth = 720, screenHeight = 1280;
     unsigned seed = 0;               // 0: from the clock
     bool autoplay = false;
+    bool noDraw = false;                       // headless frames run without drawing anything
+    bool untilEnd = false;                     // play the --level to its result, print it as JSON, quit
+    int maxSeconds = 1200;                     // --until-end: game seconds after the start before giving up
     int fps = 0;                               // window frame rate; 0: the display's refresh, else 60
     std::string renderer;                      // SDL renderer name; empty: chosen by what the machine has
     std::optional<std::pair<int, int>> level;  // location, level

@@ -9,6 +9,7 @@
 
 #include "DisplaySettings.h"
 #include "FramePacer.h"
+#include "LevelOutcome.h"
 #include "ServiceOverlayView.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/services/ServiceFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/Loader.h"
 #include "game/scene/GameScene.h"
 
 int Runner::Run() {
@@ -75,12 +77,15 @@ int Runner::Run() {
     }
 
     eng::Scene scene;
-    if (options_.seed != 0) scene.random.Seed(options_.seed);
-    else scene.random.Seed(static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
+    const unsigned seed =
+        options_.seed != 0 ? options_.seed : static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
+    scene.random.Seed(seed);
     GameScene::Build(scene, env);
     eng::Input& input = *scene.GetSystem<eng::Input>();
     eng::RenderSystem& render = *scene.GetSystem<eng::RenderSystem>();
+    render.drawing = !options_.noDraw;
     ServiceOverlayView::AddTo(scene, *services.overlays, *scene.GetSystem<eng::UiSystem>());
+    if (options_.untilEnd) return UntilEnd(scene, seed);
 
     const float headlessStep = 1.0f / 60.0f;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -143,4 +148,29 @@ int Runner::Run() {
         return 1;
     }
     return 0;
+}
+
+int Runner::UntilEnd(eng::Scene& scene, unsigned seed) {
+    // The same fixed step as every headless run, with no pacing: the level's result comes as
+    // fast as the machine can play it. The pack unpacks on a worker thread, so until it is in
+    // the frames give that thread the core; the give-up clock starts once it is. How many frames
+    // the unpacking took differs from run to run, so the random source starts again from the
+    // seed then: one seed plays the level the same way every time.
+    constexpr float step = 1.0f / 60.0f;
+    LevelOutcome outcome(options_.level->first, options_.level->second);
+    const long long limit = static_cast<long long>(options_.maxSeconds) * 60;
+    long long counted = 0;
+    for (int frame = 0; (options_.frames < 0 || frame < options_.frames) && counted < limit; ++frame) {
+        scene.RunFrame(step);
+        outcome.AfterFrame(step);
+        if (outcome.Decided()) break;
+        if (!Loader::complete) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        if (counted++ == 0) scene.random.Seed(seed);
+    }
+    std::printf("%s\n", outcome.Json(seed).c_str());
+    std::fflush(stdout);
+    return outcome.Decided() ? 0 : 1;
 }

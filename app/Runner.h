@@ -3,6 +3,10 @@
 // of 1/60 s so tests, tools and benchmarks see the same frames every time.
 #include "AppOptions.h"
 
+namespace eng {
+class Scene;
+}
+
 class Runner {
 public:
     explicit Runner(const AppOptions& options) : options_(options) {}
@@ -11,5 +15,9 @@ public:
     int Run();
 
 private:
+    // `--until-end`: plays the level to its result and prints it as one JSON line; 0 once it is
+    // decided, 1 when the run stopped first.
+    int UntilEnd(eng::Scene& scene, unsigned seed);
+
     const AppOptions& options_;
 };

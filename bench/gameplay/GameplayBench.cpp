@@ -1,11 +1,12 @@
 // The whole game frame on a busy level: a full board of mixed block kinds, the three kinds of
 // turret along the top, two bonuses falling and five balls in play, steered by the autoplay. Once
 // without drawing (frame loop, physics, effects) and once drawn into the headless target. Every few
-// seconds of play the level is set up again (outside the timing), so the board stays full. The
-// "Firing" pair does the same with the paddle's laser and twin guns firing without a break. The
-// "BossFight" pair plays the tenth location's boss fight instead: five balls on the boss and its
-// parts, its attacks in the air. Then the menu screens drawn, for comparison with a drawn game
-// frame: the map, a location's level grid and the pre-level window.
+// seconds of play the level is set up again (outside the timing), so the board stays full; the
+// frames without drawing also give the game seconds a core plays per second. The "Firing" pair
+// does the same with the paddle's laser and twin guns firing without a break. The "BossFight"
+// pair plays the tenth location's boss fight instead: five balls on the boss and its parts, its
+// attacks in the air. Then the menu screens drawn, for comparison with a drawn game frame: the
+// map, a location's level grid and the pre-level window.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -198,6 +199,9 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
     state.counters["turrets"] = static_cast<double>(turrets) / n;
     state.counters["bonuses"] = static_cast<double>(bonuses) / n;
     state.counters["allocs/frame"] = static_cast<double>(allocated) / n;
+    // What a run to the end (`--until-end --no-draw`) gets out of one core: game seconds played
+    // per second of the process's time.
+    state.counters["game_s/s"] = benchmark::Counter(n * Step, benchmark::Counter::kIsRate);
 }
 
 void GameFrameNoDrawing(benchmark::State& state) { Run(state, false); }

@@ -26,10 +26,36 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_FLOAT_EQ(o.services.adsSlowSeconds, 3);
 }
 
+// A run to the end is headless and played by the autoplay, whatever else the line says.
+TEST(AppOptions, UntilEndPlaysTheLevelHeadlessWithTheAutoplay) {
+    AppOptions o;
+    std::string error;
+    ASSERT_TRUE(AppOptions::Parse({"--until-end", "--no-draw", "--level", "3", "40", "--max-seconds", "90"},
+                                  o, error))
+        << error;
+    EXPECT_TRUE(o.untilEnd);
+    EXPECT_TRUE(o.noDraw);
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.maxSeconds, 90);
+    EXPECT_EQ(*o.level, std::make_pair(3, 40));
+}
+
 TEST(AppOptions, RefusesBadCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--screen", "720"}, {"--screen", "10x10"},
-        {"--level", "1"}, {"--wat"}, {"--ads-slow", "soon"},
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--frames", "-3"},
+        {"--screen", "720"},
+        {"--screen", "10x10"},
+        {"--level", "1"},
+        {"--wat"},
+        {"--ads-slow", "soon"},
+        // A run to the end needs its level; drawing nothing needs no window and takes no picture.
+        {"--until-end"},
+        {"--until-end", "--level", "1", "2", "--max-seconds", "0"},
+        {"--no-draw"},
+        {"--headless", "--no-draw", "--screenshot", "a.png"},
     };
     for (const auto& args : bad) {
         AppOptions o;

@@ -8,6 +8,10 @@
 //   levels preview --location N --out FILE.png [--data DIR] [--pack levels.zip]
 //   levels preview --all --out-dir DIR [--data DIR]
 //   levels stats [--data DIR]                     the difficulty of each location, in numbers
+//   levels verify [--seeds N] [--jobs J] [--location L] [--levels 1,50,100] [--out DIR]
+//                 [--game PATH] [--assets DIR] [--max-seconds S]
+//                                                 play every level to its end with N seeds and
+//                                                 report wins, game seconds and curves
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +32,7 @@
 #include "tools/levels/design/PackBuilder.h"
 #include "tools/levels/design/PackRules.h"
 #include "tools/levels/design/PreviewSheet.h"
+#include "tools/levels/verify/Verify.h"
 
 namespace {
 
@@ -65,7 +70,9 @@ int Usage() {
                  "       levels encode FILE [-o OUT]\n"
                  "       levels preview --location N --out FILE.png [--data DIR] [--pack levels.zip]\n"
                  "       levels preview --all --out-dir DIR [--data DIR]\n"
-                 "       levels stats [--data DIR]\n");
+                 "       levels stats [--data DIR]\n"
+                 "       levels verify [--seeds N] [--jobs J] [--location L] [--levels 1,50,100]\n"
+                 "                     [--out DIR] [--game PATH] [--assets DIR] [--max-seconds S]\n");
     return 2;
 }
 
@@ -117,6 +124,7 @@ int main(int argc, char** argv) {
     if (args.command.empty()) return Usage();
     eng::Log::SetQuiet(true);  // the tool reports for itself
     if (IsFileCommand(args)) return FileCommand(args);
+    if (args.command == "verify") return levels::Verify::Main(args.options, TESSARON_GAME_PATH);
     levels::Catalogue catalogue;
     std::string error;
     if (!catalogue.Load(args.Get("--data", DefaultData()), error)) return Fail(error);

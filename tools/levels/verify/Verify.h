@@ -1,0 +1,19 @@
+#pragma once
+// `levels verify`: every level of the packaged pack (or of one location, or the `--levels` of
+// each location) played to its end by
+// the game with each of a fixed set of seeds (1..N), in parallel processes, then the report.
+// A level that no seed wins is a finding: the command exits 1 and names it; a run that crashed
+// or printed no result (a sanitizer's report, say) exits 3.
+#include <map>
+#include <string>
+
+namespace levels {
+
+class Verify {
+public:
+    // The options of the command line ("--seeds" -> "3", ...) and the game built beside the tool;
+    // the process's exit code.
+    static int Main(const std::map<std::string, std::string>& options, const std::string& defaultGame);
+};
+
+}  // namespace levels
