@@ -7,6 +7,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/BossManager.h"
+#include "game/boss/BossPart.h"
+#include "game/boss/BossStone.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
 #include "game/core/Item.h"
@@ -27,7 +30,10 @@ GunBullet* GunBullet::Build(eng::Scene& scene, int layer, const eng::Sprite* loo
     o.tag = "Bullet";
     auto* b = o.AddComponent<GunBullet>();
     b->body = o.AddComponent<eng::Rigidbody2D>();
-    b->body->SetBodyType(eng::RigidbodyType2D::Kinematic);
+    // Dynamic without gravity: a trigger pair forms only when one body is dynamic, and the
+    // rockets and a hovering stone are kinematic.
+    b->body->SetBodyType(eng::RigidbodyType2D::Dynamic);
+    b->body->SetGravityScale(0);
     b->coll = o.AddComponent<eng::CircleCollider2D>();
     b->coll->SetRadius(0.07f);
     b->coll->SetTrigger(true);
@@ -99,8 +105,21 @@ void GunBullet::OnTriggerEnter2D(eng::Collider2D& other) {
         LocationManager::Score += ShotDownScore;
         if (Rocket* r = o.GetComponentInParent<Rocket>()) r->RemoveRocket();
         Destroy();
+    } else if (o.CompareTag("Boss")) {
+        // Same rule as the ball: a part takes the hit itself, the body passes it to the boss.
+        HitEffect({}, 0, GetTransform().Position());
+        if (BossPart* part = o.GetComponentInParent<BossPart>())
+            part->Hit(1);
+        else if (BossManager::use)
+            BossManager::use->Hit(1);
+        Destroy();
+    } else if (o.CompareTag("Stone")) {
+        HitEffect({}, 0, o.GetTransform().Position());
+        LocationManager::Score += ShotDownScore;
+        if (BossStone* stone = o.GetComponentInParent<BossStone>()) stone->RemoveStone();
+        Destroy();
     } else if (o.CompareTag("Finish")) {
         Destroy();
     }
-    // "Boss", "Swarm" and "Stone" join here with the boss fights and the swarm blocks.
+    // "Swarm" joins here with the swarm blocks.
 }

@@ -31,7 +31,7 @@ public:
 
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 
-    // A bullet object on `layer`, inactive, with a kinematic body, a trigger and `look`.
+    // A bullet object on `layer`, inactive, with a gravity-free dynamic body, a trigger and `look`.
     static GunBullet* Build(eng::Scene& scene, int layer, const eng::Sprite* look, int sortingOrder);
     static GunBullet* Instantiate(const GunBullet& original);
 

@@ -7,6 +7,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/BossManager.h"
+#include "game/boss/BossPart.h"
+#include "game/boss/BossStone.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
 #include "game/core/Item.h"
@@ -158,9 +161,12 @@ void Laser::Contact(const eng::RaycastHit2D& hit) {
         }
         return;
     }
-    // Swarm blocks and boss stones are shot down here too once they are in the game.
-    if (o.CompareTag("Rocket"))
+    // Swarm blocks are shot down here too once they are in the game.
+    if (o.CompareTag("Rocket")) {
         if (Rocket* r = o.GetComponentInParent<Rocket>()) r->RemoveRocket();
+    } else if (o.CompareTag("Stone")) {
+        if (BossStone* stone = o.GetComponentInParent<BossStone>()) stone->RemoveStone();
+    }
 }
 
 void Laser::Tick(const eng::RaycastHit2D& hit) {
@@ -173,8 +179,13 @@ void Laser::Tick(const eng::RaycastHit2D& hit) {
         if (Item* item = o.GetComponentInParent<Item>()) item->Hit(damage);
     } else if (o.CompareTag("Block")) {
         if (BlockComp* block = o.GetComponentInParent<BlockComp>()) block->Hit(damage, true);
+    } else if (o.CompareTag("Boss")) {
+        // Same rule as the ball: a part takes the hit itself, the body passes it to the boss.
+        if (BossPart* part = o.GetComponentInParent<BossPart>())
+            part->Hit(damage);
+        else if (BossManager::use)
+            BossManager::use->Hit(damage);
     }
-    // "Boss": the boss part that owns the collider, else the boss, once boss fights exist.
 }
 
 void Laser::DoLaserOut(float dt) {

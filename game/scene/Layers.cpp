@@ -13,14 +13,15 @@ void Layers::Setup(eng::PhysicsWorld& physics) {
     physics.SetLayerCollision(Ball, Touchpad, false);
     for (int layer = 0; layer < eng::LayerMask::LayerCount; ++layer)
         physics.SetLayerCollision(Crystal, layer, layer == Player || layer == Border);
-    // Rockets meet what they explode on and what shoots them down; gun bullets what they hit.
+    // Rockets meet what they explode on and what shoots them down; gun bullets what they hit,
+    // the boss's stones (on the bullet layer) among them; enemy bullets ignore a gun bullet.
     for (int layer = 0; layer < eng::LayerMask::LayerCount; ++layer) {
         physics.SetLayerCollision(
             Rocket, layer,
             layer == Player || layer == Ball || layer == Border || layer == Defence || layer == PlayerBullet);
-        physics.SetLayerCollision(
-            PlayerBullet, layer,
-            layer == Block || layer == Item || layer == Boss || layer == Border || layer == Rocket);
+        physics.SetLayerCollision(PlayerBullet, layer,
+                                  layer == Block || layer == Item || layer == Boss || layer == Border ||
+                                      layer == Rocket || layer == Bullet);
         // The shield stops enemy bullets and rockets; the barrier only balls.
         physics.SetLayerCollision(Defence, layer, layer == Bullet || layer == Rocket);
         physics.SetLayerCollision(PowerField, layer, layer == Ball);
