@@ -104,8 +104,8 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
             // The phone services' own flags.
             std::vector<const char*> argv;
             for (const std::string& arg : args) argv.push_back(arg.c_str());
-            int used = eng::ServiceFlags::Consume(static_cast<int>(argv.size()), argv.data(), static_cast<int>(i),
-                                                  out.services, error);
+            int used = eng::ServiceFlags::Consume(static_cast<int>(argv.size()), argv.data(),
+                                                  static_cast<int>(i), out.services, error);
             if (used < 0) return false;
             if (used == 0) {
                 error = "unknown option " + a;

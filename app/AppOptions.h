@@ -7,16 +7,16 @@
 #include "engine/services/DesktopServiceOptions.h"
 
 struct AppOptions {
-    bool help = false;               // print the usage and stop
+    bool help = false;  // print the usage and stop
     bool headless = false;
-    int frames = -1;                 // stop after this many frames (-1: run until closed)
-    std::string screenshot;          // PNG written after the last frame
-    std::string assetsDir;           // packaged assets; empty: next to the executable
-    std::string dataDir;             // private storage; empty: the platform's folder
-    std::string caFile;              // extra trusted certificates (tests of a local server)
-    bool offline = false;            // no network at all (also no game services)
+    int frames = -1;         // stop after this many frames (-1: run until closed)
+    std::string screenshot;  // PNG written after the last frame
+    std::string assetsDir;   // packaged assets; empty: next to the executable
+    std::string dataDir;     // private storage; empty: the platform's folder
+    std::string caFile;      // extra trusted certificates (tests of a local server)
+    bool offline = false;    // no network at all (also no game services)
     int screenWidth = 720, screenHeight = 1280;
-    unsigned seed = 0;               // 0: from the clock
+    unsigned seed = 0;  // 0: from the clock
     bool autoplay = false;
     bool noDraw = false;                       // headless frames run without drawing anything
     bool untilEnd = false;                     // play the --level to its result, print it as JSON, quit

@@ -53,7 +53,9 @@ int Runner::Run() {
                           : eng::Display::OpenWindow(options_.screenWidth, options_.screenHeight, "Tessaron",
                                                      {displayOptions.renderer});
     if (!display) {
-        std::fprintf(stderr, "tessaron: no display; run headless with: tessaron --headless --frames 600 --screenshot frame.png\n");
+        std::fprintf(stderr,
+                     "tessaron: no display; run headless with: tessaron --headless --frames 600 --screenshot "
+                     "frame.png\n");
         return 1;
     }
     GameEnvironment env;
@@ -101,7 +103,8 @@ int Runner::Run() {
     const double start = seconds();
     double last = start, hiddenFor = 0;
     for (int frame = 0; options_.frames < 0 || frame < options_.frames;) {
-        if (!options_.screenshot.empty() && frame == options_.frames - 1) render.RequestScreenshot(options_.screenshot);
+        if (!options_.screenshot.empty() && frame == options_.frames - 1)
+            render.RequestScreenshot(options_.screenshot);
         float dt = headlessStep;
         if (!display->Headless()) {
             eng::PlatformEvents events = display->PollEvents(input);

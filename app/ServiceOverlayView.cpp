@@ -21,13 +21,20 @@ const eng::Color ButtonColor = eng::Color::Hex(0x2e86de);
 
 eng::Vec2 AnchorPoint(eng::OverlayAnchor a) {
     switch (a) {
-        case eng::OverlayAnchor::Top: return {0.5f, 1};
-        case eng::OverlayAnchor::Bottom: return {0.5f, 0};
-        case eng::OverlayAnchor::TopLeft: return {0, 1};
-        case eng::OverlayAnchor::TopRight: return {1, 1};
-        case eng::OverlayAnchor::BottomLeft: return {0, 0};
-        case eng::OverlayAnchor::BottomRight: return {1, 0};
-        case eng::OverlayAnchor::Centre: break;
+        case eng::OverlayAnchor::Top:
+            return {0.5f, 1};
+        case eng::OverlayAnchor::Bottom:
+            return {0.5f, 0};
+        case eng::OverlayAnchor::TopLeft:
+            return {0, 1};
+        case eng::OverlayAnchor::TopRight:
+            return {1, 1};
+        case eng::OverlayAnchor::BottomLeft:
+            return {0, 0};
+        case eng::OverlayAnchor::BottomRight:
+            return {1, 0};
+        case eng::OverlayAnchor::Centre:
+            break;
     }
     return {0.5f, 0.5f};
 }
@@ -91,7 +98,8 @@ void ServiceOverlayView::BuildPanel(const eng::ServiceOverlay& o) {
     pr->Place(AnchorPoint(o.anchor), {0, 0}, size);
 
     float y = height * 0.5f - 50;
-    eng::Text& title = eng::UiBuilder::CreateText(*pr, "Title", o.title, bold ? bold : font, banner ? 30 : 38);
+    eng::Text& title =
+        eng::UiBuilder::CreateText(*pr, "Title", o.title, bold ? bold : font, banner ? 30 : 38);
     // Narrower than the panel: the seconds left sit in its top-right corner.
     title.GetObject().GetComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {0, banner ? 12.0f : y},
                                                                 {440, 50});
@@ -99,8 +107,10 @@ void ServiceOverlayView::BuildPanel(const eng::ServiceOverlay& o) {
     title.alignment = eng::TextAnchor::MiddleCenter;
     y -= 56;
     for (size_t i = 0; i < o.lines.size(); ++i, y -= lineHeight) {
-        eng::Text& line = eng::UiBuilder::CreateText(*pr, "Line", o.lines[i], font, 26, eng::Color::Hex(0xc8d6f0));
-        line.GetObject().GetComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {0, banner ? -22.0f : y}, {580, 32});
+        eng::Text& line =
+            eng::UiBuilder::CreateText(*pr, "Line", o.lines[i], font, 26, eng::Color::Hex(0xc8d6f0));
+        line.GetObject().GetComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {0, banner ? -22.0f : y},
+                                                                   {580, 32});
         line.alignment = eng::TextAnchor::MiddleCenter;
     }
     if (o.timeLeft >= 0) {
@@ -112,7 +122,8 @@ void ServiceOverlayView::BuildPanel(const eng::ServiceOverlay& o) {
     for (int i = 0; i < count; ++i) {
         const float w = count > 1 ? 260.0f : 300.0f;
         const float x = (static_cast<float>(i) - (count - 1) * 0.5f) * (w + 24);
-        eng::Button& b = eng::UiBuilder::CreateButton(*pr, "Button", o.buttons[i].label, bold ? bold : font, 30, ButtonColor);
+        eng::Button& b = eng::UiBuilder::CreateButton(*pr, "Button", o.buttons[i].label, bold ? bold : font,
+                                                      30, ButtonColor);
         b.GetObject().GetComponent<eng::RectTransform>()->Place({0.5f, 0}, {x, 60}, {w, 80});
         const int id = o.id;
         eng::ServiceOverlayQueue* q = queue;

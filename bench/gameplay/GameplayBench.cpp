@@ -34,11 +34,11 @@
 #include "game/play/Laser.h"
 #include "game/play/Platform.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/GameScene.h"
+#include "game/ui/GameplayMenu.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/WinMenu.h"
-#include "game/scene/GameScene.h"
-#include "game/ui/GameplayMenu.h"
 #include "tests/support/HeadlessGame.h"
 
 // Every allocation of the program is counted, so the figures show what a frame allocates.
@@ -85,7 +85,7 @@ struct Game {
         harness.choices.tapStart = true;
         harness.choices.autoplay = true;
         GameSceneParts& parts = harness.Build(7, drawing);
-    parts_ = &parts;
+        parts_ = &parts;
         manager = parts.manager;
         mainScreen = parts.mainScreen;
         // The pack unpacks on a worker thread.

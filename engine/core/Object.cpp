@@ -4,7 +4,8 @@
 
 namespace eng {
 
-Object::Object(Scene& scene, std::string objectName) : name(std::move(objectName)), scene_(scene), transform_(*this) {}
+Object::Object(Scene& scene, std::string objectName)
+    : name(std::move(objectName)), scene_(scene), transform_(*this) {}
 
 Object::~Object() = default;
 

@@ -102,7 +102,8 @@ template <class T>
 void Object::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     GetComponents(out);
-    for (Transform* child : transform_.Children()) child->GetObject().GetComponentsInChildren(out, includeInactive);
+    for (Transform* child : transform_.Children())
+        child->GetObject().GetComponentsInChildren(out, includeInactive);
 }
 
 template <class T>

@@ -88,13 +88,19 @@ bool RoutineScheduler::Ready(const Slot& slot, bool endPhase) const {
     bool laterFrame = time_.frameCount > w.suspendedFrame;
     if (endPhase) return w.kind == WaitKind::EndOfFrame && (laterFrame || !w.suspendedAtEnd);
     switch (w.kind) {
-        case WaitKind::NextFrame: return laterFrame;
-        case WaitKind::EndOfFrame: return false;
+        case WaitKind::NextFrame:
+            return laterFrame;
+        case WaitKind::EndOfFrame:
+            return false;
         // The tolerance absorbs float frame steps: 25 steps of 0.02 s must count as 0.5 s.
-        case WaitKind::ScaledSeconds: return laterFrame && time_.time >= w.target - 1e-5;
-        case WaitKind::RealSeconds: return laterFrame && time_.realtimeSinceStartup >= w.target - 1e-5;
-        case WaitKind::Until: return laterFrame && w.until && w.until();
-        case WaitKind::Child: return !IsRunning(w.child);
+        case WaitKind::ScaledSeconds:
+            return laterFrame && time_.time >= w.target - 1e-5;
+        case WaitKind::RealSeconds:
+            return laterFrame && time_.realtimeSinceStartup >= w.target - 1e-5;
+        case WaitKind::Until:
+            return laterFrame && w.until && w.until();
+        case WaitKind::Child:
+            return !IsRunning(w.child);
     }
     return false;
 }

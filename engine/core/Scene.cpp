@@ -42,7 +42,8 @@ Object* Scene::Find(std::string_view name) const {
 }
 
 void Scene::RegisterUpdate(Component* component) {
-    if (std::find(updates_.begin(), updates_.end(), component) == updates_.end()) updates_.push_back(component);
+    if (std::find(updates_.begin(), updates_.end(), component) == updates_.end())
+        updates_.push_back(component);
 }
 
 void Scene::UnregisterUpdate(Component* component) {
@@ -134,7 +135,8 @@ void Scene::Sweep() {
             Object& owner = c->GetObject();
             if (owner.destroying_) continue;  // goes with its object below
             FreeComponent(c);
-            std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            std::erase_if(owner.components_,
+                          [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
         std::vector<Object*> doomed;
         doomed.swap(doomedObjects_);

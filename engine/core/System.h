@@ -8,12 +8,12 @@ class Scene;
 class System {
 public:
     virtual ~System() = default;
-    virtual void BeginFrame() {}          // input: read what happened since the last frame
-    virtual void FixedStep(float) {}      // once per fixed step, on scaled time
-    virtual void Update() {}              // per-frame callbacks, before gameplay's
-    virtual void LateUpdate() {}          // after routines: animation, interpolation
-    virtual void Render() {}              // draw the frame
-    virtual void EndFrame() {}            // after end-of-frame routines
+    virtual void BeginFrame() {}      // input: read what happened since the last frame
+    virtual void FixedStep(float) {}  // once per fixed step, on scaled time
+    virtual void Update() {}          // per-frame callbacks, before gameplay's
+    virtual void LateUpdate() {}      // after routines: animation, interpolation
+    virtual void Render() {}          // draw the frame
+    virtual void EndFrame() {}        // after end-of-frame routines
     // An object or component is about to be freed; drop any pointer to it.
     virtual void Forget(const void*) {}
 };

@@ -6,8 +6,8 @@
 namespace eng {
 
 struct Time {
-    float timeScale = 1.0f;           // 0 freezes gameplay, 0.1 slows it
-    float fixedDeltaTime = 0.02f;     // physics step, on scaled time
+    float timeScale = 1.0f;                // 0 freezes gameplay, 0.1 slows it
+    float fixedDeltaTime = 0.02f;          // physics step, on scaled time
     float maximumDeltaTime = 1.0f / 3.0f;  // cap on one frame's step (and on physics catch-up)
 
     float deltaTime = 0;              // this frame's scaled step (fixed step while inside a fixed step)

@@ -71,7 +71,9 @@ Affine Transform::RenderMatrix() const {
 
 Vec2 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
-void Transform::SetPosition(Vec2 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
+void Transform::SetPosition(Vec2 world) {
+    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
 
 float Transform::Rotation() const { return parent_ ? parent_->Rotation() + localRotation : localRotation; }
 

@@ -17,7 +17,9 @@ public:
     Vec2 Center() const;
     Vec2 ScreenToWorld(Vec2 pixels) const;
     Vec2 WorldToScreen(Vec2 world) const;
-    Vec2 ViewportToWorld(Vec2 viewport) const { return ScreenToWorld({viewport.x * screenSize.x, viewport.y * screenSize.y}); }
+    Vec2 ViewportToWorld(Vec2 viewport) const {
+        return ScreenToWorld({viewport.x * screenSize.x, viewport.y * screenSize.y});
+    }
     Vec2 WorldToViewport(Vec2 world) const {
         Vec2 s = WorldToScreen(world);
         return {s.x / screenSize.x, s.y / screenSize.y};

@@ -140,7 +140,8 @@ bool Display::ReadFrame(std::vector<std::uint32_t>& rgba, int& w, int& h) const 
         h = height_;
         rgba.resize(static_cast<size_t>(w) * h);
         for (int y = 0; y < h; ++y)
-            SDL_memcpy(&rgba[static_cast<size_t>(y) * w], static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch,
+            SDL_memcpy(&rgba[static_cast<size_t>(y) * w],
+                       static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch,
                        static_cast<size_t>(w) * 4);
         return true;
     }
@@ -162,7 +163,8 @@ bool Display::SavePng(const std::string& path) const {
     std::vector<std::uint32_t> pixels;
     int w = 0, h = 0;
     if (!ReadFrame(pixels, w, h)) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
@@ -182,7 +184,9 @@ PlatformEvents Display::PollEvents(Input& input) {
     const bool wasHidden = minimised_ || unmapped_ || background_;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: out.quit = true; break;
+            case SDL_QUIT:
+                out.quit = true;
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
                 background_ = true;
                 break;
@@ -221,13 +225,16 @@ PlatformEvents Display::PollEvents(Input& input) {
                 int ww = 0, wh = 0;
                 SDL_GetWindowSize(window_, &ww, &wh);
                 float lx = 0, ly = 0;
-                SDL_RenderWindowToLogical(renderer_, static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh),
-                                          &lx, &ly);
+                SDL_RenderWindowToLogical(renderer_, static_cast<int>(e.tfinger.x * ww),
+                                          static_cast<int>(e.tfinger.y * wh), &lx, &ly);
                 int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;  // 0 is the mouse
                 Vec2 p{lx, h - ly};
-                if (e.type == SDL_FINGERDOWN) input.FingerDown(id, p);
-                else if (e.type == SDL_FINGERMOTION) input.FingerMove(id, p);
-                else input.FingerUp(id, p);
+                if (e.type == SDL_FINGERDOWN)
+                    input.FingerDown(id, p);
+                else if (e.type == SDL_FINGERMOTION)
+                    input.FingerMove(id, p);
+                else
+                    input.FingerUp(id, p);
                 break;
             }
             case SDL_KEYDOWN:
@@ -235,8 +242,11 @@ PlatformEvents Display::PollEvents(Input& input) {
                 if (e.key.keysym.sym == SDLK_BACKSPACE) input.PressBackspace();
                 if (e.key.keysym.sym == SDLK_F12 && e.key.repeat == 0) input.PressDeveloperKey();
                 break;
-            case SDL_TEXTINPUT: input.AddText(e.text.text); break;
-            default: break;
+            case SDL_TEXTINPUT:
+                input.AddText(e.text.text);
+                break;
+            default:
+                break;
         }
     }
     out.hidden = minimised_ || unmapped_ || background_;

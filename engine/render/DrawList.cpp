@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include "engine/render/Texture.h"
-
 #include <algorithm>
 #include <cstddef>
+
+#include "engine/render/Texture.h"
 
 namespace eng {
 
@@ -56,7 +56,8 @@ void DrawList::ScreenRect(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 
         const float v0 = std::min(uvMin.y, uvMax.y), v1 = std::max(uvMin.y, uvMax.y);
         SDL_Rect src{static_cast<int>(u0 * tw + 0.5f), static_cast<int>(v0 * th + 0.5f),
                      static_cast<int>((u1 - u0) * tw + 0.5f), static_cast<int>((v1 - v0) * th + 0.5f)};
-        const int flip = (uvMin.x > uvMax.x ? SDL_FLIP_HORIZONTAL : 0) | (uvMin.y < uvMax.y ? SDL_FLIP_VERTICAL : 0);
+        const int flip =
+            (uvMin.x > uvMax.x ? SDL_FLIP_HORIZONTAL : 0) | (uvMin.y < uvMax.y ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureBlendMode(texture, mode);
         SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
         SDL_SetTextureAlphaMod(texture, Byte(color.a));
@@ -71,7 +72,7 @@ void DrawList::PixelRect(SDL_Texture* texture, BlendMode blend, float left, floa
     Flush();
     texture_ = nullptr;
     const bool plain = opaque && blend == BlendMode::Normal && color.a >= 1;
-    SDL_SetTextureBlendMode(texture, plain                           ? SDL_BLENDMODE_NONE
+    SDL_SetTextureBlendMode(texture, plain                          ? SDL_BLENDMODE_NONE
                                      : blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
                                                                     : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
@@ -96,8 +97,8 @@ void DrawList::Push(float x, float y, Color c, float u, float v) {
     vertices_.push_back({x, y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), u, v});
 }
 
-void DrawList::Quad(SDL_Texture* texture, BlendMode blend, const Affine& world, Vec2 min, Vec2 max, Vec2 uvMin,
-                    Vec2 uvMax, Color color) {
+void DrawList::Quad(SDL_Texture* texture, BlendMode blend, const Affine& world, Vec2 min, Vec2 max,
+                    Vec2 uvMin, Vec2 uvMax, Color color) {
     Use(texture, blend);
     const int base = static_cast<int>(vertices_.size());
     const Vec2 corners[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
@@ -120,8 +121,8 @@ void DrawList::ScreenQuad(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void DrawList::Triangle(SDL_Texture* texture, BlendMode blend, const Vec2 p[3], const Vec2 uv[3], const Color c[3],
-                        bool screenSpace) {
+void DrawList::Triangle(SDL_Texture* texture, BlendMode blend, const Vec2 p[3], const Vec2 uv[3],
+                        const Color c[3], bool screenSpace) {
     Use(texture, blend);
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 3; ++i) {
@@ -134,10 +135,14 @@ void DrawList::Triangle(SDL_Texture* texture, BlendMode blend, const Vec2 p[3], 
 void DrawList::Flush() {
     if (indices_.empty()) return;
     SDL_Texture* t = texture_;
-    if (t) SDL_SetTextureBlendMode(t, blend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    else SDL_SetRenderDrawBlendMode(renderer_, blend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    if (t)
+        SDL_SetTextureBlendMode(t, blend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   blend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
-                       static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();

@@ -31,17 +31,19 @@ public:
     void Quad(SDL_Texture* texture, BlendMode blend, const Affine& world, Vec2 min, Vec2 max, Vec2 uvMin,
               Vec2 uvMax, Color color);
     // The same in screen pixels (y up), for interface drawing.
-    void ScreenQuad(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color);
+    void ScreenQuad(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
+                    Color color);
     // Free triangles; points in world units or screen pixels (y up).
     void Triangle(SDL_Texture* texture, BlendMode blend, const Vec2 p[3], const Vec2 uv[3], const Color c[3],
                   bool screenSpace);
     // An axis-aligned rectangle in screen pixels (y up). On the software renderer it is a fill
     // or a copy, far cheaper than two rasterised triangles; elsewhere it is a quad.
-    void ScreenRect(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color);
+    void ScreenRect(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
+                    Color color);
     // A picture copied 1:1 to whole pixels (y down): the software renderer's fast path.
     // An opaque picture is copied without blending.
-    void PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h, Color color,
-                   bool opaque = false);
+    void PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h,
+                   Color color, bool opaque = false);
     void Flush();
     // True on renderers that blit unscaled pictures much faster than scaled ones.
     bool PixelExact() const { return pixelExact_; }

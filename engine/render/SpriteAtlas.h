@@ -18,7 +18,8 @@ public:
     // Loads "<assetsDir>/sprites/atlas.json". False with a log line naming the file on failure.
     bool Load(SDL_Renderer* renderer, const std::string& assetsDir);
     // Adds one sprite by hand (tests, generated pictures). The atlas keeps the texture.
-    Sprite* Add(std::string name, std::unique_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f}, float ppu = 128);
+    Sprite* Add(std::string name, std::unique_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
+                float ppu = 128);
 
     const Sprite* Find(std::string_view name) const;
     size_t Count() const { return sprites_.size(); }

@@ -110,11 +110,11 @@ std::vector<CloudSnapshot> CloudSnapshot::ReadAll(const std::filesystem::path& f
 
 bool CloudSnapshot::Write(const std::filesystem::path& folder) const {
     Json json = {{"name", name},
-                           {"description", description},
-                           {"playedSeconds", playedSeconds},
-                           {"modifiedMs", modifiedMs},
-                           {"base", base},
-                           {"data", EncodeBase64(data)}};
+                 {"description", description},
+                 {"playedSeconds", playedSeconds},
+                 {"modifiedMs", modifiedMs},
+                 {"base", base},
+                 {"data", EncodeBase64(data)}};
     return JsonFile::Save(folder / (id + ".json"), json);
 }
 

@@ -1,10 +1,10 @@
 #include "engine/services/DesktopAnalytics.h"
 
 #include <fstream>
-#include "engine/io/JsonText.h"
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonText.h"
 
 namespace eng {
 

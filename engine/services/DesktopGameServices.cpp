@@ -139,8 +139,7 @@ void DesktopGameServices::Load() {
 }
 
 bool DesktopGameServices::Store() {
-    Json json = {{"achievements", Json::object()},
-                           {"leaderboards", Json::object()}};
+    Json json = {{"achievements", Json::object()}, {"leaderboards", Json::object()}};
     for (const auto& [name, achievement] : achievements)
         json["achievements"][name] = {{"percent", achievement.percent}, {"unlocked", achievement.unlocked}};
     for (const auto& [name, score] : scores) json["leaderboards"][name] = score;

@@ -139,9 +139,9 @@ void DesktopNotifications::Load() {
 
 void DesktopNotifications::Store() const {
     Json json = {{"channels", Json::array()},
-                           {"scheduled", Json::array()},
-                           {"displayed", Json::array()},
-                           {"nextId", nextId}};
+                 {"scheduled", Json::array()},
+                 {"displayed", Json::array()},
+                 {"nextId", nextId}};
     for (const auto& c : channels)
         json["channels"].push_back(
             {{"id", c.id}, {"name", c.name}, {"description", c.description}, {"importance", c.importance}});

@@ -4,9 +4,10 @@
 // at the same moment leaves either the old or the new content, never half of one.
 #include <cstdint>
 #include <filesystem>
-#include "engine/io/Json.h"
 #include <optional>
 #include <string>
+
+#include "engine/io/Json.h"
 
 namespace eng {
 

@@ -85,8 +85,14 @@ void UiPainter::Quad(SDL_Texture* texture, const Affine& toScreen, Vec2 min, Vec
             auto cut = [](float& a, float& b, float& ua, float& ub, float from, float to) {
                 const float span = b - a;
                 if (span <= 0) return false;
-                if (a < from) { ua += (ub - ua) * (from - a) / span; a = from; }
-                if (b > to) { ub -= (ub - ua) * (b - to) / (b - a); b = to; }
+                if (a < from) {
+                    ua += (ub - ua) * (from - a) / span;
+                    a = from;
+                }
+                if (b > to) {
+                    ub -= (ub - ua) * (b - to) / (b - a);
+                    b = to;
+                }
                 return b > a;
             };
             if (!cut(lo.x, hi.x, uvLo.x, uvHi.x, clip_.min.x, clip_.max.x)) return;

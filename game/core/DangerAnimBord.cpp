@@ -11,13 +11,9 @@ void DangerAnimBord::Open() {
     obj->SetActive(true);
 }
 
-void DangerAnimBord::OnEnable() {
-    animator->Play("IN");
-}
+void DangerAnimBord::OnEnable() { animator->Play("IN"); }
 
-void DangerAnimBord::Exit() {
-    animator->SetBool("OUT", true);
-}
+void DangerAnimBord::Exit() { animator->SetBool("OUT", true); }
 
 void DangerAnimBord::Play() {
     if (sounds && clip) sounds->PlayOneShot(clip);

@@ -132,33 +132,34 @@ public:
     LoseMenu* loseMenu = nullptr;
     Background* background = nullptr;  // none in logic-only scenes
     MoveBackground* moveBackground = nullptr;
-    Parallax* parallax = nullptr;  // none in logic-only scenes
+    Parallax* parallax = nullptr;                         // none in logic-only scenes
     AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
 
     // --- the board's references set by the scene ---
-    const eng::SpriteAtlas* atlas = nullptr;                // sprites of the templates
+    const eng::SpriteAtlas* atlas = nullptr;               // sprites of the templates
     std::unique_ptr<Simple2DAnimatorLibrary> clipLibrary;  // the scene's sprite clips, loaded once
-    const Simple2DAnimatorLibrary* animations = nullptr;  // sprite clips of the templates
+    const Simple2DAnimatorLibrary* animations = nullptr;   // sprite clips of the templates
     const Simple2DAnimatorController* blockDestroy = nullptr;
     const Simple2DAnimatorController* bigExpl = nullptr;
     const Simple2DAnimatorController* toGlitch = nullptr;
     const Simple2DAnimatorController* iceIn = nullptr;
     const Simple2DAnimatorController* iceOut = nullptr;
     std::vector<std::string> genBlock, genBlockBoss, glitchBlock;  // template names
-    std::uint32_t playerMask = 0, blockMask = 0, itemMask = 0, touchpadMask = 0, trapezoidMask = 0, bossMask = 0;
-    BulletRadioactiv* bulletRadioactiv = nullptr;    // the blob template
-    TurelBullet* turelBullet = nullptr;              // the turret bullet template
-    const TurelLooks* turelLooks = nullptr;          // what every turret shares
-    std::array<eng::Transform*, 4> trapezoid{};      // border walls: bottom, right, left, top
+    std::uint32_t playerMask = 0, blockMask = 0, itemMask = 0, touchpadMask = 0, trapezoidMask = 0,
+                  bossMask = 0;
+    BulletRadioactiv* bulletRadioactiv = nullptr;  // the blob template
+    TurelBullet* turelBullet = nullptr;            // the turret bullet template
+    const TurelLooks* turelLooks = nullptr;        // what every turret shares
+    std::array<eng::Transform*, 4> trapezoid{};    // border walls: bottom, right, left, top
     eng::Camera* _camera = nullptr;
     eng::Transform* mapParent = nullptr;
-    std::vector<Block*> blocks;                      // the cells, row-major
-    BlockComp* toPool = nullptr;                     // the generic block the templates are made on
-    Item* toItem = nullptr;                          // the bare item the item templates are made on
-    eng::Transform* templatesParent = nullptr;       // inactive holder of the templates
-    std::vector<BlockComp*> pool;                    // gridWidth x gridHeight inactive generic blocks
-    std::vector<Crystall*> crystalls;                // the free crystals a level hides under blocks
-    const Crystall* crystallTemplate = nullptr;      // what a crystal block's own crystal is made from
+    std::vector<Block*> blocks;                  // the cells, row-major
+    BlockComp* toPool = nullptr;                 // the generic block the templates are made on
+    Item* toItem = nullptr;                      // the bare item the item templates are made on
+    eng::Transform* templatesParent = nullptr;   // inactive holder of the templates
+    std::vector<BlockComp*> pool;                // gridWidth x gridHeight inactive generic blocks
+    std::vector<Crystall*> crystalls;            // the free crystals a level hides under blocks
+    const Crystall* crystallTemplate = nullptr;  // what a crystal block's own crystal is made from
 
     // --- the paddle and the balls, set by the scene ---
     Platform* platform = nullptr;
@@ -177,9 +178,9 @@ public:
     bool _load = false;
     bool _check = false;  // during one frame: nothing on the board keeps the level from being won
     eng::Color deadColor = eng::Color::Clear();
-    std::function<void()> toLevelStart;  // run when the countdown ends instead of the normal start
-    LevelTemplates templates;  // names of the "Block" and "Item" templates
-    LevelMap levelMap;         // the level loaded last
+    std::function<void()> toLevelStart;     // run when the countdown ends instead of the normal start
+    LevelTemplates templates;               // names of the "Block" and "Item" templates
+    LevelMap levelMap;                      // the level loaded last
     std::vector<std::vector<Block*>> grid;  // [x][y]
     std::vector<BlockComp*> comps;          // block templates, from the "Block" folder
     std::vector<Item*> itemList;            // item templates, from the "Item" folder

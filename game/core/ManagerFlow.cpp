@@ -42,7 +42,8 @@
 namespace {
 
 std::string LevelText() {
-    return "Level " + std::to_string(Manager::PlayedLvl) + " of location " + std::to_string(Manager::PlayedLoc);
+    return "Level " + std::to_string(Manager::PlayedLvl) + " of location " +
+           std::to_string(Manager::PlayedLoc);
 }
 
 void ResumeAllAudio(eng::Scene& scene) {

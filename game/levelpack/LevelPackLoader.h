@@ -49,8 +49,8 @@ public:
     void SetOnComplete(std::function<void()> onComplete) { setup.onComplete = std::move(onComplete); }
 
     // Tuning values (the scene may override them).
-    int timeout = 15;  // seconds for each request; the watchdog allows twice that
-    int folders = 10;  // directory entries of a pack: one per location
+    int timeout = 15;                    // seconds for each request; the watchdog allows twice that
+    int folders = 10;                    // directory entries of a pack: one per location
     int levels = LevelPaths::BossLevel;  // level files of each location
 
     // Run-time state.

@@ -11,7 +11,8 @@ void EffectPoolController::Awake() {
     spriteRenderer = obj->GetComponent<eng::SpriteRenderer>();
 }
 
-void EffectPoolController::Setup(const Settings& s, eng::BlendMode blend, eng::Color color, bool globalAlpha) {
+void EffectPoolController::Setup(const Settings& s, eng::BlendMode blend, eng::Color color,
+                                 bool globalAlpha) {
     callback = s.action;
     t = 0;
     i = 0;

@@ -5,7 +5,7 @@
 class ISimple2DAnimator {
 public:
     virtual ~ISimple2DAnimator() = default;
-    virtual void OnAnimatoinEvent(const std::string& animatoinName, int animatoinID, const std::string& eventString,
-                                  float eventFloat, int eventInt) = 0;
+    virtual void OnAnimatoinEvent(const std::string& animatoinName, int animatoinID,
+                                  const std::string& eventString, float eventFloat, int eventInt) = 0;
     virtual void OnAnimatoinEnd(const std::string& animatoinName, int animatoinID) = 0;
 };

@@ -1,7 +1,6 @@
 #include "game/play/Simple2DAnimatorController.h"
 
 #include "engine/io/Json.h"
-
 #include "engine/render/SpriteAtlas.h"
 
 namespace {

@@ -34,7 +34,9 @@ struct Simple2DAnimatorDataList {
         timer = 0;
         return true;
     }
-    bool Marked(int frame) const { return frame >= 0 && frame < static_cast<int>(active.size()) && active[frame]; }
+    bool Marked(int frame) const {
+        return frame >= 0 && frame < static_cast<int>(active.size()) && active[frame];
+    }
 };
 
 struct Simple2DAnimatorData {
@@ -52,6 +54,6 @@ public:
     }
     // Parses one asset; every sprite name must exist in the atlas and every per-frame list
     // must have one entry per sprite (or be left out). False with the reason in `error`.
-    static bool FromJson(const eng::Json& json, const eng::SpriteAtlas& atlas, Simple2DAnimatorController& out,
-                         std::string& error);
+    static bool FromJson(const eng::Json& json, const eng::SpriteAtlas& atlas,
+                         Simple2DAnimatorController& out, std::string& error);
 };

@@ -6,7 +6,8 @@
 #include "game/play/Simple2DAnimator.h"
 
 void Simple2DAnimatorManager::Add(Simple2DAnimator* animator) {
-    if (std::find(animators.begin(), animators.end(), animator) == animators.end()) animators.push_back(animator);
+    if (std::find(animators.begin(), animators.end(), animator) == animators.end())
+        animators.push_back(animator);
 }
 
 void Simple2DAnimatorManager::Remove(Simple2DAnimator* animator) { std::erase(animators, animator); }

@@ -7,7 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 
-std::shared_ptr<const eng::AnimatorController> AnimatorAssets::Load(const eng::Assets* assets, const char* name) {
+std::shared_ptr<const eng::AnimatorController> AnimatorAssets::Load(const eng::Assets* assets,
+                                                                    const char* name) {
     if (!assets) return nullptr;
     // The library asks for "anim/<file>"; the assets resolve it against the packaged folder.
     eng::AnimationLibrary library("anim", [assets](const std::string& path, std::string& text) {

@@ -51,7 +51,6 @@ eng::Vec2 UiSize(const eng::Sprite* sprite, eng::Vec2 fallback) {
     return sprite ? eng::Vec2{sprite->w / 1.5f, sprite->h / 1.5f} : fallback;
 }
 
-
 eng::Image& Picture(eng::RectTransform& parent, const char* name, const eng::Sprite* sprite, eng::Vec2 anchor,
                     eng::Vec2 position, eng::Vec2 size) {
     eng::Image& image = eng::UiBuilder::CreateImage(parent, name);

@@ -22,8 +22,8 @@ struct GameEnvironment {
     eng::Preferences* preferences = nullptr;  // the plain preference store, the profile's home
     const eng::Assets* assets = nullptr;
     const eng::Resources* resources = nullptr;
-    eng::Services* services = nullptr;  // none: no phone services at all
-    const eng::WebClient* web = nullptr;             // none: a client of its own, no extra trust
+    eng::Services* services = nullptr;                // none: no phone services at all
+    const eng::WebClient* web = nullptr;              // none: a client of its own, no extra trust
     const eng::Reachability* reachability = nullptr;  // none: asks the system
     eng::Display* display = nullptr;  // the window or the headless target; none: nothing is drawn
     bool silent = false;              // the sound bookkeeping runs without opening a device

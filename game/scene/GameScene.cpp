@@ -42,8 +42,8 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/HazardScene.h"
 #include "game/scene/HeadlessStartTap.h"
-#include "game/scene/LoadingScreenScene.h"
 #include "game/scene/LevelGridScene.h"
+#include "game/scene/LoadingScreenScene.h"
 #include "game/scene/MapScene.h"
 #include "game/scene/MusicScene.h"
 #include "game/scene/PaddleScene.h"
@@ -131,8 +131,7 @@ struct SceneBuild {
         Wiring::Require(env.resources, "GameEnvironment.resources");
         SceneSystems::Add(scene, env);
         render = scene.GetSystem<eng::RenderSystem>();
-        if (env.display &&
-            !render->Atlas().Load(env.display->Renderer(), env.assets->Folder()))
+        if (env.display && !render->Atlas().Load(env.display->Renderer(), env.assets->Folder()))
             eng::Log::Warning("tessaron: running without sprites");
         ScreenWidgets::Font(scene, env, "regular");
         ScreenWidgets::Font(scene, env, "bold");
@@ -254,7 +253,8 @@ struct SceneBuild {
         pack.preferences = env.preferences;
         pack.gridWidth = BoardScene::GridWidth;
         pack.gridHeight = BoardScene::GridHeight;
-        if (env.assets && env.resources) pack.templates.Load(*env.assets, *env.resources);  // the manager logs a missing index
+        if (env.assets && env.resources)
+            pack.templates.Load(*env.assets, *env.resources);  // the manager logs a missing index
         const eng::Reachability* reachability = env.reachability;
         pack.isOnline = [reachability] {
             return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline();
@@ -336,30 +336,18 @@ struct SceneBuild {
 };
 
 const SceneBuild::Step SceneBuild::steps[] = {
-    {"systems", &SceneBuild::Systems},
-    {"camera", &SceneBuild::Camera},
-    {"manager", &SceneBuild::GameManager},
-    {"board", &SceneBuild::Board},
-    {"paddle", &SceneBuild::Paddle},
-    {"weapons and shields", &SceneBuild::Weapons},
-    {"balls", &SceneBuild::Balls},
-    {"crystals", &SceneBuild::Crystals},
-    {"hazards", &SceneBuild::Hazards},
-    {"bonuses", &SceneBuild::Bonuses},
-    {"progress", &SceneBuild::Progress},
-    {"flow", &SceneBuild::Flow},
-    {"boosts", &SceneBuild::Boosts},
-    {"music", &SceneBuild::Music},
-    {"bosses", &SceneBuild::Bosses},
-    {"backdrop", &SceneBuild::Backdrop},
-    {"results", &SceneBuild::Results},
-    {"screens", &SceneBuild::Screens},
-    {"services", &SceneBuild::Services},
-    {"level pack", &SceneBuild::LevelPack},
-    {"loader", &SceneBuild::StartLoader},
-    {"start chain", &SceneBuild::StartChain},
-    {"levels", &SceneBuild::Levels},
-    {"headless tap", &SceneBuild::HeadlessTap},
+    {"systems", &SceneBuild::Systems},     {"camera", &SceneBuild::Camera},
+    {"manager", &SceneBuild::GameManager}, {"board", &SceneBuild::Board},
+    {"paddle", &SceneBuild::Paddle},       {"weapons and shields", &SceneBuild::Weapons},
+    {"balls", &SceneBuild::Balls},         {"crystals", &SceneBuild::Crystals},
+    {"hazards", &SceneBuild::Hazards},     {"bonuses", &SceneBuild::Bonuses},
+    {"progress", &SceneBuild::Progress},   {"flow", &SceneBuild::Flow},
+    {"boosts", &SceneBuild::Boosts},       {"music", &SceneBuild::Music},
+    {"bosses", &SceneBuild::Bosses},       {"backdrop", &SceneBuild::Backdrop},
+    {"results", &SceneBuild::Results},     {"screens", &SceneBuild::Screens},
+    {"services", &SceneBuild::Services},   {"level pack", &SceneBuild::LevelPack},
+    {"loader", &SceneBuild::StartLoader},  {"start chain", &SceneBuild::StartChain},
+    {"levels", &SceneBuild::Levels},       {"headless tap", &SceneBuild::HeadlessTap},
     {"wiring", &SceneBuild::CheckWiring},
 };
 

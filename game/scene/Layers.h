@@ -15,9 +15,9 @@ struct Layers {
     static constexpr int Trapezoid = 13;  // the frame collider that measures the screen
     static constexpr int Touchpad = 14;
     static constexpr int Boss = 15;
-    static constexpr int Bullet = 16;  // enemy bullets and radioactive blobs
-    static constexpr int Crystal = 17;  // falling crystals: they meet only the paddle and the border
-    static constexpr int Rocket = 18;   // boss rockets and plasma shots
+    static constexpr int Bullet = 16;        // enemy bullets and radioactive blobs
+    static constexpr int Crystal = 17;       // falling crystals: they meet only the paddle and the border
+    static constexpr int Rocket = 18;        // boss rockets and plasma shots
     static constexpr int PlayerBullet = 19;  // the paddle's gun bullets
     static constexpr int Defence = 20;       // the player's shield: stops enemy projectiles
     static constexpr int PowerField = 21;    // the ball barrier: only balls meet it

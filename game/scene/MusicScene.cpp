@@ -14,7 +14,8 @@
 
 namespace {
 
-std::shared_ptr<const eng::AudioClip> Clip(eng::AudioSystem& audio, const eng::Assets& assets, const std::string& file) {
+std::shared_ptr<const eng::AudioClip> Clip(eng::AudioSystem& audio, const eng::Assets& assets,
+                                           const std::string& file) {
     std::string error;
     auto clip = audio.Mixer().LoadClipFile(assets.PathOf(file), error);
     if (!clip) eng::Log::Warning("sound " + file + ": " + error);

@@ -179,7 +179,6 @@ void BuildAimLine(eng::Scene& scene, Platform& p, Manager& manager) {
     p.reflect = &reflect.GetTransform();
 }
 
-
 TouchpadUI* BuildTouchpad(eng::Scene& scene, Platform& p, Manager& manager, eng::RenderSystem* render,
                           const eng::Assets* assets) {
     eng::Object& o = scene.CreateObject("Touchpad");

@@ -10,7 +10,8 @@
 #include "game/core/Manager.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
 
-const eng::Sprite* SceneSprites::Find(eng::RenderSystem* render, std::string_view name, std::string_view who) {
+const eng::Sprite* SceneSprites::Find(eng::RenderSystem* render, std::string_view name,
+                                      std::string_view who) {
     const eng::Sprite* s = render ? render->Atlas().Find(name) : nullptr;
     if (render && render->Atlas().Count() > 0 && !s)
         eng::Log::Warning(std::string(who) + ": no sprite \"" + std::string(name) + "\"");

@@ -86,18 +86,14 @@ void GameplayMenu::SetupPlayerBar(int max) {
     for (BoostTimer* slot : timers) slot->GetObject().SetActive(false);
 }
 
-void GameplayMenu::AdjastPlayerBar(int val) {
-    player->Adjast(val);
-}
+void GameplayMenu::AdjastPlayerBar(int val) { player->Adjast(val); }
 
 void GameplayMenu::Balls(int j) {
     for (eng::Object* b : balls) b->SetActive(false);
     for (int i = 0; i < j && i < static_cast<int>(balls.size()); ++i) balls[i]->SetActive(true);
 }
 
-void GameplayMenu::Clear() {
-    pauseMenu->SetActive(false);
-}
+void GameplayMenu::Clear() { pauseMenu->SetActive(false); }
 
 void GameplayMenu::ClickPause() {
     // Only a level in play pauses: not during the countdown, nor once it has ended.

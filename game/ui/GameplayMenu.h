@@ -31,7 +31,7 @@ public:
     eng::Text* title = nullptr;
     eng::Text* money = nullptr;
     eng::Text* bossDead = nullptr;
-    eng::Slider* boss = nullptr;  // the boss's health during a boss fight
+    eng::Slider* boss = nullptr;      // the boss's health during a boss fight
     std::vector<eng::Object*> balls;  // one icon per spare ball
     SegmentBar* player = nullptr;
     eng::Button* pauseButton = nullptr;

@@ -7,10 +7,10 @@ namespace {
 TEST(AppOptions, ReadsEveryFlag) {
     AppOptions o;
     std::string error;
-    ASSERT_TRUE(AppOptions::Parse({"--headless", "--frames", "30", "--screenshot", "a.png", "--screen", "1080x2400",
-                                   "--level", "2", "17", "--seed", "9", "--autoplay", "--data-dir", "d", "--cloud-dir",
-                                   "c", "--ads-slow", "3"},
-                                  o, error))
+    ASSERT_TRUE(AppOptions::Parse(
+        {"--headless", "--frames", "30", "--screenshot", "a.png", "--screen", "1080x2400", "--level", "2",
+         "17", "--seed", "9", "--autoplay", "--data-dir", "d", "--cloud-dir", "c", "--ads-slow", "3"},
+        o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 30);

@@ -84,7 +84,8 @@ TEST_F(OverlayScreen, AdvertCountdownIsDrawnOverTheGame) {
     ad.buttons = {{"Skip"}};
     ad.timeLeft = 5;
     queue.Open(ad, [](int) {});
-    scene.GetSystem<eng::RenderSystem>()->RequestScreenshot(std::string(TESSARON_ASSETS_DIR) + "/../overlay-advert.png");
+    scene.GetSystem<eng::RenderSystem>()->RequestScreenshot(std::string(TESSARON_ASSETS_DIR) +
+                                                            "/../overlay-advert.png");
     scene.RunFrame(1 / 60.0f);
     scene.RunFrame(1 / 60.0f);
     std::vector<std::uint32_t> px;

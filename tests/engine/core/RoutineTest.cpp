@@ -40,7 +40,9 @@ TEST_P(RoutineTiming, ResumesOnTheFirstFrameAfterTheTimePassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RoutineTiming,
-                         ::testing::Values(std::make_tuple(1.0f, false, 25), std::make_tuple(0.25f, false, 100), std::make_tuple(0.1f, false, 250),
+                         ::testing::Values(std::make_tuple(1.0f, false, 25),
+                                           std::make_tuple(0.25f, false, 100),
+                                           std::make_tuple(0.1f, false, 250),
                                            std::make_tuple(0.5f, false, 50), std::make_tuple(0.0f, false, -1),
                                            std::make_tuple(0.0f, true, 25), std::make_tuple(0.1f, true, 25)));
 

@@ -68,9 +68,9 @@ TEST_F(SceneTest, FrameRunsItsPhasesInOrder) {
     log.clear();
     scene.Destroy(&o);
     scene.RunFrame(0.02f);
-    std::vector<std::string> expected = {"input",  "fixed", "system-update",        "update", "routine",
-                                         "late",   "render", "end-of-frame-routine", "end",    "p.OnDisable",
-                                         "p.OnDestroy"};
+    std::vector<std::string> expected = {"input",   "fixed",       "system-update", "update",
+                                         "routine", "late",        "render",        "end-of-frame-routine",
+                                         "end",     "p.OnDisable", "p.OnDestroy"};
     EXPECT_EQ(log, expected);
 }
 

@@ -140,8 +140,10 @@ void TlsTestServer::Answer(SSL* ssl, const std::string& path) {
     }
     if (set) {
         const bool never = false;
-        if (set->hang) WaitFor(never);
-        else SendAll(ssl, Head(set->status, "X", set->body.size()) + set->body);
+        if (set->hang)
+            WaitFor(never);
+        else
+            SendAll(ssl, Head(set->status, "X", set->body.size()) + set->body);
         return;
     }
     if (path == "/version") {

@@ -40,7 +40,8 @@ struct HeadlessFrame : ::testing::Test {
 
     const Sprite* Square(const char* name, std::uint32_t rgbaBytes) {
         std::vector<std::uint32_t> px(20 * 20, rgbaBytes);
-        return render->Atlas().Add(name, Texture::FromPixels(display->Renderer(), 20, 20, px.data()), {0.5f, 0.5f}, 10);
+        return render->Atlas().Add(name, Texture::FromPixels(display->Renderer(), 20, 20, px.data()),
+                                   {0.5f, 0.5f}, 10);
     }
 
     SpriteRenderer* Place(const Sprite* sprite, Vec2 at, int order) {
@@ -138,7 +139,7 @@ TEST(Camera, ConversionsAtTwoScreenSizes) {
         Vec2 pixel, world;
     };
     const Case cases[] = {
-        {{720, 1280}, 8, {360, 640}, {1, 2}},       // centre
+        {{720, 1280}, 8, {360, 640}, {1, 2}},         // centre
         {{720, 1280}, 8, {0, 0}, {1 - 4.5f, 2 - 8}},  // bottom-left: 80 px per unit
         {{1080, 2400}, 10 * 2400.0f / 1080 * 0.5f, {1080, 2400}, {1 + 5, 2 + 10 * 2400.0f / 1080 * 0.5f}},
     };

@@ -282,14 +282,16 @@ TEST_F(BossAttackTest, TheTenthBossesSalvoSkipsABrokenPartAndItsSidesFirePlasma)
     while (phase.complete) {
         Frames(1);
         for (const Rocket* r : Bosses().rockets.items)
-            if (r->Active && (salvo.empty() || salvo.back() != r->sPos) && r->time < 0.2f) salvo.push_back(r->sPos);
+            if (r->Active && (salvo.empty() || salvo.back() != r->sPos) && r->time < 0.2f)
+                salvo.push_back(r->sPos);
     }
     EXPECT_EQ(salvo, (std::vector<const eng::Transform*>{boss.mz[0].point, boss.mz[2].point}))
         << "points 0 and 2 fire, 1 and 3 (on the broken arm) stay silent";
     boss.Shot();
     Frames(20);
     int fromLeft = 0;
-    for (const Rocket* r : Bosses().plasmas.items) fromLeft += r->Active && r->sPos == boss.mz[4].point ? 1 : 0;
+    for (const Rocket* r : Bosses().plasmas.items)
+        fromLeft += r->Active && r->sPos == boss.mz[4].point ? 1 : 0;
     EXPECT_GE(fromLeft, 1);
     for (const Rocket* r : Bosses().plasmas.items) {
         if (r->Active && r->time < 0.1f) {

@@ -27,7 +27,8 @@ struct PackagedAssets : ::testing::Test {
         auto json = eng::Json::parse(*manifest, nullptr, false);
         ASSERT_FALSE(json.is_discarded());
         for (const auto& s : json["sounds"]) sounds.insert(s["name"].get<std::string>());
-        for (const auto& s : json.value("music", eng::Json::array())) sounds.insert(s["name"].get<std::string>());
+        for (const auto& s : json.value("music", eng::Json::array()))
+            sounds.insert(s["name"].get<std::string>());
     }
 };
 

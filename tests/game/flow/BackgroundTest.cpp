@@ -24,7 +24,8 @@ protected:
         eng::Object& o = scene.CreateObject("Backdrop");
         background = o.AddComponent<Background>();
         background->background = o.AddComponent<eng::SpriteRenderer>();
-        background->backgroundCopy = scene.CreateObject("Copy", &o.GetTransform()).AddComponent<eng::SpriteRenderer>();
+        background->backgroundCopy =
+            scene.CreateObject("Copy", &o.GetTransform()).AddComponent<eng::SpriteRenderer>();
         background->list = {{BackgroundType::Gameplay, &gameplay, nullptr, -400},
                             {BackgroundType::Boss, &boss, nullptr, -400}};
         background->Init();

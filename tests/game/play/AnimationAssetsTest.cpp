@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonText.h"
@@ -31,9 +31,17 @@ TEST(AnimationAssets, EveryPackagedClipLoadsAgainstTheAtlas) {
         const char* name;
         bool marked;
     };
-    for (Need need : {Need{"blockDestroy", true}, {"bigExpl", true}, {"toGlitch", true}, {"iceIn", false},
-                      {"iceOut", false}, {"blockBorn", true}, {"crystallGlow", false}, {"fireHit", false},
-                      {"iceHit", false}, {"sparkHit", false}, {"paddleExplode", true}}) {
+    for (Need need : {Need{"blockDestroy", true},
+                      {"bigExpl", true},
+                      {"toGlitch", true},
+                      {"iceIn", false},
+                      {"iceOut", false},
+                      {"blockBorn", true},
+                      {"crystallGlow", false},
+                      {"fireHit", false},
+                      {"iceHit", false},
+                      {"sparkHit", false},
+                      {"paddleExplode", true}}) {
         const Simple2DAnimatorController* c = library.Find(need.name);
         ASSERT_NE(c, nullptr) << need.name;
         bool anyMarked = false;
@@ -53,7 +61,8 @@ TEST(AnimationAssets, EverySpriteKeyedByAnEngineClipExists) {
     eng::SpriteAtlas atlas;
     ASSERT_TRUE(atlas.Load(display->Renderer(), TESSARON_ASSETS_DIR));
     int checked = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(TESSARON_SOURCE_DIR) + "/assets/data/anim")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(TESSARON_SOURCE_DIR) + "/assets/data/anim")) {
         if (entry.path().string().find(".clip.json") == std::string::npos) continue;
         auto text = eng::Files::ReadText(entry.path().string());
         ASSERT_TRUE(text) << entry.path();
@@ -62,7 +71,8 @@ TEST(AnimationAssets, EverySpriteKeyedByAnEngineClipExists) {
         for (const auto& track : json->value("tracks", eng::Json::array())) {
             if (track.value("property", "") != "sprite") continue;
             for (const auto& key : track["keys"]) {
-                std::string name = key.is_array() ? key[1].get<std::string>() : key["value"].get<std::string>();
+                std::string name =
+                    key.is_array() ? key[1].get<std::string>() : key["value"].get<std::string>();
                 EXPECT_NE(atlas.Find(name), nullptr) << entry.path().filename() << " names " << name;
                 ++checked;
             }

@@ -17,7 +17,8 @@ namespace {
 eng::Sprite frames[4];
 
 // One clip of `count` frames, 0.1 s each, with the given frames marked.
-Simple2DAnimatorController Clip(const char* name, int count, std::vector<int> marked = {}, bool loop = false) {
+Simple2DAnimatorController Clip(const char* name, int count, std::vector<int> marked = {},
+                                bool loop = false) {
     Simple2DAnimatorController c;
     Simple2DAnimatorDataList list;
     list.nameID = name;
@@ -165,7 +166,7 @@ TEST(Simple2DAnimator, PlayRulesEventsAndOneOffReturn) {
     EXPECT_EQ(player->GetAnimationID("blink"), 1);
     EXPECT_EQ(player->GetAnimationID("nope"), -1);
 
-    player->PlayNext("blink");  // one-off, then back to idle
+    player->PlayNext("blink");      // one-off, then back to idle
     player->PlayAnimation("idle");  // ignored while the one-off plays
     EXPECT_EQ(player->anim, 1);
     for (int k = 0; k < 4; ++k) player->Step(0.06f);
@@ -193,7 +194,8 @@ TEST(Simple2DAnimatorController, LoadsTheStoredFormatAndRefusesBadAssets) {
     };
     for (const char* text : bad) {
         error.clear();
-        EXPECT_FALSE(Simple2DAnimatorController::FromJson(nlohmann::json::parse(text), atlas, c, error)) << text;
+        EXPECT_FALSE(Simple2DAnimatorController::FromJson(nlohmann::json::parse(text), atlas, c, error))
+            << text;
         EXPECT_FALSE(error.empty());
     }
 }

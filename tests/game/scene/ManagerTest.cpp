@@ -25,17 +25,36 @@ std::vector<std::string> Names(std::span<const Manager::Step> steps) {
 using ManagerTest = SceneFixture;
 
 TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
-    EXPECT_EQ(Names(Manager::InitSteps()),
-              (std::vector<std::string>{"use", "progress pointer", "grid", "Platform", "GameParam", "Parallax", "MenuCat",
-                                        "lose flash colour", "templates", "GameplayMenu", "BallManager",
-                                        "MoveBackground", "Bonus", "EffectPool", "PowerField", "LocationManager",
-                                        "MainMenu", "Boost", "Defence", "paddle locked", "Background fader",
-                                        "AppNotificationsMenegar", "GameTimer", "rate counter", "IsInitialized"}));
-    EXPECT_EQ(Names(Manager::FrameSteps()),
-              (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
-                                        "BallManager", "MoveBackground", "Bonus", "EffectPool", "GameplayMenu",
-                                        "LocationManager", "Parallax", "Defence", "BossManager", "lose flash",
-                                        "win test"}));
+    EXPECT_EQ(Names(Manager::InitSteps()), (std::vector<std::string>{"use",
+                                                                     "progress pointer",
+                                                                     "grid",
+                                                                     "Platform",
+                                                                     "GameParam",
+                                                                     "Parallax",
+                                                                     "MenuCat",
+                                                                     "lose flash colour",
+                                                                     "templates",
+                                                                     "GameplayMenu",
+                                                                     "BallManager",
+                                                                     "MoveBackground",
+                                                                     "Bonus",
+                                                                     "EffectPool",
+                                                                     "PowerField",
+                                                                     "LocationManager",
+                                                                     "MainMenu",
+                                                                     "Boost",
+                                                                     "Defence",
+                                                                     "paddle locked",
+                                                                     "Background fader",
+                                                                     "AppNotificationsMenegar",
+                                                                     "GameTimer",
+                                                                     "rate counter",
+                                                                     "IsInitialized"}));
+    EXPECT_EQ(
+        Names(Manager::FrameSteps()),
+        (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform", "BallManager",
+                                  "MoveBackground", "Bonus", "EffectPool", "GameplayMenu", "LocationManager",
+                                  "Parallax", "Defence", "BossManager", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);
@@ -45,7 +64,8 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
         // Listeners see a finished manager.
         sawEverything = Manager::use == parts.manager && EffectPool::use == parts.effectPool &&
                         Manager::locID == 3 && Manager::lvlID == 42 && Manager::rateCounter == 1 &&
-                        parts.manager->templates.HasBlock("block_steel") && parts.manager->dead->color.a == 0 && parts.manager->locationManager &&
+                        parts.manager->templates.HasBlock("block_steel") &&
+                        parts.manager->dead->color.a == 0 && parts.manager->locationManager &&
                         LocationManager::use == parts.manager->locationManager;
     });
     parts.manager->Init();
