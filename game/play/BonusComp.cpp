@@ -1,9 +1,8 @@
 #include "game/play/BonusComp.h"
 
-#include <set>
-
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/io/DataReader.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteAtlas.h"
@@ -93,50 +92,35 @@ BonusComp* BonusComp::Instantiate(const BonusComp& original) {
 }
 
 bool BonusComp::ReadTemplate(const eng::Json& json, const eng::SpriteAtlas* atlas, std::string& error) {
-    if (!json.is_object()) {
-        error = "not a record";
-        return false;
-    }
-    static const std::set<std::string> known = {"mode",     "timer",  "isOnce",
-                                                "negative", "sprite", "gravityScale"};
-    for (const auto& [key, value] : json.items())
-        if (!known.contains(key)) {
-            error = "unknown key \"" + key + "\"";
-            return false;
-        }
-    const auto modeIt = json.find("mode");
-    const std::optional<BonusMode> m = modeIt != json.end() && modeIt->is_string()
-                                           ? GM::ParseEnum<BonusMode>(modeIt->get<std::string>())
-                                           : std::nullopt;
-    if (!m || *m == BonusMode::None) {
-        error = "\"mode\" names no bonus kind";
-        return false;
-    }
-    for (const char* key : {"timer", "gravityScale"})
-        if (json.contains(key) && (!json[key].is_number() || json[key].get<float>() < 0)) {
-            error = std::string("\"") + key + "\" is not a number of zero or more";
-            return false;
-        }
-    for (const char* key : {"isOnce", "negative"})
-        if (json.contains(key) && !json[key].is_boolean()) {
-            error = std::string("\"") + key + "\" is not true or false";
-            return false;
-        }
-    if (json.contains("sprite") && !json["sprite"].is_string()) {
-        error = "\"sprite\" is not a name";
-        return false;
-    }
-    const std::string spriteName = json.value("sprite", std::string());
+    eng::DataReader r("Bonus/" + GetObject().name + ".json");
+    std::string modeName, spriteName;
+    float readTimer = timer, readGravity = gravityScale;
+    bool readOnce = isOnce, readNegative = negative;
+    const bool read =
+        r.IsObject(json, "") &&
+        r.OnlyKeys(json, "", {"mode", "timer", "isOnce", "negative", "sprite", "gravityScale"}) &&
+        r.String(json, "mode", "", modeName, eng::DataReader::Required) &&
+        r.Number(json, "timer", "", readTimer) && r.Number(json, "gravityScale", "", readGravity) &&
+        r.Bool(json, "isOnce", "", readOnce) && r.Bool(json, "negative", "", readNegative) &&
+        r.String(json, "sprite", "", spriteName);
+    const BonusMode parsed =
+        read ? GM::ParseEnum<BonusMode>(modeName).value_or(BonusMode::None) : BonusMode::None;
     const eng::Sprite* look = atlas && !spriteName.empty() ? atlas->Find(spriteName) : nullptr;
-    if (atlas && atlas->Count() > 0 && !spriteName.empty() && !look) {
-        error = "\"sprite\" names no sprite: " + spriteName;
+    if (read && parsed == BonusMode::None)
+        r.Fail("mode", "names no bonus kind: " + eng::DataReader::Quote(modeName));
+    else if (read && (readTimer < 0 || readGravity < 0))
+        r.Fail(readTimer < 0 ? "timer" : "gravityScale", "must not be negative");
+    else if (read && atlas && atlas->Count() > 0 && !spriteName.empty() && !look)
+        r.Fail("sprite", "names no sprite: " + eng::DataReader::Quote(spriteName));
+    if (r.Failed()) {
+        error = r.Error();
         return false;
     }
-    mode = *m;
-    timer = json.value("timer", timer);
-    isOnce = json.value("isOnce", isOnce);
-    negative = json.value("negative", negative);
-    gravityScale = json.value("gravityScale", gravityScale);
+    mode = parsed;
+    timer = readTimer;
+    isOnce = readOnce;
+    negative = readNegative;
+    gravityScale = readGravity;
     picture->sprite = look;
     return true;
 }
