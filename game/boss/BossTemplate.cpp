@@ -3,57 +3,40 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/io/DataReader.h"
 #include "game/core/GM.h"
 
 namespace {
 
-// Reads one JSON object and remembers the first fault with the path of the entry, so the log
-// line points at the key to mend. Every key the object has must be one the caller asked for.
+// Reads one JSON object of a boss template through the game's one strict data reader and keeps
+// the first fault, naming the file, the entry and the key, so the log line points at the key to
+// mend. Every key the object has must be one the caller asked for. `path` is the template's name
+// followed by the entry ("boss_03.parts[0]"); the file is "Boss/<name>.json".
 class Reader {
 public:
-    Reader(const eng::Json& json, std::string path, std::string& why)
-        : json_(json), path_(std::move(path)), why_(why) {
-        if (!json_.is_object()) Fail("is not an object");
+    Reader(const eng::Json& json, const std::string& path, std::string& why)
+        : json_(json), dr_(FileOf(path)), entry_(EntryOf(path)), path_(path), why_(why) {
+        if (Ok()) Keep(dr_.IsObject(json_, entry_));
     }
 
     bool Ok() const { return why_.empty(); }
 
     // Refuses every key not in `known`.
     void Only(std::initializer_list<std::string_view> known) {
-        if (!Ok()) return;
-        for (auto it = json_.begin(); it != json_.end(); ++it) {
-            bool found = false;
-            for (std::string_view k : known) found = found || it.key() == k;
-            if (!found) return Fail("has an unknown key \"" + it.key() + "\"");
-        }
+        if (Ok()) Keep(dr_.OnlyKeys(json_, entry_, known));
     }
 
     void Int(const char* key, int& out) {
-        if (const eng::Json* v = Find(key)) {
-            if (!v->is_number_integer()) return Fail(std::string("\"") + key + "\" is not a whole number");
-            out = v->get<int>();
-        }
+        if (Ok()) Keep(dr_.Integer(json_, key, entry_, out));
     }
     void Float(const char* key, float& out) {
-        if (const eng::Json* v = Find(key)) {
-            if (!v->is_number()) return Fail(std::string("\"") + key + "\" is not a number");
-            out = v->get<float>();
-        }
+        if (Ok()) Keep(dr_.Number(json_, key, entry_, out));
     }
     void Bool(const char* key, bool& out) {
-        if (const eng::Json* v = Find(key)) {
-            if (!v->is_boolean()) return Fail(std::string("\"") + key + "\" is not true or false");
-            out = v->get<bool>();
-        }
+        if (Ok()) Keep(dr_.Bool(json_, key, entry_, out));
     }
     void Text(const char* key, std::string& out, bool required = false) {
-        const eng::Json* v = Find(key);
-        if (!v) {
-            if (required && Ok()) Fail(std::string("has no \"") + key + "\"");
-            return;
-        }
-        if (!v->is_string()) return Fail(std::string("\"") + key + "\" is not a text");
-        out = v->get<std::string>();
+        if (!Ok() || !Keep(dr_.String(json_, key, entry_, out, required))) return;
         if (required && out.empty()) Fail(std::string("\"") + key + "\" is empty");
     }
     void Point(const char* key, eng::Vec2& out) {
@@ -85,7 +68,7 @@ public:
         }
     }
     void Fail(const std::string& what) {
-        if (Ok()) why_ = path_ + " " + what;
+        if (Ok()) Keep(dr_.Fail(entry_, what));
     }
 
 private:
@@ -95,7 +78,23 @@ private:
         return it == json_.end() ? nullptr : &*it;
     }
 
+    static std::string FileOf(const std::string& path) {
+        return "Boss/" + path.substr(0, path.find_first_of(".[")) + ".json";
+    }
+    static std::string EntryOf(const std::string& path) {
+        const size_t cut = path.find_first_of(".[");
+        if (cut == std::string::npos) return "";
+        return path.substr(path[cut] == '.' ? cut + 1 : cut);
+    }
+    // Copies the reader's first fault into the caller's reason.
+    bool Keep(bool ok) {
+        if (!ok && why_.empty()) why_ = dr_.Error();
+        return ok;
+    }
+
     const eng::Json& json_;
+    eng::DataReader dr_;
+    std::string entry_;
     std::string path_;
     std::string& why_;
 };

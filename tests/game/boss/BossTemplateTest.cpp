@@ -27,14 +27,14 @@ TEST(BossTemplateTest, TheReaderRefusesBadDataWithTheEntryAndTheKey) {
     };
     const Case cases[] = {
         {R"({"HP": 0})", "\"HP\" must be above 0"},
-        {R"({"HP": 2.5})", "\"HP\" is not a whole number"},
+        {R"({"HP": 2.5})", "HP: expected a whole number"},
         {R"({"type": "boss_12"})", "names no boss"},
         {R"({"based": "body"})", "\"based\" names no piece"},
-        {R"({"colour": "red"})", "unknown key \"colour\""},
+        {R"({"colour": "red"})", "colour: unknown key"},
         {R"({"pieces": [{"name": "hull", "sprite": "x", "glow": 1}]})",
-         "pieces[0] \"glow\" is not true or false"},
+         "pieces[0].glow: expected true or false"},
         {R"({"colliders": []})", "has no collider"},
-        {R"({"colliders": [{"pos": [0, 0]}]})", "colliders[0] needs a \"size\" or a \"radius\""},
+        {R"({"colliders": [{"pos": [0, 0]}]})", "colliders[0]: needs a \"size\" or a \"radius\""},
         {R"({"parts": [{"name": "arm", "colliders": [{"radius": 1}]}]})",
          "part \"arm\" breaks off but has no"},
         {R"({"comps": [{"part": "tail"}]})", "firing point on no part: \"tail\""},
@@ -45,7 +45,7 @@ TEST(BossTemplateTest, TheReaderRefusesBadDataWithTheEntryAndTheKey) {
         json.merge_patch(eng::Json::parse(c.patch));
         EXPECT_FALSE(BossTemplate::Read("boss_x", json, why)) << c.patch;
         EXPECT_NE(why.find(c.expected), std::string::npos) << c.patch << " gave: " << why;
-        EXPECT_EQ(why.rfind("boss_x", 0), 0u) << "the reason starts with the template: " << why;
+        EXPECT_EQ(why.rfind("Boss/boss_x.json: ", 0), 0u) << "the reason starts with the file: " << why;
     }
 }
 
