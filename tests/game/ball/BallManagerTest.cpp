@@ -1,8 +1,8 @@
 // The pool of balls: handing them out, multi-ball, recounting, modes and sizes for all, and
 // the border flicker.
-#include "PlayFixture.h"
+#include "EmptyBoardFixture.h"
 
-using BallManagerTest = PlayFixture;
+using BallManagerTest = EmptyBoardFixture;
 
 TEST_F(BallManagerTest, MultiTwoWithTwoBallsAndAPoolOfFiveAddsThree) {
     ASSERT_EQ(balls->balls.size(), 5u);

@@ -2,7 +2,7 @@
 // long it lasts, the border's gravity, the escape check, its speed and its death.
 #include <cmath>
 
-#include "PlayFixture.h"
+#include "EmptyBoardFixture.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/core/Item.h"
@@ -14,7 +14,7 @@ float DegreesFromUp(eng::Vec2 v) { return std::atan2(v.x, v.y) * eng::Rad2Deg; }
 
 }  // namespace
 
-using BallTest = PlayFixture;
+using BallTest = EmptyBoardFixture;
 
 // Dropped straight down onto the paddle at an offset from its centre, for the width rows.
 TEST_F(BallTest, ThePaddleSendsTheBallUpByWhereItLanded) {
@@ -68,7 +68,7 @@ struct ModeCase {
     bool freezes;
 };
 
-class BallModeTest : public PlayFixture, public ::testing::WithParamInterface<ModeCase> {};
+class BallModeTest : public EmptyBoardFixture, public ::testing::WithParamInterface<ModeCase> {};
 
 // A ball from below hits a tough block once; the damage, the fire mark and the freezing.
 TEST_P(BallModeTest, DamageOfEachModeOnAPlainAndAFrozenBlock) {

@@ -3,7 +3,7 @@
 // the death that ends in the lose call.
 #include <functional>
 
-#include "PlayFixture.h"
+#include "EmptyBoardFixture.h"
 #include "engine/core/Object.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEmitter.h"
@@ -13,7 +13,7 @@
 #include "game/play/EffectPoolController.h"
 #include "game/play/Magnet.h"
 
-class PaddleTest : public PlayFixture {
+class PaddleTest : public EmptyBoardFixture {
 protected:
     // The paddle's height: fingers steer anywhere, the paddle keeps its row.
     eng::Vec2 At(float x) const { return {x, PaddlePos().y}; }

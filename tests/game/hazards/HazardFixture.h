@@ -2,7 +2,7 @@
 // The real scene of the ball tests (headless, the packaged templates, an empty board), with the
 // helpers the bonus and turret scenarios share: items placed on the board with their footprint
 // marked, the level started, the falling bonuses and the turret of a cell.
-#include "../ball/PlayFixture.h"
+#include "../ball/EmptyBoardFixture.h"
 #include "engine/anim/Animator.h"
 #include "game/core/Item.h"
 #include "game/play/Bonus.h"
@@ -15,7 +15,7 @@
 #include "game/play/Vortex.h"
 #include "game/progress/LocationManager.h"
 
-class HazardFixture : public PlayFixture {
+class HazardFixture : public EmptyBoardFixture {
 protected:
     Bonus& Bonuses() const { return *manager->bonus; }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The real scene with an empty board (PlayFixture), plus what the weapon scenarios share:
+// The real scene with an empty board (EmptyBoardFixture), plus what the weapon scenarios share:
 // blocks with many hit points, a rocket flown by a test's own flight curves, and bullets
 // counted as they leave the guns.
 #include <set>
 
-#include "../ball/PlayFixture.h"
+#include "../ball/EmptyBoardFixture.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/play/GunBullet.h"
 #include "game/play/Laser.h"
@@ -14,10 +14,10 @@
 #include "game/progress/LocationManager.h"
 #include "game/scene/WeaponsScene.h"
 
-class WeaponsFixture : public PlayFixture {
+class WeaponsFixture : public EmptyBoardFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        EmptyBoardFixture::SetUp();
         if (HasFatalFailure()) return;
         GameParam::HP = GameParam::MaxHP();
         Manager::GameStarted = true;

@@ -35,7 +35,7 @@
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/LogCapture.h"
 
-class PlayFixture : public ::testing::Test {
+class EmptyBoardFixture : public ::testing::Test {
 protected:
     LogCapture captured;  // every log line of the run, kept off stderr
     static constexpr float Step = HeadlessGame::Step;
