@@ -11,11 +11,10 @@
 #include "game/boss/BossStone.h"
 #include "game/core/DangerAnimBord.h"
 #include "game/core/Manager.h"
+#include "game/core/MusicFade.h"
 #include "game/ui/GameplayMenu.h"
 
 namespace {
-// The music volume of the settings screen; full until that screen exists.
-constexpr float MusicValue = 1.0f;
 constexpr int PathSegments = 100;
 }  // namespace
 
@@ -238,39 +237,11 @@ void BossManager::HideDieOverlay() {
 void BossManager::GetLoopPlay() {
     if (!loop) return;
     StopRoutine(loopRoutine_);
-    loopRoutine_ = StartRoutine(LoopPlay());
+    loopRoutine_ = StartRoutine(MusicFade::In(loop, &GetScene(), loopPlay));
 }
 
 void BossManager::GetLoopStop() {
     if (!loop) return;
     StopRoutine(loopRoutine_);
-    loopRoutine_ = StartRoutine(LoopStop());
-}
-
-eng::Routine BossManager::LoopPlay() {
-    loop->SetIgnoreListenerPause(true);
-    loop->SetVolume(0);
-    loop->Play();
-    float f = 0;
-    for (;;) {
-        f = eng::math::MoveTowards(f, 1, loopPlay * GetScene().time.unscaledDeltaTime);
-        const float volume = eng::math::Clamp(f, 0.0f, MusicValue);
-        loop->SetVolume(volume);
-        if (volume == MusicValue) co_return;
-        co_await eng::NextFrame();
-    }
-}
-
-eng::Routine BossManager::LoopStop() {
-    float f = MusicValue;
-    for (;;) {
-        f = eng::math::MoveTowards(f, 0, loopStop * GetScene().time.unscaledDeltaTime);
-        const float volume = eng::math::Clamp(f, 0.0f, MusicValue);
-        loop->SetVolume(volume);
-        if (volume == 0) {
-            loop->Stop();
-            co_return;
-        }
-        co_await eng::NextFrame();
-    }
+    loopRoutine_ = StartRoutine(MusicFade::Out(loop, &GetScene(), loopStop));
 }

@@ -140,8 +140,6 @@ public:
 
 private:
     void FlyIn();
-    eng::Routine LoopPlay();
-    eng::Routine LoopStop();
     eng::Routine DieOverlay();
     eng::Routine Explode(eng::Vec2 at);
     eng::Routine Victory();

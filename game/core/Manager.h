@@ -264,8 +264,6 @@ public:
     void Awake() override;
 
 private:
-    eng::Routine LoopPlay();
-    eng::Routine LoopStop();
     eng::RoutineId loopRoutine_ = 0;
 
     static const Step initSteps[];

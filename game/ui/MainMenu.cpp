@@ -10,14 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
+#include "game/core/MusicFade.h"
 #include "game/progress/GameGPS.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PreGameMenu.h"
-
-namespace {
-// The music volume of the settings screen; full until that screen exists.
-constexpr float MusicValue = 1.0f;
-}  // namespace
 
 void MainMenu::Init() {
     use = this;
@@ -61,39 +57,11 @@ void MainMenu::PlayAccessDenied() {
 void MainMenu::GetLoopPlay() {
     if (!loop) return;
     StopRoutine(loopRoutine_);
-    loopRoutine_ = StartRoutine(LoopPlay());
+    loopRoutine_ = StartRoutine(MusicFade::In(loop, &GetScene(), loopPlay));
 }
 
 void MainMenu::GetLoopStop() {
     if (!loop) return;
     StopRoutine(loopRoutine_);
-    loopRoutine_ = StartRoutine(LoopStop());
-}
-
-eng::Routine MainMenu::LoopPlay() {
-    loop->SetIgnoreListenerPause(true);
-    loop->SetVolume(0);
-    loop->Play();
-    float f = 0;
-    for (;;) {
-        f = eng::math::MoveTowards(f, 1, loopPlay * GetScene().time.unscaledDeltaTime);
-        const float volume = eng::math::Clamp(f, 0.0f, MusicValue);
-        loop->SetVolume(volume);
-        if (volume == MusicValue) co_return;
-        co_await eng::NextFrame();
-    }
-}
-
-eng::Routine MainMenu::LoopStop() {
-    float f = MusicValue;
-    for (;;) {
-        f = eng::math::MoveTowards(f, 0, loopStop * GetScene().time.unscaledDeltaTime);
-        const float volume = eng::math::Clamp(f, 0.0f, MusicValue);
-        loop->SetVolume(volume);
-        if (volume == 0) {
-            loop->Stop();
-            co_return;
-        }
-        co_await eng::NextFrame();
-    }
+    loopRoutine_ = StartRoutine(MusicFade::Out(loop, &GetScene(), loopStop));
 }

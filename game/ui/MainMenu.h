@@ -44,7 +44,5 @@ public:
     void PlayAccessDenied();
 
 private:
-    eng::Routine LoopPlay();
-    eng::Routine LoopStop();
     eng::RoutineId loopRoutine_ = 0;
 };
