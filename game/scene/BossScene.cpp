@@ -25,6 +25,7 @@
 #include "game/scene/BoardScene.h"
 #include "game/scene/DrawOrders.h"
 #include "game/scene/Layers.h"
+#include "game/scene/SceneSounds.h"
 #include "game/scene/WeaponsScene.h"
 
 namespace {
@@ -33,15 +34,6 @@ constexpr std::size_t RocketsReserved = 6;
 constexpr float FieldThickness = 0.25f;
 
 const char* const SmallExplosions[] = {"bigExpl", "blockDestroy"};
-
-std::shared_ptr<const eng::AudioClip> Clip(eng::AudioSystem* audio, const eng::Assets* assets,
-                                           const std::string& file) {
-    if (!audio || !assets) return nullptr;
-    std::string error;
-    auto clip = audio->Mixer().LoadClipFile(assets->PathOf(file), error);
-    if (!clip) eng::Log::Warning("sound " + file + ": " + error);
-    return clip;
-}
 
 void LoadTemplates(BossManager& m, const eng::Assets* assets, const eng::Resources* resources) {
     m.bosses.clear();
@@ -147,12 +139,12 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
     if (audio && env.assets) {
         eng::Object& loop = scene.CreateObject("BossLoop", &o.GetTransform());
         m->loop = loop.AddComponent<eng::AudioSource>();
-        m->loop->clip = Clip(audio, env.assets, "music/boss.ogg");
+        m->loop->clip = LoadSoundFile(scene, env.assets, "music/boss.ogg");
         m->loop->SetLoop(true);
         m->source = scene.CreateObject("BossSounds", &o.GetTransform()).AddComponent<eng::AudioSource>();
-        m->dieClip = Clip(audio, env.assets, "sounds/boss_die.wav");
+        m->dieClip = LoadSoundFile(scene, env.assets, "sounds/boss_die.wav");
         for (const char* file : {"sounds/boss_burst1.wav", "sounds/boss_burst2.wav", "sounds/blast.wav"})
-            if (auto clip = Clip(audio, env.assets, file)) m->expl.push_back(clip);
+            if (auto clip = LoadSoundFile(scene, env.assets, file)) m->expl.push_back(clip);
     }
     // The stone template: three rock looks, a fiery trail, a flash at its birth.
     BossStone* stone = BossStone::Build(scene, Layers::Bullet);
@@ -169,8 +161,8 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
         eng::Gradient::TwoColor(eng::Color(1, 0.6f, 0.2f, 0.8f), eng::Color(1, 0.3f, 0.1f, 0));
     stone->controller = manager.animations ? manager.animations->Find("blockDestroy") : nullptr;
     if (audio && env.assets) {
-        stone->toDeath = Clip(audio, env.assets, "sounds/boss_burst2.wav");
-        stone->toFly = Clip(audio, env.assets, "sounds/stone_fly.wav");
+        stone->toDeath = LoadSoundFile(scene, env.assets, "sounds/boss_burst2.wav");
+        stone->toFly = LoadSoundFile(scene, env.assets, "sounds/stone_fly.wav");
     }
     m->bossStone = stone;
     // The rockets and plasma shots the bosses launch; reserved so a volley never allocates.
@@ -182,9 +174,7 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
     m->plasmas.Reserve(RocketsReserved);
     if (audio && env.assets) {
         const eng::Assets* assets = env.assets;
-        m->loadClip = [audio, assets](const std::string& name) {
-            return Clip(audio, assets, "sounds/" + name + ".wav");
-        };
+        m->loadClip = [&scene, assets](const std::string& name) { return LoadSound(scene, assets, name); };
     }
 
     Manager* flow = &manager;

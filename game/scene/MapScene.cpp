@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/SceneSounds.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/ui/MainMenu.h"
 
@@ -36,16 +37,6 @@ constexpr int RouteDots = 5;
 constexpr float TopRow = 586;
 constexpr float PlayRow = -462, SmallRow = -572;
 constexpr float SmallButton = 0.9f;
-
-std::shared_ptr<const eng::AudioClip> Clip(eng::Scene& scene, const GameEnvironment& env,
-                                           const std::string& file) {
-    auto* audio = scene.GetSystem<eng::AudioSystem>();
-    if (!audio || !env.assets) return nullptr;
-    std::string error;
-    auto clip = audio->Mixer().LoadClipFile(env.assets->PathOf(file), error);
-    if (!clip) eng::Log::Warning("sound " + file + ": " + error);
-    return clip;
-}
 
 void BuildMarkers(eng::Scene& scene, const GameEnvironment& env, eng::RectTransform& map,
                   LocationManager& lm) {
@@ -107,11 +98,11 @@ MapSceneParts MapScene::Build(eng::Scene& scene, const GameEnvironment& env, eng
     eng::Object& holder = scene.CreateObject("MainMenu");
     auto* menu = holder.AddComponent<MainMenu>();
     parts.mainMenu = menu;
-    menu->menuOpen = Clip(scene, env, "sounds/menu_open.wav");
-    menu->accessDenied = Clip(scene, env, "sounds/access_denied.wav");
+    menu->menuOpen = LoadSoundFile(scene, env.assets, "sounds/menu_open.wav");
+    menu->accessDenied = LoadSoundFile(scene, env.assets, "sounds/access_denied.wav");
     if (auto* audio = scene.GetSystem<eng::AudioSystem>(); audio && env.assets) {
         menu->loop = scene.CreateObject("MenuLoop", &holder.GetTransform()).AddComponent<eng::AudioSource>();
-        menu->loop->clip = Clip(scene, env, "music/menu.ogg");
+        menu->loop->clip = LoadSoundFile(scene, env.assets, "music/menu.ogg");
         menu->loop->SetLoop(true);
     }
 

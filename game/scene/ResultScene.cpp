@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/scene/SceneSounds.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/PopIn.h"
@@ -23,16 +24,6 @@ namespace {
 constexpr eng::Vec2 Centre{0.5f, 0.5f};
 constexpr float StarStep = 150;
 constexpr eng::Vec2 StarSize{124, 124};
-
-std::shared_ptr<const eng::AudioClip> Clip(eng::Scene& scene, const GameEnvironment& env,
-                                           const std::string& file) {
-    auto* audio = scene.GetSystem<eng::AudioSystem>();
-    if (!audio || !env.assets) return nullptr;
-    std::string error;
-    auto clip = audio->Mixer().LoadClipFile(env.assets->PathOf(file), error);
-    if (!clip) eng::Log::Warning("sound " + file + ": " + error);
-    return clip;
-}
 
 // A dimmed screen that keeps taps off the field, and the panel on it.
 eng::Image& Window(eng::Scene& scene, eng::RectTransform& hud, const char* name, eng::Vec2 size,
@@ -64,9 +55,10 @@ WinMenu& ResultScene::BuildWin(eng::Scene& scene, const GameEnvironment& env, en
     auto* win = menuObject->AddComponent<WinMenu>();
     win->menu = menuObject;
     win->body = &panel.GetObject();
-    win->clip = Clip(scene, env, "sounds/level_win.wav");
+    win->clip = LoadSoundFile(scene, env.assets, "sounds/level_win.wav");
     for (int i = 1; i <= 3; ++i)
-        win->comboClips.push_back(Clip(scene, env, "sounds/star_" + std::to_string(i) + ".wav"));
+        win->comboClips.push_back(
+            LoadSoundFile(scene, env.assets, "sounds/star_" + std::to_string(i) + ".wav"));
     win->title = &ScreenWidgets::Label(panel.Rect(), "Title", "", font, 46, Centre, {0, 270}, {520, 64});
     ScreenWidgets::Label(panel.Rect(), "Caption", "LEVEL COMPLETE", font, 30, Centre, {0, 214}, {520, 44})
         .color = eng::Color::Hex(0x7FE0FF);
@@ -108,7 +100,7 @@ LoseMenu& ResultScene::BuildLose(eng::Scene& scene, const GameEnvironment& env, 
     panel.GetObject().AddComponent<PopIn>()->group = panel.GetObject().AddComponent<eng::CanvasGroup>();
     auto* lose = menuObject->AddComponent<LoseMenu>();
     lose->menu = menuObject;
-    lose->clip = Clip(scene, env, "sounds/level_lose.wav");
+    lose->clip = LoadSoundFile(scene, env.assets, "sounds/level_lose.wav");
     lose->title = &ScreenWidgets::Label(panel.Rect(), "Title", "", font, 46, Centre, {0, 200}, {520, 64});
     lose->title->color = eng::Color::Hex(0xFF7A7A);
     lose->content = &ScreenWidgets::Label(panel.Rect(), "Content", "", regular ? regular : font, 30, Centre,

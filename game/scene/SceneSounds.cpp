@@ -7,9 +7,13 @@
 
 std::shared_ptr<const eng::AudioClip> LoadSound(eng::Scene& scene, const eng::Assets* assets,
                                                 const std::string& name) {
+    return LoadSoundFile(scene, assets, "sounds/" + name + ".wav");
+}
+
+std::shared_ptr<const eng::AudioClip> LoadSoundFile(eng::Scene& scene, const eng::Assets* assets,
+                                                    const std::string& file) {
     eng::AudioSystem* audio = scene.GetSystem<eng::AudioSystem>();
     if (!audio || !assets) return nullptr;
-    const std::string file = "sounds/" + name + ".wav";
     std::string error;
     auto clip = audio->Mixer().LoadClipFile(assets->PathOf(file), error);
     if (!clip) eng::Log::Warning("sound " + file + ": " + error);

@@ -1,5 +1,5 @@
 #pragma once
-// One packaged sound effect, or none (with one warning) when the scene has no audio or the
+// One packaged sound effect or music file, or none (with one warning) when the scene has no audio or the
 // file cannot be read: the game then plays without it.
 #include <memory>
 #include <string>
@@ -10,5 +10,9 @@ class AudioClip;
 class Scene;
 }  // namespace eng
 
+// A sound effect by name: "sounds/<name>.wav".
 std::shared_ptr<const eng::AudioClip> LoadSound(eng::Scene& scene, const eng::Assets* assets,
                                                 const std::string& name);
+// Any packaged sound or music file by its path in the assets ("music/menu.ogg").
+std::shared_ptr<const eng::AudioClip> LoadSoundFile(eng::Scene& scene, const eng::Assets* assets,
+                                                    const std::string& file);
