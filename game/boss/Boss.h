@@ -24,6 +24,7 @@ class BossAnim;
 class BossDieTrigger;
 class BossManager;
 class BossPart;
+class Simple2DAnimatorController;
 class BossPointBorn;
 class Block;
 class TurelBullet;
@@ -155,6 +156,9 @@ private:
     eng::Routine ShotState();
     void NextFiringPoint();
     void FlashFiringPoint(size_t k);
+    // Plays `flash` at firing point k and runs `release` at its marked frame (at once when there
+    // are no effects).
+    void FlashThenRelease(size_t k, const Simple2DAnimatorController* flash, void (Boss::*release)());
     void LampFade();
     eng::Routine FinalEntry();
     eng::Routine FinalStart();

@@ -106,30 +106,19 @@ void Boss::NextFiringPoint() {
 void Boss::FlashFiringPoint(size_t k) {
     // The flash comes first; the projectile leaves at its marked frame.
     if (k >= mz.size() || !mz[k].point) return;
-    eng::Transform* at = mz[k].muzzle ? &mz[k].muzzle->GetTransform() : mz[k].point;
-    if (!EffectPool::use || !manager || !manager->muzzleFlash) {
-        MuzzleShot();
-        return;
-    }
-    EffectPool::Settings s;
-    s.pr = at;
-    s.pos = at->Position();
-    s.rotation = at->Rotation();
-    s.scale = at->localScale.x;
-    s.anim = manager->muzzleFlash;
-    eng::Ref<Boss> self(this);
-    s.action = [self] {
-        if (self) self->MuzzleShot();
-    };
-    EffectPool::use->SetControllerAdd(s);
+    FlashThenRelease(k, manager ? manager->muzzleFlash : nullptr, &Boss::MuzzleShot);
 }
 
 void Boss::SidePlasma(size_t k, void (Boss::*release)()) {
     // A point whose part is missing or broken stays silent.
     if (k >= mz.size() || !mz[k].part || mz[k].part->Dead || !mz[k].point) return;
-    eng::Transform* at = mz[k].muzzle ? &mz[k].muzzle->GetTransform() : mz[k].point;
     // The ball's fire hit, with a mark on its frame where the shot leaves.
-    if (!EffectPool::use || !manager || !manager->fireFlash) {
+    FlashThenRelease(k, manager ? manager->fireFlash : nullptr, release);
+}
+
+void Boss::FlashThenRelease(size_t k, const Simple2DAnimatorController* flash, void (Boss::*release)()) {
+    eng::Transform* at = mz[k].muzzle ? &mz[k].muzzle->GetTransform() : mz[k].point;
+    if (!EffectPool::use || !flash) {
         (this->*release)();
         return;
     }
@@ -138,7 +127,7 @@ void Boss::SidePlasma(size_t k, void (Boss::*release)()) {
     s.pos = at->Position();
     s.rotation = at->Rotation();
     s.scale = at->localScale.x;
-    s.anim = manager->fireFlash;
+    s.anim = flash;
     eng::Ref<Boss> self(this);
     s.action = [self, release] {
         if (self) (self.Get()->*release)();
