@@ -10,6 +10,7 @@
 #include "game/boss/BossDieTrigger.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossPart.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/Manager.h"
 #include "game/play/EffectPool.h"
 #include "game/play/EffectPoolController.h"
@@ -184,11 +185,12 @@ eng::Routine Boss::FreezRamp() {
 
 void Boss::Die() {
     if (Dead) return;
-    // The boss's laser and the swarm end here once those are in the game.
+    // The boss's laser ends here once it is in the game.
     if (bullet) bullet->Clear();
     bullet = nullptr;
     if (Manager::use)
         for (TurelBullet* b : Manager::use->turelBullets) b->Clear();
+    if (SwarmManager::use) SwarmManager::use->RemoveSwarm();
     Manager::InGame = false;
     if (Manager::use) Manager::use->WinBoss();
     deadTime = 0.5f;

@@ -7,12 +7,15 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/SwarmBlock.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/Block.h"
 #include "game/core/Crystall.h"
 #include "game/core/Item.h"
 #include "game/core/Manager.h"
 #include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
+#include "game/play/Platform.h"
 #include "game/progress/LocationManager.h"
 
 void BlockComp::Init(Block& current) {
@@ -97,8 +100,12 @@ void BlockComp::Blast(const std::string&) {
 }
 
 void BlockComp::ReleaseSwarm(const std::string&) {
-    // The release sound, and SwarmManager.Add(cell, paddle, SwarmType.random, +1 left of column 6
-    // else -1) that launches the swarm block, join with the swarm blocks.
+    // The block's release sound is the swarm's launch sound, which the launch plays. A block
+    // left of the middle column loops out to the right, the others to the left.
+    SwarmManager* swarm = SwarmManager::use;
+    if (!swarm || !Platform::use || !parent) return;
+    const int side = block && block->x < SwarmSideColumn ? 1 : -1;
+    swarm->Add(parent->Position(), Platform::use->parent, SwarmType::random, side);
 }
 
 void BlockComp::PreDestroyBlock() {
@@ -134,7 +141,9 @@ eng::Routine BlockComp::GetExpl(eng::Vec2 center) {
         if (o.CompareTag("Item")) {
             if (Item* item = o.GetComponentInParent<Item>()) item->Hit(1);
         }
-        // "Swarm" -> RemoveSwarm joins with the swarm blocks.
+        if (o.CompareTag("Swarm")) {
+            if (SwarmBlock* swarm = o.GetComponentInParent<SwarmBlock>()) swarm->RemoveSwarm(nullptr);
+        }
     }
 }
 

@@ -49,6 +49,7 @@ struct TurelLooks;
 class EffectPool;
 class Item;
 class Platform;
+class SwarmManager;
 class Simple2DAnimatorController;
 class TouchpadUI;
 class GameParam;
@@ -126,6 +127,7 @@ public:
     eng::Analytics* analytics = nullptr;  // none: no analytics reports
     LocationManager* locationManager = nullptr;
     BossManager* bossManager = nullptr;
+    SwarmManager* swarmManager = nullptr;  // none in the board-only fixtures
     MainMenu* mainMenu = nullptr;
     MenuCat* menuCat = nullptr;
     WinMenu* winMenu = nullptr;
@@ -310,6 +312,7 @@ private:
     void UpdatePlatform();
     void UpdateBallManager();
     void UpdateEffectPool();
+    void UpdateSwarmManager();
     void UpdateBonus();
     void UpdateGameplayMenu();
     void UpdateDefence();

@@ -53,6 +53,7 @@
 #include "game/scene/ScreenWidgets.h"
 #include "game/scene/ServicesScene.h"
 #include "game/scene/ShieldScene.h"
+#include "game/scene/SwarmScene.h"
 #include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
@@ -157,6 +158,7 @@ struct SceneBuild {
     void Balls() { BallScene::Build(scene, *parts.manager, render); }
     void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
     void Hazards() { HazardScene::Build(scene, *parts.manager, render, env.assets); }
+    void Swarm() { SwarmScene::Build(scene, *parts.manager, render, env.assets); }
     void Bonuses() { BonusScene::Build(scene, *parts.manager, render, env.assets); }
     void Progress() {
         auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
@@ -340,7 +342,8 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"manager", &SceneBuild::GameManager}, {"board", &SceneBuild::Board},
     {"paddle", &SceneBuild::Paddle},       {"weapons and shields", &SceneBuild::Weapons},
     {"balls", &SceneBuild::Balls},         {"crystals", &SceneBuild::Crystals},
-    {"hazards", &SceneBuild::Hazards},     {"bonuses", &SceneBuild::Bonuses},
+    {"hazards", &SceneBuild::Hazards},     {"swarm", &SceneBuild::Swarm},
+    {"bonuses", &SceneBuild::Bonuses},
     {"progress", &SceneBuild::Progress},   {"flow", &SceneBuild::Flow},
     {"boosts", &SceneBuild::Boosts},       {"music", &SceneBuild::Music},
     {"bosses", &SceneBuild::Bosses},       {"backdrop", &SceneBuild::Backdrop},

@@ -47,7 +47,7 @@ void BuildLaser(eng::Scene& scene, Manager& manager, Platform& paddle, eng::Rend
     laser->direction = &root.GetTransform();
     laser->layerMask = eng::LayerMask::Of(Layers::Block) | eng::LayerMask::Of(Layers::Item) |
                        eng::LayerMask::Of(Layers::Boss) | eng::LayerMask::Of(Layers::Border) |
-                       eng::LayerMask::Of(Layers::Rocket);
+                       eng::LayerMask::Of(Layers::Rocket) | eng::LayerMask::Of(Layers::Swarm);
     laser->muzzleController = Clip(manager, "laserMuzzle");
     laser->controller = Clip(manager, "laserBeam");
     laser->contactController = Clip(manager, "laserContact");

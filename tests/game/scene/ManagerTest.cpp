@@ -53,7 +53,7 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(
         Names(Manager::FrameSteps()),
         (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform", "BallManager",
-                                  "MoveBackground", "Bonus", "EffectPool", "GameplayMenu", "LocationManager",
+                                  "MoveBackground", "Bonus", "EffectPool", "SwarmManager", "GameplayMenu", "LocationManager",
                                   "Parallax", "Defence", "BossManager", "lose flash", "win test"}));
 
     Build();
