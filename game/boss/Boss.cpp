@@ -46,6 +46,7 @@ void Boss::Setup(BossManager& bossManager) {
     }
     BossManager::noFreez = false;
     BuildMuzzle();
+    for (MovedBG& m : moveds) m.saved = m.target->textureOffset;
     eng::Random& random = GetScene().random;
     rateOfFire = random.Range(rateOfFireMin, rateOfFireMax);
     blinkTime = random.Range(0.1f, 0.7f);
@@ -117,6 +118,7 @@ void Boss::MyUpdate() {
     }
     // The regular fire clock, the firing points and the phase sequencer join here with the
     // attacks; they run only while `moved` and not `Freez`.
+    if (!Freez) MoveTextures();
     IdleMotion();
     if (moved) FireClock();
     if (type == FifthBoss) {

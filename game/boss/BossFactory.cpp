@@ -178,7 +178,13 @@ Boss* BossManager::Make(const BossTemplate& t) {
     for (const BossTemplate::Piece& p : t.pieces) {
         eng::SpriteRenderer* sr = b.Piece(p, body.GetTransform());
         if (p.name == t.based) boss->based = sr;
+        for (const BossTemplate::Moved& mv : t.moveds)
+            if (mv.piece == p.name)
+                boss->moveds.push_back(
+                    {mv.mode == "moveY" ? BackgroundMode::moveY : BackgroundMode::moveX, sr, mv.speed, {}});
     }
+    for (const BossTemplate::Point& p : t.transforms)
+        boss->transforms.push_back(&b.Node("transform", body.GetTransform(), p.pos, p.rotation).GetTransform());
     eng::Object& hull = b.Node("coll", body.GetTransform(), {});
     b.Colliders(hull, t.colliders, boss->coll);
     for (const BossTemplate::Trigger& tr : t.dieTriggers)

@@ -182,6 +182,23 @@ void ReadScenario(const eng::Json& json, const std::string& path, BossTemplate::
     r.Float("timer", s.timer);
 }
 
+void ReadPoint(const eng::Json& json, const std::string& path, BossTemplate::Point& p, std::string& why) {
+    Reader r(json, path, why);
+    r.Only({"pos", "rotation"});
+    r.Point("pos", p.pos);
+    r.Float("rotation", p.rotation);
+}
+
+void ReadMoved(const eng::Json& json, const std::string& path, BossTemplate::Moved& m, std::string& why) {
+    Reader r(json, path, why);
+    r.Only({"piece", "mode", "speed"});
+    r.Text("piece", m.piece, true);
+    r.Text("mode", m.mode);
+    r.Float("speed", m.speed);
+    if (r.Ok() && m.mode != "moveX" && m.mode != "moveY")
+        r.Fail("\"mode\" is neither \"moveX\" nor \"moveY\": \"" + m.mode + "\"");
+}
+
 void ReadDebris(const eng::Json& json, const std::string& path, BossTemplate::Debris& d, std::string& why) {
     Reader r(json, path, why);
     r.Only({"sprite", "pos", "rotation", "radius"});
@@ -203,7 +220,8 @@ std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const en
             "bulletSpeed", "speedOffset", "rateOfFireMin", "rateOfFireMax", "blinkTimer",
             "blinkSpeed",  "repeatSpeed", "based",         "center",        "cocoon",
             "pieces",      "colliders",   "parts",         "comps",         "scenarios",
-            "dieTriggers", "debris",      "bornsParent",   "borns",         "clips"});
+            "dieTriggers", "debris",      "bornsParent",   "borns",         "clips",
+            "transforms",  "moveds"});
     std::string type;
     r.Text("type", type, true);
     if (r.Ok()) {
@@ -241,6 +259,10 @@ std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const en
     r.List("debris", t.debris,
            [&](const eng::Json& j, const std::string& at, Debris& out) { ReadDebris(j, at, out, why); });
     r.Texts("clips", t.clips);
+    r.List("transforms", t.transforms,
+           [&](const eng::Json& j, const std::string& at, Point& out) { ReadPoint(j, at, out, why); });
+    r.List("moveds", t.moveds,
+           [&](const eng::Json& j, const std::string& at, Moved& out) { ReadMoved(j, at, out, why); });
     r.Point("bornsParent", t.bornsParent);
     std::vector<Trigger> borns;
     r.List("borns", borns,
@@ -259,6 +281,8 @@ std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const en
     for (const Comp& c : t.comps)
         if (!c.part.empty() && !t.FindPart(c.part))
             r.Fail("has a firing point on no part: \"" + c.part + "\"");
+    for (const Moved& m : t.moveds)
+        if (!t.FindPiece(m.piece)) r.Fail("scrolls no piece of the body: \"" + m.piece + "\"");
     for (const Part& p : t.parts)
         if (!p.isTrigger && !p.isOnce && p.triggers.empty())
             r.Fail("part \"" + p.name + "\" breaks off but has no \"triggers\" to explode at");

@@ -68,6 +68,18 @@ struct BossTemplate {
         std::string name;
         float timer = 0;
     };
+    // A point some bosses fire or launch from, in the body's frame.
+    struct Point {
+        eng::Vec2 pos;
+        float rotation = -90;
+    };
+    // A piece whose picture scrolls inside it: along x ("moveX") or y ("moveY"), `speed` of its
+    // width (or height) a second of play. Its sprite must tile along that axis.
+    struct Moved {
+        std::string piece;
+        std::string mode = "moveX";
+        float speed = 0.25f;
+    };
     struct Debris {
         std::string sprite;
         eng::Vec2 pos;
@@ -97,6 +109,8 @@ struct BossTemplate {
     eng::Vec2 bornsParent;           // the pivot the stone spawn points turn about
     std::vector<eng::Vec2> borns;    // stone spawn points, around the pivot
     std::vector<std::string> clips;  // the boss's sounds by index (files under "sounds/", no extension)
+    std::vector<Point> transforms;
+    std::vector<Moved> moveds;
 
     // The template in `json` (named `name`), or nullopt with the reason in `why`.
     static std::optional<BossTemplate> Read(const std::string& name, const eng::Json& json, std::string& why);

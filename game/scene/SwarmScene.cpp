@@ -30,7 +30,7 @@ struct Colour {
 const Colour Colours[] = {
     {SwarmType::red, true, {1, 0.5, 0.4, 1}},
     {SwarmType::green, false, {0.5, 1, 0.6, 1}},
-    {SwarmType::blue, true, {0.5, 0.75, 1, 1}},
+    {SwarmType::blue, false, {0.5, 0.75, 1, 1}},
 };
 
 const Simple2DAnimatorController* Clip(const Manager& manager, const std::string& name) {
@@ -56,6 +56,7 @@ SwarmManager* SwarmScene::Build(eng::Scene& scene, Manager& manager, eng::Render
     auto* m = o.AddComponent<SwarmManager>();
     manager.swarmManager = m;
     m->speed = FlightSpeed;
+    m->rateOfFire = RateOfFire;
     m->clip = LoadSound(scene, assets, "swarm_release");
     m->dead = Clip(manager, "swarmBurst");
     // It swells out of the cell in the first tenth of its flight; its glow burns hot as it
