@@ -34,9 +34,9 @@ public:
     eng::Transform* flow = nullptr;     // the anchor
     eng::Object* obj = nullptr;         // nothing moves while it is off
     std::vector<Comp> comps;
-    eng::Camera* cam = nullptr;         // turns a finger into a world point
+    eng::Camera* cam = nullptr;  // turns a finger into a world point
     eng::Vec2 lastPos, lastDir, flowPos;
-    bool active = false;                // a drag is under way
+    bool active = false;  // a drag is under way
 
     void Init();
     void MyUpdate();
