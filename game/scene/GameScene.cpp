@@ -44,6 +44,7 @@
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LevelGridScene.h"
 #include "game/scene/LoadingScreenScene.h"
+#include "game/scene/LocaleScene.h"
 #include "game/scene/MapScene.h"
 #include "game/scene/MusicScene.h"
 #include "game/scene/PaddleScene.h"
@@ -58,6 +59,7 @@
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
@@ -238,6 +240,11 @@ struct SceneBuild {
             Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
             *manager, std::move(loadLevel));
     }
+    // The languages, once every screen with marked texts stands.
+    void Locale() {
+        parts.localization = &LocaleScene::Build(scene, env);
+        LocaleScene::CollectTexts(scene, *parts.localization);
+    }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
         levelPack = scene.CreateObject("LevelPack").AddComponent<LevelPackLoader>();
@@ -265,8 +272,7 @@ struct SceneBuild {
                 loadingSlider->SetRange(bar.MinValue(), bar.MaxValue());
                 loadingSlider->SetValueWithoutNotify(bar.Value());
             }
-            if (barInfo && !bar.InfoKey().empty())
-                barInfo->SetText(LoadingScreenScene::InfoText(bar.InfoKey()));
+            if (barInfo && !bar.InfoKey().empty()) barInfo->SetText(Localization::Get(bar.InfoKey()));
         };
         levelPack->Init(std::move(pack));
     }
@@ -278,7 +284,7 @@ struct SceneBuild {
         setup.bar = &Wiring::Require(loading.bar, "Loader.bar");
         setup.slider = &Wiring::Require(loading.slider, "Loader.slider");
         setup.barInfo = &Wiring::Require(loading.barInfo, "Loader.barInfo");
-        setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
+        setup.infoText = [](const std::string& key) { return Localization::Get(key); };
         setup.button = &Wiring::Require(loading.button, "Loader.button");
         setup.mainScreen = &Wiring::Require(parts.mainScreen, "Loader.mainScreen");
         setup.menus = &Wiring::Require(parts.menus, "Loader.menus");
@@ -290,6 +296,8 @@ struct SceneBuild {
         NPAConsent* consent = parts.services.consent;
         setup.initConsole = [console] { console->Init(); };
         setup.initConsent = [consent] { consent->Init(); };
+        Localization* localization = parts.localization;
+        setup.initLocalization = [localization] { localization->Init(); };
         LevelPackLoader* pack = levelPack;
         setup.checkLevels = [pack](Loader& loader) {
             pack->SetOnComplete([&loader] { loader.GetWorker(); });
@@ -336,18 +344,31 @@ struct SceneBuild {
 };
 
 const SceneBuild::Step SceneBuild::steps[] = {
-    {"systems", &SceneBuild::Systems},     {"camera", &SceneBuild::Camera},
-    {"manager", &SceneBuild::GameManager}, {"board", &SceneBuild::Board},
-    {"paddle", &SceneBuild::Paddle},       {"weapons and shields", &SceneBuild::Weapons},
-    {"balls", &SceneBuild::Balls},         {"crystals", &SceneBuild::Crystals},
-    {"hazards", &SceneBuild::Hazards},     {"bonuses", &SceneBuild::Bonuses},
-    {"progress", &SceneBuild::Progress},   {"flow", &SceneBuild::Flow},
-    {"boosts", &SceneBuild::Boosts},       {"music", &SceneBuild::Music},
-    {"bosses", &SceneBuild::Bosses},       {"backdrop", &SceneBuild::Backdrop},
-    {"results", &SceneBuild::Results},     {"screens", &SceneBuild::Screens},
-    {"services", &SceneBuild::Services},   {"level pack", &SceneBuild::LevelPack},
-    {"loader", &SceneBuild::StartLoader},  {"start chain", &SceneBuild::StartChain},
-    {"levels", &SceneBuild::Levels},       {"headless tap", &SceneBuild::HeadlessTap},
+    {"systems", &SceneBuild::Systems},
+    {"camera", &SceneBuild::Camera},
+    {"manager", &SceneBuild::GameManager},
+    {"board", &SceneBuild::Board},
+    {"paddle", &SceneBuild::Paddle},
+    {"weapons and shields", &SceneBuild::Weapons},
+    {"balls", &SceneBuild::Balls},
+    {"crystals", &SceneBuild::Crystals},
+    {"hazards", &SceneBuild::Hazards},
+    {"bonuses", &SceneBuild::Bonuses},
+    {"progress", &SceneBuild::Progress},
+    {"flow", &SceneBuild::Flow},
+    {"boosts", &SceneBuild::Boosts},
+    {"music", &SceneBuild::Music},
+    {"bosses", &SceneBuild::Bosses},
+    {"backdrop", &SceneBuild::Backdrop},
+    {"results", &SceneBuild::Results},
+    {"screens", &SceneBuild::Screens},
+    {"services", &SceneBuild::Services},
+    {"languages", &SceneBuild::Locale},
+    {"level pack", &SceneBuild::LevelPack},
+    {"loader", &SceneBuild::StartLoader},
+    {"start chain", &SceneBuild::StartChain},
+    {"levels", &SceneBuild::Levels},
+    {"headless tap", &SceneBuild::HeadlessTap},
     {"wiring", &SceneBuild::CheckWiring},
 };
 

@@ -21,6 +21,7 @@ class Manager;
 class BackdropCover;
 class BossManager;
 class CommandLineLevel;
+class Localization;
 class LocationManager;
 class LoseMenu;
 class MainMenu;
@@ -50,6 +51,7 @@ struct GameSceneParts {
     LoseMenu* lose = nullptr;
     CommandLineLevel* level = nullptr;  // starts the level of `--level`
     BackdropCover* backdrop = nullptr;
+    Localization* localization = nullptr;
     FlowSceneParts flow;
     ServicesSceneParts services;
 };
