@@ -63,6 +63,7 @@ class MoveBackground;
 class Parallax;
 class MainMenu;
 class MenuCat;
+class Settings;
 class WinMenu;
 class AppNotificationsMenegar;
 namespace eng {
@@ -128,6 +129,7 @@ public:
     BossManager* bossManager = nullptr;
     MainMenu* mainMenu = nullptr;
     MenuCat* menuCat = nullptr;
+    Settings* settings = nullptr;
     WinMenu* winMenu = nullptr;
     LoseMenu* loseMenu = nullptr;
     Background* background = nullptr;  // none in logic-only scenes
@@ -292,6 +294,7 @@ private:
     void InitMainMenu();
     void InitMoveBackground();
     void InitParallax();
+    void InitSettings();
     void ClearBackgroundFader();
     void InitAppNotifications();
     void InitPowerField();
@@ -316,6 +319,7 @@ private:
     void UpdateBossManager();
     void UpdateMoveBackground();
     void UpdateParallax();
+    void UpdateSettings();
     void UpdateLocationManager();
     void LoseFlash();
     void WinTest();

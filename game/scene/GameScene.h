@@ -6,6 +6,7 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
 #include "game/scene/ServicesScene.h"
+#include "game/scene/SettingsScene.h"
 
 namespace eng {
 class Button;
@@ -52,6 +53,7 @@ struct GameSceneParts {
     BackdropCover* backdrop = nullptr;
     FlowSceneParts flow;
     ServicesSceneParts services;
+    SettingsSceneParts settings;  // the sound manager, the settings and their windows
 };
 
 class GameScene {
