@@ -1,6 +1,5 @@
 #include "game/boss/SwarmBlock.h"
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -18,6 +17,7 @@
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 constexpr float RayLength = 100;
@@ -174,8 +174,7 @@ void SwarmBlock::Shoot(float dt) {
 }
 
 void SwarmBlock::PlayClip(const Clip& clip) const {
-    if (!clip) return;
-    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
+    SoundManager::Play(clip);
 }
 
 void SwarmBlock::Burst(eng::Transform* attachTo, eng::Vec2 at) const {

@@ -1,6 +1,5 @@
 #include "game/boss/SwarmBullet.h"
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -14,6 +13,7 @@
 #include "game/play/Defence.h"
 #include "game/play/Platform.h"
 #include "game/progress/LocationManager.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 constexpr float RayLength = 100;
@@ -64,8 +64,7 @@ bool SwarmBullet::Flying() const { return GetObject().ActiveSelf(); }
 void SwarmBullet::Burst(eng::Transform* attachTo, eng::Vec2 at) const {
     const SwarmManager* m = manager ? manager : SwarmManager::use;
     PlayBulletSplash(GetScene(), m ? m->dead : nullptr, attachTo, at, scale);
-    if (clip)
-        if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
+    SoundManager::Play(clip);
 }
 
 void SwarmBullet::OnTriggerEnter2D(eng::Collider2D& other) {

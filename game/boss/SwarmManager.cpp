@@ -1,11 +1,11 @@
 #include "game/boss/SwarmManager.h"
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "game/boss/SwarmBlock.h"
 #include "game/boss/SwarmBullet.h"
 #include "game/core/Manager.h"
+#include "game/ui/SoundManager.h"
 
 void SwarmManager::Init(std::size_t reserve) {
     use = this;
@@ -48,8 +48,7 @@ SwarmBlock* SwarmManager::Add(eng::Vec2 start, eng::Transform* end, SwarmType ty
     SwarmBlock* s = Take(type);
     if (!s) return nullptr;
     s->Launch(*this, start, end, inver);
-    if (clip)
-        if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
+    SoundManager::Play(clip);
     return s;
 }
 

@@ -17,6 +17,7 @@
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
 #include "game/progress/LocationManager.h"
+#include "game/ui/SoundManager.h"
 
 void BlockComp::Init(Block& current) {
     if (isRadioactiv) radioactivTimerTMP = radioactivTimer;
@@ -78,19 +79,19 @@ void BlockComp::Break() {
             if (self) self->DestroyBlock();
         });
     } else if (isTNT) {
-        Blast(clips.empty() ? std::string() : clips[0]);
+        Blast(ClipAt(0));
     } else if (!isLootbox) {
         PreDestroyBlock();
     } else if (GetScene().random.Value() > 0.5f && !fireHit) {
-        ReleaseSwarm(clips.empty() ? std::string() : clips[0]);
+        ReleaseSwarm(ClipAt(0));
         PreDestroyBlock();
     } else {
-        Blast(clips.size() > 1 ? clips[1] : std::string());
+        Blast(ClipAt(1));
     }
 }
 
-void BlockComp::Blast(const std::string&) {
-    // The blast sound (SoundManager.Play of the clip) plays here once sound is in the game.
+void BlockComp::Blast(const Clip& clip) {
+    SoundManager::Play(clip);
     Manager* manager = Manager::use;
     eng::Ref<BlockComp> self(this);
     PlayEffect(manager ? manager->bigExpl : nullptr, static_cast<float>(GetScene().random.Rotation()), 2.5f,
@@ -99,9 +100,9 @@ void BlockComp::Blast(const std::string&) {
                });
 }
 
-void BlockComp::ReleaseSwarm(const std::string&) {
-    // The block's release sound is the swarm's launch sound, which the launch plays. A block
-    // left of the middle column loops out to the right, the others to the left.
+void BlockComp::ReleaseSwarm(const Clip& clip) {
+    SoundManager::Play(clip);
+    // A block left of the middle column loops out to the right, the others to the left.
     SwarmManager* swarm = SwarmManager::use;
     if (!swarm || !Platform::use || !parent) return;
     const int side = block && block->x < SwarmSideColumn ? 1 : -1;
@@ -109,7 +110,7 @@ void BlockComp::ReleaseSwarm(const std::string&) {
 }
 
 void BlockComp::PreDestroyBlock() {
-    if (isSwarm && !fireHit) ReleaseSwarm(clips.empty() ? std::string() : clips[0]);
+    if (isSwarm && !fireHit) ReleaseSwarm(ClipAt(0));
     Manager* manager = Manager::use;
     eng::Ref<BlockComp> self(this);
     if (block) block->Clear();

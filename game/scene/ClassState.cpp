@@ -24,6 +24,7 @@
 #include "game/services/NPAConsent.h"
 #include "game/ui/Background.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/MenuManager.h"
@@ -31,6 +32,8 @@
 #include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/Responsive2D.h"
+#include "game/ui/Settings.h"
+#include "game/ui/SoundManager.h"
 
 void GameScene::ResetClassState() {
     // Flow and numbers.
@@ -59,6 +62,7 @@ void GameScene::ResetClassState() {
     SwarmManager::use = nullptr;
     // Interface.
     GameplayMenu::use = nullptr;
+    Localization::ResetClassState();
     Responsive2D::ResetClassState();
     MenuManager::use = nullptr;
     MenuCat::use = nullptr;
@@ -72,6 +76,8 @@ void GameScene::ResetClassState() {
     Background::use = nullptr;
     MoveBackground::speedOffset = 1;
     Parallax::use = nullptr;
+    Settings::ResetClassState();
+    SoundManager::inst = nullptr;
     // Services.
     ADSControl::_inst = nullptr;
     NPAConsent::use = nullptr;

@@ -57,7 +57,7 @@ SwarmManager* SwarmScene::Build(eng::Scene& scene, Manager& manager, eng::Render
     manager.swarmManager = m;
     m->speed = FlightSpeed;
     m->rateOfFire = RateOfFire;
-    m->clip = LoadSound(scene, assets, "swarm_release");
+    m->clip = LoadSound(scene, assets, "swarm_launch");
     m->dead = Clip(manager, "swarmBurst");
     // It swells out of the cell in the first tenth of its flight; its glow burns hot as it
     // leaves, dims through the loop and flares again as it dives in.

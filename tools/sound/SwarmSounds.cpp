@@ -8,6 +8,22 @@
 
 namespace snd {
 
+Buffer SwarmLaunch() {
+    // A fighter's engine lighting: a short rising whoosh with a whine on top.
+    Buffer b(Samples(0.4));
+    Noise noise(43);
+    Osc saw(Osc::Shape::Saw);
+    Svf bp;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        bp.Set(600 + 3000 * t / 0.4, 2);
+        bp.Process(noise.Next());
+        const double whine = saw.Next(500 + 900 * t / 0.4) * 0.15;
+        b[i] = static_cast<float>((bp.band + whine) * Decay(t, 0.08, 0.15));
+    }
+    return b;
+}
+
 Buffer SwarmShot() {
     Buffer b(Samples(0.14));
     Osc sq(Osc::Shape::Square);
