@@ -38,6 +38,9 @@ TEST(BossTemplateTest, TheReaderRefusesBadDataWithTheEntryAndTheKey) {
         {R"({"parts": [{"name": "arm", "colliders": [{"radius": 1}]}]})",
          "part \"arm\" breaks off but has no"},
         {R"({"comps": [{"part": "tail"}]})", "firing point on no part: \"tail\""},
+        {R"({"moveds": [{"piece": "belt"}]})", "scrolls no piece of the body: \"belt\""},
+        {R"({"moveds": [{"piece": "hull", "mode": "sideways"}]})", "moveds[0]: \"mode\" is neither"},
+        {R"({"transforms": [{"pos": [0]}]})", "transforms[0]: \"pos\" is not a pair"},
         {R"({"rateOfFireMin": 3, "rateOfFireMax": 2})", "\"rateOfFireMin\" and \"rateOfFireMax\""},
     };
     for (const Case& c : cases) {
