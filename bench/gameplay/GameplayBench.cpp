@@ -5,7 +5,9 @@
 // frames without drawing also give the game seconds a core plays per second. The "Firing" pair
 // does the same with the paddle's laser and twin guns firing without a break. The "BossFight"
 // pair plays the tenth location's boss fight instead: five balls on the boss and its parts, its
-// attacks in the air. Then the menu screens drawn, for comparison with a drawn game frame: the
+// attacks in the air. The "Swarm" pair plays the busy level with a dozen swarm blocks always in
+// the air (looping, diving, shooting; a new one takes the place of each that ends). Then the menu
+// screens drawn, for comparison with a drawn game frame: the
 // map, a location's level grid and the pre-level window.
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/boss/BossManager.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
 #include "game/core/Loader.h"
@@ -167,13 +170,25 @@ void KeepFiring() {
     if (!paddle->isGun) paddle->GunSet();
 }
 
+constexpr int SwarmInFlight = 12;
+
+// Swarm blocks launched from the top of the board until a dozen fly, one to each side in turn.
+void KeepSwarm(eng::Scene& scene) {
+    SwarmManager* swarm = SwarmManager::use;
+    if (!swarm || !Platform::use || !Manager::InGame) return;
+    for (int n = swarm->InFlight(); n < SwarmInFlight; ++n) {
+        const float x = scene.random.Range(-3.5f, 3.5f);
+        swarm->Add({x, 5}, Platform::use->parent, SwarmType::random, x < 0 ? 1 : -1);
+    }
+}
+
 void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over = Over::Nothing,
-         bool boss = false) {
+         bool boss = false, bool swarm = false) {
     Game game(drawing, boss);
     int frames = 0;
     game.Setup();
     Show(game, over);
-    long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0;
+    long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0, ships = 0;
     for (auto _ : state) {
         if (frames == FramesPerSetup) {
             state.PauseTiming();
@@ -183,6 +198,7 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
             state.ResumeTiming();
         }
         if (weapons) KeepFiring();
+        if (swarm) KeepSwarm(*game.scene);
         const long long before = allocations.load(std::memory_order_relaxed);
         game.scene->RunFrame(Step);
         allocated += allocations.load(std::memory_order_relaxed) - before;
@@ -193,12 +209,14 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
         blocks += Manager::BlockCounter;
         turrets += Manager::ItemCounter;
         bonuses += Bonus::Counter;
+        ships += SwarmManager::use ? SwarmManager::use->InFlight() : 0;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["balls"] = static_cast<double>(balls) / n;
     state.counters["blocks"] = static_cast<double>(blocks) / n;
     state.counters["turrets"] = static_cast<double>(turrets) / n;
     state.counters["bonuses"] = static_cast<double>(bonuses) / n;
+    if (swarm) state.counters["swarm"] = static_cast<double>(ships) / n;
     state.counters["allocs/frame"] = static_cast<double>(allocated) / n;
     // What a run to the end (`--until-end --no-draw`) gets out of one core: game seconds played
     // per second of the process's time.
@@ -242,6 +260,12 @@ BENCHMARK(WinScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void MainScreenFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::MainScreen); }
 BENCHMARK(MainScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void SwarmNoDrawing(benchmark::State& state) { Run(state, false, false, Over::Nothing, false, true); }
+BENCHMARK(SwarmNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void SwarmDrawn(benchmark::State& state) { Run(state, true, false, Over::Nothing, false, true); }
+BENCHMARK(SwarmDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void BossFightNoDrawing(benchmark::State& state) { Run(state, false, false, Over::Nothing, true); }
 BENCHMARK(BossFightNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
