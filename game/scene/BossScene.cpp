@@ -143,6 +143,7 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
         m->loop->SetLoop(true);
         m->source = scene.CreateObject("BossSounds", &o.GetTransform()).AddComponent<eng::AudioSource>();
         m->dieClip = LoadSoundFile(scene, env.assets, "sounds/boss_die.wav");
+        m->previewClip = LoadSound(scene, env.assets, "rocket_fly");
         for (const char* file : {"sounds/boss_burst1.wav", "sounds/boss_burst2.wav", "sounds/blast.wav"})
             if (auto clip = LoadSoundFile(scene, env.assets, file)) m->expl.push_back(clip);
     }

@@ -199,6 +199,7 @@ struct SceneBuild {
         parts.win = &ResultScene::BuildWin(scene, env, hudRoot);
         parts.lose = &ResultScene::BuildLose(scene, env, hudRoot);
         parts.manager->winMenu = parts.win;
+        parts.win->bossManager = parts.bossManager;
         parts.manager->loseMenu = parts.lose;
     }
     // The menu screens draw over the HUD and cover the whole screen, the field included; the
