@@ -82,8 +82,10 @@ void SpriteRenderer::ScrolledQuad(DrawList& list, const Texture* tex, BlendMode 
             if (sy.to <= sy.from) continue;
             const Vec2 qMin{lo.x + sx.from * size.x, lo.y + sy.from * size.y};
             const Vec2 qMax{lo.x + sx.to * size.x, lo.y + sy.to * size.y};
-            const Vec2 tMin{uvMin.x + (uvMax.x - uvMin.x) * sx.picFrom, uvMin.y + (uvMax.y - uvMin.y) * sy.picFrom};
-            const Vec2 tMax{uvMin.x + (uvMax.x - uvMin.x) * sx.picTo, uvMin.y + (uvMax.y - uvMin.y) * sy.picTo};
+            const Vec2 tMin{uvMin.x + (uvMax.x - uvMin.x) * sx.picFrom,
+                            uvMin.y + (uvMax.y - uvMin.y) * sy.picFrom};
+            const Vec2 tMax{uvMin.x + (uvMax.x - uvMin.x) * sx.picTo,
+                            uvMin.y + (uvMax.y - uvMin.y) * sy.picTo};
             list.Quad(tex->Handle(), mode, m, qMin, qMax, tMin, tMax, c);
         }
     }

@@ -44,8 +44,8 @@ public:
     struct MovedBG {
         BackgroundMode mode = BackgroundMode::moveX;
         eng::SpriteRenderer* target = nullptr;
-        float speed = 0;    // of its width (or height) a second
-        eng::Vec2 saved;    // the offset at set-up, kept on the axis that does not scroll
+        float speed = 0;  // of its width (or height) a second
+        eng::Vec2 saved;  // the offset at set-up, kept on the axis that does not scroll
     };
     struct Scenario {
         std::string name;

@@ -184,7 +184,8 @@ Boss* BossManager::Make(const BossTemplate& t) {
                     {mv.mode == "moveY" ? BackgroundMode::moveY : BackgroundMode::moveX, sr, mv.speed, {}});
     }
     for (const BossTemplate::Point& p : t.transforms)
-        boss->transforms.push_back(&b.Node("transform", body.GetTransform(), p.pos, p.rotation).GetTransform());
+        boss->transforms.push_back(
+            &b.Node("transform", body.GetTransform(), p.pos, p.rotation).GetTransform());
     eng::Object& hull = b.Node("coll", body.GetTransform(), {});
     b.Colliders(hull, t.colliders, boss->coll);
     for (const BossTemplate::Trigger& tr : t.dieTriggers)

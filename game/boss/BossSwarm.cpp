@@ -15,9 +15,9 @@
 namespace {
 
 constexpr int EighthBoss = 7, TenthBoss = 9;
-constexpr float SwarmPhase = 3;     // seconds of play the eighth boss's phase lasts
-constexpr float HatchCharge = 0.8f;  // the bay glows up this long before the fighters leave
-constexpr float HatchSwell = 0.45f;  // and grows by this share of its size
+constexpr float SwarmPhase = 3;       // seconds of play the eighth boss's phase lasts
+constexpr float HatchCharge = 0.8f;   // the bay glows up this long before the fighters leave
+constexpr float HatchSwell = 0.45f;   // and grows by this share of its size
 constexpr std::size_t HatchLamp = 1;  // the eighth boss's second lamp is its hangar bay
 
 }  // namespace

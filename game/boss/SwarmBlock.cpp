@@ -117,7 +117,9 @@ void SwarmBlock::BuildPath() {
     const std::size_t n = path.size();
     for (std::size_t k = 0; k < n; ++k) {
         const float t = static_cast<float>(k) / static_cast<float>(n);
-        const eng::Vec2 dir = (k + 1 < n ? path[k + 1] - path[k] : k > 0 ? path[k] - path[k - 1] : eng::Vec2{0, -1})
+        const eng::Vec2 dir = (k + 1 < n ? path[k + 1] - path[k]
+                               : k > 0   ? path[k] - path[k - 1]
+                                         : eng::Vec2{0, -1})
                                   .Normalized();
         curveX.AddKey({t, path[k].x});
         curveY.AddKey({t, path[k].y});
@@ -173,9 +175,7 @@ void SwarmBlock::Shoot(float dt) {
     PlayClip(toBullet);
 }
 
-void SwarmBlock::PlayClip(const Clip& clip) const {
-    SoundManager::Play(clip);
-}
+void SwarmBlock::PlayClip(const Clip& clip) const { SoundManager::Play(clip); }
 
 void SwarmBlock::Burst(eng::Transform* attachTo, eng::Vec2 at) const {
     const SwarmManager* m = manager ? manager : SwarmManager::use;
@@ -212,7 +212,8 @@ void SwarmBlock::OnTriggerEnter2D(eng::Collider2D& other) {
         // It rams only what lies straight under it: a graze of the paddle's end lets it by.
         eng::PhysicsWorld* world = eng::PhysicsWorld::Of(GetScene());
         if (!world || !Manager::use) return;
-        const eng::RaycastHit2D hit = world->Queries().Raycast(at, {0, -1}, RayLength, Manager::use->playerMask);
+        const eng::RaycastHit2D hit =
+            world->Queries().Raycast(at, {0, -1}, RayLength, Manager::use->playerMask);
         if (!hit) return;
         Burst(hit.GetTransform(), hit.point);
         PlayClip(toDeath);

@@ -31,8 +31,8 @@ class SwarmManager;
 class SwarmBlock : public eng::Component, public eng::CollisionListener {
 public:
     using Clip = std::shared_ptr<const eng::AudioClip>;
-    static constexpr int RamDamage = 2;   // to the paddle it rams
-    static constexpr int Score = 13;      // lost when it rams the paddle, won when a ball breaks it
+    static constexpr int RamDamage = 2;      // to the paddle it rams
+    static constexpr int Score = 13;         // lost when it rams the paddle, won when a ball breaks it
     static constexpr float FacePath = 0.3f;  // share of the flight in which it faces along its loop
 
     // --- set on the template ---

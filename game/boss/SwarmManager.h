@@ -29,22 +29,22 @@ public:
     static inline SwarmManager* use = nullptr;
 
     // --- tuning ---
-    float speed = 1;         // flight progress per second of scaled time
-    float step = 0.35f;      // seconds per frame of a block's sprite animation
-    float follow = 1;        // how fast a block's end point follows the paddle, per second
+    float speed = 1;          // flight progress per second of scaled time
+    float step = 0.35f;       // seconds per frame of a block's sprite animation
+    float follow = 1;         // how fast a block's end point follows the paddle, per second
     float rateOfFire = 0.5f;  // seconds between a block's shots while the paddle is in its line
-    float bulletSpeed = 8;   // world units per second
-    float look = 5;          // turn rate of a diving block towards the paddle, per second
+    float bulletSpeed = 8;    // world units per second
+    float look = 5;           // turn rate of a diving block towards the paddle, per second
 
     // --- references set by the scene ---
-    std::shared_ptr<const eng::AudioClip> clip;  // the launch sound
+    std::shared_ptr<const eng::AudioClip> clip;        // the launch sound
     const Simple2DAnimatorController* dead = nullptr;  // the burst
-    eng::AnimationCurve scale;  // a block's scale over its flight progress
-    eng::AnimationCurve fader;  // its glow's alpha over its flight progress
-    std::vector<const SwarmBlock*> swarms;  // the templates, one per colour
+    eng::AnimationCurve scale;                         // a block's scale over its flight progress
+    eng::AnimationCurve fader;                         // its glow's alpha over its flight progress
+    std::vector<const SwarmBlock*> swarms;             // the templates, one per colour
 
     // --- run-time ---
-    std::vector<SwarmBlock*> list;       // every block made; grows, never shrinks
+    std::vector<SwarmBlock*> list;        // every block made; grows, never shrinks
     ProjectilePool<SwarmBullet> bullets;  // the shots; `bullets.original` is the template
 
     // Publishes `use` and makes one block of each template plus `reserve` more, all off.

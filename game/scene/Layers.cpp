@@ -23,9 +23,9 @@ void Layers::Setup(eng::PhysicsWorld& physics) {
                                   layer == Block || layer == Item || layer == Boss || layer == Border ||
                                       layer == Rocket || layer == Bullet || layer == Swarm);
         // A swarm block flies over the board: it meets what can hurt it or what it hurts.
-        physics.SetLayerCollision(Swarm, layer,
-                                  layer == Player || layer == Ball || layer == Border || layer == Defence ||
-                                      layer == PlayerBullet);
+        physics.SetLayerCollision(
+            Swarm, layer,
+            layer == Player || layer == Ball || layer == Border || layer == Defence || layer == PlayerBullet);
         // The shield stops enemy bullets, rockets and swarm blocks; the barrier only balls.
         physics.SetLayerCollision(Defence, layer, layer == Bullet || layer == Rocket || layer == Swarm);
         physics.SetLayerCollision(PowerField, layer, layer == Ball);

@@ -67,7 +67,8 @@ SwarmManager* SwarmScene::Build(eng::Scene& scene, Manager& manager, eng::Render
     const auto shot = LoadSound(scene, assets, "swarm_shot");
     const auto burst = LoadSound(scene, assets, "swarm_burst");
     for (const Colour& c : Colours) {
-        const std::string name = "swarm_" + std::string(EnumNames<SwarmType>::names[static_cast<int>(c.type)]);
+        const std::string name =
+            "swarm_" + std::string(EnumNames<SwarmType>::names[static_cast<int>(c.type)]);
         SwarmBlock* t = SwarmBlock::Build(scene, Layers::Swarm, BlockRadius, DrawOrders::SwarmBody,
                                           DrawOrders::SwarmGlow);
         t->GetObject().name = name;
@@ -86,9 +87,9 @@ SwarmManager* SwarmScene::Build(eng::Scene& scene, Manager& manager, eng::Render
         m->swarms.push_back(t);
     }
 
-    SwarmBullet* bullet = SwarmBullet::Build(scene, Layers::Bullet,
-                                             SceneSprites::Find(render, "swarm_bullet", "SwarmScene"),
-                                             DrawOrders::SwarmBullet);
+    SwarmBullet* bullet =
+        SwarmBullet::Build(scene, Layers::Bullet, SceneSprites::Find(render, "swarm_bullet", "SwarmScene"),
+                           DrawOrders::SwarmBullet);
     bullet->GetObject().name = "SwarmBulletTemplate";
     bullet->GetTransform().SetParent(manager.templatesParent, false);
     bullet->clip = LoadSound(scene, assets, "swarm_hit");

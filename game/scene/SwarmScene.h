@@ -1,8 +1,8 @@
 #pragma once
 // Authoring of the swarm: the swarm manager with its tuning, the three fighter templates (the red
 // ones shoot, the green and blue ones only ram: a pair of gunners over the starting paddle's five
-// points of health would end most fights that have a swarm phase), their shot, the burst, the curves of a block's growth
-// and glow over its flight, the sounds, and both pools filled up front.
+// points of health would end most fights that have a swarm phase), their shot, the burst, the curves of a
+// block's growth and glow over its flight, the sounds, and both pools filled up front.
 namespace eng {
 class Assets;
 class RenderSystem;

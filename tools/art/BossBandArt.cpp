@@ -55,9 +55,8 @@ void Hatch(cairo_t* cr, int w, int h) {
 }  // namespace
 
 void AddBossBands(SpriteSet& set) {
-    set.Add("boss_01_ring", 256, 20, [](cairo_t* cr, int w, int h) {
-        LightRing(cr, w, h, 32, Hex(0xffa640), Hex(0xfff0a0));
-    });
+    set.Add("boss_01_ring", 256, 20,
+            [](cairo_t* cr, int w, int h) { LightRing(cr, w, h, 32, Hex(0xffa640), Hex(0xfff0a0)); });
     set.Add("boss_08_belt", 256, 24,
             [](cairo_t* cr, int w, int h) { Belt(cr, w, h, 32, Hex(0xffd400, 0.9)); });
     set.Add("boss_08_hatch", 112, 48, Hatch);

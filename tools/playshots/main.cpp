@@ -19,16 +19,16 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/boss/Boss.h"
-#include "game/boss/BossManager.h"
-#include "game/boss/SwarmBlock.h"
-#include "game/boss/SwarmManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
+#include "game/boss/Boss.h"
+#include "game/boss/BossManager.h"
+#include "game/boss/SwarmBlock.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
@@ -256,7 +256,8 @@ int RunSwarm(const std::string& out, const std::string& assetsDir) {
         eng::Vec2 at;
         int inver;
         int lead;  // frames it flies before the picture
-    } ships[] = {{{-3, 4}, 1, 150}, {{3, 4.5f}, -1, 130}, {{-1, 3}, 1, 70}, {{2, 2.5f}, -1, 40}, {{0, 5}, 1, 15}};
+    } ships[] = {
+        {{-3, 4}, 1, 150}, {{3, 4.5f}, -1, 130}, {{-1, 3}, 1, 70}, {{2, 2.5f}, -1, 40}, {{0, 5}, 1, 15}};
     int flown = 0;
     for (const auto& s : ships) {
         Frames(scene, ships[0].lead - s.lead - flown);

@@ -168,8 +168,8 @@ TEST_F(HeadlessFrame, ATextureOffsetScrollsThePictureInsideItsRectangle) {
     std::vector<std::uint32_t> px(20 * 20);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) px[static_cast<size_t>(y * 20 + x)] = x < 10 ? Red : Blue;
-    const Sprite* halves =
-        render->Atlas().Add("halves", Texture::FromPixels(display->Renderer(), 20, 20, px.data()), {0.5f, 0.5f}, 10);
+    const Sprite* halves = render->Atlas().Add(
+        "halves", Texture::FromPixels(display->Renderer(), 20, 20, px.data()), {0.5f, 0.5f}, 10);
     SpriteRenderer* sr = Place(halves, {0, 0}, 0);
     const Rgba red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
     struct Case {
@@ -178,8 +178,8 @@ TEST_F(HeadlessFrame, ATextureOffsetScrollsThePictureInsideItsRectangle) {
         Rgba left, right;
     } cases[] = {
         {{0, 0}, 0, red, blue},
-        {{0.5f, 0}, 0, blue, red},      // half a width: the halves change places
-        {{1.5f, 0}, 0, blue, red},      // whole widths wrap away
+        {{0.5f, 0}, 0, blue, red},       // half a width: the halves change places
+        {{1.5f, 0}, 0, blue, red},       // whole widths wrap away
         {{-0.5f, 0.25f}, 0, blue, red},  // a shift along y leaves the columns alone
         {{0.5f, 0}, 1, {255, 255, 255, 255}, {255, 255, 255, 255}},  // the flash covers it all
     };

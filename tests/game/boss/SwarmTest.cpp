@@ -62,7 +62,8 @@ TEST_F(SwarmTest, ABlockLoopsToItsSideFacingAlongThePathThenDivesTurningAfterThe
             highest = std::fmax(highest, at.y);
             farthest = std::fmax(farthest, (at.x - 0) * static_cast<float>(inver));
             if ((at - last).Length() > 1e-3f)
-                worstFacing = std::fmin(worstFacing, eng::Vec2::Dot(s->parent->Right(), (at - last).Normalized()));
+                worstFacing =
+                    std::fmin(worstFacing, eng::Vec2::Dot(s->parent->Right(), (at - last).Normalized()));
             last = at;
         }
         EXPECT_GT(highest, 3.8f) << "the loop rises over its start (inver " << inver << ")";
@@ -115,11 +116,10 @@ TEST_F(SwarmTest, WhatEndsASwarmBlock) {
     };
     const eng::Vec2 hang{0, 1};
     const Case cases[] = {
-        {"a ball", true,
-         [this](SwarmBlock& s) { Throw(s.parent->Position()); }, true, SwarmBlock::Score, 0},
+        {"a ball", true, [this](SwarmBlock& s) { Throw(s.parent->Position()); }, true, SwarmBlock::Score, 0},
         {"a tennis ball", true,
-         [this](SwarmBlock& s) { Throw(s.parent->Position(), [](Ball& b) { b.SetTennis(true); }); },
-         false, 0, 0},
+         [this](SwarmBlock& s) { Throw(s.parent->Position(), [](Ball& b) { b.SetTennis(true); }); }, false, 0,
+         0},
         {"a gun bullet", true,
          [](SwarmBlock& s) {
              Platform::use->gunBullet.Get()->Fire(s.parent->Position() - eng::Vec2{0, 1}, {0, 10});
@@ -132,8 +132,8 @@ TEST_F(SwarmTest, WhatEndsASwarmBlock) {
          },
          true, 0, 0},
         {"a blast", true,
-         [this](SwarmBlock& s) { manager->StartRoutine(BlockComp::GetExpl(s.parent->Position())); },
-         true, 0, 0},
+         [this](SwarmBlock& s) { manager->StartRoutine(BlockComp::GetExpl(s.parent->Position())); }, true, 0,
+         0},
         // The paddle steps aside late in the dive: the block goes on down past it.
         {"the border under the paddle", false,
          [this](SwarmBlock& s) {

@@ -53,9 +53,9 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                                                      "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()),
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
-                                        "BallManager", "MoveBackground", "Bonus", "EffectPool", "SwarmManager",
-                                        "GameplayMenu", "LocationManager", "Settings", "Parallax", "Defence",
-                                        "BossManager", "lose flash", "win test"}));
+                                        "BallManager", "MoveBackground", "Bonus", "EffectPool",
+                                        "SwarmManager", "GameplayMenu", "LocationManager", "Settings",
+                                        "Parallax", "Defence", "BossManager", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);
