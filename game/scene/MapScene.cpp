@@ -98,8 +98,8 @@ MapSceneParts MapScene::Build(eng::Scene& scene, const GameEnvironment& env, eng
     eng::Object& holder = scene.CreateObject("MainMenu");
     auto* menu = holder.AddComponent<MainMenu>();
     parts.mainMenu = menu;
-    menu->menuOpen = LoadSoundFile(scene, env.assets, "sounds/menu_open.wav");
-    menu->accessDenied = LoadSoundFile(scene, env.assets, "sounds/access_denied.wav");
+    menu->menuOpen = LoadSound(scene, env.assets, "menu_open");
+    menu->accessDenied = LoadSound(scene, env.assets, "access_denied");
     if (auto* audio = scene.GetSystem<eng::AudioSystem>(); audio && env.assets) {
         menu->loop = scene.CreateObject("MenuLoop", &holder.GetTransform()).AddComponent<eng::AudioSource>();
         menu->loop->clip = LoadSoundFile(scene, env.assets, "music/menu.ogg");
