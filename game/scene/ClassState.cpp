@@ -23,6 +23,7 @@
 #include "game/services/NPAConsent.h"
 #include "game/ui/Background.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/MenuManager.h"
@@ -59,6 +60,7 @@ void GameScene::ResetClassState() {
     BossManager::ResetClassState();
     // Interface.
     GameplayMenu::use = nullptr;
+    Localization::ResetClassState();
     Responsive2D::ResetClassState();
     MenuManager::use = nullptr;
     MenuCat::use = nullptr;

@@ -46,6 +46,7 @@
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LevelGridScene.h"
 #include "game/scene/LoadingScreenScene.h"
+#include "game/scene/LocaleScene.h"
 #include "game/scene/MapScene.h"
 #include "game/scene/MusicScene.h"
 #include "game/scene/PaddleScene.h"
@@ -61,6 +62,7 @@
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
@@ -257,6 +259,11 @@ struct SceneBuild {
             Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
             *manager, std::move(loadLevel));
     }
+    // The languages, once every screen with marked texts stands.
+    void Locale() {
+        parts.localization = &LocaleScene::Build(scene, env);
+        LocaleScene::CollectTexts(scene, *parts.localization);
+    }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
         levelPack = scene.CreateObject("LevelPack").AddComponent<LevelPackLoader>();
@@ -284,8 +291,7 @@ struct SceneBuild {
                 loadingSlider->SetRange(bar.MinValue(), bar.MaxValue());
                 loadingSlider->SetValueWithoutNotify(bar.Value());
             }
-            if (barInfo && !bar.InfoKey().empty())
-                barInfo->SetText(LoadingScreenScene::InfoText(bar.InfoKey()));
+            if (barInfo && !bar.InfoKey().empty()) barInfo->SetText(Localization::Get(bar.InfoKey()));
         };
         levelPack->Init(std::move(pack));
     }
@@ -297,7 +303,7 @@ struct SceneBuild {
         setup.bar = &Wiring::Require(loading.bar, "Loader.bar");
         setup.slider = &Wiring::Require(loading.slider, "Loader.slider");
         setup.barInfo = &Wiring::Require(loading.barInfo, "Loader.barInfo");
-        setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
+        setup.infoText = [](const std::string& key) { return Localization::Get(key); };
         setup.button = &Wiring::Require(loading.button, "Loader.button");
         setup.mainScreen = &Wiring::Require(parts.mainScreen, "Loader.mainScreen");
         setup.menus = &Wiring::Require(parts.menus, "Loader.menus");
@@ -309,6 +315,8 @@ struct SceneBuild {
         NPAConsent* consent = parts.services.consent;
         setup.initConsole = [console] { console->Init(); };
         setup.initConsent = [consent] { consent->Init(); };
+        Localization* localization = parts.localization;
+        setup.initLocalization = [localization] { localization->Init(); };
         LevelPackLoader* pack = levelPack;
         setup.checkLevels = [pack](Loader& loader) {
             pack->SetOnComplete([&loader] { loader.GetWorker(); });
@@ -375,6 +383,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"results", &SceneBuild::Results},
     {"screens", &SceneBuild::Screens},
     {"services", &SceneBuild::Services},
+    {"languages", &SceneBuild::Locale},
     {"level pack", &SceneBuild::LevelPack},
     {"loader", &SceneBuild::StartLoader},
     {"start chain", &SceneBuild::StartChain},

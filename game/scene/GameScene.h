@@ -22,6 +22,7 @@ class Manager;
 class BackdropCover;
 class BossManager;
 class CommandLineLevel;
+class Localization;
 class LocationManager;
 class LoseMenu;
 class MainMenu;
@@ -51,6 +52,7 @@ struct GameSceneParts {
     LoseMenu* lose = nullptr;
     CommandLineLevel* level = nullptr;  // starts the level of `--level`
     BackdropCover* backdrop = nullptr;
+    Localization* localization = nullptr;
     FlowSceneParts flow;
     ServicesSceneParts services;
     SettingsSceneParts settings;  // the sound manager, the settings and their windows
