@@ -263,6 +263,10 @@ struct SceneBuild {
     void Locale() {
         parts.localization = &LocaleScene::Build(scene, env);
         LocaleScene::CollectTexts(scene, *parts.localization);
+        // The settings window's LANGUAGE opens the chooser.
+        parts.settings.settings->lang =
+            &Wiring::Require(parts.localization->localeMenu, "the language chooser");
+        parts.settings.langButton->GetObject().SetActive(true);
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {

@@ -32,7 +32,6 @@ namespace {
 constexpr eng::Vec2 Centre{0.5f, 0.5f};
 constexpr eng::Vec2 PanelSize{620, 1000};
 constexpr eng::Vec2 AboutSize{620, 900};
-constexpr eng::Vec2 LangSize{560, 620};
 constexpr eng::Vec2 TrackSize{440, 36};
 constexpr float TrackInset = 7;
 constexpr eng::Vec2 HandleSize{50, 50};
@@ -178,7 +177,7 @@ SettingsSceneParts SettingsScene::Build(eng::Scene& scene, const GameEnvironment
     AddSliders(scene, env, panel, {0, 280}, {0, 150}, *settings);
     parts.langButton = &RowButtonAt(scene, panel, "LanguageButton", "LANGUAGE", bold, 40);
     parts.langButton->onClick.Add([settings] { settings->Lang(); });
-    // No chooser in its window yet: the button waits for it.
+    // Hidden until the language chooser is in the scene (the languages are built after the screens).
     parts.langButton->GetObject().SetActive(false);
     parts.about = &RowButtonAt(scene, panel, "AboutButton", "ABOUT", bold, -60);
     parts.about->onClick.Add([settings] { settings->About(); });
@@ -216,16 +215,6 @@ SettingsSceneParts SettingsScene::Build(eng::Scene& scene, const GameEnvironment
     text.raycastTarget = false;
     settings->content = &text;
     settings->scroll = &content;
-
-    // The language chooser's window; its entries go in `langList`.
-    eng::Object* lang = nullptr;
-    eng::RectTransform& langPanel = Window(scene, screens, "LanguageWindow", LangSize, lang);
-    settings->lang = lang;
-    ScreenWidgets::Label(langPanel, "Title", "LANGUAGE", bold, 48, Centre, {0, 240}, {440, 70});
-    Close(scene, langPanel).onClick.Add([lang] { lang->SetActive(false); });
-    eng::RectTransform& list = eng::UiBuilder::CreateRect(langPanel, "List");
-    list.Place(Centre, {0, -40}, {480, 440});
-    parts.langList = &list;
 
     // The gear on the main screen, under the top bar at the right.
     eng::Image& gear =

@@ -1,7 +1,7 @@
 // menushots: builds the real scene headless, taps its way through the screens as a player would
 // and saves a picture of each:
-//   map.png  settings.png  about.png  grid.png  pregame.png  hud.png  pause.png  win.png (three stars)
-//   lose.png  hud_boss.png
+//   map.png  settings.png  about.png  settings_language.png  grid.png  pregame.png  hud.png  pause.png
+//   win.png (three stars) lose.png  hud_boss.png
 //
 //   tessaron-menushots OUTDIR [--assets DIR]
 
@@ -95,6 +95,10 @@ bool Run(Shots& s, GameSceneParts& parts) {
     s.Frames(20);
     s.Shot("about.png");
     parts.settings.settings->menuAbout->SetActive(false);
+    s.Tap(*parts.settings.langButton);
+    s.Frames(20);
+    s.Shot("settings_language.png");
+    parts.settings.settings->lang->SetActive(false);
     parts.settings.settings->Exit();
     s.Frames(2);
 

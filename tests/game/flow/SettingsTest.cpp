@@ -139,7 +139,7 @@ TEST_F(SettingsTest, ThePauseWindowsPairAndTheSettingsPairFollowEachOther) {
     EXPECT_FLOAT_EQ(S().music[0]->Value(), 0.9f);
 }
 
-TEST_F(SettingsTest, GameServicesScreensNeedTheSignInAndThePrivacyPolicyAsksFirst) {
+TEST_F(SettingsTest, TheWindowsButtonsOpenWhatTheySayAndTheGameServicesNeedTheSignIn) {
     Start();
     test.gameServices->initialized = false;
     Tap(*parts.settings.open);
@@ -168,6 +168,14 @@ TEST_F(SettingsTest, GameServicesScreensNeedTheSignInAndThePrivacyPolicyAsksFirs
     ASSERT_EQ(test.urlOpener->addresses.size(), 1u);
     EXPECT_EQ(test.urlOpener->addresses[0], S().privacyPolicyURL);
     EXPECT_TRUE(test.urlOpener->addresses[0].starts_with("https://"));
+
+    // LANGUAGE opens the chooser, ABOUT the about text.
+    Tap(*parts.settings.langButton);
+    EXPECT_TRUE(S().lang->ActiveInHierarchy());
+    S().lang->SetActive(false);
+    Tap(*parts.settings.about);
+    EXPECT_TRUE(S().menuAbout->ActiveInHierarchy());
+    EXPECT_FALSE(S().content->text.empty());
 
     EXPECT_TRUE(S().ver->text.starts_with("Version: ")) << S().ver->text;
     EXPECT_GT(S().ver->text.size(), std::string("Version: ").size());
