@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr float FiringWidth = 0.15f;     // the beam damages once it is this wide
-constexpr float FadeOutWidth = 0.1f;     // below this the fade-out beam takes over
+constexpr float FiringWidth = 0.15f;  // the beam damages once it is this wide
+constexpr float FadeOutWidth = 0.1f;  // below this the fade-out beam takes over
 
 float Towards(float current, float target, float maxDelta) {
     return eng::math::MoveTowards(current, target, maxDelta);

@@ -16,9 +16,7 @@
 #include "game/scene/DrawOrders.h"
 #include "game/ui/SoundManager.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 Rocket* Rocket::Build(eng::Scene& scene, int layer, const Look& look) {
     eng::Object& o = scene.CreateObject("Rocket");
