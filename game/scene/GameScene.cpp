@@ -244,6 +244,9 @@ struct SceneBuild {
     void Locale() {
         parts.localization = &LocaleScene::Build(scene, env);
         LocaleScene::CollectTexts(scene, *parts.localization);
+        // The screens that build texts in code rebuild them after a change of language.
+        MainMenu* mainMenu = parts.mainMenu;
+        parts.localization->switchLocale.Add([mainMenu] { mainMenu->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {

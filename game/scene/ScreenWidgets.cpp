@@ -14,6 +14,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scene/GameEnvironment.h"
+#include "game/scene/Wiring.h"
 #include "game/ui/CoverImage.h"
 #include "game/ui/PressedLook.h"
 
@@ -61,7 +62,14 @@ eng::Text& ScreenWidgets::Label(eng::RectTransform& parent, const char* name, co
     label.alignment = eng::TextAnchor::MiddleCenter;
     label.raycastTarget = false;
     label.shadow = true;
+    // Translations run longer than the words the boxes were drawn around.
+    label.bestFit = true;
+    label.minFontSize = size * 0.5f;
     return label;
+}
+
+eng::Text& ScreenWidgets::LabelOf(const eng::Button& button) {
+    return Wiring::Require(button.GetObject().GetComponentInChildren<eng::Text>(true), "a button's label");
 }
 
 eng::Image& ScreenWidgets::Backdrop(eng::RectTransform& parent, const eng::Sprite* art) {
