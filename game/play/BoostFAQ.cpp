@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/Localization.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 void Show(eng::Object* o, bool shown) {
@@ -18,8 +19,7 @@ bool BoostFAQ::Showing() const { return menu && menu->ActiveSelf(); }
 void BoostFAQ::Open() {
     value = -1;
     eng::Scene& scene = GetScene();
-    if (openClip)
-        if (auto* audio = scene.GetSystem<eng::AudioSystem>()) audio->PlayOneShot(openClip, 1, true);
+    SoundManager::Play(openClip, true);
     time = scene.time.timeScale;
     scene.time.timeScale = 0;
     if (title) title->SetText(Localization::Get(openTitle));

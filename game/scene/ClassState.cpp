@@ -31,6 +31,8 @@
 #include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/Responsive2D.h"
+#include "game/ui/Settings.h"
+#include "game/ui/SoundManager.h"
 
 void GameScene::ResetClassState() {
     // Flow and numbers.
@@ -72,6 +74,8 @@ void GameScene::ResetClassState() {
     Background::use = nullptr;
     MoveBackground::speedOffset = 1;
     Parallax::use = nullptr;
+    Settings::ResetClassState();
+    SoundManager::inst = nullptr;
     // Services.
     ADSControl::_inst = nullptr;
     NPAConsent::use = nullptr;

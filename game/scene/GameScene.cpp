@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/boss/BossManager.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
@@ -53,6 +55,7 @@
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/scene/ServicesScene.h"
+#include "game/scene/SettingsScene.h"
 #include "game/scene/ShieldScene.h"
 #include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
@@ -65,6 +68,7 @@
 #include "game/ui/MenuCat.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
 
 namespace {
@@ -145,6 +149,8 @@ struct SceneBuild {
         BuildCamera(scene, render);
         white = WhiteSprite(render);
     }
+    // The one door for sound effects, before anything that plays or names a sound.
+    void Sounds() { parts.settings.soundManager = &SettingsScene::BuildSounds(scene, env); }
     void GameManager() {
         parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
         parts.manager = BuildManager(scene, env, parts.effectPool, white);
@@ -218,6 +224,19 @@ struct SceneBuild {
         parts.menus->startMenu = loading.menu->name;
         parts.menus->menu = {loading.menu, parts.mainScreen, parts.flow.gameplayMenu->obj};
         parts.menus->camera = render ? render->mainCamera : nullptr;
+        SettingsWindows(screens.Rect(), *map.root);
+    }
+    // The settings windows over the map, their volume pair in the pause window too, and every
+    // music player under the music volume.
+    void SettingsWindows(eng::RectTransform& screens, eng::RectTransform& mainScreen) {
+        parts.settings = SettingsScene::Build(scene, env, screens, mainScreen, *parts.settings.soundManager);
+        Settings& settings = *parts.settings.settings;
+        parts.manager->settings = &settings;
+        SettingsScene::AddSliders(scene, env, Wiring::Require(parts.flow.pausePanel, "the pause window"),
+                                  {0, 130}, {0, 0}, settings);
+        for (eng::AudioSource* loop : {parts.manager->loop, parts.mainMenu->loop,
+                                       parts.bossManager ? parts.bossManager->loop : nullptr})
+            if (loop) settings.sourcesMusic.push_back(loop);
     }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
@@ -349,6 +368,7 @@ struct SceneBuild {
 const SceneBuild::Step SceneBuild::steps[] = {
     {"systems", &SceneBuild::Systems},
     {"camera", &SceneBuild::Camera},
+    {"sounds", &SceneBuild::Sounds},
     {"manager", &SceneBuild::GameManager},
     {"board", &SceneBuild::Board},
     {"paddle", &SceneBuild::Paddle},

@@ -6,6 +6,7 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
 #include "game/scene/ServicesScene.h"
+#include "game/scene/SettingsScene.h"
 
 namespace eng {
 class Button;
@@ -54,6 +55,7 @@ struct GameSceneParts {
     Localization* localization = nullptr;
     FlowSceneParts flow;
     ServicesSceneParts services;
+    SettingsSceneParts settings;  // the sound manager, the settings and their windows
 };
 
 class GameScene {

@@ -16,6 +16,7 @@
 #include "game/services/ADSControl.h"
 #include "game/ui/Localization.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void LoseMenu::Open(bool isBall) {
         ads->GetObject().SetActive(isOnline && isOnline() && ad < MaxAdContinues &&
                                    ADSControl::IsReadyRewarded());
     scene.time.timeScale = 0;
-    if (audio && clip) audio->PlayOneShot(clip, 1, true);
+    SoundManager::Play(clip, true);
     if (buy) buy->GetObject().SetActive(money < LastPrice);
     Manager::InGame = false;
     if (title) title->SetText(Localization::Get(isBall ? "lose.part.balls.title" : "lose.part.energy.title"));
