@@ -97,7 +97,8 @@ eng::Button& ScreenWidgets::PillButton(eng::Scene& scene, eng::RectTransform& pa
     face.sprite = normal;
     face.Rect().Place(anchor, position, UiSize(normal, {360, 96}));
     // The label sits a little above the middle, on the painted face rather than its base.
-    eng::Text& text = Label(face.Rect(), "Label", label, font, LabelSize, {0.5f, 0.5f}, {0, 4}, {340, 80});
+    eng::Text& text = Label(face.Rect(), "Label", label, font, LabelSize, {0.5f, 0.5f}, {0, 4}, {310, 80});
+    text.wrap = false;  // one line on the face, smaller when the words run long
     auto* button = face.GetObject().AddComponent<eng::Button>();
     button->pressedColor = eng::Color::White();  // the pressed sprite shows it
     auto* look = face.GetObject().AddComponent<PressedLook>();
