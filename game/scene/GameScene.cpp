@@ -261,12 +261,13 @@ struct SceneBuild {
     }
     // The languages, once every screen with marked texts stands.
     void Locale() {
-        parts.localization = &LocaleScene::Build(scene, env);
+        parts.localization = &LocaleScene::Build(scene, env, parts.settings);
         LocaleScene::CollectTexts(scene, *parts.localization);
-        // The settings window's LANGUAGE opens the chooser.
-        parts.settings.settings->lang =
-            &Wiring::Require(parts.localization->localeMenu, "the language chooser");
-        parts.settings.langButton->GetObject().SetActive(true);
+        // The screens that build texts in code rebuild them after a change of language.
+        MainMenu* mainMenu = parts.mainMenu;
+        Settings* settings = parts.settings.settings;
+        parts.localization->switchLocale.Add([mainMenu] { mainMenu->SwitchLocale(); });
+        parts.localization->switchLocale.Add([settings] { settings->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/ui/LocalizationComponent.h"
 #include "game/ui/PopIn.h"
 #include "game/ui/PreGameMenu.h"
 
@@ -47,11 +48,12 @@ PreGameMenu& PreGameScene::Build(eng::Scene& scene, const GameEnvironment& env, 
         pre->stars.push_back(
             &ScreenWidgets::Picture(panel.Rect(), "Star", star, Centre, at, StarSize).GetObject());
     }
-    pre->play =
-        &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayButton", "PLAY", font, Centre, {0, -100});
+    pre->play = &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayButton", "", font, Centre, {0, -100});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*pre->play), "pregame.play");
     pre->play->onClick.Add([pre] { pre->Play(); });
-    pre->playADS = &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayAdsButton", "AD: +1 BALL", font,
-                                              Centre, {0, -200});
+    pre->playADS =
+        &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayAdsButton", "", font, Centre, {0, -200});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*pre->playADS), "pregame.ads");
     pre->playADS->GetObject().GetTransform().localScale = {0.72f, 0.72f};
     pre->playADS->onClick.Add([pre] { pre->PlayADS(); });
     pre->isOnline = ScreenWidgets::OnlineCheck(env);

@@ -11,6 +11,7 @@
 #include "game/core/Manager.h"
 #include "game/core/MusicFade.h"
 #include "game/progress/GameGPS.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/SoundManager.h"
@@ -28,7 +29,7 @@ void MainMenu::AddLevel(int j) {
 }
 
 void MainMenu::SwitchLocale() {
-    if (level) level->SetText("Level " + std::to_string(levelCounter + 1));
+    if (level) level->SetText(Localization::Get("level") + " " + std::to_string(levelCounter + 1));
     if (moneyCouter) moneyCouter->SetText(std::to_string(GameParam::Money));
 }
 

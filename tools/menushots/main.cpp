@@ -3,7 +3,7 @@
 //   map.png  settings.png  about.png  settings_language.png  grid.png  pregame.png  hud.png  pause.png
 //   win.png (three stars) lose.png  hud_boss.png
 //
-//   tessaron-menushots OUTDIR [--assets DIR]
+//   tessaron-menushots OUTDIR [--assets DIR] [--lang English|Russian]
 
 #include <cstdio>
 #include <filesystem>
@@ -149,12 +149,15 @@ bool Run(Shots& s, GameSceneParts& parts) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: tessaron-menushots OUTDIR [--assets DIR]\n");
+        std::fprintf(stderr, "usage: tessaron-menushots OUTDIR [--assets DIR] [--lang English|Russian]\n");
         return 2;
     }
     std::string assetsDir = TESSARON_ASSETS_DIR;
-    for (int i = 2; i + 1 < argc; ++i)
+    std::string language;
+    for (int i = 2; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--assets") assetsDir = argv[i + 1];
+        if (std::string(argv[i]) == "--lang") language = argv[i + 1];
+    }
     eng::Log::SetQuiet(true);
     const std::string out = argv[1];
     std::filesystem::create_directories(out);
@@ -163,6 +166,7 @@ int main(int argc, char** argv) {
     if (!game.display) return 1;
     game.test.gameServices->initialized = true;
     game.choices.tapStart = true;
+    game.choices.language = language;
     game.Build(3, true);
     if (game.render->Atlas().Count() == 0) return 1;
     // A rewarded advert ready and the device online: the advert buttons are in the pictures.
