@@ -15,7 +15,9 @@
 #include "game/core/Loader.h"
 #include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/services/AppNotificationsMenegar.h"
 #include "game/services/Dev.h"
@@ -35,7 +37,8 @@ const Manager::Step Manager::initSteps[] = {
     {"Platform", &Manager::InitPlatform},
     // UpgradeManager
     {"GameParam", &Manager::InitGameParam},
-    // Journal, Settings
+    {"Journal", &Manager::InitJournal},
+    // Settings
     {"Parallax", &Manager::InitParallax},
     // Shop
     {"MenuCat", &Manager::InitMenuCat},
@@ -53,7 +56,8 @@ const Manager::Step Manager::initSteps[] = {
     {"Defence", &Manager::InitDefence},
     {"paddle locked", &Manager::LockPaddle},
     {"Background fader", &Manager::ClearBackgroundFader},
-    // AchievementManager, Roulette, Daily
+    {"AchievementManager", &Manager::InitAchievementManager},
+    // Roulette, Daily
     {"AppNotificationsMenegar", &Manager::InitAppNotifications},
     {"GameTimer", &Manager::InitGameTimer},
     {"rate counter", &Manager::CountLaunch},
@@ -171,6 +175,14 @@ void Manager::UpdateLocationManager() {
 
 void Manager::InitAppNotifications() {
     if (appNotifications) appNotifications->Init();
+}
+
+void Manager::InitJournal() {
+    if (journal) journal->Init();
+}
+
+void Manager::InitAchievementManager() {
+    if (achievementManager) achievementManager->Init();
 }
 
 void Manager::InitEffectPool() {

@@ -65,6 +65,8 @@ class MainMenu;
 class MenuCat;
 class WinMenu;
 class AppNotificationsMenegar;
+class Journal;
+class AchievementManager;
 namespace eng {
 class Analytics;
 class Object;
@@ -134,6 +136,8 @@ public:
     MoveBackground* moveBackground = nullptr;
     Parallax* parallax = nullptr;                         // none in logic-only scenes
     AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
+    Journal* journal = nullptr;                           // none in logic-only scenes
+    AchievementManager* achievementManager = nullptr;     // none in logic-only scenes
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;               // sprites of the templates
@@ -294,6 +298,8 @@ private:
     void InitParallax();
     void ClearBackgroundFader();
     void InitAppNotifications();
+    void InitJournal();
+    void InitAchievementManager();
     void InitPowerField();
     void InitBoost();
     void InitDefence();

@@ -29,7 +29,9 @@
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/play/TurelBullet.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
@@ -209,8 +211,11 @@ void Manager::Save() {
     // The upgrades write theirs here once they exist.
     mainMenu->Save();
     boost->Save();
-    // The settings, journal, crystal shop, achievements and daily rewards write theirs here, in
-    // that order, as they join the game.
+    // The settings write theirs here once they are in the game.
+    if (journal) journal->Save();
+    // The crystal shop writes its offers here once it is in the game.
+    if (achievementManager) achievementManager->Save();
+    // The daily rewards write theirs here once they are in the game.
     GameGPS::Save();
 }
 

@@ -15,13 +15,16 @@
 #include "game/play/Platform.h"
 #include "game/play/PowerField.h"
 #include "game/play/Simple2DAnimatorManager.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/GameScene.h"
 #include "game/services/ADSControl.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
 #include "game/ui/Background.h"
+#include "game/ui/CrystallAwardsManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
@@ -40,6 +43,8 @@ void GameScene::ResetClassState() {
     // Progress.
     GameGPS::Reset();
     LocationManager::ResetClassState();
+    Journal::use = nullptr;
+    AchievementManager::use = nullptr;
     // Play.
     Platform::use = nullptr;
     BallManager::use = nullptr;
@@ -70,6 +75,7 @@ void GameScene::ResetClassState() {
     Background::use = nullptr;
     MoveBackground::speedOffset = 1;
     Parallax::use = nullptr;
+    CrystallAwardsManager::use = nullptr;
     // Services.
     ADSControl::_inst = nullptr;
     NPAConsent::use = nullptr;

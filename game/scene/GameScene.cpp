@@ -42,6 +42,7 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/HazardScene.h"
 #include "game/scene/HeadlessStartTap.h"
+#include "game/scene/JournalScene.h"
 #include "game/scene/LevelGridScene.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/scene/MapScene.h"
@@ -217,6 +218,18 @@ struct SceneBuild {
         parts.menus->menu = {loading.menu, parts.mainScreen, parts.flow.gameplayMenu->obj};
         parts.menus->camera = render ? render->mainCamera : nullptr;
     }
+    // The journal's window lies over the other windows; its button is on the main screen and the
+    // "+n" crystal pop-ups are over the HUD.
+    void Journal() {
+        eng::RectTransform& main = Wiring::Require(parts.mainScreen->GetComponent<eng::RectTransform>(),
+                                                   "the main screen's rectangle");
+        eng::RectTransform& hud = Wiring::Require(
+            parts.flow.gameplayMenu->obj->GetComponent<eng::RectTransform>(), "the HUD's rectangle");
+        parts.journal = JournalScene::Build(scene, env, Wiring::Require(main.ParentRect(), "the screens"),
+                                            main, hud, render ? render->mainCamera : nullptr);
+        parts.manager->journal = parts.journal.journal;
+        parts.manager->achievementManager = parts.journal.achievements;
+    }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
     // front of the board hidden; they come back if it cannot be played.
@@ -336,18 +349,31 @@ struct SceneBuild {
 };
 
 const SceneBuild::Step SceneBuild::steps[] = {
-    {"systems", &SceneBuild::Systems},     {"camera", &SceneBuild::Camera},
-    {"manager", &SceneBuild::GameManager}, {"board", &SceneBuild::Board},
-    {"paddle", &SceneBuild::Paddle},       {"weapons and shields", &SceneBuild::Weapons},
-    {"balls", &SceneBuild::Balls},         {"crystals", &SceneBuild::Crystals},
-    {"hazards", &SceneBuild::Hazards},     {"bonuses", &SceneBuild::Bonuses},
-    {"progress", &SceneBuild::Progress},   {"flow", &SceneBuild::Flow},
-    {"boosts", &SceneBuild::Boosts},       {"music", &SceneBuild::Music},
-    {"bosses", &SceneBuild::Bosses},       {"backdrop", &SceneBuild::Backdrop},
-    {"results", &SceneBuild::Results},     {"screens", &SceneBuild::Screens},
-    {"services", &SceneBuild::Services},   {"level pack", &SceneBuild::LevelPack},
-    {"loader", &SceneBuild::StartLoader},  {"start chain", &SceneBuild::StartChain},
-    {"levels", &SceneBuild::Levels},       {"headless tap", &SceneBuild::HeadlessTap},
+    {"systems", &SceneBuild::Systems},
+    {"camera", &SceneBuild::Camera},
+    {"manager", &SceneBuild::GameManager},
+    {"board", &SceneBuild::Board},
+    {"paddle", &SceneBuild::Paddle},
+    {"weapons and shields", &SceneBuild::Weapons},
+    {"balls", &SceneBuild::Balls},
+    {"crystals", &SceneBuild::Crystals},
+    {"hazards", &SceneBuild::Hazards},
+    {"bonuses", &SceneBuild::Bonuses},
+    {"progress", &SceneBuild::Progress},
+    {"flow", &SceneBuild::Flow},
+    {"boosts", &SceneBuild::Boosts},
+    {"music", &SceneBuild::Music},
+    {"bosses", &SceneBuild::Bosses},
+    {"backdrop", &SceneBuild::Backdrop},
+    {"results", &SceneBuild::Results},
+    {"screens", &SceneBuild::Screens},
+    {"journal", &SceneBuild::Journal},
+    {"services", &SceneBuild::Services},
+    {"level pack", &SceneBuild::LevelPack},
+    {"loader", &SceneBuild::StartLoader},
+    {"start chain", &SceneBuild::StartChain},
+    {"levels", &SceneBuild::Levels},
+    {"headless tap", &SceneBuild::HeadlessTap},
     {"wiring", &SceneBuild::CheckWiring},
 };
 
