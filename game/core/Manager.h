@@ -64,6 +64,7 @@ class MoveBackground;
 class Parallax;
 class MainMenu;
 class MenuCat;
+class Settings;
 class WinMenu;
 class AppNotificationsMenegar;
 class Journal;
@@ -131,6 +132,7 @@ public:
     BossManager* bossManager = nullptr;
     MainMenu* mainMenu = nullptr;
     MenuCat* menuCat = nullptr;
+    Settings* settings = nullptr;
     WinMenu* winMenu = nullptr;
     LoseMenu* loseMenu = nullptr;
     Background* background = nullptr;  // none in logic-only scenes
@@ -303,6 +305,7 @@ private:
     void InitMainMenu();
     void InitMoveBackground();
     void InitParallax();
+    void InitSettings();
     void ClearBackgroundFader();
     void InitAppNotifications();
     void InitJournal();
@@ -329,6 +332,7 @@ private:
     void UpdateBossManager();
     void UpdateMoveBackground();
     void UpdateParallax();
+    void UpdateSettings();
     void UpdateLocationManager();
     void LoseFlash();
     void WinTest();

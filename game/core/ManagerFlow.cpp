@@ -39,6 +39,7 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
 
 namespace {
@@ -211,7 +212,7 @@ void Manager::Save() {
     // The upgrades write theirs here once they exist.
     mainMenu->Save();
     boost->Save();
-    // The settings write theirs here once they are in the game.
+    settings->Save();
     if (journal) journal->Save();
     // The crystal shop writes its offers here once it is in the game.
     if (achievementManager) achievementManager->Save();

@@ -16,6 +16,7 @@
 #include "game/core/Manager.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/JournalComp.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 
 namespace {
@@ -27,15 +28,6 @@ std::string Join(const std::vector<JournalComp*>& comps) {
         out += std::to_string(comp->value);
     }
     return out;
-}
-
-// The interface's language and texts; English until the game's localization is in.
-std::string Language() { return "English"; }
-std::string Text(std::string_view key) {
-    if (key == "journal.progress") return "In progress";
-    if (key == "journal.complete") return "Done";
-    if (key == "take.bt") return "TAKE";
-    return std::string(key);
 }
 
 }  // namespace
@@ -140,7 +132,7 @@ void Journal::Click(JournalComp& comp) {
 
 void Journal::SwitchLocale() {
     // The texts of a language whose journal file is missing or damaged stay as they were.
-    const std::string file = std::string(JournalData::Folder) + Language();
+    const std::string file = std::string(JournalData::Folder) + Localization::Current;
     if (resources && !comps.empty()) {
         std::string why;
         std::optional<std::string> text = resources->LoadText(file);
@@ -152,11 +144,11 @@ void Journal::SwitchLocale() {
             eng::Log::Error("Journal: " + (text ? why : file + " is missing") +
                             "; the texts stay as they were");
     }
-    progressTXT = Text("journal.progress");
-    completeTXT = Text("journal.complete");
+    progressTXT = Localization::Get("journal.progress");
+    completeTXT = Localization::Get("journal.complete");
     for (std::size_t i = 0; i < comps.size(); ++i) {
         JournalComp& comp = *comps[i];
-        if (comp.buttonText) comp.buttonText->SetText(Text("take.bt"));
+        if (comp.buttonText) comp.buttonText->SetText(Localization::Get("take.bt"));
         if (i < data.items.size()) {
             if (comp.title) comp.title->SetText(data.items[i].title);
             if (comp.description) comp.description->SetText(data.items[i].description);

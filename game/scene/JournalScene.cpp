@@ -28,6 +28,7 @@
 #include "game/scene/ScreenWidgets.h"
 #include "game/ui/CrystallAwards.h"
 #include "game/ui/CrystallAwardsManager.h"
+#include "game/ui/LocalizationComponent.h"
 #include "game/ui/PopIn.h"
 
 namespace {
@@ -105,8 +106,10 @@ void BuildWindow(eng::Scene& scene, const GameEnvironment& env, eng::RectTransfo
     eng::Image& panel = ScreenWidgets::Picture(root, "Panel", ScreenWidgets::Find(scene, "ui_panel"), Centre,
                                                {0, 0}, PanelSize);
     panel.GetObject().AddComponent<PopIn>()->group = panel.GetObject().AddComponent<eng::CanvasGroup>();
-    ScreenWidgets::Label(panel.Rect(), "Header", "JOURNAL", ScreenWidgets::Font(scene, env, "bold"), 44,
-                         {0.5f, 1}, {0, -58}, {440, 64});
+    LocalizationComponent::Mark(
+        ScreenWidgets::Label(panel.Rect(), "Header", "JOURNAL", ScreenWidgets::Font(scene, env, "bold"), 44,
+                             {0.5f, 1}, {0, -58}, {440, 64}),
+        "journal.title");
     eng::Image& close = ScreenWidgets::Picture(panel.Rect(), "Close", ScreenWidgets::Find(scene, "ui_close"),
                                                {1, 1}, {-46, -56}, {72, 72});
     close.raycastTarget = true;

@@ -22,6 +22,7 @@
 #include "game/progress/LocationManager.h"
 #include "game/scene/CommandLineLevel.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/SegmentBar.h"
 
@@ -64,7 +65,8 @@ TEST_F(JournalWindowTest, AReadyTaskIsTakenOnceForTenCrystalsAndStaysDone) {
     EXPECT_TRUE(Manager::IsAdvisor);
     EXPECT_TRUE(Shown(&Row(23).button->GetObject()));
     EXPECT_FALSE(Shown(&Row(23).progress->GetObject()));
-    EXPECT_EQ(Row(23).buttonText->text, "TAKE");
+    EXPECT_EQ(Row(23).buttonText->text, Localization::Get("take.bt"));
+    EXPECT_NE(Row(23).buttonText->text, "take.bt");
 
     const int money = GameParam::Money;
     Tap(*Row(23).button);
