@@ -111,6 +111,23 @@ TEST_F(JournalWindowTest, ATaskOfTargetOneShowsTheProgressTextUntilItIsReached) 
     EXPECT_FALSE(Row(17).progress->GetObject().ActiveSelf());
 }
 
+TEST_F(JournalWindowTest, ALanguageSwitchRebuildsEveryRowsTexts) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    J().Add(10);
+    Localization& locale = *parts.localization;
+    int russian = -1;
+    for (std::size_t i = 0; i < locale.binary.size(); ++i)
+        if (locale.binary[i].name == "Russian") russian = static_cast<int>(i);
+    ASSERT_GE(russian, 0);
+    locale.SwitchLocale(russian);
+    EXPECT_EQ(Row(0).title->text, "Реванш");
+    EXPECT_EQ(Row(24).description->text, "Теряйте мячи");
+    EXPECT_EQ(Row(10).buttonText->text, "ЗАБРАТЬ");
+    EXPECT_EQ(Row(17).progress->text, "В процессе");
+    EXPECT_EQ(Row(3).progress->text, "0/" + std::to_string(J().Target(3)));
+    EXPECT_TRUE(Marker()) << "a switch keeps the task ready";
+}
+
 TEST_F(JournalWindowTest, TheLevelFlowCountsItsTasks) {
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_EQ(Row(7).value, 1) << "the game's start counts once";
