@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Manager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 
 GameTimer::~GameTimer() {
     // The app's event outlives the scene.
@@ -19,8 +20,8 @@ void GameTimer::Listen(eng::Event<bool>& applicationPause) {
 
 void GameTimer::Init() {
     use = this;
-    // Journal task 7 (a day in the game) counts here, and the roulette's one-second tick starts,
-    // once those subsystems are in the game.
+    if (Journal::use) Journal::use->Add(7);
+    // The roulette's one-second tick starts here once the roulette is in the game.
     Load();
     init = true;
 }

@@ -15,7 +15,9 @@
 #include "game/core/Loader.h"
 #include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/services/AppNotificationsMenegar.h"
 #include "game/services/Dev.h"
@@ -36,7 +38,7 @@ const Manager::Step Manager::initSteps[] = {
     {"Platform", &Manager::InitPlatform},
     // UpgradeManager
     {"GameParam", &Manager::InitGameParam},
-    // Journal
+    {"Journal", &Manager::InitJournal},
     {"Settings", &Manager::InitSettings},
     {"Parallax", &Manager::InitParallax},
     // Shop
@@ -55,7 +57,8 @@ const Manager::Step Manager::initSteps[] = {
     {"Defence", &Manager::InitDefence},
     {"paddle locked", &Manager::LockPaddle},
     {"Background fader", &Manager::ClearBackgroundFader},
-    // AchievementManager, Roulette, Daily
+    {"AchievementManager", &Manager::InitAchievementManager},
+    // Roulette, Daily
     {"AppNotificationsMenegar", &Manager::InitAppNotifications},
     {"GameTimer", &Manager::InitGameTimer},
     {"rate counter", &Manager::CountLaunch},
@@ -181,6 +184,14 @@ void Manager::UpdateLocationManager() {
 
 void Manager::InitAppNotifications() {
     if (appNotifications) appNotifications->Init();
+}
+
+void Manager::InitJournal() {
+    if (journal) journal->Init();
+}
+
+void Manager::InitAchievementManager() {
+    if (achievementManager) achievementManager->Init();
 }
 
 void Manager::InitEffectPool() {

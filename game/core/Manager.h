@@ -67,6 +67,8 @@ class MenuCat;
 class Settings;
 class WinMenu;
 class AppNotificationsMenegar;
+class Journal;
+class AchievementManager;
 namespace eng {
 class Analytics;
 class Object;
@@ -137,6 +139,8 @@ public:
     MoveBackground* moveBackground = nullptr;
     Parallax* parallax = nullptr;                         // none in logic-only scenes
     AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
+    Journal* journal = nullptr;                           // none in logic-only scenes
+    AchievementManager* achievementManager = nullptr;     // none in logic-only scenes
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;               // sprites of the templates
@@ -304,6 +308,8 @@ private:
     void InitSettings();
     void ClearBackgroundFader();
     void InitAppNotifications();
+    void InitJournal();
+    void InitAchievementManager();
     void InitPowerField();
     void InitBoost();
     void InitDefence();

@@ -29,7 +29,9 @@
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/play/TurelBullet.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
@@ -211,8 +213,10 @@ void Manager::Save() {
     mainMenu->Save();
     boost->Save();
     settings->Save();
-    // The journal, crystal shop, achievements and daily rewards write theirs here, in that order,
-    // as they join the game.
+    if (journal) journal->Save();
+    // The crystal shop writes its offers here once it is in the game.
+    if (achievementManager) achievementManager->Save();
+    // The daily rewards write theirs here once they are in the game.
     GameGPS::Save();
 }
 

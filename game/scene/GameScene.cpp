@@ -31,6 +31,7 @@
 #include "game/play/Platform.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
@@ -44,6 +45,7 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/HazardScene.h"
 #include "game/scene/HeadlessStartTap.h"
+#include "game/scene/JournalScene.h"
 #include "game/scene/LevelGridScene.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/scene/LocaleScene.h"
@@ -238,6 +240,18 @@ struct SceneBuild {
                                        parts.bossManager ? parts.bossManager->loop : nullptr})
             if (loop) settings.sourcesMusic.push_back(loop);
     }
+    // The journal's window lies over the other windows; its button is on the main screen and the
+    // "+n" crystal pop-ups are over the HUD.
+    void Journal() {
+        eng::RectTransform& main = Wiring::Require(parts.mainScreen->GetComponent<eng::RectTransform>(),
+                                                   "the main screen's rectangle");
+        eng::RectTransform& hud = Wiring::Require(
+            parts.flow.gameplayMenu->obj->GetComponent<eng::RectTransform>(), "the HUD's rectangle");
+        parts.journal = JournalScene::Build(scene, env, Wiring::Require(main.ParentRect(), "the screens"),
+                                            main, hud, render ? render->mainCamera : nullptr);
+        parts.manager->journal = parts.journal.journal;
+        parts.manager->achievementManager = parts.journal.achievements;
+    }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
     // front of the board hidden; they come back if it cannot be played.
@@ -337,6 +351,8 @@ struct SceneBuild {
         loader->start.Add([gameGPSLoader] { gameGPSLoader->Init(); });
         gameGPSLoader->complete.Add([manager] { manager->Init(); });
         manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
+        ::Journal* journal = parts.journal.journal;
+        parts.localization->switchLocale.Add([journal] { journal->SwitchLocale(); });
         parts.startButton->onClick.Add([loader] { loader->Click(); });
         // START leads to the map with the menu music.
         MainMenu* mainMenu = parts.mainMenu;
@@ -387,6 +403,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"backdrop", &SceneBuild::Backdrop},
     {"results", &SceneBuild::Results},
     {"screens", &SceneBuild::Screens},
+    {"journal", &SceneBuild::Journal},
     {"services", &SceneBuild::Services},
     {"languages", &SceneBuild::Locale},
     {"level pack", &SceneBuild::LevelPack},

@@ -5,6 +5,7 @@
 // checking every reference it had to set.
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
+#include "game/scene/JournalScene.h"
 #include "game/scene/ServicesScene.h"
 #include "game/scene/SettingsScene.h"
 
@@ -56,6 +57,7 @@ struct GameSceneParts {
     FlowSceneParts flow;
     ServicesSceneParts services;
     SettingsSceneParts settings;  // the sound manager, the settings and their windows
+    JournalSceneParts journal;
 };
 
 class GameScene {

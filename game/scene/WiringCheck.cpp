@@ -26,12 +26,16 @@
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/play/TurelLooks.h"
+#include "game/progress/Journal.h"
+#include "game/progress/JournalComp.h"
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
 #include "game/ui/Background.h"
+#include "game/ui/CrystallAwards.h"
+#include "game/ui/CrystallAwardsManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
@@ -80,6 +84,33 @@ void CheckManager(const Manager& m) {
     Wiring::Require(m.boost, "Manager.boost");
     Wiring::Require(m.defence, "Manager.defence");
     Wiring::Require(m.powerField, "Manager.powerField");
+}
+
+void CheckJournal(const JournalSceneParts& parts) {
+    const Journal& journal = Wiring::Require(parts.journal, "the journal");
+    Wiring::Require(journal.menu, "Journal.menu");
+    Wiring::Require(journal.atten, "Journal.atten");
+    Wiring::Require(journal.scroll, "Journal.scroll");
+    Wiring::Require(journal.resources, "Journal.resources");
+    for (const JournalComp* comp : journal.comps) {
+        Wiring::Require(comp->title, "JournalComp.title");
+        Wiring::Require(comp->description, "JournalComp.description");
+        Wiring::Require(comp->progress, "JournalComp.progress");
+        Wiring::Require(comp->buttonText, "JournalComp.buttonText");
+        Wiring::Require(comp->icon, "JournalComp.icon");
+        Wiring::Require(comp->button, "JournalComp.button");
+    }
+    Wiring::Require(parts.journalButton, "the journal's button");
+    Wiring::Require(parts.close, "the journal's close button");
+    Wiring::Require(parts.achievements, "the achievement counters");
+    const CrystallAwardsManager& awards = Wiring::Require(parts.awards, "the crystal pop-ups");
+    Wiring::Require(awards.layer, "CrystallAwardsManager.layer");
+    for (const CrystallAwards* award : awards.awards) {
+        Wiring::Require(award->parent, "CrystallAwards.parent");
+        Wiring::Require(award->obj, "CrystallAwards.obj");
+        Wiring::Require(award->animator, "CrystallAwards.animator");
+        Wiring::Require(award->text, "CrystallAwards.text");
+    }
 }
 
 void CheckWeapons(const Platform& p) {
@@ -296,6 +327,9 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
     CheckManager(manager);
     CheckBosses(Wiring::Require(manager.bossManager, "Manager.bossManager"));
     CheckScreens(parts);
+    CheckJournal(parts.journal);
+    Wiring::Require(manager.journal, "Manager.journal");
+    Wiring::Require(manager.achievementManager, "Manager.achievementManager");
     Wiring::Require(manager.mainMenu, "Manager.mainMenu");
     Wiring::Require(manager.menuCat, "Manager.menuCat");
     Wiring::Require(manager.winMenu, "Manager.winMenu");

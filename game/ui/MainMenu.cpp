@@ -11,6 +11,7 @@
 #include "game/core/Manager.h"
 #include "game/core/MusicFade.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/ui/Localization.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PreGameMenu.h"
@@ -23,7 +24,10 @@ void MainMenu::Init() {
 }
 
 void MainMenu::AddLevel(int j) {
-    // Journal tasks 8 and 21 are added here for j > 0 once the journal exists.
+    if (j > 0 && Journal::use) {
+        Journal::use->Add(8);
+        Journal::use->Add(21);
+    }
     levelCounter += j;
     SwitchLocale();
 }

@@ -1,7 +1,7 @@
 // menushots: builds the real scene headless, taps its way through the screens as a player would
 // and saves a picture of each:
-//   map.png  settings.png  about.png  settings_language.png  grid.png  pregame.png  hud.png  pause.png
-//   win.png (three stars) lose.png  hud_boss.png
+//   map.png  settings.png  about.png  settings_language.png  journal.png  grid.png  pregame.png  hud.png
+//   crystal_popup.png  pause.png  win.png (three stars)  lose.png  hud_boss.png
 //
 //   tessaron-menushots OUTDIR [--assets DIR] [--lang English|Russian]
 
@@ -17,9 +17,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/services/TestAdverts.h"
 #include "engine/ui/Button.h"
+#include "game/core/Crystall.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
+#include "game/play/Platform.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/GameScene.h"
@@ -102,6 +105,16 @@ bool Run(Shots& s, GameSceneParts& parts) {
     parts.settings.settings->Exit();
     s.Frames(2);
 
+    // The journal with tasks under way and the very first win ready to take.
+    Journal& journal = *parts.journal.journal;
+    for (int i = 0; i < 140; ++i) journal.Add(22);
+    for (int i = 0; i < 12; ++i) journal.Add(9);
+    journal.Add(10);
+    s.Tap(*parts.journal.journalButton);
+    s.Frames(20);
+    s.Shot("journal.png");
+    s.Tap(*parts.journal.close);
+
     s.Tap(*lm.locations[1].coll);
     s.Frames(20);
     s.Shot("grid.png");
@@ -115,6 +128,12 @@ bool Run(Shots& s, GameSceneParts& parts) {
         return s.Fail("the level did not start");
     s.Frames(10);
     s.Shot("hud.png");
+    // A crystal caught on the paddle: its "+n" where it was caught.
+    Crystall& crystal = *manager.crystalls.front();
+    crystal.Setup(Platform::use->parent->Position() + eng::Vec2{0.6f, 0.8f});
+    s.RunUntil([&] { return !crystal.Falling(); }, 120);
+    s.Frames(6);
+    s.Shot("crystal_popup.png");
     s.Tap(*parts.flow.gameplayMenu->pauseButton);
     s.Frames(20);
     s.Shot("pause.png");
