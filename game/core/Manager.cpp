@@ -17,6 +17,8 @@
 #include "game/play/EffectPool.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/services/AppNotificationsMenegar.h"
 #include "game/services/Dev.h"
 #include "game/ui/Background.h"
@@ -33,11 +35,11 @@ const Manager::Step Manager::initSteps[] = {
     {"progress pointer", &Manager::ReadProgressPointer},
     {"grid", &Manager::MapGrid},
     {"Platform", &Manager::InitPlatform},
-    // UpgradeManager
+    {"UpgradeManager", &Manager::InitUpgradeManager},
     {"GameParam", &Manager::InitGameParam},
     // Journal, Settings
     {"Parallax", &Manager::InitParallax},
-    // Shop
+    {"Shop", &Manager::InitShop},
     {"MenuCat", &Manager::InitMenuCat},
     {"lose flash colour", &Manager::HideLoseFlash},
     {"templates", &Manager::LoadTemplates},
@@ -139,6 +141,14 @@ void Manager::InitLocationManager() {
 
 void Manager::InitMenuCat() {
     if (menuCat) menuCat->Init();
+}
+
+void Manager::InitUpgradeManager() {
+    if (upgradeManager) upgradeManager->Init();
+}
+
+void Manager::InitShop() {
+    if (shop) shop->Init();
 }
 
 void Manager::InitMainMenu() {

@@ -38,6 +38,9 @@ class BallManager;
 class BossManager;
 class Block;
 class Boost;
+class CrystalsAdd;
+class Shop;
+class UpgradeManager;
 class Defence;
 class PowerField;
 class BlockComp;
@@ -128,6 +131,9 @@ public:
     BossManager* bossManager = nullptr;
     MainMenu* mainMenu = nullptr;
     MenuCat* menuCat = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
+    Shop* shop = nullptr;
+    CrystalsAdd* crystalsAdd = nullptr;
     WinMenu* winMenu = nullptr;
     LoseMenu* loseMenu = nullptr;
     Background* background = nullptr;  // none in logic-only scenes
@@ -290,6 +296,8 @@ private:
     void InitLocationManager();
     void InitMenuCat();
     void InitMainMenu();
+    void InitUpgradeManager();
+    void InitShop();
     void InitMoveBackground();
     void InitParallax();
     void ClearBackgroundFader();

@@ -29,8 +29,10 @@
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/play/TurelBullet.h"
+#include "game/progress/CrystalsAdd.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
@@ -206,11 +208,12 @@ void Manager::Save() {
     GameGPS::SetInt("lvlID", lvlID);
     gameParam->Save();
     locationManager->Save();
-    // The upgrades write theirs here once they exist.
+    upgradeManager->Save();
     mainMenu->Save();
     boost->Save();
-    // The settings, journal, crystal shop, achievements and daily rewards write theirs here, in
-    // that order, as they join the game.
+    // The settings and the journal write theirs here, in that order, as they join the game.
+    crystalsAdd->Save();
+    // The achievements and daily rewards write theirs here, in that order, as they join the game.
     GameGPS::Save();
 }
 

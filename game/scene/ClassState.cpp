@@ -17,6 +17,8 @@
 #include "game/play/Simple2DAnimatorManager.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/GameScene.h"
 #include "game/services/ADSControl.h"
 #include "game/services/Dev.h"
@@ -40,6 +42,8 @@ void GameScene::ResetClassState() {
     // Progress.
     GameGPS::Reset();
     LocationManager::ResetClassState();
+    UpgradeManager::use = nullptr;
+    Shop::use = nullptr;
     // Play.
     Platform::use = nullptr;
     BallManager::use = nullptr;

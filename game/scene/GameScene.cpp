@@ -53,6 +53,8 @@
 #include "game/scene/ScreenWidgets.h"
 #include "game/scene/ServicesScene.h"
 #include "game/scene/ShieldScene.h"
+#include "game/scene/ShopScene.h"
+#include "game/scene/UpgradeScene.h"
 #include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
@@ -208,7 +210,9 @@ struct SceneBuild {
         parts.progressBar = loading.slider;
         parts.barInfo = loading.barInfo;
         parts.startButton = loading.startButton;
-        parts.preGame = &PreGameScene::Build(scene, env, screens.Rect());
+        parts.preGame = &PreGameScene::Build(scene, env, screens.Rect(),
+                                             Wiring::Require(parts.manager->boost, "the boost menu"));
+        parts.preGame->mainScreen = parts.mainScreen;
         parts.preGame->gameplay = parts.flow.gameplayMenu;
         parts.preGame->winMenu = parts.win;
         locations.preGameMenu = parts.preGame;
@@ -216,6 +220,12 @@ struct SceneBuild {
         parts.menus->startMenu = loading.menu->name;
         parts.menus->menu = {loading.menu, parts.mainScreen, parts.flow.gameplayMenu->obj};
         parts.menus->camera = render ? render->mainCamera : nullptr;
+    }
+    // The upgrade screen and the crystal shop are panels of the category frame; the free-crystals
+    // window lies over the main screen.
+    void ShopAndUpgrades() {
+        parts.upgrades = &UpgradeScene::Build(scene, env, *parts.menuCat, *parts.manager);
+        parts.shop = ShopScene::Build(scene, env, *parts.menuCat, *parts.manager);
     }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
@@ -336,18 +346,31 @@ struct SceneBuild {
 };
 
 const SceneBuild::Step SceneBuild::steps[] = {
-    {"systems", &SceneBuild::Systems},     {"camera", &SceneBuild::Camera},
-    {"manager", &SceneBuild::GameManager}, {"board", &SceneBuild::Board},
-    {"paddle", &SceneBuild::Paddle},       {"weapons and shields", &SceneBuild::Weapons},
-    {"balls", &SceneBuild::Balls},         {"crystals", &SceneBuild::Crystals},
-    {"hazards", &SceneBuild::Hazards},     {"bonuses", &SceneBuild::Bonuses},
-    {"progress", &SceneBuild::Progress},   {"flow", &SceneBuild::Flow},
-    {"boosts", &SceneBuild::Boosts},       {"music", &SceneBuild::Music},
-    {"bosses", &SceneBuild::Bosses},       {"backdrop", &SceneBuild::Backdrop},
-    {"results", &SceneBuild::Results},     {"screens", &SceneBuild::Screens},
-    {"services", &SceneBuild::Services},   {"level pack", &SceneBuild::LevelPack},
-    {"loader", &SceneBuild::StartLoader},  {"start chain", &SceneBuild::StartChain},
-    {"levels", &SceneBuild::Levels},       {"headless tap", &SceneBuild::HeadlessTap},
+    {"systems", &SceneBuild::Systems},
+    {"camera", &SceneBuild::Camera},
+    {"manager", &SceneBuild::GameManager},
+    {"board", &SceneBuild::Board},
+    {"paddle", &SceneBuild::Paddle},
+    {"weapons and shields", &SceneBuild::Weapons},
+    {"balls", &SceneBuild::Balls},
+    {"crystals", &SceneBuild::Crystals},
+    {"hazards", &SceneBuild::Hazards},
+    {"bonuses", &SceneBuild::Bonuses},
+    {"progress", &SceneBuild::Progress},
+    {"flow", &SceneBuild::Flow},
+    {"boosts", &SceneBuild::Boosts},
+    {"music", &SceneBuild::Music},
+    {"bosses", &SceneBuild::Bosses},
+    {"backdrop", &SceneBuild::Backdrop},
+    {"results", &SceneBuild::Results},
+    {"screens", &SceneBuild::Screens},
+    {"shop and upgrades", &SceneBuild::ShopAndUpgrades},
+    {"services", &SceneBuild::Services},
+    {"level pack", &SceneBuild::LevelPack},
+    {"loader", &SceneBuild::StartLoader},
+    {"start chain", &SceneBuild::StartChain},
+    {"levels", &SceneBuild::Levels},
+    {"headless tap", &SceneBuild::HeadlessTap},
     {"wiring", &SceneBuild::CheckWiring},
 };
 

@@ -6,6 +6,7 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
 #include "game/scene/ServicesScene.h"
+#include "game/scene/ShopScene.h"
 
 namespace eng {
 class Button;
@@ -27,6 +28,7 @@ class MainMenu;
 class MenuCat;
 class MenuManager;
 class PreGameMenu;
+class UpgradeManager;
 class WinMenu;
 
 // The pieces a test or the app may want to reach after building.
@@ -50,6 +52,8 @@ struct GameSceneParts {
     LoseMenu* lose = nullptr;
     CommandLineLevel* level = nullptr;  // starts the level of `--level`
     BackdropCover* backdrop = nullptr;
+    UpgradeManager* upgrades = nullptr;
+    ShopSceneParts shop;  // the shop and the free crystals
     FlowSceneParts flow;
     ServicesSceneParts services;
 };

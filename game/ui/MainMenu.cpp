@@ -12,6 +12,8 @@
 #include "game/core/Manager.h"
 #include "game/core/MusicFade.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PreGameMenu.h"
 
@@ -40,6 +42,14 @@ void MainMenu::ClickPlay() {
         return;
     }
     if (PreGameMenu::use) PreGameMenu::use->Open(Manager::locID, Manager::lvlID, true);
+}
+
+void MainMenu::ClickShop() {
+    if (store) store->Open();
+}
+
+void MainMenu::ClickUpgrade() {
+    if (upgradeManager) upgradeManager->Open();
 }
 
 void MainMenu::Save() { GameGPS::SetInt("levelCounter", levelCounter); }

@@ -1,6 +1,7 @@
 // menushots: builds the real scene headless, taps its way through the screens as a player would
 // and saves a picture of each:
 //   map.png  grid.png  pregame.png  hud.png  pause.png  win.png (three stars)  lose.png  hud_boss.png
+//   upgrade.png (mid-purchase)  shop.png  crystals.png
 //
 //   tessaron-menushots OUTDIR [--assets DIR]
 
@@ -19,13 +20,20 @@
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
+#include "game/progress/CrystalsAdd.h"
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Shop.h"
+#include "game/progress/ShopCustom.h"
+#include "game/progress/UpgradeBlock.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
+#include "game/ui/MenuCat.h"
+#include "game/ui/MenuHeader.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/WinMenu.h"
 #include "tests/support/HeadlessGame.h"
@@ -85,6 +93,25 @@ bool Run(Shots& s, GameSceneParts& parts) {
     parts.mainMenu->SwitchLocale();
     s.Frames(200);  // the current location blinks
     s.Shot("map.png");
+
+    // The upgrade screen a moment after a purchase, the shop with a quantity chosen, the free
+    // crystals.
+    s.Tap(*parts.mainMenu->upgrade);
+    s.Frames(20);
+    s.Tap(*parts.upgrades->blocks[0]->buy);
+    s.Frames(8);
+    s.Shot("upgrade.png");
+    s.Tap(*parts.menuCat->header->exit_);
+    s.Tap(*parts.mainMenu->shop);
+    s.Tap(*parts.shop.shop->customs[2]->next);
+    s.Tap(*parts.shop.shop->customs[2]->next);
+    s.Frames(20);
+    s.Shot("shop.png");
+    s.Tap(*parts.menuCat->header->exit_);
+    s.Tap(*parts.shop.crystalsButton);
+    s.Frames(20);
+    s.Shot("crystals.png");
+    s.Tap(*parts.shop.crystalsAdd->close);
 
     s.Tap(*lm.locations[1].coll);
     s.Frames(20);
