@@ -61,11 +61,13 @@ class GameplayMenu;
 class StartTimer;
 class LocationManager;
 class Background;
+class ToFade;
 class LoseMenu;
 class MoveBackground;
 class Parallax;
 class MainMenu;
 class MenuCat;
+class Settings;
 class WinMenu;
 class AppNotificationsMenegar;
 namespace eng {
@@ -134,6 +136,7 @@ public:
     UpgradeManager* upgradeManager = nullptr;
     Shop* shop = nullptr;
     CrystalsAdd* crystalsAdd = nullptr;
+    Settings* settings = nullptr;
     WinMenu* winMenu = nullptr;
     LoseMenu* loseMenu = nullptr;
     Background* background = nullptr;  // none in logic-only scenes
@@ -260,6 +263,10 @@ public:
     void GetLoopPlay();
     void GetLoopStop();
 
+    // Interface fades: one routine steps every registered fade on unscaled time (ManagerFades.cpp).
+    std::vector<ToFade*> fades;  // registered for good; an idle entry costs nothing
+    void AnimToFade(ToFade& toFade);
+
     struct Step {
         const char* name;
         void (Manager::*run)();
@@ -271,6 +278,8 @@ public:
 
 private:
     eng::RoutineId loopRoutine_ = 0;
+    bool fadesRunning_ = false;
+    eng::Routine FadeRoutine();
 
     static const Step initSteps[];
     static const Step frameSteps[];
@@ -300,6 +309,7 @@ private:
     void InitShop();
     void InitMoveBackground();
     void InitParallax();
+    void InitSettings();
     void ClearBackgroundFader();
     void InitAppNotifications();
     void InitPowerField();
@@ -324,6 +334,7 @@ private:
     void UpdateBossManager();
     void UpdateMoveBackground();
     void UpdateParallax();
+    void UpdateSettings();
     void UpdateLocationManager();
     void LoseFlash();
     void WinTest();

@@ -39,6 +39,7 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
 
 namespace {
@@ -211,7 +212,8 @@ void Manager::Save() {
     upgradeManager->Save();
     mainMenu->Save();
     boost->Save();
-    // The settings and the journal write theirs here, in that order, as they join the game.
+    settings->Save();
+    // The journal writes its own here as it joins the game.
     crystalsAdd->Save();
     // The achievements and daily rewards write theirs here, in that order, as they join the game.
     GameGPS::Save();

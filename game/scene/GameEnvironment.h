@@ -4,6 +4,7 @@
 // the run's choices. Game code keeps these pointers; it never makes its own.
 #include <ctime>
 #include <functional>
+#include <string>
 
 namespace eng {
 template <class... Args>
@@ -42,4 +43,6 @@ struct GameEnvironment {
     std::function<std::time_t()> wallClock;
     // `--level LOC LVL`: play that level as soon as the game is up (location 0: none).
     int levelLoc = 0, levelLvl = 0;
+    // `--lang`: the language file to use for this run ("Russian"), before the saved choice.
+    std::string language;
 };

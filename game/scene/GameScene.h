@@ -7,6 +7,7 @@
 #include "game/scene/GameEnvironment.h"
 #include "game/scene/ServicesScene.h"
 #include "game/scene/ShopScene.h"
+#include "game/scene/SettingsScene.h"
 
 namespace eng {
 class Button;
@@ -22,6 +23,7 @@ class Manager;
 class BackdropCover;
 class BossManager;
 class CommandLineLevel;
+class Localization;
 class LocationManager;
 class LoseMenu;
 class MainMenu;
@@ -54,8 +56,10 @@ struct GameSceneParts {
     BackdropCover* backdrop = nullptr;
     UpgradeManager* upgrades = nullptr;
     ShopSceneParts shop;  // the shop and the free crystals
+    Localization* localization = nullptr;
     FlowSceneParts flow;
     ServicesSceneParts services;
+    SettingsSceneParts settings;  // the sound manager, the settings and their windows
 };
 
 class GameScene {

@@ -16,6 +16,7 @@
 #include "game/progress/UpgradeManager.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/SoundManager.h"
 
 void MainMenu::Init() {
     use = this;
@@ -54,15 +55,9 @@ void MainMenu::ClickUpgrade() {
 
 void MainMenu::Save() { GameGPS::SetInt("levelCounter", levelCounter); }
 
-void MainMenu::PlayMenuOpen() {
-    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>(); audio && menuOpen)
-        audio->PlayOneShot(menuOpen);
-}
+void MainMenu::PlayMenuOpen() { SoundManager::Play(menuOpen); }
 
-void MainMenu::PlayAccessDenied() {
-    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>(); audio && accessDenied)
-        audio->PlayOneShot(accessDenied);
-}
+void MainMenu::PlayAccessDenied() { SoundManager::Play(accessDenied); }
 
 void MainMenu::GetLoopPlay() {
     if (!loop) return;

@@ -1,7 +1,7 @@
 // menushots: builds the real scene headless, taps its way through the screens as a player would
 // and saves a picture of each:
-//   map.png  grid.png  pregame.png  hud.png  pause.png  win.png (three stars)  lose.png  hud_boss.png
-//   upgrade.png (mid-purchase)  shop.png  crystals.png
+//   map.png  settings.png  about.png  grid.png  pregame.png  hud.png  pause.png  win.png (three stars)
+//   lose.png  hud_boss.png  upgrade.png (mid-purchase)  shop.png  crystals.png
 //
 //   tessaron-menushots OUTDIR [--assets DIR]
 
@@ -35,6 +35,7 @@
 #include "game/ui/MenuCat.h"
 #include "game/ui/MenuHeader.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -94,6 +95,15 @@ bool Run(Shots& s, GameSceneParts& parts) {
     s.Frames(200);  // the current location blinks
     s.Shot("map.png");
 
+    s.Tap(*parts.settings.open);
+    s.Frames(20);
+    s.Shot("settings.png");
+    s.Tap(*parts.settings.about);
+    s.Frames(20);
+    s.Shot("about.png");
+    parts.settings.settings->menuAbout->SetActive(false);
+    parts.settings.settings->Exit();
+    s.Frames(2);
     // The upgrade screen a moment after a purchase, the shop with a quantity chosen, the free
     // crystals.
     s.Tap(*parts.mainMenu->upgrade);
