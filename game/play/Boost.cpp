@@ -10,8 +10,8 @@
 #include "game/play/TouchpadUI.h"
 #include "game/progress/GameGPS.h"
 #include "game/ui/GameplayMenu.h"
-#include "game/ui/ToFade.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/ToFade.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -13,12 +12,12 @@
 #include "game/progress/ShopTexts.h"
 #include "game/services/ADSControl.h"
 #include "game/ui/MainMenu.h"
+#include "game/ui/SoundManager.h"
 
 void CrystalsAdd::Open() {
     if (playADS) playADS->GetObject().SetActive(isOnline && isOnline() && ADSControl::IsReadyRewarded());
     // Heard even while the game's sound is paused.
-    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>(); audio && clip)
-        audio->PlayOneShot(clip, 1, true);
+    SoundManager::Play(clip, true);
     Manager::IsAdvisor = true;
     ShowLeft();
     if (window) window->SetActive(true);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
@@ -13,6 +12,7 @@
 #include "game/progress/ShopTexts.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
+#include "game/ui/SoundManager.h"
 
 void Shop::Init() {
     use = this;
@@ -55,8 +55,7 @@ void Shop::BuyBoost(BoostType type, int count, int price) {
     GameParam::AdjustMoney(-price);
     if (Boost::use) Boost::use->Add(count, type);
     // Journal task 14 (boosts bought) is added here once the journal is in the game.
-    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>(); audio && clip)
-        audio->PlayOneShot(clip, 1, true);
+    SoundManager::Play(clip, true);
     CheckPrice();
     if (Manager::use) Manager::use->Save();
 }

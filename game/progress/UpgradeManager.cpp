@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Preferences.h"
@@ -14,6 +13,7 @@
 #include "game/progress/UpgradeTexts.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
+#include "game/ui/SoundManager.h"
 
 void UpgradeManager::Init() {
     use = this;
@@ -87,8 +87,7 @@ bool UpgradeManager::Shown() const { return menu && menu->ActiveInHierarchy(); }
 
 void UpgradeManager::PlayClip() {
     // Heard even while the game's sound is paused.
-    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>(); audio && clip)
-        audio->PlayOneShot(clip, 1, true);
+    SoundManager::Play(clip, true);
 }
 
 void UpgradeManager::Refuse() {

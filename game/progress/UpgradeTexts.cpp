@@ -20,9 +20,9 @@ constexpr std::pair<std::string_view, std::string_view> English[] = {
     {"medkit_player.title", "Medkit"},
     {"medkit_player.description", "A medkit repairs more of the paddle."},
     {"shield_player.title", "Paddle shield"},
-    {"shield_player.description", "The dome over the paddle holds longer."},
+    {"shield_player.description", "The paddle's dome lasts longer."},
     {"shield_ball.title", "Ball shield"},
-    {"shield_ball.description", "The barrier under the paddle holds longer."},
+    {"shield_ball.description", "The ball barrier lasts longer."},
 };
 
 }  // namespace

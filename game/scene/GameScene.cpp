@@ -236,6 +236,9 @@ struct SceneBuild {
         parts.settings = SettingsScene::Build(scene, env, screens, mainScreen, *parts.settings.soundManager);
         Settings& settings = *parts.settings.settings;
         parts.manager->settings = &settings;
+        // The gear lies over the category frame's header: hidden while the frame is open, or it
+        // takes the taps meant for the frame's close button.
+        parts.menuCat->covered.push_back(&parts.settings.open->GetObject());
         SettingsScene::AddSliders(scene, env, Wiring::Require(parts.flow.pausePanel, "the pause window"),
                                   {0, 130}, {0, 0}, settings);
         for (eng::AudioSource* loop : {parts.manager->loop, parts.mainMenu->loop,

@@ -6,8 +6,8 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
 #include "game/scene/ServicesScene.h"
-#include "game/scene/ShopScene.h"
 #include "game/scene/SettingsScene.h"
+#include "game/scene/ShopScene.h"
 
 namespace eng {
 class Button;
