@@ -38,6 +38,9 @@ class BallManager;
 class BossManager;
 class Block;
 class Boost;
+class CrystalsAdd;
+class Shop;
+class UpgradeManager;
 class Defence;
 class PowerField;
 class BlockComp;
@@ -132,6 +135,9 @@ public:
     BossManager* bossManager = nullptr;
     MainMenu* mainMenu = nullptr;
     MenuCat* menuCat = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
+    Shop* shop = nullptr;
+    CrystalsAdd* crystalsAdd = nullptr;
     Settings* settings = nullptr;
     WinMenu* winMenu = nullptr;
     LoseMenu* loseMenu = nullptr;
@@ -303,6 +309,8 @@ private:
     void InitLocationManager();
     void InitMenuCat();
     void InitMainMenu();
+    void InitUpgradeManager();
+    void InitShop();
     void InitMoveBackground();
     void InitParallax();
     void InitSettings();

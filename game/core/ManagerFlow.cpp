@@ -30,9 +30,11 @@
 #include "game/play/TouchpadUI.h"
 #include "game/play/TurelBullet.h"
 #include "game/progress/AchievementManager.h"
+#include "game/progress/CrystalsAdd.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
@@ -209,12 +211,12 @@ void Manager::Save() {
     GameGPS::SetInt("lvlID", lvlID);
     gameParam->Save();
     locationManager->Save();
-    // The upgrades write theirs here once they exist.
+    upgradeManager->Save();
     mainMenu->Save();
     boost->Save();
     settings->Save();
     if (journal) journal->Save();
-    // The crystal shop writes its offers here once it is in the game.
+    crystalsAdd->Save();
     if (achievementManager) achievementManager->Save();
     // The daily rewards write theirs here once they are in the game.
     GameGPS::Save();

@@ -19,6 +19,8 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/GameScene.h"
 #include "game/services/ADSControl.h"
 #include "game/services/Dev.h"
@@ -48,6 +50,8 @@ void GameScene::ResetClassState() {
     LocationManager::ResetClassState();
     Journal::use = nullptr;
     AchievementManager::use = nullptr;
+    UpgradeManager::use = nullptr;
+    Shop::use = nullptr;
     // Play.
     Platform::use = nullptr;
     BallManager::use = nullptr;

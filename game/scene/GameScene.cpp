@@ -59,6 +59,8 @@
 #include "game/scene/ServicesScene.h"
 #include "game/scene/SettingsScene.h"
 #include "game/scene/ShieldScene.h"
+#include "game/scene/ShopScene.h"
+#include "game/scene/UpgradeScene.h"
 #include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
@@ -218,7 +220,9 @@ struct SceneBuild {
         parts.progressBar = loading.slider;
         parts.barInfo = loading.barInfo;
         parts.startButton = loading.startButton;
-        parts.preGame = &PreGameScene::Build(scene, env, screens.Rect());
+        parts.preGame = &PreGameScene::Build(scene, env, screens.Rect(),
+                                             Wiring::Require(parts.manager->boost, "the boost menu"));
+        parts.preGame->mainScreen = parts.mainScreen;
         parts.preGame->gameplay = parts.flow.gameplayMenu;
         parts.preGame->winMenu = parts.win;
         locations.preGameMenu = parts.preGame;
@@ -234,6 +238,9 @@ struct SceneBuild {
         parts.settings = SettingsScene::Build(scene, env, screens, mainScreen, *parts.settings.soundManager);
         Settings& settings = *parts.settings.settings;
         parts.manager->settings = &settings;
+        // The gear lies over the category frame's header: hidden while the frame is open, or it
+        // takes the taps meant for the frame's close button.
+        parts.menuCat->covered.push_back(&parts.settings.open->GetObject());
         SettingsScene::AddSliders(scene, env, Wiring::Require(parts.flow.pausePanel, "the pause window"),
                                   {0, 130}, {0, 0}, settings);
         for (eng::AudioSource* loop : {parts.manager->loop, parts.mainMenu->loop,
@@ -251,6 +258,12 @@ struct SceneBuild {
                                             main, hud, render ? render->mainCamera : nullptr);
         parts.manager->journal = parts.journal.journal;
         parts.manager->achievementManager = parts.journal.achievements;
+    }
+    // The upgrade screen and the crystal shop are panels of the category frame; the free-crystals
+    // window lies over the main screen.
+    void ShopAndUpgrades() {
+        parts.upgrades = &UpgradeScene::Build(scene, env, *parts.menuCat, *parts.manager);
+        parts.shop = ShopScene::Build(scene, env, *parts.menuCat, *parts.manager);
     }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
@@ -404,6 +417,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"results", &SceneBuild::Results},
     {"screens", &SceneBuild::Screens},
     {"journal", &SceneBuild::Journal},
+    {"shop and upgrades", &SceneBuild::ShopAndUpgrades},
     {"services", &SceneBuild::Services},
     {"languages", &SceneBuild::Locale},
     {"level pack", &SceneBuild::LevelPack},

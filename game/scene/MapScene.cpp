@@ -130,9 +130,8 @@ MapSceneParts MapScene::Build(eng::Scene& scene, const GameEnvironment& env, eng
     for (eng::Button* b : {menu->shop, menu->upgrade})
         b->GetObject().GetTransform().localScale = {SmallButton, SmallButton};
     menu->play->onClick.Add([menu] { menu->ClickPlay(); });
-    // The crystal shop and the upgrade screen are not in the game yet: their buttons stand
-    // greyed out and take no taps until they are.
-    for (eng::Button* b : {menu->shop, menu->upgrade}) b->interactable = false;
+    menu->shop->onClick.Add([menu] { menu->ClickShop(); });
+    menu->upgrade->onClick.Add([menu] { menu->ClickUpgrade(); });
     root.GetObject().SetActive(false);
     return parts;
 }

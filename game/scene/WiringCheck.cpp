@@ -28,8 +28,13 @@
 #include "game/play/TurelLooks.h"
 #include "game/progress/Journal.h"
 #include "game/progress/JournalComp.h"
+#include "game/progress/CrystalsAdd.h"
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Shop.h"
+#include "game/progress/ShopCustom.h"
+#include "game/progress/UpgradeBlock.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
@@ -295,6 +300,42 @@ void CheckScreens(const GameSceneParts& parts) {
     Wiring::Require(lose.content, "LoseMenu.content");
 }
 
+// The upgrade screen, the crystal shop and the free crystals.
+void CheckShop(const GameSceneParts& parts, const Manager& manager) {
+    const UpgradeManager& upgrades = Wiring::Require(manager.upgradeManager, "Manager.upgradeManager");
+    Wiring::Require(upgrades.menu, "UpgradeManager.menu");
+    Wiring::Require(upgrades.money, "UpgradeManager.money");
+    for (const UpgradeBlock* b : upgrades.blocks) {
+        Wiring::Require(b->buy, "UpgradeBlock.buy");
+        Wiring::Require(b->price, "UpgradeBlock.price");
+        Wiring::Require(b->title, "UpgradeBlock.title");
+        Wiring::Require(b->description, "UpgradeBlock.description");
+        Wiring::Require(b->upgradeEvent, "UpgradeBlock.upgradeEvent");
+        if (b->segments.size() != b->segmentsAdditive.size()) Wiring::Missing("a glow per upgrade segment");
+    }
+    const Shop& shop = Wiring::Require(manager.shop, "Manager.shop");
+    Wiring::Require(shop.menu, "Shop.menu");
+    for (const ShopCustom* c : shop.customs) {
+        Wiring::Require(c->buy, "ShopCustom.buy");
+        Wiring::Require(c->next, "ShopCustom.next");
+        Wiring::Require(c->prev, "ShopCustom.prev");
+        Wiring::Require(c->counter, "ShopCustom.counter");
+        Wiring::Require(c->buyText, "ShopCustom.buyText");
+    }
+    const CrystalsAdd& crystals = Wiring::Require(manager.crystalsAdd, "Manager.crystalsAdd");
+    Wiring::Require(crystals.window, "CrystalsAdd.window");
+    Wiring::Require(crystals.playADS, "CrystalsAdd.playADS");
+    Wiring::Require(parts.shop.crystalsButton, "the free-crystals button");
+    const MainMenu& main = Wiring::Require(parts.mainMenu, "the main menu");
+    Wiring::Require(main.store, "MainMenu.store");
+    Wiring::Require(main.upgradeManager, "MainMenu.upgradeManager");
+    const PreGameMenu& pre = Wiring::Require(parts.preGame, "the pre-level window");
+    Wiring::Require(pre.boost, "PreGameMenu.boost");
+    Wiring::Require(pre.mainScreen, "PreGameMenu.mainScreen");
+    if (pre.comps.size() != pre.boost->boosts.size())
+        Wiring::Missing("a pre-level boost slot per boost stack");
+}
+
 }  // namespace
 
 void GameScene::CheckWiring(const GameSceneParts& parts) {
@@ -330,6 +371,7 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
     CheckJournal(parts.journal);
     Wiring::Require(manager.journal, "Manager.journal");
     Wiring::Require(manager.achievementManager, "Manager.achievementManager");
+    CheckShop(parts, manager);
     Wiring::Require(manager.mainMenu, "Manager.mainMenu");
     Wiring::Require(manager.menuCat, "Manager.menuCat");
     Wiring::Require(manager.winMenu, "Manager.winMenu");

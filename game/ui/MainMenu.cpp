@@ -13,6 +13,8 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/Journal.h"
 #include "game/ui/Localization.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/SoundManager.h"
@@ -45,6 +47,14 @@ void MainMenu::ClickPlay() {
         return;
     }
     if (PreGameMenu::use) PreGameMenu::use->Open(Manager::locID, Manager::lvlID, true);
+}
+
+void MainMenu::ClickShop() {
+    if (store) store->Open();
+}
+
+void MainMenu::ClickUpgrade() {
+    if (upgradeManager) upgradeManager->Open();
 }
 
 void MainMenu::Save() { GameGPS::SetInt("levelCounter", levelCounter); }

@@ -31,6 +31,7 @@ SpriteSet BuildAll() {
     AddWarnings(set);
     AddBosses(set);
     AddJournal(set);
+    AddShop(set);
     return set;
 }
 

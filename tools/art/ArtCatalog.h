@@ -32,6 +32,7 @@ void AddMap(SpriteSet& set);
 void AddWarnings(SpriteSet& set);
 void AddBosses(SpriteSet& set);
 void AddJournal(SpriteSet& set);
+void AddShop(SpriteSet& set);
 
 SpriteSet BuildAll();
 

@@ -1,7 +1,8 @@
 // menushots: builds the real scene headless, taps its way through the screens as a player would
 // and saves a picture of each:
 //   map.png  settings.png  about.png  settings_language.png  journal.png  grid.png  pregame.png  hud.png
-//   crystal_popup.png  pause.png  win.png (three stars)  lose.png  hud_boss.png
+//   crystal_popup.png  pause.png  win.png (three stars)  lose.png  hud_boss.png  upgrade.png
+//   (mid-purchase)  shop.png  crystals.png
 //
 //   tessaron-menushots OUTDIR [--assets DIR] [--lang English|Russian]
 
@@ -23,13 +24,20 @@
 #include "game/core/StartTimer.h"
 #include "game/play/Platform.h"
 #include "game/progress/Journal.h"
+#include "game/progress/CrystalsAdd.h"
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Shop.h"
+#include "game/progress/ShopCustom.h"
+#include "game/progress/UpgradeBlock.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
+#include "game/ui/MenuCat.h"
+#include "game/ui/MenuHeader.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
@@ -104,6 +112,24 @@ bool Run(Shots& s, GameSceneParts& parts) {
     parts.settings.settings->lang->SetActive(false);
     parts.settings.settings->Exit();
     s.Frames(2);
+    // The upgrade screen a moment after a purchase, the shop with a quantity chosen, the free
+    // crystals.
+    s.Tap(*parts.mainMenu->upgrade);
+    s.Frames(20);
+    s.Tap(*parts.upgrades->blocks[0]->buy);
+    s.Frames(8);
+    s.Shot("upgrade.png");
+    s.Tap(*parts.menuCat->header->exit_);
+    s.Tap(*parts.mainMenu->shop);
+    s.Tap(*parts.shop.shop->customs[2]->next);
+    s.Tap(*parts.shop.shop->customs[2]->next);
+    s.Frames(20);
+    s.Shot("shop.png");
+    s.Tap(*parts.menuCat->header->exit_);
+    s.Tap(*parts.shop.crystalsButton);
+    s.Frames(20);
+    s.Shot("crystals.png");
+    s.Tap(*parts.shop.crystalsAdd->close);
 
     // The journal with tasks under way and the very first win ready to take.
     Journal& journal = *parts.journal.journal;

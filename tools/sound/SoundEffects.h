@@ -48,5 +48,8 @@ Buffer LevelLose();
 Buffer Star1();
 Buffer Star2();
 Buffer Star3();
+Buffer UpgradeBuy();
+Buffer ShopBuy();
+Buffer CrystalsOpen();
 
 }  // namespace snd

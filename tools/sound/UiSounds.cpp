@@ -61,6 +61,9 @@ const std::vector<Effect>& Effects() {
         {"star_1", Star1},
         {"star_2", Star2},
         {"star_3", Star3},
+        {"upgrade_buy", UpgradeBuy},
+        {"shop_buy", ShopBuy},
+        {"crystals_open", CrystalsOpen},
     };
     return effects;
 }
