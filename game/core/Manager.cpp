@@ -53,7 +53,9 @@ const Manager::Step Manager::initSteps[] = {
     {"Defence", &Manager::InitDefence},
     {"paddle locked", &Manager::LockPaddle},
     {"Background fader", &Manager::ClearBackgroundFader},
-    // AchievementManager, Roulette, Daily
+    // AchievementManager
+    {"Roulette", &Manager::InitRoulette},
+    {"Daily", &Manager::InitDaily},
     {"AppNotificationsMenegar", &Manager::InitAppNotifications},
     {"GameTimer", &Manager::InitGameTimer},
     {"rate counter", &Manager::CountLaunch},
@@ -77,7 +79,7 @@ const Manager::Step Manager::frameSteps[] = {
     {"Parallax", &Manager::UpdateParallax},
     {"Defence", &Manager::UpdateDefence},
     {"BossManager", &Manager::UpdateBossManager},
-    // Roulette
+    {"Roulette", &Manager::UpdateRoulette},
     {"lose flash", &Manager::LoseFlash},
     // (a tap on the location map is taken by its markers' buttons)
     {"win test", &Manager::WinTest},

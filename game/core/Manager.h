@@ -65,6 +65,8 @@ class MainMenu;
 class MenuCat;
 class WinMenu;
 class AppNotificationsMenegar;
+class Daily;
+class Roulette;
 namespace eng {
 class Analytics;
 class Object;
@@ -134,6 +136,8 @@ public:
     MoveBackground* moveBackground = nullptr;
     Parallax* parallax = nullptr;                         // none in logic-only scenes
     AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
+    Roulette* roulette = nullptr;                         // none in logic-only scenes
+    Daily* daily = nullptr;                               // none in logic-only scenes
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;               // sprites of the templates
@@ -294,6 +298,8 @@ private:
     void InitParallax();
     void ClearBackgroundFader();
     void InitAppNotifications();
+    void InitRoulette();
+    void InitDaily();
     void InitPowerField();
     void InitBoost();
     void InitDefence();
@@ -317,6 +323,7 @@ private:
     void UpdateMoveBackground();
     void UpdateParallax();
     void UpdateLocationManager();
+    void UpdateRoulette();
     void LoseFlash();
     void WinTest();
 

@@ -29,8 +29,10 @@
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/play/TurelBullet.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
@@ -200,7 +202,7 @@ void Manager::ToMain() {
 
 void Manager::Save() {
     GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer->Now()));
-    // The roulette's time is written here once it exists.
+    if (roulette) roulette->SaveTime();
     GameGPS::SetInt("ad_Couter", PreGameMenu::ad_Couter);
     GameGPS::SetInt("locID", locID);
     GameGPS::SetInt("lvlID", lvlID);
@@ -209,8 +211,9 @@ void Manager::Save() {
     // The upgrades write theirs here once they exist.
     mainMenu->Save();
     boost->Save();
-    // The settings, journal, crystal shop, achievements and daily rewards write theirs here, in
-    // that order, as they join the game.
+    // The settings, journal, crystal shop and achievements write theirs here, in that order, as
+    // they join the game.
+    if (daily) daily->Save();
     GameGPS::Save();
 }
 

@@ -15,8 +15,10 @@
 #include "game/play/Platform.h"
 #include "game/play/PowerField.h"
 #include "game/play/Simple2DAnimatorManager.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
 #include "game/scene/GameScene.h"
 #include "game/services/ADSControl.h"
 #include "game/services/Dev.h"
@@ -40,6 +42,8 @@ void GameScene::ResetClassState() {
     // Progress.
     GameGPS::Reset();
     LocationManager::ResetClassState();
+    Daily::use = nullptr;
+    Roulette::use = nullptr;
     // Play.
     Platform::use = nullptr;
     BallManager::use = nullptr;

@@ -5,6 +5,7 @@
 // checking every reference it had to set.
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
+#include "game/scene/RewardsScene.h"
 #include "game/scene/ServicesScene.h"
 
 namespace eng {
@@ -52,6 +53,7 @@ struct GameSceneParts {
     BackdropCover* backdrop = nullptr;
     FlowSceneParts flow;
     ServicesSceneParts services;
+    RewardsSceneParts rewards;  // the reward calendar and the prize wheel
 };
 
 class GameScene {

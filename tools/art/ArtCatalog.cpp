@@ -30,6 +30,7 @@ SpriteSet BuildAll() {
     AddMap(set);
     AddWarnings(set);
     AddBosses(set);
+    AddRewards(set);
     return set;
 }
 

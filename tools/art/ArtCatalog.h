@@ -31,6 +31,7 @@ void AddPanels(SpriteSet& set);
 void AddMap(SpriteSet& set);
 void AddWarnings(SpriteSet& set);
 void AddBosses(SpriteSet& set);
+void AddRewards(SpriteSet& set);
 
 SpriteSet BuildAll();
 

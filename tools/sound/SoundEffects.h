@@ -46,5 +46,10 @@ Buffer LevelLose();
 Buffer Star1();
 Buffer Star2();
 Buffer Star3();
+Buffer RouletteTick1();
+Buffer RouletteTick2();
+Buffer RouletteTick3();
+Buffer RoulettePrize();
+Buffer DailyClaim();
 
 }  // namespace snd

@@ -59,6 +59,11 @@ const std::vector<Effect>& Effects() {
         {"star_1", Star1},
         {"star_2", Star2},
         {"star_3", Star3},
+        {"roulette_tick_1", RouletteTick1},
+        {"roulette_tick_2", RouletteTick2},
+        {"roulette_tick_3", RouletteTick3},
+        {"roulette_prize", RoulettePrize},
+        {"daily_claim", DailyClaim},
     };
     return effects;
 }

@@ -46,15 +46,17 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                                                      "Defence",
                                                                      "paddle locked",
                                                                      "Background fader",
+                                                                     "Roulette",
+                                                                     "Daily",
                                                                      "AppNotificationsMenegar",
                                                                      "GameTimer",
                                                                      "rate counter",
                                                                      "IsInitialized"}));
-    EXPECT_EQ(
-        Names(Manager::FrameSteps()),
-        (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform", "BallManager",
-                                  "MoveBackground", "Bonus", "EffectPool", "GameplayMenu", "LocationManager",
-                                  "Parallax", "Defence", "BossManager", "lose flash", "win test"}));
+    EXPECT_EQ(Names(Manager::FrameSteps()),
+              (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
+                                        "BallManager", "MoveBackground", "Bonus", "EffectPool",
+                                        "GameplayMenu", "LocationManager", "Parallax", "Defence",
+                                        "BossManager", "Roulette", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);
