@@ -58,11 +58,13 @@ class GameplayMenu;
 class StartTimer;
 class LocationManager;
 class Background;
+class ToFade;
 class LoseMenu;
 class MoveBackground;
 class Parallax;
 class MainMenu;
 class MenuCat;
+class Settings;
 class WinMenu;
 class AppNotificationsMenegar;
 class Daily;
@@ -130,6 +132,7 @@ public:
     BossManager* bossManager = nullptr;
     MainMenu* mainMenu = nullptr;
     MenuCat* menuCat = nullptr;
+    Settings* settings = nullptr;
     WinMenu* winMenu = nullptr;
     LoseMenu* loseMenu = nullptr;
     Background* background = nullptr;  // none in logic-only scenes
@@ -258,6 +261,10 @@ public:
     void GetLoopPlay();
     void GetLoopStop();
 
+    // Interface fades: one routine steps every registered fade on unscaled time (ManagerFades.cpp).
+    std::vector<ToFade*> fades;  // registered for good; an idle entry costs nothing
+    void AnimToFade(ToFade& toFade);
+
     struct Step {
         const char* name;
         void (Manager::*run)();
@@ -269,6 +276,8 @@ public:
 
 private:
     eng::RoutineId loopRoutine_ = 0;
+    bool fadesRunning_ = false;
+    eng::Routine FadeRoutine();
 
     static const Step initSteps[];
     static const Step frameSteps[];
@@ -296,6 +305,7 @@ private:
     void InitMainMenu();
     void InitMoveBackground();
     void InitParallax();
+    void InitSettings();
     void ClearBackgroundFader();
     void InitAppNotifications();
     void InitRoulette();
@@ -322,6 +332,7 @@ private:
     void UpdateBossManager();
     void UpdateMoveBackground();
     void UpdateParallax();
+    void UpdateSettings();
     void UpdateLocationManager();
     void UpdateRoulette();
     void LoseFlash();

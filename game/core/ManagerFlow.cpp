@@ -39,6 +39,7 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
 
 namespace {
@@ -211,8 +212,9 @@ void Manager::Save() {
     // The upgrades write theirs here once they exist.
     mainMenu->Save();
     boost->Save();
-    // The settings, journal, crystal shop and achievements write theirs here, in that order, as
-    // they join the game.
+    settings->Save();
+    // The journal, crystal shop and achievements write theirs here, in that order, as they join
+    // the game.
     if (daily) daily->Save();
     GameGPS::Save();
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -11,6 +10,7 @@
 #include "game/progress/DailyComp.h"
 #include "game/progress/GameGPS.h"
 #include "game/ui/MainMenu.h"
+#include "game/ui/SoundManager.h"
 
 void Daily::Init() {
     use = this;
@@ -41,8 +41,7 @@ void Daily::Click(DailyComp& comp) {
     GameParam::AdjustMoney(comp.count);
     if (MainMenu::use) MainMenu::use->SwitchLocale();
     eng::Log::Info("Daily: +" + std::to_string(comp.count) + " crystals");
-    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>(); audio && claimClip)
-        audio->PlayOneShot(claimClip);
+    SoundManager::Play(claimClip);
     // The reward event shows the crystals once game messages are in and ends in Exit; until
     // then the box shows itself taken for a moment.
     StopRoutine(animate_);

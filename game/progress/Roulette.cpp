@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -18,6 +17,7 @@
 #include "game/progress/GameGPS.h"
 #include "game/services/ADSControl.h"
 #include "game/ui/MainMenu.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 
@@ -201,20 +201,17 @@ void Roulette::Grant(const StoreRoulette& store, BoostType type) {
         prizeIcon->sprite = type == BoostType::None ? crystalIcon : store.icon;
         prizeIcon->GetObject().SetActive(true);
     }
-    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>(); audio && prizeClip)
-        audio->PlayOneShot(prizeClip);
+    SoundManager::Play(prizeClip);
 }
 
 void Roulette::WheelColor(bool clip) {
     const int sector = SectorUnder(rBody.Angle());
     if (sector < static_cast<int>(stores.size())) color = stores[static_cast<size_t>(sector)].color;
     if (!color || color == last || !clip) return;
-    auto* audio = GetScene().GetSystem<eng::AudioSystem>();
     for (const StoreRoulette& s : stores) {
         if (s.color != *color || clips.empty()) continue;
-        const auto& tick =
-            clips[static_cast<size_t>(GetScene().random.Range(0, static_cast<int>(clips.size())))];
-        if (audio && tick) audio->PlayOneShot(tick);
+        SoundManager::Play(
+            clips[static_cast<size_t>(GetScene().random.Range(0, static_cast<int>(clips.size())))]);
     }
     last = color;
 }

@@ -7,6 +7,7 @@
 #include "game/scene/GameEnvironment.h"
 #include "game/scene/RewardsScene.h"
 #include "game/scene/ServicesScene.h"
+#include "game/scene/SettingsScene.h"
 
 namespace eng {
 class Button;
@@ -22,6 +23,7 @@ class Manager;
 class BackdropCover;
 class BossManager;
 class CommandLineLevel;
+class Localization;
 class LocationManager;
 class LoseMenu;
 class MainMenu;
@@ -51,9 +53,11 @@ struct GameSceneParts {
     LoseMenu* lose = nullptr;
     CommandLineLevel* level = nullptr;  // starts the level of `--level`
     BackdropCover* backdrop = nullptr;
+    Localization* localization = nullptr;
     FlowSceneParts flow;
     ServicesSceneParts services;
-    RewardsSceneParts rewards;  // the reward calendar and the prize wheel
+    SettingsSceneParts settings;  // the sound manager, the settings and their windows
+    RewardsSceneParts rewards;    // the reward calendar and the prize wheel
 };
 
 class GameScene {

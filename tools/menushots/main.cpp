@@ -1,8 +1,8 @@
 // menushots: builds the real scene headless, taps its way through the screens as a player would
 // and saves a picture of each:
 //   map.png  daily.png (day 3 open)  daily_taken.png  wheel.png  wheel_spin.png (mid-spin)
-//   wheel_prize.png  grid.png  pregame.png  hud.png  pause.png  win.png (three stars)  lose.png
-//   hud_boss.png
+//   wheel_prize.png  settings.png  about.png  grid.png  pregame.png  hud.png  pause.png
+//   win.png (three stars)  lose.png  hud_boss.png
 //
 //   tessaron-menushots OUTDIR [--assets DIR]
 
@@ -33,6 +33,7 @@
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -114,6 +115,16 @@ bool Run(Shots& s, GameSceneParts& parts) {
     s.Frames(5);
     s.Shot("wheel_prize.png");
     s.Tap(*wheel.close);
+
+    s.Tap(*parts.settings.open);
+    s.Frames(20);
+    s.Shot("settings.png");
+    s.Tap(*parts.settings.about);
+    s.Frames(20);
+    s.Shot("about.png");
+    parts.settings.settings->menuAbout->SetActive(false);
+    parts.settings.settings->Exit();
+    s.Frames(2);
 
     s.Tap(*lm.locations[1].coll);
     s.Frames(20);

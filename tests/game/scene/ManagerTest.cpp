@@ -30,6 +30,7 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                                                      "grid",
                                                                      "Platform",
                                                                      "GameParam",
+                                                                     "Settings",
                                                                      "Parallax",
                                                                      "MenuCat",
                                                                      "lose flash colour",
@@ -55,7 +56,7 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
     EXPECT_EQ(Names(Manager::FrameSteps()),
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
                                         "BallManager", "MoveBackground", "Bonus", "EffectPool",
-                                        "GameplayMenu", "LocationManager", "Parallax", "Defence",
+                                        "GameplayMenu", "LocationManager", "Settings", "Parallax", "Defence",
                                         "BossManager", "Roulette", "lose flash", "win test"}));
 
     Build();
