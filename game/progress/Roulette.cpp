@@ -88,12 +88,14 @@ void Roulette::Finish() {
 
 void Roulette::ClickButton() { startNext_ ? GetStart() : GetStop(); }
 
-void Roulette::GetStart() {
+void Roulette::GetStart() { StartSpin(speed); }
+
+void Roulette::StartSpin(float torque) {
     if (!startNext_ || spin) return;
     timeout = GetScene().random.Range(min, max);
     startNext_ = false;
     if (btTime) btTime->SetText(RouletteTexts::Stop);
-    rBody.AddTorque(speed);
+    rBody.AddTorque(torque);
 }
 
 void Roulette::GetStop() {
@@ -109,11 +111,7 @@ void Roulette::Flick(float degreesPerSecond) {
         std::fabs(speed) * WheelBody::Step / rBody.inertia * 180 / std::numbers::pi_v<float>;
     float scale = standard > 0 ? std::fabs(degreesPerSecond) / standard : 1;
     scale = scale < 0.5f ? 0.5f : scale > 1.5f ? 1.5f : scale;
-    const float torque = std::fabs(speed) * scale * (degreesPerSecond < 0 ? -1.0f : 1.0f);
-    const float kept = speed;
-    speed = torque;
-    GetStart();
-    speed = kept;
+    StartSpin(std::fabs(speed) * scale * (degreesPerSecond < 0 ? -1.0f : 1.0f));
 }
 
 void Roulette::ADS() {

@@ -115,6 +115,8 @@ public:
 
 private:
     void Count(int d);
+    // SPIN, or a flick: the braking delay starts and the torque acts over the next step.
+    void StartSpin(float torque);
     void Grant(const StoreRoulette& store, BoostType type);
     bool startNext_ = true;  // the button's role: GetStart, else GetStop
 };
