@@ -60,7 +60,8 @@ const Manager::Step Manager::initSteps[] = {
     {"paddle locked", &Manager::LockPaddle},
     {"Background fader", &Manager::ClearBackgroundFader},
     {"AchievementManager", &Manager::InitAchievementManager},
-    // Roulette, Daily
+    {"Roulette", &Manager::InitRoulette},
+    {"Daily", &Manager::InitDaily},
     {"AppNotificationsMenegar", &Manager::InitAppNotifications},
     {"GameTimer", &Manager::InitGameTimer},
     {"rate counter", &Manager::CountLaunch},
@@ -84,7 +85,7 @@ const Manager::Step Manager::frameSteps[] = {
     {"Parallax", &Manager::UpdateParallax},
     {"Defence", &Manager::UpdateDefence},
     {"BossManager", &Manager::UpdateBossManager},
-    // Roulette
+    {"Roulette", &Manager::UpdateRoulette},
     {"lose flash", &Manager::LoseFlash},
     // (a tap on the location map is taken by its markers' buttons)
     {"win test", &Manager::WinTest},

@@ -72,6 +72,8 @@ class WinMenu;
 class AppNotificationsMenegar;
 class Journal;
 class AchievementManager;
+class Daily;
+class Roulette;
 namespace eng {
 class Analytics;
 class Object;
@@ -147,6 +149,8 @@ public:
     AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
     Journal* journal = nullptr;                           // none in logic-only scenes
     AchievementManager* achievementManager = nullptr;     // none in logic-only scenes
+    Roulette* roulette = nullptr;                         // none in logic-only scenes
+    Daily* daily = nullptr;                               // none in logic-only scenes
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;               // sprites of the templates
@@ -318,6 +322,8 @@ private:
     void InitAppNotifications();
     void InitJournal();
     void InitAchievementManager();
+    void InitRoulette();
+    void InitDaily();
     void InitPowerField();
     void InitBoost();
     void InitDefence();
@@ -342,6 +348,7 @@ private:
     void UpdateParallax();
     void UpdateSettings();
     void UpdateLocationManager();
+    void UpdateRoulette();
     void LoseFlash();
     void WinTest();
 

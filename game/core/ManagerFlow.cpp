@@ -31,9 +31,11 @@
 #include "game/play/TurelBullet.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/CrystalsAdd.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
 #include "game/progress/UpgradeManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
@@ -205,7 +207,7 @@ void Manager::ToMain() {
 
 void Manager::Save() {
     GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer->Now()));
-    // The roulette's time is written here once it exists.
+    if (roulette) roulette->SaveTime();
     GameGPS::SetInt("ad_Couter", PreGameMenu::ad_Couter);
     GameGPS::SetInt("locID", locID);
     GameGPS::SetInt("lvlID", lvlID);
@@ -218,7 +220,7 @@ void Manager::Save() {
     if (journal) journal->Save();
     crystalsAdd->Save();
     if (achievementManager) achievementManager->Save();
-    // The daily rewards write theirs here once they are in the game.
+    if (daily) daily->Save();
     GameGPS::Save();
 }
 

@@ -23,16 +23,19 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/boss/BossManager.h"
+#include "game/core/GameTimer.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
 #include "game/play/BallManager.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
 #include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
@@ -54,6 +57,7 @@
 #include "game/scene/PaddleScene.h"
 #include "game/scene/PreGameScene.h"
 #include "game/scene/ResultScene.h"
+#include "game/scene/RewardsScene.h"
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/scene/ServicesScene.h"
@@ -265,6 +269,21 @@ struct SceneBuild {
         parts.upgrades = &UpgradeScene::Build(scene, env, *parts.menuCat, *parts.manager);
         parts.shop = ShopScene::Build(scene, env, *parts.menuCat, *parts.manager);
     }
+    // The reward calendar and the prize wheel over the main screen; the wheel ticks with the wall
+    // clock, and both count the time spent away.
+    void Rewards() {
+        eng::Canvas* screens = parts.mainScreen->GetComponentInParent<eng::Canvas>();
+        parts.rewards = RewardsScene::Build(
+            scene, env, *parts.manager, Wiring::Require(screens, "the screens' canvas").Rect(),
+            Wiring::Require(parts.mainScreen->GetComponent<eng::RectTransform>(),
+                            "the main screen's rectangle"));
+        GameTimer& timer = Wiring::Require(parts.flow.gameTimer, "GameTimer");
+        timer.roulette = parts.rewards.roulette;
+        Daily* daily = parts.rewards.daily;
+        Roulette* roulette = parts.rewards.roulette;
+        timer.inGame.Add([daily](int seconds) { daily->ReTimer(seconds); });
+        timer.inGame.Add([roulette](int seconds) { roulette->ReTimer(seconds); });
+    }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
     // front of the board hidden; they come back if it cannot be played.
@@ -373,6 +392,12 @@ struct SceneBuild {
             mainMenu->SwitchLocale();
             mainMenu->GetLoopPlay();
         });
+        // Then the reward calendar, for a player's own START: a run that taps it by itself or goes
+        // straight to a level of the command line has nobody to claim the day.
+        if (!env.tapStart && env.levelLoc == 0) {
+            Daily* daily = parts.rewards.daily;
+            loader->click.Add([daily] { daily->Setup(); });
+        }
     }
     // `--level` starts its level right after START (PLAY goes through the pre-level window).
     void Levels() {
@@ -418,6 +443,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"screens", &SceneBuild::Screens},
     {"journal", &SceneBuild::Journal},
     {"shop and upgrades", &SceneBuild::ShopAndUpgrades},
+    {"rewards", &SceneBuild::Rewards},
     {"services", &SceneBuild::Services},
     {"languages", &SceneBuild::Locale},
     {"level pack", &SceneBuild::LevelPack},

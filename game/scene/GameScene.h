@@ -6,6 +6,7 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
 #include "game/scene/JournalScene.h"
+#include "game/scene/RewardsScene.h"
 #include "game/scene/ServicesScene.h"
 #include "game/scene/SettingsScene.h"
 #include "game/scene/ShopScene.h"
@@ -62,6 +63,7 @@ struct GameSceneParts {
     ServicesSceneParts services;
     SettingsSceneParts settings;  // the sound manager, the settings and their windows
     JournalSceneParts journal;
+    RewardsSceneParts rewards;    // the reward calendar and the prize wheel
 };
 
 class GameScene {

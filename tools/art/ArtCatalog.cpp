@@ -32,6 +32,7 @@ SpriteSet BuildAll() {
     AddBosses(set);
     AddJournal(set);
     AddShop(set);
+    AddRewards(set);
     return set;
 }
 

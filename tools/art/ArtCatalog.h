@@ -33,6 +33,7 @@ void AddWarnings(SpriteSet& set);
 void AddBosses(SpriteSet& set);
 void AddJournal(SpriteSet& set);
 void AddShop(SpriteSet& set);
+void AddRewards(SpriteSet& set);
 
 SpriteSet BuildAll();
 

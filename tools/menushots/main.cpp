@@ -1,8 +1,9 @@
 // menushots: builds the real scene headless, taps its way through the screens as a player would
 // and saves a picture of each:
-//   map.png  settings.png  about.png  settings_language.png  journal.png  grid.png  pregame.png  hud.png
-//   crystal_popup.png  pause.png  win.png (three stars)  lose.png  hud_boss.png  upgrade.png
-//   (mid-purchase)  shop.png  crystals.png
+//   map.png  daily.png (day 3 open)  daily_taken.png  wheel.png  wheel_spin.png (mid-spin)
+//   wheel_prize.png  settings.png  about.png  settings_language.png  journal.png  grid.png
+//   pregame.png  hud.png  crystal_popup.png  pause.png  win.png (three stars)  lose.png  hud_boss.png
+//   upgrade.png (mid-purchase)  shop.png  crystals.png
 //
 //   tessaron-menushots OUTDIR [--assets DIR] [--lang English|Russian]
 
@@ -23,10 +24,14 @@
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/Platform.h"
-#include "game/progress/Journal.h"
 #include "game/progress/CrystalsAdd.h"
+#include "game/progress/Daily.h"
+#include "game/progress/DailyComp.h"
+#include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
 #include "game/progress/Shop.h"
 #include "game/progress/ShopCustom.h"
 #include "game/progress/UpgradeBlock.h"
@@ -98,6 +103,29 @@ bool Run(Shots& s, GameSceneParts& parts) {
     parts.mainMenu->SwitchLocale();
     s.Frames(200);  // the current location blinks
     s.Shot("map.png");
+
+    // The reward calendar of a player on day 3, claimed; then the prize wheel, spun.
+    GameGPS::SetInt(Daily::DayKey, 2);
+    parts.rewards.daily->Setup();
+    s.Frames(30);
+    s.Shot("daily.png");
+    s.Tap(*parts.rewards.daily->comps[2]->button);
+    s.Frames(10);
+    s.Shot("daily_taken.png");
+    if (!s.RunUntil([&] { return !parts.rewards.daily->Shown(); }, 300))
+        return s.Fail("the calendar stayed open");
+    Roulette& wheel = *parts.rewards.roulette;
+    if (!s.RunUntil([&] { return wheel.active; }, 120)) return s.Fail("no spin on the wheel");
+    s.Tap(*wheel.ico);
+    s.Frames(20);
+    s.Shot("wheel.png");
+    s.Tap(*wheel.button);
+    s.Frames(45);
+    s.Shot("wheel_spin.png");
+    if (!s.RunUntil([&] { return wheel.spin; }, 60 * 30)) return s.Fail("the wheel never stopped");
+    s.Frames(5);
+    s.Shot("wheel_prize.png");
+    s.Tap(*wheel.close);
 
     s.Tap(*parts.settings.open);
     s.Frames(20);

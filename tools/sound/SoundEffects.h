@@ -51,5 +51,10 @@ Buffer Star3();
 Buffer UpgradeBuy();
 Buffer ShopBuy();
 Buffer CrystalsOpen();
+Buffer RouletteTick1();
+Buffer RouletteTick2();
+Buffer RouletteTick3();
+Buffer RoulettePrize();
+Buffer DailyClaim();
 
 }  // namespace snd

@@ -64,6 +64,11 @@ const std::vector<Effect>& Effects() {
         {"upgrade_buy", UpgradeBuy},
         {"shop_buy", ShopBuy},
         {"crystals_open", CrystalsOpen},
+        {"roulette_tick_1", RouletteTick1},
+        {"roulette_tick_2", RouletteTick2},
+        {"roulette_tick_3", RouletteTick3},
+        {"roulette_prize", RoulettePrize},
+        {"daily_claim", DailyClaim},
     };
     return effects;
 }
