@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossStone.h"
 #include "game/core/Manager.h"
@@ -17,6 +18,7 @@
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
 #include "game/play/BulletRadioactiv.h"
+#include "game/play/Laser.h"
 #include "game/play/Platform.h"
 #include "game/play/Rocket.h"
 #include "game/play/TouchpadUI.h"
@@ -128,6 +130,7 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
     if (!bosses) return x;
     const float paddleY = platform.parent->Position().y;
     constexpr float Margin = 0.35f;
+    constexpr float BeamReach = 0.5f;  // half the beam's width and a little room
     for (const BossStone* s : bosses->stones) {
         if (!s->Active || s->stop || !s->parent) continue;
         const eng::Vec2 p = s->parent->Position();
@@ -151,6 +154,15 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
             if (p.y < paddleY || dir.y > -0.05f) continue;
             x = Dodge(x, p.x + dir.x * (paddleY - p.y) / dir.y, half + 2 * Margin, half);
         }
+    // A boss's beam, and the phase that warns of it: out of its line, unless a ball is about to
+    // land (a lost ball costs more than a touch of the beam).
+    constexpr float CatchFirst = 0.6f;  // seconds
+    if (const Boss* boss = bosses->boss; boss && boss->laser && boss->laser->direction && landingTime > CatchFirst) {
+        const bool warned = boss->scenarioLast == "boss_07_laser" || boss->scenarioLast == "boss_11_laser";
+        const eng::Vec2 p = boss->laser->direction->Position(), dir = boss->laser->direction->Right();
+        if ((warned || boss->laser->IsActive) && dir.y < -0.05f)
+            x = Dodge(x, p.x + dir.x * (paddleY - p.y) / dir.y, half + BeamReach, half);
+    }
     // In a boss fight its blobs fall straight: out of their line too (bullets are seen above).
     if (BossManager::Active && Manager::use) {
         for (const BulletRadioactiv* b : Manager::use->radioactivs)
@@ -177,7 +189,7 @@ bool AutoPlay::IncomingX(const Platform& platform, float x, float& hitX) const {
     float soonest = std::fmin(dodgeWindow, landingTime);
     bool found = false;
     for (const TurelBullet* b : m->turelBullets) {
-        if (!b->Flying() || b->IsVortex || !b->body) continue;
+        if (!b->Flying() || !b->coll->Enabled() || !b->body) continue;
         const eng::Vec2 p = b->parent->Position(), v = b->body->Velocity();
         if (v.y >= -0.01f || p.y < paddleY) continue;
         const float t = (p.y - paddleY) / -v.y;
