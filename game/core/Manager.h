@@ -58,6 +58,7 @@ class GameplayMenu;
 class StartTimer;
 class LocationManager;
 class Background;
+class ToFade;
 class LoseMenu;
 class MoveBackground;
 class Parallax;
@@ -254,6 +255,10 @@ public:
     void GetLoopPlay();
     void GetLoopStop();
 
+    // Interface fades: one routine steps every registered fade on unscaled time (ManagerFades.cpp).
+    std::vector<ToFade*> fades;  // registered for good; an idle entry costs nothing
+    void AnimToFade(ToFade& toFade);
+
     struct Step {
         const char* name;
         void (Manager::*run)();
@@ -265,6 +270,8 @@ public:
 
 private:
     eng::RoutineId loopRoutine_ = 0;
+    bool fadesRunning_ = false;
+    eng::Routine FadeRoutine();
 
     static const Step initSteps[];
     static const Step frameSteps[];

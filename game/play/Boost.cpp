@@ -4,13 +4,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Preferences.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/play/BoostComp.h"
 #include "game/play/BoostFAQ.h"
 #include "game/play/Platform.h"
 #include "game/play/TouchpadUI.h"
 #include "game/progress/GameGPS.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/ToFade.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void Boost::Open() {
     if (Showing()) return;
     eng::Scene& scene = GetScene();
     PauseAudio(scene, true);
-    StartFade(1, false);
+    if (toFade) toFade->Anim(false, nullptr);
     if (Platform::use && Platform::use->touchpad) Platform::use->touchpad->Pause();
     if (body) body->SetActive(true);
     Active = true;
@@ -76,12 +76,11 @@ eng::Routine Boost::ClickRoutine(BoostComp* comp) {
 void Boost::Clear() {
     Active = false;
     GetScene().time.timeScale = 1;
-    if (Showing()) StartFade(0, true);
+    if (Showing()) FadeOut();
 }
 
 void Boost::ClearBoost() {
-    if (fade_) StopRoutine(fade_);
-    fade_ = 0;
+    if (toFade) toFade->Active = false;
     if (menu) menu->SetActive(false);
 }
 
@@ -94,7 +93,7 @@ void Boost::ClearResume() {
 }
 
 void Boost::FadeAway() {
-    if (Showing()) StartFade(0, true);
+    if (Showing()) FadeOut();
 }
 
 void Boost::Add(int j, BoostType type) {
@@ -113,23 +112,10 @@ BoostComp* Boost::Find(BoostType type) const {
     return nullptr;
 }
 
-void Boost::StartFade(float to, bool switchOff) {
-    if (fade_) StopRoutine(fade_);
-    fade_ = 0;
+void Boost::FadeOut() {
     if (!toFade) {
-        if (switchOff) ClearBoost();
+        ClearBoost();
         return;
     }
-    fade_ = StartRoutine(Fade(to, switchOff));
-}
-
-eng::Routine Boost::Fade(float to, bool switchOff) {
-    // Real time: the menu fades at its own pace while the game behind it crawls.
-    while (toFade->alpha != to) {
-        const float step = GetScene().time.unscaledDeltaTime / FadeSeconds;
-        toFade->alpha = eng::math::MoveTowards(toFade->alpha, to, step);
-        co_await eng::NextFrame{};
-    }
-    fade_ = 0;
-    if (switchOff) ClearBoost();
+    toFade->Anim(true, [this] { ClearBoost(); });
 }

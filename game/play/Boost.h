@@ -11,12 +11,12 @@
 #include "game/core/BoostType.h"
 
 namespace eng {
-class CanvasGroup;
 class Object;
 class Preferences;
 }  // namespace eng
 class BoostComp;
 class BoostFAQ;
+class ToFade;
 
 class Boost : public eng::Component {
 public:
@@ -28,7 +28,7 @@ public:
     static inline bool Active = false;
 
     BoostFAQ* fAQ = nullptr;
-    eng::CanvasGroup* toFade = nullptr;  // the menu's fade
+    ToFade* toFade = nullptr;  // the menu's fade, at 1 / FadeSeconds
     eng::Object* menu = nullptr;
     eng::Object* body = nullptr;
     std::vector<BoostComp*> boosts;
@@ -51,7 +51,5 @@ public:
 
 private:
     eng::Routine ClickRoutine(BoostComp* comp);
-    eng::Routine Fade(float to, bool switchOff);
-    void StartFade(float to, bool switchOff);
-    eng::RoutineId fade_ = 0;
+    void FadeOut();
 };

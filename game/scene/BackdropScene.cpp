@@ -99,6 +99,7 @@ BackdropParts BackdropScene::Build(eng::Scene& scene, eng::Camera* camera, const
     parallax->obj = &root;
     parallax->speed = ParallaxSpeed;
     parallax->offset = ParallaxOffset;
+    parallax->cam = camera;
     parallax->flow = &scene.CreateObject("Flow", &root.GetTransform()).GetTransform();
     parallax->animator = root.AddComponent<eng::Animator>();
     parallax->animator->SetController(AnimatorAssets::Load(assets, "ParallaxFlow"));

@@ -21,6 +21,7 @@
 #include "game/scene/SceneSounds.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/ToFade.h"
 
 namespace {
 
@@ -162,8 +163,6 @@ Boost* BoostScene::Build(eng::Scene& scene, const GameEnvironment& env, Manager&
     eng::RectTransform& menu = eng::UiBuilder::CreateRect(canvas.Rect(), "BoostMenu");
     menu.Stretch();
     boost->menu = &menu.GetObject();
-    boost->toFade = menu.GetObject().AddComponent<eng::CanvasGroup>();
-    boost->toFade->alpha = 0;
     eng::RectTransform& body = eng::UiBuilder::CreateRect(menu, "Body");
     body.Stretch();
     boost->body = &body.GetObject();
@@ -173,6 +172,9 @@ Boost* BoostScene::Build(eng::Scene& scene, const GameEnvironment& env, Manager&
     std::vector<ListFAQ> pages;
     BuildButtons(scene, body, font, *boost, pages);
     boost->fAQ = BuildFAQ(scene, env, menu, font, std::move(pages));
+    boost->toFade = menu.GetObject().AddComponent<ToFade>();
+    boost->toFade->speed = 1 / Boost::FadeSeconds;
+    boost->toFade->Get();
     menu.GetObject().SetActive(false);
 
     if (GameplayMenu* hud = manager.gameplayMenu; hud && hud->obj)

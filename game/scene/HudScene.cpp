@@ -13,6 +13,7 @@
 #include "game/core/GameParam.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/ParallaxTouch.h"
 #include "game/ui/PopIn.h"
 #include "game/ui/SegmentBar.h"
 
@@ -146,6 +147,10 @@ GameplayMenu* HudScene::Build(eng::Scene& scene, eng::Canvas& canvas, eng::Font*
     hud->obj = &root.GetObject();
     // Shown when a level is loaded.
     root.GetObject().SetActive(false);
+    // First child, so under every other widget: drags nothing else takes move the backdrop.
+    eng::Image& drag = eng::UiBuilder::CreateImage(root, "ParallaxTouch", eng::Color::Clear());
+    drag.Rect().Stretch();
+    drag.GetObject().AddComponent<ParallaxTouch>();
     BuildTopPanel(scene, root, font, *hud, topPanel);
     BuildUnderPanel(scene, root, font, *hud);
     BuildPause(scene, root, font, *hud);

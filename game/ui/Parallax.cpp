@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 void Parallax::Init() {
     if (flow) flowPos = flow->localPosition;
@@ -19,13 +20,14 @@ void Parallax::ResetParallax() {
     if (flow) flow->localPosition = flowPos;
     lastPos = flowPos;
     lastDir = {};
+    active = false;
     for (Comp& comp : comps)
         if (comp.target) comp.target->localPosition = comp.position;
     if (animator) animator->SetEnabled(true);
 }
 
 void Parallax::MyUpdate() {
-    if (!obj || !obj->ActiveInHierarchy() || !flow) return;
+    if (!obj || !obj->ActiveInHierarchy() || !flow || active) return;
     ControlMove(flow->localPosition);
 }
 
@@ -46,4 +48,23 @@ void Parallax::Move(Comp& comp, eng::Vec2 p) {
     const float distance = away.Length();
     if (distance > radius && distance > 0) at = comp.position + away * (radius / distance);
     comp.target->localPosition = at;
+}
+
+void Parallax::BeginDrag(eng::Vec2 screen, int touches) {
+    if (touches != 1 || !cam) return;
+    lastPos = cam->ScreenToWorld(screen);
+    active = true;
+    if (animator) animator->SetEnabled(false);
+}
+
+void Parallax::Drag(eng::Vec2 screen, int touches) {
+    if (touches != 1 || !cam || !active) return;
+    ControlMove(cam->ScreenToWorld(screen));
+}
+
+void Parallax::EndDrag(int touches) {
+    if (touches != 1 || !active) return;
+    if (flow) lastPos = flow->localPosition;
+    active = false;
+    if (animator) animator->SetEnabled(true);
 }

@@ -3,8 +3,8 @@
 // small circle around its rest position: deeper layers (higher `index`) move less and within a
 // smaller circle. The anchor is moved by an idle animation; the layers follow it every frame.
 //
-// Following the finger (the design's drag events on the parallax's own interface element) is not
-// wired: in play the finger steers the paddle, and no screen has a parallax element yet.
+// A one-finger drag on the parallax's own interface element (ParallaxTouch, at the bottom of the
+// HUD) takes over from the drift: the layers follow the finger until it lifts.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +12,7 @@
 
 namespace eng {
 class Animator;
+class Camera;
 class Object;
 class Transform;
 }  // namespace eng
@@ -33,12 +34,20 @@ public:
     eng::Transform* flow = nullptr;     // the anchor
     eng::Object* obj = nullptr;         // nothing moves while it is off
     std::vector<Comp> comps;
+    eng::Camera* cam = nullptr;  // turns a finger into a world point
     eng::Vec2 lastPos, lastDir, flowPos;
+    bool active = false;  // a drag is under way
 
     void Init();
     void MyUpdate();
     void ResetParallax();
     void ControlMove(eng::Vec2 p);
+
+    // The drag events of the parallax's interface element, in screen pixels; `touches` is the
+    // number of fingers on the screen. Only a lone finger moves anything.
+    void BeginDrag(eng::Vec2 screen, int touches);
+    void Drag(eng::Vec2 screen, int touches);
+    void EndDrag(int touches);
 
 private:
     void Move(Comp& comp, eng::Vec2 p);
