@@ -284,6 +284,10 @@ struct SceneBuild {
         timer.inGame.Add([daily](int seconds) { daily->ReTimer(seconds); });
         timer.inGame.Add([roulette](int seconds) { roulette->ReTimer(seconds); });
     }
+    // The category frame covers the whole main screen when it is open: the buttons that later
+    // builders put on the main screen (the journal, the settings gear, the rewards' icons) go under
+    // it, or they would take the taps meant for its header.
+    void CategoryOnTop() { parts.menuCat->GetObject().GetTransform().SetAsLastSibling(); }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
     // front of the board hidden; they come back if it cannot be played.
@@ -444,6 +448,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"journal", &SceneBuild::Journal},
     {"shop and upgrades", &SceneBuild::ShopAndUpgrades},
     {"rewards", &SceneBuild::Rewards},
+    {"category on top", &SceneBuild::CategoryOnTop},
     {"services", &SceneBuild::Services},
     {"languages", &SceneBuild::Locale},
     {"level pack", &SceneBuild::LevelPack},

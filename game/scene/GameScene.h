@@ -63,7 +63,7 @@ struct GameSceneParts {
     ServicesSceneParts services;
     SettingsSceneParts settings;  // the sound manager, the settings and their windows
     JournalSceneParts journal;
-    RewardsSceneParts rewards;    // the reward calendar and the prize wheel
+    RewardsSceneParts rewards;  // the reward calendar and the prize wheel
 };
 
 class GameScene {

@@ -41,7 +41,7 @@ constexpr eng::Vec2 RowSize{620, 132};
 constexpr float RowStep = 144;
 // The journal's button sits under the top bar's right end on the main screen (the left corner is the
 // developer console's hidden spot).
-constexpr eng::Vec2 ButtonAt{290, 478};
+constexpr eng::Vec2 ButtonAt{290, 385};  // under the settings gear
 constexpr eng::Vec2 ButtonSize{104, 104};
 constexpr float TakeScale = 0.5f;
 
