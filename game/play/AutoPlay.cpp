@@ -1,5 +1,6 @@
 #include "game/play/AutoPlay.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossStone.h"
 #include "game/boss/SwarmBlock.h"
@@ -20,6 +22,7 @@
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
 #include "game/play/BulletRadioactiv.h"
+#include "game/play/Laser.h"
 #include "game/play/Platform.h"
 #include "game/play/Rocket.h"
 #include "game/play/TouchpadUI.h"
@@ -129,33 +132,38 @@ void AutoPlay::SteerStep(const Platform& platform) {
 float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const {
     const float paddleY = platform.parent->Position().y;
     constexpr float Margin = 0.35f;
+    constexpr float BeamReach = 0.5f;  // half the beam's width and a little room
+    // Every line something will come down along, with the berth it needs; the paddle then goes
+    // to the nearest place clear of all of them at once (stepping out of one stone's way must not
+    // put it under the next).
+    std::array<Danger, MaxDangers> dangers;
+    size_t n = 0;
+    auto add = [&](float cross, float reach) {
+        if (n < dangers.size()) dangers[n++] = {cross, reach};
+    };
     // A swarm block low in its dive comes down on the point it dives at: keep out from under it
-    // (higher up it still follows the paddle, so stepping away from it then is no use).
+    // (higher up it still follows the paddle, so stepping away from it then is no use), unless a
+    // ball lands first: a lost ball costs a life, a ram two points of health.
     constexpr float RamHeight = 5;
-    // A ball about to land comes first: a lost ball costs a life, a ram two points of health.
     constexpr float BallFirst = 0.5f;
     if (const SwarmManager* swarm = SwarmManager::use; swarm && landingTime > BallFirst)
         for (const SwarmBlock* s : swarm->list) {
             if (!s->InUse() || s->time < SwarmBlock::FacePath) continue;
             const float above = s->parent->Position().y - paddleY;
-            if (above > 0 && above < RamHeight) x = Dodge(x, s->end.x, half + 2 * Margin, half);
+            if (above > 0 && above < RamHeight) add(s->end.x, half + 2 * Margin);
         }
     const BossManager* bosses = BossManager::use;
-    if (!bosses) return x;
+    if (!bosses) return ClearOf(x, dangers.data(), n, half);
     for (const BossStone* s : bosses->stones) {
         if (!s->Active || s->stop || !s->parent) continue;
         const eng::Vec2 p = s->parent->Position();
         if (p.y < paddleY) continue;
-        float cross;
-        if (s->IsFall) {
-            cross = p.x;  // it falls straight down
-        } else if (!s->growing && s->dir.y < -0.05f) {
-            cross = p.x + s->dir.x * (paddleY - p.y) / s->dir.y;
-        } else {
-            continue;  // still hovering: it has not chosen where to go
-        }
-        // A stone is fast and wide: a wider berth than a bullet.
-        x = Dodge(x, cross, half + 0.4f * s->parent->localScale.x + 3 * Margin, half);
+        if (s->IsFall)
+            add(p.x, half + 0.4f * s->parent->localScale.x + 3 * Margin);  // it falls straight down
+        else if (!s->growing && s->dir.y < -0.05f)
+            add(p.x + s->dir.x * (paddleY - p.y) / s->dir.y,
+                half + 0.4f * s->parent->localScale.x + 3 * Margin);
+        // A stone still hovering has not chosen where to go.
     }
     // A rocket homes in while above the paddle: keep out of its line until it has gone by.
     for (const ProjectilePool<Rocket>* pool : {&bosses->rockets, &bosses->plasmas})
@@ -163,14 +171,48 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
             if (!r->Active || r->stop || !r->parent) continue;
             const eng::Vec2 p = r->parent->Position(), dir = r->parent->Right();
             if (p.y < paddleY || dir.y > -0.05f) continue;
-            x = Dodge(x, p.x + dir.x * (paddleY - p.y) / dir.y, half + 2 * Margin, half);
+            add(p.x + dir.x * (paddleY - p.y) / dir.y, half + 2 * Margin);
         }
+    // A boss's beam, and the phase that warns of it: out of its line, unless a ball is about to
+    // land (a lost ball costs more than a touch of the beam).
+    constexpr float CatchFirst = 0.6f;  // seconds
+    if (const Boss* boss = bosses->boss;
+        boss && boss->laser && boss->laser->direction && landingTime > CatchFirst) {
+        const bool warned = boss->scenarioLast == "boss_07_laser" || boss->scenarioLast == "boss_11_laser";
+        const eng::Vec2 p = boss->laser->direction->Position(), dir = boss->laser->direction->Right();
+        if ((warned || boss->laser->IsActive) && dir.y < -0.05f)
+            add(p.x + dir.x * (paddleY - p.y) / dir.y, half + BeamReach);
+    }
     // In a boss fight its blobs fall straight: out of their line too (bullets are seen above).
     if (BossManager::Active && Manager::use) {
         for (const BulletRadioactiv* b : Manager::use->radioactivs)
             if (b->Falling() && b->parent && b->parent->Position().y > paddleY)
-                x = Dodge(x, b->parent->Position().x, half + Margin, half);
+                add(b->parent->Position().x, half + Margin);
     }
+    return ClearOf(x, dangers.data(), n, half);
+}
+
+float AutoPlay::ClearOf(float x, const Danger* dangers, size_t n, float half) const {
+    auto clear = [&](float at) {
+        for (size_t i = 0; i < n; ++i)
+            if (std::fabs(dangers[i].cross - at) < dangers[i].reach) return false;
+        return true;
+    };
+    if (clear(x)) return x;
+    // The nearest edge of some berth that is clear of every other and keeps the paddle on the
+    // screen; with none, one berth at a time as before.
+    const eng::Bounds view = camera->ViewBounds();
+    float best = x, bestDistance = 1e30f;
+    for (size_t i = 0; i < n; ++i)
+        for (const float at : {dangers[i].cross - dangers[i].reach, dangers[i].cross + dangers[i].reach}) {
+            if (at - half <= view.Min().x || at + half >= view.Max().x || !clear(at)) continue;
+            if (std::fabs(at - x) < bestDistance) {
+                bestDistance = std::fabs(at - x);
+                best = at;
+            }
+        }
+    if (bestDistance < 1e30f) return best;
+    for (size_t i = 0; i < n; ++i) x = Dodge(x, dangers[i].cross, dangers[i].reach, half);
     return x;
 }
 
@@ -197,7 +239,8 @@ int AutoPlay::IncomingBullets(const Platform& platform, std::array<float, MaxBul
         soonest_ = std::fmin(soonest_, t);
     };
     for (const TurelBullet* b : m->turelBullets)
-        if (b->Flying() && !b->IsVortex && b->body) consider(b->parent->Position(), b->body->Velocity());
+        if (b->Flying() && b->coll->Enabled() && b->body)
+            consider(b->parent->Position(), b->body->Velocity());
     if (const SwarmManager* swarm = SwarmManager::use)
         for (const SwarmBullet* b : swarm->bullets.items)
             if (b->Flying()) consider(b->parent->Position(), b->body->Velocity());
@@ -217,9 +260,9 @@ float AutoPlay::ClearOfBullets(const Platform& platform, float x, float ballX, f
     if (clear(x)) return x;
     const eng::Bounds view = camera->ViewBounds();
     const float lo = view.Min().x + half, hi = view.Max().x - half;
-    // Candidates: either end of the paddle over the ball, and just beside every bullet.
     // Letting the ball fall past costs a life: only for a bullet that comes before the ball.
     const bool mayMiss = soonest_ < landingTime;
+    // Candidates: either end of the paddle over the ball, and just beside every bullet.
     float best = x, bestCost = 1e30f;
     auto offer = [&](float c) {
         c = eng::math::Clamp(c, lo, hi);

@@ -5,6 +5,7 @@
 // and where they are going), never the board's insides.
 // Used by the soak test and the benchmark, and handy for demos (--autoplay).
 #include <array>
+#include <cstddef>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -40,11 +41,18 @@ public:
     // `ballX` still met where one is.
     float ClearOfBullets(const Platform& platform, float x, float ballX, float half) const;
     float dodgeWindow = 1.5f;  // seconds ahead a bullet is stepped away from
-    // `x` moved clear of every stone or rocket that will come down on the paddle's row there.
+    // `x` moved clear of every stone, rocket, beam or low diving swarm block that will come down on
+    // the paddle's row there.
     float DodgeStones(const Platform& platform, float x, float half) const;
     float Dodge(float x, float cross, float reach, float half) const;
 
 private:
+    // A line something comes down along at the paddle's height, and the berth it needs.
+    struct Danger {
+        float cross = 0, reach = 0;
+    };
+    static constexpr size_t MaxDangers = 48;
+    float ClearOf(float x, const Danger* dangers, size_t n, float half) const;
     void Press(eng::Vec2 world);
     void MoveTo(eng::Vec2 world);
     void Lift();

@@ -32,6 +32,9 @@ SpriteSet BuildAll() {
     AddBosses(set);
     AddSwarm(set);
     AddBossBands(set);
+    AddJournal(set);
+    AddShop(set);
+    AddRewards(set);
     return set;
 }
 

@@ -33,6 +33,9 @@ void AddWarnings(SpriteSet& set);
 void AddBosses(SpriteSet& set);
 void AddSwarm(SpriteSet& set);
 void AddBossBands(SpriteSet& set);
+void AddJournal(SpriteSet& set);
+void AddShop(SpriteSet& set);
+void AddRewards(SpriteSet& set);
 
 SpriteSet BuildAll();
 

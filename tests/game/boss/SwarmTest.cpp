@@ -232,6 +232,7 @@ TEST_F(SwarmTest, TheEighthAndTenthBossesSwarmPhasesLaunchPairsThatBurstWithTheB
         boss.Die();
         Frames(1);
         EXPECT_EQ(Swarm().InFlight(), 0) << "the boss's death bursts them";
+        GameParam::health_player = GameParam::HP = 5;  // the HUD's health bar has room for the usual few
         manager->NewGame();
     }
 }
@@ -243,6 +244,7 @@ TEST_F(SwarmTest, ANewGameSwitchesBlocksAndShotsOffWithoutABurst) {
     FlyTo(*s, 0.5f);
     ASSERT_TRUE(RunUntil([&] { return Swarm().bullets.ActiveCount() > 0; }, 60)) << "no shot to clear";
     const int score = LocationManager::Score;
+    GameParam::health_player = GameParam::HP = 5;  // the HUD's health bar has room for the usual few
     ASSERT_NO_FATAL_FAILURE(Play(7));
     EXPECT_EQ(Swarm().InFlight(), 0);
     EXPECT_EQ(Swarm().bullets.ActiveCount(), 0) << "no shot of the last level in the next";
