@@ -15,6 +15,8 @@
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
 #include "game/play/Simple2DAnimatorController.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/DrawOrders.h"
 #include "game/ui/SoundManager.h"
@@ -218,7 +220,7 @@ void SwarmBlock::OnTriggerEnter2D(eng::Collider2D& other) {
         Burst(hit.GetTransform(), hit.point);
         PlayClip(toDeath);
         LocationManager::Score -= Score;
-        // Journal task 15 (a swarm block rams the paddle) is counted here once the journal is in.
+        if (Journal::use) Journal::use->Add(RamTask);
         if (Platform::use) Platform::use->HitBody(-RamDamage);
         Remove();
     } else if (o.CompareTag("Defence")) {
@@ -232,8 +234,8 @@ void SwarmBlock::OnTriggerEnter2D(eng::Collider2D& other) {
         if (ball && ball->Tennis) return;
         LocationManager::Score += Score;
         PlayClip(toDeath);
-        // The "snowball_fight" achievement (an ice ball) and journal task 20 join here with
-        // the achievements and the journal.
+        if (ball && ball->Ice) AchievementManager::Unlock("snowball_fight");
+        if (Journal::use) Journal::use->Add(BallTask);
         Burst(nullptr, at);
         Remove();
     } else if (o.CompareTag("Finish")) {

@@ -34,6 +34,8 @@ public:
     static constexpr int RamDamage = 2;      // to the paddle it rams
     static constexpr int Score = 13;         // lost when it rams the paddle, won when a ball breaks it
     static constexpr float FacePath = 0.3f;  // share of the flight in which it faces along its loop
+    static constexpr int RamTask = 15;       // journal tasks: a block rams the paddle,
+    static constexpr int BallTask = 20;      // a ball breaks one
 
     // --- set on the template ---
     bool canAttack = true;

@@ -3,6 +3,7 @@
 // a tennis ball, a gun bullet, the laser, a blast, the border under the paddle, ramming the
 // paddle, the boss's death, a new game); and what lets one out (a swarm block of the board, a
 // loot box, the eighth and tenth bosses' swarm phases).
+#include <algorithm>
 #include <cmath>
 
 #include "BossFixture.h"
@@ -14,6 +15,8 @@
 #include "game/core/BlockComp.h"
 #include "game/play/GunBullet.h"
 #include "game/play/Laser.h"
+#include "game/progress/Journal.h"
+#include "game/progress/JournalComp.h"
 #include "game/progress/LocationManager.h"
 
 namespace {
@@ -113,10 +116,15 @@ TEST_F(SwarmTest, WhatEndsASwarmBlock) {
         std::function<void(SwarmBlock&)> act;
         bool ends;
         int score, health;
+        int task = -1;  // the journal task it counts, if any
     };
     const eng::Vec2 hang{0, 1};
     const Case cases[] = {
-        {"a ball", true, [this](SwarmBlock& s) { Throw(s.parent->Position()); }, true, SwarmBlock::Score, 0},
+        {"a ball", true, [this](SwarmBlock& s) { Throw(s.parent->Position()); }, true, SwarmBlock::Score, 0,
+         SwarmBlock::BallTask},
+        {"an ice ball", true,
+         [this](SwarmBlock& s) { Throw(s.parent->Position(), [](Ball& b) { b.SetIce(true); }); }, true,
+         SwarmBlock::Score, 0, SwarmBlock::BallTask},
         {"a tennis ball", true,
          [this](SwarmBlock& s) { Throw(s.parent->Position(), [](Ball& b) { b.SetTennis(true); }); }, false, 0,
          0},
@@ -142,8 +150,9 @@ TEST_F(SwarmTest, WhatEndsASwarmBlock) {
          },
          true, 0, 0},
         {"ramming the paddle", false, [this](SwarmBlock&) { PaddleAt(0); }, true, -SwarmBlock::Score,
-         -SwarmBlock::RamDamage},
+         -SwarmBlock::RamDamage, SwarmBlock::RamTask},
     };
+    const auto& unlocked = test.gameServices->unlocked;
     for (const Case& c : cases) {
         Manager::InGame = true;
         PaddleAt(c.frozen ? 2.5f : 0);
@@ -155,16 +164,25 @@ TEST_F(SwarmTest, WhatEndsASwarmBlock) {
             s->parent->SetPosition(hang);
         }
         const int score = LocationManager::Score, hp = GameParam::HP;
+        auto counted = [](int task) {
+            return task < 0 ? 0 : Journal::use->comps[static_cast<size_t>(task)]->value;
+        };
+        const int before = counted(c.task);
         c.act(*s);
         RunUntil([&] { return !s->InUse(); }, 60 * 6);
         EXPECT_EQ(!s->InUse(), c.ends) << c.what;
         EXPECT_EQ(LocationManager::Score - score, c.score) << c.what;
         EXPECT_EQ(GameParam::HP - hp, c.health) << c.what;
+        if (c.task >= 0) {
+            EXPECT_EQ(counted(c.task) - before, 1) << c.what << ": journal task " << c.task;
+        }
         for (Ball* b : BallManager::use->balls)
             if (b != Platform::use->isBallMagnet) b->obj->SetActive(false);
         Platform::use->laser->Clear();
         Swarm().Clear();
     }
+    EXPECT_EQ(std::count(unlocked.begin(), unlocked.end(), "snowball_fight"), 1)
+        << "an ice ball's kill, once";
 }
 
 TEST_F(SwarmTest, SwarmBlocksAndLootBoxesOfTheBoardLetOneOutToTheirSide) {
