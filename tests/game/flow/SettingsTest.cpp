@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Resources.h"
 #include "engine/services/TestServices.h"
@@ -211,6 +212,29 @@ TEST_F(SettingsTest, ThePoolGrowsForABurstReusesItsPlayersAndHoldsThemWhilePause
     scene->time.timeScale = 1;
     ASSERT_NO_FATAL_FAILURE(UntilQuiet());
     EXPECT_EQ(Sounds().comps, players);
+}
+
+// Under the global audio pause a sound plays only when it asks to ignore it, and a player reused
+// from such a sound does not keep ignoring it.
+TEST_F(SettingsTest, OnlyTheSoundsThatIgnoreTheGlobalPausePlayThroughIt) {
+    Start();
+    scene->time.timeScale = 1;
+    ASSERT_NO_FATAL_FAILURE(UntilQuiet());
+    auto& audio = *scene->GetSystem<eng::AudioSystem>();
+    const Clip hit = SoundManager::Find("wall_hit");
+    audio.SetPaused(true);
+    SoundManager::Play(hit, true);
+    ASSERT_EQ(Playing(hit).size(), 1u);
+    const SoundComp* through = Playing(hit)[0];
+    EXPECT_TRUE(through->source->IsPlaying());
+    ASSERT_NO_FATAL_FAILURE(UntilQuiet());
+    SoundManager::Play(hit);
+    ASSERT_EQ(Playing(hit).size(), 1u);
+    EXPECT_EQ(Playing(hit)[0], through) << "the free player is taken again";
+    EXPECT_FALSE(through->source->IsPlaying());
+    EXPECT_TRUE(through->source->IsPaused());
+    audio.SetPaused(false);
+    EXPECT_TRUE(through->source->IsPlaying());
 }
 
 // Every sound that data names (block templates' clips, items' clips, turrets' shots and blasts,
