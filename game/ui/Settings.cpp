@@ -67,7 +67,7 @@ void Settings::ApplyMusic() {
 }
 
 void Settings::Open() {
-    if (MainMenu::use) SoundManager::Play(MainMenu::use->menuOpen);
+    if (MainMenu::use) MainMenu::use->PlayMenuOpen();
     Manager::IsAdvisor = true;
     if (menu) menu->SetActive(true);
     Refresh();
@@ -100,7 +100,7 @@ bool Settings::ServicesReady(const char* screen) {
     if (gameServices && gameServices->IsInitialized()) return true;
     // The "not.logged" alert shows here once alerts are in the game.
     eng::Log::Warning(std::string("Settings: no ") + screen + " without the game services' sign-in");
-    if (MainMenu::use) SoundManager::Play(MainMenu::use->accessDenied);
+    if (MainMenu::use) MainMenu::use->PlayAccessDenied();
     return false;
 }
 
