@@ -134,6 +134,11 @@ TEST_F(SettingsTest, ThePauseWindowsPairAndTheSettingsPairFollowEachOther) {
     ASSERT_TRUE(Hud().pauseMenu->ActiveSelf());
     S().sound[1]->SetValue(0.1f);
     S().music[1]->SetValue(0.9f);
+    // Resuming, the level's music comes back from silence, not at once at its volume.
+    Hud().Resume();
+    EXPECT_LT(manager->loop->Volume(), 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return !Manager::Pause; }, 600));
+    Tap(*Hud().pauseButton);
     Tap(*Hud().leave);
     S().Open();
     EXPECT_FLOAT_EQ(S().sound[0]->Value(), 0.1f);
