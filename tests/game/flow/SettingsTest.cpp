@@ -1,4 +1,4 @@
-// The volumes (kept in the profile, applied as the design of each one says), the settings
+// The volumes (kept in the profile; music at once, effects from the next sound on), the settings
 // window's buttons, the pool of sound players, and every sound the data and the scene name
 // actually loaded.
 #include <gtest/gtest.h>
