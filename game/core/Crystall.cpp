@@ -12,6 +12,7 @@
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/CrystallAwardsManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/SoundManager.h"
 
@@ -71,7 +72,8 @@ void Crystall::Collect() {
         s.sortingOrder = DrawOrders::Effect;
         EffectPool::use->SetControllerAdd(s);
     }
-    // The floating award label (CrystallAwardsManager.Add) joins with the journal's screens.
+    // The "+n" label where the paddle met it, or where it was.
+    if (CrystallAwardsManager::use) CrystallAwardsManager::use->Add(value, hit ? hit.point : pos);
     Clear();
 }
 

@@ -177,6 +177,10 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
         m->loadClip = [&scene, assets](const std::string& name) { return LoadSound(scene, assets, name); };
     }
 
+    const eng::Assets* assets = env.assets;
+    m->makeLaser = [&scene, &manager, render, assets](eng::Transform& under) {
+        return WeaponsScene::MakeLaser(scene, manager, render, assets, under, true);
+    };
     Manager* flow = &manager;
     m->winMenuOpen = [flow] { flow->OpenWinMenu(); };
     return m;

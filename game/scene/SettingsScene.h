@@ -1,7 +1,7 @@
 #pragma once
 // Authoring of the settings: the sound manager with its player template, the settings window
 // (volumes, language, about, leaderboard, achievements, privacy policy, version), the about
-// window, the gear button on the main screen that opens them, and
+// window, the language chooser's window, the gear button on the main screen that opens them, and
 // the volume sliders of the pause window. Every packaged sound effect is loaded here once, by
 // name, for the data that names its sounds.
 #include "engine/core/Math.h"
@@ -20,11 +20,12 @@ struct SettingsSceneParts {
     SoundManager* soundManager = nullptr;
     eng::Button* open = nullptr;  // the gear on the main screen
     eng::Button* close = nullptr;
-    eng::Button* langButton = nullptr;  // opens the language chooser (`Settings::lang`)
+    eng::Button* langButton = nullptr;  // shown once the chooser is in its window
     eng::Button* about = nullptr;
     eng::Button* leaderboard = nullptr;
     eng::Button* achievements = nullptr;
     eng::Button* privacy = nullptr;
+    eng::RectTransform* langList = nullptr;  // where the language chooser's entries go
 };
 
 class SettingsScene {

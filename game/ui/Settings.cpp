@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Manager.h"
 #include "game/progress/GameGPS.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/SoundManager.h"
 
@@ -88,7 +89,7 @@ void Settings::About() {
 
 void Settings::SwitchLocale() {
     if (!content) return;
-    content->SetText(aboutText);
+    content->SetText(Localization::Get("about.content"));
     if (scroll) {
         eng::Vec2 size = scroll->sizeDelta;
         size.y = content->PreferredHeight() + AboutMargin;
