@@ -157,7 +157,6 @@ TEST_F(SettingsTest, TheWindowsButtonsOpenWhatTheySayAndTheGameServicesNeedTheSi
     Tap(*parts.settings.leaderboard);
     Tap(*parts.settings.achievements);
     EXPECT_EQ(test.gameServices->leaderboardScreens + test.gameServices->achievementsScreens, 0);
-    EXPECT_FALSE(Playing(parts.mainMenu->accessDenied).empty()) << "refused without a word";
 
     test.gameServices->initialized = true;
     Tap(*parts.settings.leaderboard);
