@@ -37,6 +37,7 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/RateMenu.h"
 #include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
 
@@ -189,7 +190,7 @@ void Manager::OpenLose(bool isBall) {
 }
 
 void Manager::ToMain() {
-    // The rating window opens here for a player who leaves a level in play (rateCounter > 10).
+    if (RateMenu::use && RateMenu::Due(rateCounter, InGame)) RateMenu::use->Open();
     NewGame();
     ResumeAllAudio(GetScene());
     // The backdrop switches back to the menus' here once the backgrounds switch.

@@ -32,6 +32,7 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
 #include "game/progress/LocationManager.h"
+#include "game/scene/AlertScene.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
@@ -61,6 +62,7 @@
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
@@ -259,6 +261,11 @@ struct SceneBuild {
             Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
             *manager, std::move(loadLevel));
     }
+    // Alerts, messages, reward events and the rating request, over every screen.
+    void Alerts() {
+        parts.alerts = AlertScene::Build(scene, env);
+        parts.settings.settings->alert = parts.alerts.alert;
+    }
     // The languages, once every screen with marked texts stands.
     void Locale() {
         parts.localization = &LocaleScene::Build(scene, env, parts.settings);
@@ -268,6 +275,8 @@ struct SceneBuild {
         Settings* settings = parts.settings.settings;
         parts.localization->switchLocale.Add([mainMenu] { mainMenu->SwitchLocale(); });
         parts.localization->switchLocale.Add([settings] { settings->SwitchLocale(); });
+        GameMessage* message = parts.alerts.message;
+        parts.localization->switchLocale.Add([message] { message->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
@@ -344,6 +353,9 @@ struct SceneBuild {
             mainMenu->SwitchLocale();
             mainMenu->GetLoopPlay();
         });
+        // Then the welcome (the first time) and the reward calendar.
+        GameMessage* message = parts.alerts.message;
+        loader->click.Add([message] { message->ClickStart(); });
     }
     // `--level` starts its level right after START (PLAY goes through the pre-level window).
     void Levels() {
@@ -364,6 +376,7 @@ struct SceneBuild {
         auto* tap = scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>();
         tap->button = parts.startButton;
         tap->consent = parts.services.consentAccept;
+        tap->messages = {parts.alerts.message->comp, parts.alerts.message->boss};
     }
 };
 
@@ -388,6 +401,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"results", &SceneBuild::Results},
     {"screens", &SceneBuild::Screens},
     {"services", &SceneBuild::Services},
+    {"alerts", &SceneBuild::Alerts},
     {"languages", &SceneBuild::Locale},
     {"level pack", &SceneBuild::LevelPack},
     {"loader", &SceneBuild::StartLoader},

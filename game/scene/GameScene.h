@@ -3,6 +3,7 @@
 // screen, the subsystems and the event wiring of the start. Building resets every class-wide
 // instance and flag first, so each test builds its own scene from a clean start, and ends by
 // checking every reference it had to set.
+#include "game/scene/AlertScene.h"
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
 #include "game/scene/ServicesScene.h"
@@ -53,6 +54,7 @@ struct GameSceneParts {
     CommandLineLevel* level = nullptr;  // starts the level of `--level`
     BackdropCover* backdrop = nullptr;
     Localization* localization = nullptr;
+    AlertSceneParts alerts;
     FlowSceneParts flow;
     ServicesSceneParts services;
     SettingsSceneParts settings;  // the sound manager, the settings and their windows

@@ -12,6 +12,7 @@
 #include "game/core/Manager.h"
 #include "game/core/MusicFade.h"
 #include "game/progress/GameGPS.h"
+#include "game/ui/Alert.h"
 #include "game/ui/Localization.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PreGameMenu.h"
@@ -36,9 +37,9 @@ void MainMenu::SwitchLocale() {
 
 void MainMenu::ClickPlay() {
     if (!Manager::use || !Manager::use->IsLevel(1, Manager::locID)) {
-        // The "new.levels" alert shows here once alerts exist.
         eng::Log::Warning("Main menu: no levels of location " + std::to_string(Manager::locID) + " yet");
-        PlayAccessDenied();
+        Alert::Show(Localization::Get("new.levels"), Localization::Get("ok"), false, nullptr,
+                    AlertType::blue);
         return;
     }
     if (PreGameMenu::use) PreGameMenu::use->Open(Manager::locID, Manager::lvlID, true);
