@@ -190,7 +190,9 @@ void Manager::OpenLose(bool isBall) {
 }
 
 void Manager::ToMain() {
-    if (RateMenu::use && RateMenu::Due(rateCounter, InGame)) RateMenu::use->Open();
+    // Asked before the new game clears InGame, opened after it: the reset must not take the
+    // window's hold on the map away.
+    const bool rate = RateMenu::use && RateMenu::Due(rateCounter, InGame);
     NewGame();
     ResumeAllAudio(GetScene());
     // The backdrop switches back to the menus' here once the backgrounds switch.
@@ -198,6 +200,7 @@ void Manager::ToMain() {
     GetLoopStop();
     mainMenu->SwitchLocale();
     mainMenu->GetLoopPlay();
+    if (rate) RateMenu::use->Open();
 }
 
 void Manager::Save() {
