@@ -1,6 +1,5 @@
 #include "game/play/BoostFAQ.h"
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"

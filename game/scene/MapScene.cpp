@@ -102,8 +102,8 @@ MapSceneParts MapScene::Build(eng::Scene& scene, const GameEnvironment& env, eng
     eng::Object& holder = scene.CreateObject("MainMenu");
     auto* menu = holder.AddComponent<MainMenu>();
     parts.mainMenu = menu;
-    menu->menuOpen = LoadSoundFile(scene, env.assets, "sounds/menu_open.wav");
-    menu->accessDenied = LoadSoundFile(scene, env.assets, "sounds/access_denied.wav");
+    menu->menuOpen = LoadSound(scene, env.assets, "menu_open");
+    menu->accessDenied = LoadSound(scene, env.assets, "access_denied");
     if (auto* audio = scene.GetSystem<eng::AudioSystem>(); audio && env.assets) {
         menu->loop = scene.CreateObject("MenuLoop", &holder.GetTransform()).AddComponent<eng::AudioSource>();
         menu->loop->clip = LoadSoundFile(scene, env.assets, "music/menu.ogg");
@@ -130,9 +130,8 @@ MapSceneParts MapScene::Build(eng::Scene& scene, const GameEnvironment& env, eng
     for (eng::Button* b : {menu->shop, menu->upgrade})
         b->GetObject().GetTransform().localScale = {SmallButton, SmallButton};
     menu->play->onClick.Add([menu] { menu->ClickPlay(); });
-    // The crystal shop and the upgrade screen are not in the game yet: their buttons stand
-    // greyed out and take no taps until they are.
-    for (eng::Button* b : {menu->shop, menu->upgrade}) b->interactable = false;
+    menu->shop->onClick.Add([menu] { menu->ClickShop(); });
+    menu->upgrade->onClick.Add([menu] { menu->ClickUpgrade(); });
     root.GetObject().SetActive(false);
     return parts;
 }

@@ -56,10 +56,9 @@ WinMenu& ResultScene::BuildWin(eng::Scene& scene, const GameEnvironment& env, en
     auto* win = menuObject->AddComponent<WinMenu>();
     win->menu = menuObject;
     win->body = &panel.GetObject();
-    win->clip = LoadSoundFile(scene, env.assets, "sounds/level_win.wav");
+    win->clip = LoadSound(scene, env.assets, "level_win");
     for (int i = 1; i <= 3; ++i)
-        win->comboClips.push_back(
-            LoadSoundFile(scene, env.assets, "sounds/star_" + std::to_string(i) + ".wav"));
+        win->comboClips.push_back(LoadSound(scene, env.assets, "star_" + std::to_string(i)));
     win->title = &ScreenWidgets::Label(panel.Rect(), "Title", "", font, 46, Centre, {0, 270}, {520, 64});
     eng::Text& caption =
         ScreenWidgets::Label(panel.Rect(), "Caption", "", font, 30, Centre, {0, 214}, {520, 44});
@@ -106,7 +105,7 @@ LoseMenu& ResultScene::BuildLose(eng::Scene& scene, const GameEnvironment& env, 
     panel.GetObject().AddComponent<PopIn>()->group = panel.GetObject().AddComponent<eng::CanvasGroup>();
     auto* lose = menuObject->AddComponent<LoseMenu>();
     lose->menu = menuObject;
-    lose->clip = LoadSoundFile(scene, env.assets, "sounds/level_lose.wav");
+    lose->clip = LoadSound(scene, env.assets, "level_lose");
     lose->title = &ScreenWidgets::Label(panel.Rect(), "Title", "", font, 46, Centre, {0, 200}, {520, 64});
     lose->title->color = eng::Color::Hex(0xFF7A7A);
     lose->content = &ScreenWidgets::Label(panel.Rect(), "Content", "", regular ? regular : font, 30, Centre,

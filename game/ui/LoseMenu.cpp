@@ -12,6 +12,7 @@
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/Platform.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/services/ADSControl.h"
 #include "game/ui/Localization.h"
@@ -87,7 +88,7 @@ void LoseMenu::ADSReward() {
         Manager::use->toLevelStart = nullptr;
         if (Manager::use->startTimer) Manager::use->startTimer->Open();
     }
-    // Journal task 13 (a continue) is added here once the journal exists.
+    if (Journal::use) Journal::use->Add(13);
     Exit();
 }
 

@@ -1,7 +1,5 @@
 #include "game/ui/Settings.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -32,9 +30,8 @@ void Settings::ResetClassState() {
 
 void Settings::Init() {
     use = this;
-    // A hand-edited or damaged profile must not turn the volume past full or below silence.
-    soundValue = std::clamp(GameGPS::GetFloat("Sound", 0.7f), 0.0f, 1.0f);
-    musicValue = std::clamp(GameGPS::GetFloat("Music", 0.5f), 0.0f, 1.0f);
+    soundValue = GameGPS::GetFloat("Sound", 0.7f);
+    musicValue = GameGPS::GetFloat("Music", 0.5f);
     if (soundManager) soundManager->Init();
     if (alert) alert->Init();
     if (ver) ver->SetText("Version: " + appVersion);
@@ -60,11 +57,11 @@ void Settings::Save() {
 }
 
 void Settings::Music(float value) {
-    musicValue = std::clamp(value, 0.0f, 1.0f);
+    musicValue = value;
     ApplyMusic();
 }
 
-void Settings::Sound(float value) { soundValue = std::clamp(value, 0.0f, 1.0f); }
+void Settings::Sound(float value) { soundValue = value; }
 
 void Settings::ApplyMusic() {
     for (eng::AudioSource* s : sourcesMusic)
