@@ -36,6 +36,7 @@
 #include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/progress/Roulette.h"
+#include "game/scene/AlertScene.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
@@ -69,6 +70,7 @@
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
@@ -309,6 +311,11 @@ struct SceneBuild {
             Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
             *manager, std::move(loadLevel));
     }
+    // Alerts, messages, reward events and the rating request, over every screen.
+    void Alerts() {
+        parts.alerts = AlertScene::Build(scene, env);
+        parts.settings.settings->alert = parts.alerts.alert;
+    }
     // The languages, once every screen with marked texts stands.
     void Locale() {
         parts.localization = &LocaleScene::Build(scene, env, parts.settings);
@@ -318,6 +325,8 @@ struct SceneBuild {
         Settings* settings = parts.settings.settings;
         parts.localization->switchLocale.Add([mainMenu] { mainMenu->SwitchLocale(); });
         parts.localization->switchLocale.Add([settings] { settings->SwitchLocale(); });
+        GameMessage* message = parts.alerts.message;
+        parts.localization->switchLocale.Add([message] { message->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
@@ -396,12 +405,15 @@ struct SceneBuild {
             mainMenu->SwitchLocale();
             mainMenu->GetLoopPlay();
         });
-        // Then the reward calendar, for a player's own START: a run that taps it by itself or goes
-        // straight to a level of the command line has nobody to claim the day.
+        // Then the welcome (the first time) and the reward calendar, for a player's own START: a
+        // run that taps it by itself or goes straight to a level of the command line has nobody
+        // to claim the day.
+        GameMessage* message = parts.alerts.message;
         if (!env.tapStart && env.levelLoc == 0) {
             Daily* daily = parts.rewards.daily;
-            loader->click.Add([daily] { daily->Setup(); });
+            message->daily = [daily] { daily->Setup(); };
         }
+        loader->click.Add([message] { message->ClickStart(); });
     }
     // `--level` starts its level right after START (PLAY goes through the pre-level window).
     void Levels() {
@@ -422,6 +434,7 @@ struct SceneBuild {
         auto* tap = scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>();
         tap->button = parts.startButton;
         tap->consent = parts.services.consentAccept;
+        tap->messages = {parts.alerts.message->comp, parts.alerts.message->boss};
     }
 };
 
@@ -450,6 +463,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"rewards", &SceneBuild::Rewards},
     {"category on top", &SceneBuild::CategoryOnTop},
     {"services", &SceneBuild::Services},
+    {"alerts", &SceneBuild::Alerts},
     {"languages", &SceneBuild::Locale},
     {"level pack", &SceneBuild::LevelPack},
     {"loader", &SceneBuild::StartLoader},

@@ -24,6 +24,8 @@
 #include "game/progress/Roulette.h"
 #include "game/scene/RewardsScene.h"
 #include "game/services/NPAConsent.h"
+#include "game/ui/GameMessage.h"
+#include "game/ui/GameMessageComp.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/WheelFlick.h"
 
@@ -53,6 +55,12 @@ protected:
             << Log();
         Tap(*parts.startButton);
         ASSERT_TRUE(RunUntil([&] { return parts.mainScreen->ActiveInHierarchy(); }, 300)) << Log();
+        // The very first start welcomes the player; the calendar opens as the welcome closes.
+        GameMessageComp& welcome = *parts.alerts.message->comp;
+        if (welcome.Showing()) {
+            ASSERT_TRUE(RunUntil([&] { return welcome.button->interactable; }, 60));
+            Tap(*welcome.button);
+        }
         Frames(2);
     }
     // The app leaves: it goes to the background (the game is saved), then it is closed.

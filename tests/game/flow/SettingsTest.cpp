@@ -16,6 +16,7 @@
 #include "engine/io/Assets.h"
 #include "engine/io/Resources.h"
 #include "engine/services/TestServices.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/boss/BossManager.h"
@@ -31,6 +32,9 @@
 #include "game/progress/Roulette.h"
 #include "game/progress/Shop.h"
 #include "game/progress/UpgradeManager.h"
+#include "game/ui/Alert.h"
+#include "game/ui/AlertButton.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/Settings.h"
 #include "game/ui/SoundComp.h"
@@ -154,8 +158,16 @@ TEST_F(SettingsTest, TheWindowsButtonsOpenWhatTheySayAndTheGameServicesNeedTheSi
     Start();
     test.gameServices->initialized = false;
     Tap(*parts.settings.open);
-    Tap(*parts.settings.leaderboard);
-    Tap(*parts.settings.achievements);
+    // Without the sign-in each button says so in a blue alert.
+    Alert& alert = *parts.alerts.alert;
+    for (eng::Button* button : {parts.settings.leaderboard, parts.settings.achievements}) {
+        Tap(*button);
+        ASSERT_TRUE(alert.Shown());
+        EXPECT_EQ(alert.content->text, Localization::Get("not.logged"));
+        EXPECT_EQ(alert.buttons->image->color, alert.state.Get(AlertType::blue)->face);
+        Tap(*alert.buttons->button);
+        EXPECT_FALSE(alert.Shown());
+    }
     EXPECT_EQ(test.gameServices->leaderboardScreens + test.gameServices->achievementsScreens, 0);
 
     test.gameServices->initialized = true;
