@@ -1,6 +1,5 @@
 #include "game/core/Crystall.h"
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"

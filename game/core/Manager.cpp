@@ -19,6 +19,8 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/services/AppNotificationsMenegar.h"
 #include "game/services/Dev.h"
 #include "game/ui/Background.h"
@@ -36,12 +38,12 @@ const Manager::Step Manager::initSteps[] = {
     {"progress pointer", &Manager::ReadProgressPointer},
     {"grid", &Manager::MapGrid},
     {"Platform", &Manager::InitPlatform},
-    // UpgradeManager
+    {"UpgradeManager", &Manager::InitUpgradeManager},
     {"GameParam", &Manager::InitGameParam},
     {"Journal", &Manager::InitJournal},
     {"Settings", &Manager::InitSettings},
     {"Parallax", &Manager::InitParallax},
-    // Shop
+    {"Shop", &Manager::InitShop},
     {"MenuCat", &Manager::InitMenuCat},
     {"lose flash colour", &Manager::HideLoseFlash},
     {"templates", &Manager::LoadTemplates},
@@ -58,7 +60,8 @@ const Manager::Step Manager::initSteps[] = {
     {"paddle locked", &Manager::LockPaddle},
     {"Background fader", &Manager::ClearBackgroundFader},
     {"AchievementManager", &Manager::InitAchievementManager},
-    // Roulette, Daily
+    {"Roulette", &Manager::InitRoulette},
+    {"Daily", &Manager::InitDaily},
     {"AppNotificationsMenegar", &Manager::InitAppNotifications},
     {"GameTimer", &Manager::InitGameTimer},
     {"rate counter", &Manager::CountLaunch},
@@ -82,7 +85,7 @@ const Manager::Step Manager::frameSteps[] = {
     {"Parallax", &Manager::UpdateParallax},
     {"Defence", &Manager::UpdateDefence},
     {"BossManager", &Manager::UpdateBossManager},
-    // Roulette
+    {"Roulette", &Manager::UpdateRoulette},
     {"lose flash", &Manager::LoseFlash},
     // (a tap on the location map is taken by its markers' buttons)
     {"win test", &Manager::WinTest},
@@ -144,6 +147,14 @@ void Manager::InitLocationManager() {
 
 void Manager::InitMenuCat() {
     if (menuCat) menuCat->Init();
+}
+
+void Manager::InitUpgradeManager() {
+    if (upgradeManager) upgradeManager->Init();
+}
+
+void Manager::InitShop() {
+    if (shop) shop->Init();
 }
 
 void Manager::InitMainMenu() {

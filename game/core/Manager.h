@@ -38,6 +38,9 @@ class BallManager;
 class BossManager;
 class Block;
 class Boost;
+class CrystalsAdd;
+class Shop;
+class UpgradeManager;
 class Defence;
 class PowerField;
 class BlockComp;
@@ -69,6 +72,8 @@ class WinMenu;
 class AppNotificationsMenegar;
 class Journal;
 class AchievementManager;
+class Daily;
+class Roulette;
 namespace eng {
 class Analytics;
 class Object;
@@ -132,6 +137,9 @@ public:
     BossManager* bossManager = nullptr;
     MainMenu* mainMenu = nullptr;
     MenuCat* menuCat = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
+    Shop* shop = nullptr;
+    CrystalsAdd* crystalsAdd = nullptr;
     Settings* settings = nullptr;
     WinMenu* winMenu = nullptr;
     LoseMenu* loseMenu = nullptr;
@@ -141,6 +149,8 @@ public:
     AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
     Journal* journal = nullptr;                           // none in logic-only scenes
     AchievementManager* achievementManager = nullptr;     // none in logic-only scenes
+    Roulette* roulette = nullptr;                         // none in logic-only scenes
+    Daily* daily = nullptr;                               // none in logic-only scenes
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;               // sprites of the templates
@@ -303,6 +313,8 @@ private:
     void InitLocationManager();
     void InitMenuCat();
     void InitMainMenu();
+    void InitUpgradeManager();
+    void InitShop();
     void InitMoveBackground();
     void InitParallax();
     void InitSettings();
@@ -310,6 +322,8 @@ private:
     void InitAppNotifications();
     void InitJournal();
     void InitAchievementManager();
+    void InitRoulette();
+    void InitDaily();
     void InitPowerField();
     void InitBoost();
     void InitDefence();
@@ -334,6 +348,7 @@ private:
     void UpdateParallax();
     void UpdateSettings();
     void UpdateLocationManager();
+    void UpdateRoulette();
     void LoseFlash();
     void WinTest();
 

@@ -30,9 +30,13 @@
 #include "game/play/TouchpadUI.h"
 #include "game/play/TurelBullet.h"
 #include "game/progress/AchievementManager.h"
+#include "game/progress/CrystalsAdd.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
@@ -203,20 +207,20 @@ void Manager::ToMain() {
 
 void Manager::Save() {
     GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer->Now()));
-    // The roulette's time is written here once it exists.
+    if (roulette) roulette->SaveTime();
     GameGPS::SetInt("ad_Couter", PreGameMenu::ad_Couter);
     GameGPS::SetInt("locID", locID);
     GameGPS::SetInt("lvlID", lvlID);
     gameParam->Save();
     locationManager->Save();
-    // The upgrades write theirs here once they exist.
+    upgradeManager->Save();
     mainMenu->Save();
     boost->Save();
     settings->Save();
     if (journal) journal->Save();
-    // The crystal shop writes its offers here once it is in the game.
+    crystalsAdd->Save();
     if (achievementManager) achievementManager->Save();
-    // The daily rewards write theirs here once they are in the game.
+    if (daily) daily->Save();
     GameGPS::Save();
 }
 

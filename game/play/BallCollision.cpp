@@ -143,7 +143,7 @@ void Ball::HitBoss(const eng::Collision2D& c) {
         part->Hit(damage);
     else if (BossManager::use)
         BossManager::use->Hit(damage);
-    // A bonus drop is tried here once bonuses exist (never for a tennis ball).
+    if (!Tennis && Bonus::use) Bonus::use->Setup(point);
 }
 
 void Ball::HitPowerField(const eng::Collision2D& c) {

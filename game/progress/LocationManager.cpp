@@ -17,6 +17,7 @@
 #include "game/progress/Journal.h"
 #include "game/progress/LocationComp.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PreGameMenu.h"
@@ -174,7 +175,10 @@ void LocationManager::Open(Location& location) {
         comps[i]->Setup(location.levels[i], location);
     // The boss's rating rows and picture join the grid with the boss fights.
     if (menu) menu->SetActive(true);
-    if (MenuCat::use) MenuCat::use->SetActiveMenu("Levels", location.locationName, [this] { Exit(); });
+    if (MenuCat::use)
+        MenuCat::use->SetActiveMenu(
+            "Levels", Localization::Get("district.boss") + " " + Localization::Get(location.locationName),
+            [this] { Exit(); });
 }
 
 void LocationManager::Exit() {

@@ -16,9 +16,13 @@
 #include "game/play/PowerField.h"
 #include "game/play/Simple2DAnimatorManager.h"
 #include "game/progress/AchievementManager.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/GameScene.h"
 #include "game/services/ADSControl.h"
 #include "game/services/Dev.h"
@@ -48,6 +52,10 @@ void GameScene::ResetClassState() {
     LocationManager::ResetClassState();
     Journal::use = nullptr;
     AchievementManager::use = nullptr;
+    UpgradeManager::use = nullptr;
+    Shop::use = nullptr;
+    Daily::use = nullptr;
+    Roulette::use = nullptr;
     // Play.
     Platform::use = nullptr;
     BallManager::use = nullptr;

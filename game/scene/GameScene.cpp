@@ -24,16 +24,19 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/boss/BossManager.h"
 #include "game/core/GameParam.h"
+#include "game/core/GameTimer.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
 #include "game/play/BallManager.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
 #include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
@@ -55,11 +58,14 @@
 #include "game/scene/PaddleScene.h"
 #include "game/scene/PreGameScene.h"
 #include "game/scene/ResultScene.h"
+#include "game/scene/RewardsScene.h"
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/scene/ServicesScene.h"
 #include "game/scene/SettingsScene.h"
 #include "game/scene/ShieldScene.h"
+#include "game/scene/ShopScene.h"
+#include "game/scene/UpgradeScene.h"
 #include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
@@ -221,7 +227,9 @@ struct SceneBuild {
         parts.progressBar = loading.slider;
         parts.barInfo = loading.barInfo;
         parts.startButton = loading.startButton;
-        parts.preGame = &PreGameScene::Build(scene, env, screens.Rect());
+        parts.preGame = &PreGameScene::Build(scene, env, screens.Rect(),
+                                             Wiring::Require(parts.manager->boost, "the boost menu"));
+        parts.preGame->mainScreen = parts.mainScreen;
         parts.preGame->gameplay = parts.flow.gameplayMenu;
         parts.preGame->winMenu = parts.win;
         locations.preGameMenu = parts.preGame;
@@ -237,6 +245,9 @@ struct SceneBuild {
         parts.settings = SettingsScene::Build(scene, env, screens, mainScreen, *parts.settings.soundManager);
         Settings& settings = *parts.settings.settings;
         parts.manager->settings = &settings;
+        // The gear lies over the category frame's header: hidden while the frame is open, or it
+        // takes the taps meant for the frame's close button.
+        parts.menuCat->covered.push_back(&parts.settings.open->GetObject());
         SettingsScene::AddSliders(scene, env, Wiring::Require(parts.flow.pausePanel, "the pause window"),
                                   {0, 130}, {0, 0}, settings);
         for (eng::AudioSource* loop : {parts.manager->loop, parts.mainMenu->loop,
@@ -255,6 +266,31 @@ struct SceneBuild {
         parts.manager->journal = parts.journal.journal;
         parts.manager->achievementManager = parts.journal.achievements;
     }
+    // The upgrade screen and the crystal shop are panels of the category frame; the free-crystals
+    // window lies over the main screen.
+    void ShopAndUpgrades() {
+        parts.upgrades = &UpgradeScene::Build(scene, env, *parts.menuCat, *parts.manager);
+        parts.shop = ShopScene::Build(scene, env, *parts.menuCat, *parts.manager);
+    }
+    // The reward calendar and the prize wheel over the main screen; the wheel ticks with the wall
+    // clock, and both count the time spent away.
+    void Rewards() {
+        eng::Canvas* screens = parts.mainScreen->GetComponentInParent<eng::Canvas>();
+        parts.rewards = RewardsScene::Build(
+            scene, env, *parts.manager, Wiring::Require(screens, "the screens' canvas").Rect(),
+            Wiring::Require(parts.mainScreen->GetComponent<eng::RectTransform>(),
+                            "the main screen's rectangle"));
+        GameTimer& timer = Wiring::Require(parts.flow.gameTimer, "GameTimer");
+        timer.roulette = parts.rewards.roulette;
+        Daily* daily = parts.rewards.daily;
+        Roulette* roulette = parts.rewards.roulette;
+        timer.inGame.Add([daily](int seconds) { daily->ReTimer(seconds); });
+        timer.inGame.Add([roulette](int seconds) { roulette->ReTimer(seconds); });
+    }
+    // The category frame covers the whole main screen when it is open: the buttons that later
+    // builders put on the main screen (the journal, the settings gear, the rewards' icons) go under
+    // it, or they would take the taps meant for its header.
+    void CategoryOnTop() { parts.menuCat->GetObject().GetTransform().SetAsLastSibling(); }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
     // front of the board hidden; they come back if it cannot be played.
@@ -278,8 +314,13 @@ struct SceneBuild {
     }
     // The languages, once every screen with marked texts stands.
     void Locale() {
-        parts.localization = &LocaleScene::Build(scene, env);
+        parts.localization = &LocaleScene::Build(scene, env, parts.settings);
         LocaleScene::CollectTexts(scene, *parts.localization);
+        // The screens that build texts in code rebuild them after a change of language.
+        MainMenu* mainMenu = parts.mainMenu;
+        Settings* settings = parts.settings.settings;
+        parts.localization->switchLocale.Add([mainMenu] { mainMenu->SwitchLocale(); });
+        parts.localization->switchLocale.Add([settings] { settings->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
@@ -358,6 +399,12 @@ struct SceneBuild {
             mainMenu->SwitchLocale();
             mainMenu->GetLoopPlay();
         });
+        // Then the reward calendar, for a player's own START: a run that taps it by itself or goes
+        // straight to a level of the command line has nobody to claim the day.
+        if (!env.tapStart && env.levelLoc == 0) {
+            Daily* daily = parts.rewards.daily;
+            loader->click.Add([daily] { daily->Setup(); });
+        }
     }
     // `--level` starts its level right after START (PLAY goes through the pre-level window).
     void Levels() {
@@ -402,6 +449,9 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"results", &SceneBuild::Results},
     {"screens", &SceneBuild::Screens},
     {"journal", &SceneBuild::Journal},
+    {"shop and upgrades", &SceneBuild::ShopAndUpgrades},
+    {"rewards", &SceneBuild::Rewards},
+    {"category on top", &SceneBuild::CategoryOnTop},
     {"services", &SceneBuild::Services},
     {"languages", &SceneBuild::Locale},
     {"level pack", &SceneBuild::LevelPack},

@@ -39,11 +39,10 @@ constexpr eng::Vec2 ViewSize{640, 940};
 constexpr float ViewY = -40;
 constexpr eng::Vec2 RowSize{620, 132};
 constexpr float RowStep = 144;
-// The journal's button stands on the main screen's left edge, below the developer console's hidden
-// spot in the top-left corner (which takes every tap there) and clear of the settings gear on the
-// right and of the map's markers.
-constexpr eng::Vec2 ButtonAt{-292, 398};
-constexpr eng::Vec2 ButtonSize{96, 96};
+// The journal's button sits under the top bar's right end on the main screen (the left corner is the
+// developer console's hidden spot).
+constexpr eng::Vec2 ButtonAt{290, 385};  // under the settings gear
+constexpr eng::Vec2 ButtonSize{104, 104};
 constexpr float TakeScale = 0.5f;
 
 // The counters' targets: medkits used, negative bonuses caught, wins on the last health point.

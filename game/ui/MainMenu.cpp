@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -13,6 +12,9 @@
 #include "game/core/MusicFade.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/Journal.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/SoundManager.h"
@@ -33,7 +35,7 @@ void MainMenu::AddLevel(int j) {
 }
 
 void MainMenu::SwitchLocale() {
-    if (level) level->SetText("Level " + std::to_string(levelCounter + 1));
+    if (level) level->SetText(Localization::Get("level") + " " + std::to_string(levelCounter + 1));
     if (moneyCouter) moneyCouter->SetText(std::to_string(GameParam::Money));
 }
 
@@ -45,6 +47,14 @@ void MainMenu::ClickPlay() {
         return;
     }
     if (PreGameMenu::use) PreGameMenu::use->Open(Manager::locID, Manager::lvlID, true);
+}
+
+void MainMenu::ClickShop() {
+    if (store) store->Open();
+}
+
+void MainMenu::ClickUpgrade() {
+    if (upgradeManager) upgradeManager->Open();
 }
 
 void MainMenu::Save() { GameGPS::SetInt("levelCounter", levelCounter); }

@@ -31,6 +31,8 @@ SpriteSet BuildAll() {
     AddWarnings(set);
     AddBosses(set);
     AddJournal(set);
+    AddShop(set);
+    AddRewards(set);
     return set;
 }
 

@@ -32,6 +32,8 @@ void AddMap(SpriteSet& set);
 void AddWarnings(SpriteSet& set);
 void AddBosses(SpriteSet& set);
 void AddJournal(SpriteSet& set);
+void AddShop(SpriteSet& set);
+void AddRewards(SpriteSet& set);
 
 SpriteSet BuildAll();
 

@@ -29,10 +29,12 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                                                      "progress pointer",
                                                                      "grid",
                                                                      "Platform",
+                                                                     "UpgradeManager",
                                                                      "GameParam",
                                                                      "Journal",
                                                                      "Settings",
                                                                      "Parallax",
+                                                                     "Shop",
                                                                      "MenuCat",
                                                                      "lose flash colour",
                                                                      "templates",
@@ -49,6 +51,8 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                                                      "paddle locked",
                                                                      "Background fader",
                                                                      "AchievementManager",
+                                                                     "Roulette",
+                                                                     "Daily",
                                                                      "AppNotificationsMenegar",
                                                                      "GameTimer",
                                                                      "rate counter",
@@ -57,7 +61,7 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
                                         "BallManager", "MoveBackground", "Bonus", "EffectPool",
                                         "GameplayMenu", "LocationManager", "Settings", "Parallax", "Defence",
-                                        "BossManager", "lose flash", "win test"}));
+                                        "BossManager", "Roulette", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);
