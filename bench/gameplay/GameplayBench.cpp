@@ -35,6 +35,7 @@
 #include "game/play/Platform.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/CrystallAwardsManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/PreGameMenu.h"
@@ -168,8 +169,10 @@ void KeepFiring() {
     if (!paddle->isGun) paddle->GunSet();
 }
 
+// With `popups` a crystal's "+n" pop-up starts over the paddle every tenth frame, as a shower
+// of caught crystals would: three or four are playing at any time.
 void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over = Over::Nothing,
-         bool boss = false) {
+         bool boss = false, bool popups = false) {
     Game game(drawing, boss);
     int frames = 0;
     game.Setup();
@@ -184,6 +187,8 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
             state.ResumeTiming();
         }
         if (weapons) KeepFiring();
+        if (popups && frames % 10 == 0 && CrystallAwardsManager::use && Platform::use)
+            CrystallAwardsManager::use->Add(1 + frames / 10 % 3, Platform::use->parent->Position());
         const long long before = allocations.load(std::memory_order_relaxed);
         game.scene->RunFrame(Step);
         allocated += allocations.load(std::memory_order_relaxed) - before;
@@ -243,6 +248,11 @@ BENCHMARK(WinScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void MainScreenFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::MainScreen); }
 BENCHMARK(MainScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void GameFrameCrystalPopUpsDrawn(benchmark::State& state) {
+    Run(state, true, false, Over::Nothing, false, true);
+}
+BENCHMARK(GameFrameCrystalPopUpsDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void BossFightNoDrawing(benchmark::State& state) { Run(state, false, false, Over::Nothing, true); }
 BENCHMARK(BossFightNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);

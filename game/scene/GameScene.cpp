@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/boss/BossManager.h"
+#include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
@@ -219,6 +220,8 @@ struct SceneBuild {
         parts.mainMenu = map.mainMenu;
         parts.mainScreen = map.screen;
         parts.manager->mainMenu = map.mainMenu;
+        // Every change of the crystals owned shows on the main screen's counter at once.
+        parts.flow.gameParam->moneyCouter = map.mainMenu->moneyCouter;
         parts.menuCat = &LevelGridScene::Build(scene, env, *map.root, locations);
         parts.manager->menuCat = parts.menuCat;
         loading = LoadingScreenScene::Build(scene, env, screens.Rect());
