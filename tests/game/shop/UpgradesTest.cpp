@@ -5,6 +5,7 @@
 
 #include "ShopFixture.h"
 #include "engine/io/Assets.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/progress/UpgradeData.h"
 #include "game/progress/UpgradeEvent.h"
@@ -116,6 +117,9 @@ TEST_F(UpgradesTest, TheLevelsAreKeptAcrossANewLaunchAndTheLevelPlaysWithThem) {
     EXPECT_EQ(Row("laser_player").Level, 0);
     EXPECT_EQ(GameParam::health_player, health.param[1]);
     EXPECT_EQ(GameParam::medkit_player, medkit.param[0]);
+    // More than 5 health points: the paddle wears its second skin.
+    ASSERT_FALSE(Platform::use->toSkin.empty());
+    EXPECT_EQ(Platform::use->toSkin.front()->sprite, Platform::use->skins[1]);
 
     // The level starts with the bought health: full, and the HUD's bar as long.
     WriteLevel(1, {"block_red", "block_red"});
