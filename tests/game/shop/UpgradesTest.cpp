@@ -100,8 +100,9 @@ TEST_F(UpgradesTest, APurchaseIsRefusedWithoutTheCrystalsAndAtTheTopLevel) {
 
 TEST_F(UpgradesTest, TheLevelsAreKeptAcrossANewLaunchAndTheLevelPlaysWithThem) {
     ASSERT_NO_FATAL_FAILURE(StartWithClock());
-    const UpgradeDataPart& health = *Upgrades().setups.Find("health_player");
-    const UpgradeDataPart& medkit = *Upgrades().setups.Find("medkit_player");
+    // Copies: the table goes with the scene at the restart.
+    const UpgradeDataPart health = *Upgrades().setups.Find("health_player");
+    const UpgradeDataPart medkit = *Upgrades().setups.Find("medkit_player");
     SetMoney(health.priceStart + health.price[0] + medkit.priceStart + 3);
     Tap(*parts.mainMenu->upgrade);
     Tap(*Row("health_player").buy);
