@@ -15,7 +15,9 @@
 #include "game/core/Loader.h"
 #include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/progress/Shop.h"
 #include "game/progress/UpgradeManager.h"
@@ -38,7 +40,7 @@ const Manager::Step Manager::initSteps[] = {
     {"Platform", &Manager::InitPlatform},
     {"UpgradeManager", &Manager::InitUpgradeManager},
     {"GameParam", &Manager::InitGameParam},
-    // Journal
+    {"Journal", &Manager::InitJournal},
     {"Settings", &Manager::InitSettings},
     {"Parallax", &Manager::InitParallax},
     {"Shop", &Manager::InitShop},
@@ -57,7 +59,9 @@ const Manager::Step Manager::initSteps[] = {
     {"Defence", &Manager::InitDefence},
     {"paddle locked", &Manager::LockPaddle},
     {"Background fader", &Manager::ClearBackgroundFader},
-    // AchievementManager, Roulette, Daily
+    {"AchievementManager", &Manager::InitAchievementManager},
+    {"Roulette", &Manager::InitRoulette},
+    {"Daily", &Manager::InitDaily},
     {"AppNotificationsMenegar", &Manager::InitAppNotifications},
     {"GameTimer", &Manager::InitGameTimer},
     {"rate counter", &Manager::CountLaunch},
@@ -81,7 +85,7 @@ const Manager::Step Manager::frameSteps[] = {
     {"Parallax", &Manager::UpdateParallax},
     {"Defence", &Manager::UpdateDefence},
     {"BossManager", &Manager::UpdateBossManager},
-    // Roulette
+    {"Roulette", &Manager::UpdateRoulette},
     {"lose flash", &Manager::LoseFlash},
     // (a tap on the location map is taken by its markers' buttons)
     {"win test", &Manager::WinTest},
@@ -191,6 +195,14 @@ void Manager::UpdateLocationManager() {
 
 void Manager::InitAppNotifications() {
     if (appNotifications) appNotifications->Init();
+}
+
+void Manager::InitJournal() {
+    if (journal) journal->Init();
+}
+
+void Manager::InitAchievementManager() {
+    if (achievementManager) achievementManager->Init();
 }
 
 void Manager::InitEffectPool() {

@@ -70,6 +70,10 @@ class MenuCat;
 class Settings;
 class WinMenu;
 class AppNotificationsMenegar;
+class Journal;
+class AchievementManager;
+class Daily;
+class Roulette;
 namespace eng {
 class Analytics;
 class Object;
@@ -143,6 +147,10 @@ public:
     MoveBackground* moveBackground = nullptr;
     Parallax* parallax = nullptr;                         // none in logic-only scenes
     AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
+    Journal* journal = nullptr;                           // none in logic-only scenes
+    AchievementManager* achievementManager = nullptr;     // none in logic-only scenes
+    Roulette* roulette = nullptr;                         // none in logic-only scenes
+    Daily* daily = nullptr;                               // none in logic-only scenes
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;               // sprites of the templates
@@ -312,6 +320,10 @@ private:
     void InitSettings();
     void ClearBackgroundFader();
     void InitAppNotifications();
+    void InitJournal();
+    void InitAchievementManager();
+    void InitRoulette();
+    void InitDaily();
     void InitPowerField();
     void InitBoost();
     void InitDefence();
@@ -336,6 +348,7 @@ private:
     void UpdateParallax();
     void UpdateSettings();
     void UpdateLocationManager();
+    void UpdateRoulette();
     void LoseFlash();
     void WinTest();
 

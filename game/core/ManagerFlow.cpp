@@ -29,9 +29,13 @@
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/play/TurelBullet.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/CrystalsAdd.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
 #include "game/progress/UpgradeManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
@@ -203,7 +207,7 @@ void Manager::ToMain() {
 
 void Manager::Save() {
     GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer->Now()));
-    // The roulette's time is written here once it exists.
+    if (roulette) roulette->SaveTime();
     GameGPS::SetInt("ad_Couter", PreGameMenu::ad_Couter);
     GameGPS::SetInt("locID", locID);
     GameGPS::SetInt("lvlID", lvlID);
@@ -213,9 +217,10 @@ void Manager::Save() {
     mainMenu->Save();
     boost->Save();
     settings->Save();
-    // The journal writes its own here as it joins the game.
+    if (journal) journal->Save();
     crystalsAdd->Save();
-    // The achievements and daily rewards write theirs here, in that order, as they join the game.
+    if (achievementManager) achievementManager->Save();
+    if (daily) daily->Save();
     GameGPS::Save();
 }
 

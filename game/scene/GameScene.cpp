@@ -23,15 +23,19 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/boss/BossManager.h"
+#include "game/core/GameTimer.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
 #include "game/play/BallManager.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
@@ -44,6 +48,7 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/HazardScene.h"
 #include "game/scene/HeadlessStartTap.h"
+#include "game/scene/JournalScene.h"
 #include "game/scene/LevelGridScene.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/scene/LocaleScene.h"
@@ -52,6 +57,7 @@
 #include "game/scene/PaddleScene.h"
 #include "game/scene/PreGameScene.h"
 #include "game/scene/ResultScene.h"
+#include "game/scene/RewardsScene.h"
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/scene/ServicesScene.h"
@@ -245,12 +251,43 @@ struct SceneBuild {
                                        parts.bossManager ? parts.bossManager->loop : nullptr})
             if (loop) settings.sourcesMusic.push_back(loop);
     }
+    // The journal's window lies over the other windows; its button is on the main screen and the
+    // "+n" crystal pop-ups are over the HUD.
+    void Journal() {
+        eng::RectTransform& main = Wiring::Require(parts.mainScreen->GetComponent<eng::RectTransform>(),
+                                                   "the main screen's rectangle");
+        eng::RectTransform& hud = Wiring::Require(
+            parts.flow.gameplayMenu->obj->GetComponent<eng::RectTransform>(), "the HUD's rectangle");
+        parts.journal = JournalScene::Build(scene, env, Wiring::Require(main.ParentRect(), "the screens"),
+                                            main, hud, render ? render->mainCamera : nullptr);
+        parts.manager->journal = parts.journal.journal;
+        parts.manager->achievementManager = parts.journal.achievements;
+    }
     // The upgrade screen and the crystal shop are panels of the category frame; the free-crystals
     // window lies over the main screen.
     void ShopAndUpgrades() {
         parts.upgrades = &UpgradeScene::Build(scene, env, *parts.menuCat, *parts.manager);
         parts.shop = ShopScene::Build(scene, env, *parts.menuCat, *parts.manager);
     }
+    // The reward calendar and the prize wheel over the main screen; the wheel ticks with the wall
+    // clock, and both count the time spent away.
+    void Rewards() {
+        eng::Canvas* screens = parts.mainScreen->GetComponentInParent<eng::Canvas>();
+        parts.rewards = RewardsScene::Build(
+            scene, env, *parts.manager, Wiring::Require(screens, "the screens' canvas").Rect(),
+            Wiring::Require(parts.mainScreen->GetComponent<eng::RectTransform>(),
+                            "the main screen's rectangle"));
+        GameTimer& timer = Wiring::Require(parts.flow.gameTimer, "GameTimer");
+        timer.roulette = parts.rewards.roulette;
+        Daily* daily = parts.rewards.daily;
+        Roulette* roulette = parts.rewards.roulette;
+        timer.inGame.Add([daily](int seconds) { daily->ReTimer(seconds); });
+        timer.inGame.Add([roulette](int seconds) { roulette->ReTimer(seconds); });
+    }
+    // The category frame covers the whole main screen when it is open: the buttons that later
+    // builders put on the main screen (the journal, the settings gear, the rewards' icons) go under
+    // it, or they would take the taps meant for its header.
+    void CategoryOnTop() { parts.menuCat->GetObject().GetTransform().SetAsLastSibling(); }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
     // front of the board hidden; they come back if it cannot be played.
@@ -274,8 +311,13 @@ struct SceneBuild {
     }
     // The languages, once every screen with marked texts stands.
     void Locale() {
-        parts.localization = &LocaleScene::Build(scene, env);
+        parts.localization = &LocaleScene::Build(scene, env, parts.settings);
         LocaleScene::CollectTexts(scene, *parts.localization);
+        // The screens that build texts in code rebuild them after a change of language.
+        MainMenu* mainMenu = parts.mainMenu;
+        Settings* settings = parts.settings.settings;
+        parts.localization->switchLocale.Add([mainMenu] { mainMenu->SwitchLocale(); });
+        parts.localization->switchLocale.Add([settings] { settings->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
@@ -345,6 +387,8 @@ struct SceneBuild {
         loader->start.Add([gameGPSLoader] { gameGPSLoader->Init(); });
         gameGPSLoader->complete.Add([manager] { manager->Init(); });
         manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
+        ::Journal* journal = parts.journal.journal;
+        parts.localization->switchLocale.Add([journal] { journal->SwitchLocale(); });
         parts.startButton->onClick.Add([loader] { loader->Click(); });
         // START leads to the map with the menu music.
         MainMenu* mainMenu = parts.mainMenu;
@@ -352,6 +396,12 @@ struct SceneBuild {
             mainMenu->SwitchLocale();
             mainMenu->GetLoopPlay();
         });
+        // Then the reward calendar, for a player's own START: a run that taps it by itself or goes
+        // straight to a level of the command line has nobody to claim the day.
+        if (!env.tapStart && env.levelLoc == 0) {
+            Daily* daily = parts.rewards.daily;
+            loader->click.Add([daily] { daily->Setup(); });
+        }
     }
     // `--level` starts its level right after START (PLAY goes through the pre-level window).
     void Levels() {
@@ -395,7 +445,10 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"backdrop", &SceneBuild::Backdrop},
     {"results", &SceneBuild::Results},
     {"screens", &SceneBuild::Screens},
+    {"journal", &SceneBuild::Journal},
     {"shop and upgrades", &SceneBuild::ShopAndUpgrades},
+    {"rewards", &SceneBuild::Rewards},
+    {"category on top", &SceneBuild::CategoryOnTop},
     {"services", &SceneBuild::Services},
     {"languages", &SceneBuild::Locale},
     {"level pack", &SceneBuild::LevelPack},

@@ -5,6 +5,8 @@
 // checking every reference it had to set.
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
+#include "game/scene/JournalScene.h"
+#include "game/scene/RewardsScene.h"
 #include "game/scene/ServicesScene.h"
 #include "game/scene/SettingsScene.h"
 #include "game/scene/ShopScene.h"
@@ -60,6 +62,8 @@ struct GameSceneParts {
     FlowSceneParts flow;
     ServicesSceneParts services;
     SettingsSceneParts settings;  // the sound manager, the settings and their windows
+    JournalSceneParts journal;
+    RewardsSceneParts rewards;  // the reward calendar and the prize wheel
 };
 
 class GameScene {

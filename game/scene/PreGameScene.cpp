@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/play/Boost.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/ui/LocalizationComponent.h"
 #include "game/ui/PopIn.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/PreGameMenuComp.h"
@@ -75,11 +76,12 @@ PreGameMenu& PreGameScene::Build(eng::Scene& scene, const GameEnvironment& env, 
     }
     pre->boost = &boost;
     BuildSlots(scene, font, panel.Rect(), *pre, static_cast<int>(boost.boosts.size()));
-    pre->play =
-        &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayButton", "PLAY", font, Centre, {0, -150});
+    pre->play = &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayButton", "", font, Centre, {0, -150});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*pre->play), "pregame.play");
     pre->play->onClick.Add([pre] { pre->Play(); });
-    pre->playADS = &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayAdsButton", "AD: +1 BALL", font,
-                                              Centre, {0, -246});
+    pre->playADS =
+        &ScreenWidgets::PillButton(scene, panel.Rect(), "PlayAdsButton", "", font, Centre, {0, -246});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*pre->playADS), "pregame.ads");
     pre->playADS->GetObject().GetTransform().localScale = {0.72f, 0.72f};
     pre->playADS->onClick.Add([pre] { pre->PlayADS(); });
     pre->isOnline = ScreenWidgets::OnlineCheck(env);

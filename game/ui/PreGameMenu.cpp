@@ -14,6 +14,7 @@
 #include "game/services/ADSControl.h"
 #include "game/ui/Background.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/PreGameMenuComp.h"
@@ -37,7 +38,7 @@ void PreGameMenu::Open(int loc, int lvl, bool bg) {
     lvlID = lvl;
     const int v = LocationManager::use ? LocationManager::use->Value(loc, lvl) : Location::NeverPlayed;
     levelName = LevelName(loc, lvl);
-    const std::string text = "Level " + levelName;
+    const std::string text = Localization::Get("level") + " " + levelName;
     if (level) level->SetText(text);
     if (gameplay) gameplay->SetTitle(text);
     if (winMenu) winMenu->SetTitle(text);

@@ -56,6 +56,12 @@ const std::vector<Effect>& Effects() {
         {"boss_die", BossDie},
         {"stone_fly", StoneFly},
         {"stone_grow", StoneGrow},
+        {"boss_charge", BossCharge},
+        {"boss_plasma", BossPlasma},
+        {"boss_jaw", BossJaw},
+        {"boss_ice_fan", BossIceFan},
+        {"boss_clones", BossClones},
+        {"boss_vortex", BossVortex},
         {"level_win", LevelWin},
         {"level_lose", LevelLose},
         {"star_1", Star1},
@@ -64,6 +70,11 @@ const std::vector<Effect>& Effects() {
         {"upgrade_buy", UpgradeBuy},
         {"shop_buy", ShopBuy},
         {"crystals_open", CrystalsOpen},
+        {"roulette_tick_1", RouletteTick1},
+        {"roulette_tick_2", RouletteTick2},
+        {"roulette_tick_3", RouletteTick3},
+        {"roulette_prize", RoulettePrize},
+        {"daily_claim", DailyClaim},
     };
     return effects;
 }

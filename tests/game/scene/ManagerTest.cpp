@@ -31,6 +31,7 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                                                      "Platform",
                                                                      "UpgradeManager",
                                                                      "GameParam",
+                                                                     "Journal",
                                                                      "Settings",
                                                                      "Parallax",
                                                                      "Shop",
@@ -49,6 +50,9 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                                                      "Defence",
                                                                      "paddle locked",
                                                                      "Background fader",
+                                                                     "AchievementManager",
+                                                                     "Roulette",
+                                                                     "Daily",
                                                                      "AppNotificationsMenegar",
                                                                      "GameTimer",
                                                                      "rate counter",
@@ -57,7 +61,7 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
               (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
                                         "BallManager", "MoveBackground", "Bonus", "EffectPool",
                                         "GameplayMenu", "LocationManager", "Settings", "Parallax", "Defence",
-                                        "BossManager", "lose flash", "win test"}));
+                                        "BossManager", "Roulette", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);
