@@ -1,5 +1,6 @@
 // The upgrade screen, tapped as a player would: what a purchase takes and gives, the refusals,
 // the top level, what the level flow plays with, and the levels kept across a new launch.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/io/Assets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/progress/Journal.h"
+#include "game/progress/JournalComp.h"
 #include "game/progress/UpgradeData.h"
 #include "game/progress/UpgradeEvent.h"
 #include "game/ui/SegmentBar.h"
@@ -57,6 +60,8 @@ TEST_F(UpgradesTest, EachRowSellsItsNextLevelAndWritesItsValueIntoThePlayersNumb
         EXPECT_TRUE(row.upgradeEvent->Playing()) << "the purchase animation runs";
     }
     EXPECT_EQ(Upgrades().money->text, std::to_string(GameParam::Money));
+    EXPECT_EQ(Journal::use->comps[6]->value, std::min(5, Journal::use->Target(6)))
+        << "the journal counts every purchase";
     // The animation ends by itself and leaves no glow behind.
     Frames(90);
     for (const UpgradeBlock* row : Upgrades().blocks) {
@@ -95,6 +100,12 @@ TEST_F(UpgradesTest, APurchaseIsRefusedWithoutTheCrystalsAndAtTheTopLevel) {
     EXPECT_EQ(GameParam::Money, money);
     EXPECT_EQ(row.Level, part.MaxLevel());
     EXPECT_FALSE(Upgrades().AllAtTop()) << "one row of five";
+    EXPECT_EQ(Journal::use->comps[19]->value, 0);
+    // Every row to its top: the journal's task for it counts.
+    for (UpgradeBlock* other : Upgrades().blocks)
+        while (!other->AtMax()) Tap(*other->buy);
+    EXPECT_TRUE(Upgrades().AllAtTop());
+    EXPECT_EQ(Journal::use->comps[19]->value, Journal::use->Target(19));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
