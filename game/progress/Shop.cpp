@@ -55,7 +55,7 @@ void Shop::CheckPrice() {
 void Shop::BuyBoost(BoostType type, int count, int price) {
     GameParam::AdjustMoney(-price);
     if (Boost::use) Boost::use->Add(count, type);
-    if (Journal::use) Journal::use->Add(14);
+    if (Journal::use) Journal::use->Add(14);  // boosts bought
     SoundManager::Play(clip, true);
     CheckPrice();
     if (Manager::use) Manager::use->Save();

@@ -75,7 +75,7 @@ void UpgradeBlock::Click() {
         return;
     }
     if (manager) manager->PlayClip();
-    if (Journal::use) Journal::use->Add(6);
+    if (Journal::use) Journal::use->Add(6);  // an upgrade bought
     GameParam::AdjustMoney(-Price);
     Setup(1);
     if (manager) manager->CheckPrice();

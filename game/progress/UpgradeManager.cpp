@@ -51,7 +51,7 @@ void UpgradeManager::CheckPrice() {
         if (b->price) b->price->color = b->Active || b->AtMax() ? normalPrice : alertPrice;
         b->CheckButton();
     }
-    // A task already reached or taken ignores the adds of every later check.
+    // Every upgrade at its top (a task already done ignores more).
     if (AllAtTop() && Journal::use) Journal::use->Add(19);
     if (money) money->SetText(std::to_string(GameParam::Money));
 }
