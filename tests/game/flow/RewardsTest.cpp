@@ -100,6 +100,12 @@ TEST_F(RewardsTest, EachDayGrantsOnceTheNextOpensAfterADayAwayAndNeverAfterTheSe
     ASSERT_NO_FATAL_FAILURE(Claim(0));
     EXPECT_EQ(GameParam::Money, money + Crystals[0]);
     EXPECT_EQ(parts.mainMenu->moneyCouter->text, std::to_string(GameParam::Money));
+    // Two days in the game, then a restart: time in play does not count.
+    clock += 2 * Day;
+    Frames(60);
+    ASSERT_NO_FATAL_FAILURE(Quit());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_FALSE(Calendar().Shown()) << "time in play counted";
 
     struct Start {
         std::time_t away;  // before this start
@@ -126,9 +132,7 @@ TEST_F(RewardsTest, EachDayGrantsOnceTheNextOpensAfterADayAwayAndNeverAfterTheSe
         money += Crystals[d];
         EXPECT_EQ(GameParam::Money, money);
     }
-    // Time in play does not count, nor does any time after day seven.
-    clock += 2 * Day;
-    Frames(60);
+    // No time away opens anything after day seven.
     ASSERT_NO_FATAL_FAILURE(Quit());
     for (int i = 0; i < 2; ++i) {
         clock += 3 * Day;
