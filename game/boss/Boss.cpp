@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
@@ -13,6 +14,7 @@
 #include "game/core/Manager.h"
 #include "game/play/EffectPool.h"
 #include "game/play/EffectPoolController.h"
+#include "game/play/Laser.h"
 #include "game/play/Platform.h"
 #include "game/play/TurelBullet.h"
 #include "game/scene/DrawOrders.h"
@@ -22,7 +24,11 @@ namespace {
 
 constexpr int FourthBoss = 3;
 constexpr int FifthBoss = 4;
+constexpr int SixthBoss = 5;
+constexpr int SeventhBoss = 6;
 constexpr int EighthBoss = 7;
+constexpr int TenthBoss = 9;
+constexpr float SoundValue = 1;  // the player's sound volume once the settings exist
 constexpr int EleventhBoss = 10;
 constexpr float FinalFadeRate =
     0.5f;  // the tenth boss's debris fades out this fast before the eleventh speaks
@@ -37,7 +43,8 @@ eng::Vec2 InsideUnitCircle(eng::Random& random) {
 }  // namespace
 
 void Boss::Setup(BossManager& bossManager) {
-    // Per-type preparation of the third, eighth and later bosses joins here with their attacks.
+    manager = &bossManager;
+    LateSetupFirst();
     if (type == FourthBoss) {
         for (eng::SpriteRenderer* s : lamp) s->color.a = 0;
         for (BossAnim* a : anims) a->Launch(false);
@@ -52,7 +59,6 @@ void Boss::Setup(BossManager& bossManager) {
         parts->SetActive(false);
         parts->GetTransform().localRotation = static_cast<float>(random.Rotation());
     }
-    manager = &bossManager;
     color.a = 0;
     if (type == EleventhBoss) {
         StartRoutine(FinalEntry());
@@ -62,14 +68,17 @@ void Boss::Setup(BossManager& bossManager) {
         parent->SetPosition(startPoint);
     }
     ApplyColor();
+    LateSetup();
 }
 
 void Boss::GetStart(bool bar) {
-    // The wake-up steps of the later bosses join here with their attacks.
+    LateWake();
     if (bar && GameplayMenu::use) GameplayMenu::use->SetupBossBar(HP, HP);
     // The fourth boss's sequences are steam puffs of its quake; every other boss's lights run.
     if (type != FourthBoss)
-        for (BossAnim* a : anims) a->Launch(true);
+        for (BossAnim* a : anims)
+            if (a->wake) a->Launch(true);
+    if (audioSource && type == FifthBoss) audioSource->Play();
     toStart = true;
 }
 
@@ -110,12 +119,12 @@ void Boss::ToBlink() {
 void Boss::MyUpdate() {
     if (stop) return;
     EffectPool::alpha = alpha;
+    if (audioSource) audioSource->SetVolume(SoundValue);
     if (Dead) {
+        LateDeathStep();
         DeathStep();
         return;
     }
-    // The regular fire clock, the firing points and the phase sequencer join here with the
-    // attacks; they run only while `moved` and not `Freez`.
     IdleMotion();
     if (moved) FireClock();
     if (type == FifthBoss) {
@@ -126,9 +135,15 @@ void Boss::MyUpdate() {
     if (type == EighthBoss) IceBullets();
     const float dt = GetScene().time.deltaTime;
     color.a = eng::math::Lerp(color.a, 0, dt * (manager ? manager->fadeHit : 2));
-    ApplyColor();
+    // While the seventh boss is away only its muzzle shows where it was hit.
+    if (type == SeventhBoss && lockFire) {
+        if (!comps.empty() && comps[0].muzzle) comps[0].muzzle->color = {1, 1, 1, color.a};
+    } else {
+        ApplyColor();
+    }
     if (!scenarios.empty() && moved && !Freez) GetScenarios();
     if (type == FourthBoss) LampFade();
+    LateStep();
 }
 
 void Boss::IdleMotion() {
@@ -174,8 +189,10 @@ eng::Routine Boss::FreezRamp() {
     for (;;) {
         const float step = GetScene().time.deltaTime * (manager ? manager->freezSpeed : 0.75f);
         freezTime = eng::math::Clamp01(freezTime + (Freez ? step : -step));
-        animSpeed =
-            manager && !manager->freezCurve.Empty() ? manager->freezCurve.Evaluate(freezTime) : 1 - freezTime;
+        // The seventh boss's laser phase drives the speed itself.
+        if (type != SeventhBoss || index != 1)
+            animSpeed = manager && !manager->freezCurve.Empty() ? manager->freezCurve.Evaluate(freezTime)
+                                                                : 1 - freezTime;
         if ((Freez && freezTime >= 1) || (!Freez && freezTime <= 0)) break;
         co_await eng::NextFrame();
     }
@@ -184,7 +201,9 @@ eng::Routine Boss::FreezRamp() {
 
 void Boss::Die() {
     if (Dead) return;
-    // The boss's laser and the swarm end here once those are in the game.
+    if (audioSource && type == FifthBoss) audioSource->Stop();
+    // The swarm ends here once it is in the game.
+    if (laser) laser->Clear();
     if (bullet) bullet->Clear();
     bullet = nullptr;
     if (Manager::use)
@@ -295,8 +314,12 @@ void Boss::BuildMuzzle() {
 }
 
 void Boss::BulletCallback() {
+    // The sixth and tenth bosses' jaw bullets make the paddle glitch.
+    if (type == SixthBoss || type == TenthBoss) {
+        if (Platform::use) Platform::use->Glich(Platform::use->glichTime);
+        return;
+    }
     // A stone of the fourth boss ended: when the last counted one is gone, it may grow more.
-    // The sixth and tenth bosses' glitching bullets join here with the turret bullets.
     if (type != FourthBoss) return;
     if (ix-- <= 1) {
         ix = 0;

@@ -30,6 +30,7 @@ class Boss;
 class BossField;
 class BossStone;
 class DangerAnimBord;
+class Laser;
 class Simple2DAnimatorController;
 class Simple2DAnimatorLibrary;
 
@@ -72,7 +73,7 @@ public:
     eng::SpriteRenderer* dieHover = nullptr;
     DangerAnimBord* bord = nullptr;
     BossField* bossField = nullptr;
-    eng::AudioSource* source = nullptr;  // one-shot sounds of the fight
+    eng::AudioSource* source = nullptr;  // the fly-in sound of a boss preview (previews are not in yet)
     eng::AudioSource* loop = nullptr;    // the boss music
     Clip dieClip;
     std::vector<Clip> expl;  // explosion sounds of bursts and breaking parts
@@ -92,6 +93,7 @@ public:
     int sortingOrder = 0;               // the boss's base draw order; its pieces add their own to it
     std::function<void()> winMenuOpen;  // opens the win screen
     std::function<Clip(const std::string&)> loadClip;  // a sound of "sounds/" by name
+    std::function<Laser*(eng::Transform&)> makeLaser;  // an idle enemy beam under the given point
 
     // --- run-time ---
     Boss* boss = nullptr;

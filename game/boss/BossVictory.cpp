@@ -108,7 +108,7 @@ eng::Routine BossManager::Explode(eng::Vec2 at) {
 }
 
 eng::Routine BossManager::Victory() {
-    // The location's boss-kill count is raised here once the location screen is in the game.
+    if (LocationManager::use) LocationManager::use->BossDie();
     co_await eng::WaitSeconds(winDelay);
     // The win screen fades the boss backdrop back to the level's.
     LocationManager::Money = lastState <= 0 ? FirstWinCrystals : RepeatWinCrystals;

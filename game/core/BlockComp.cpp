@@ -13,6 +13,7 @@
 #include "game/core/Manager.h"
 #include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/SoundManager.h"
 
@@ -61,7 +62,7 @@ void BlockComp::Hit(int dmg, bool ignoreSteel) {
 
 void BlockComp::Break() {
     coll->SetEnabled(false);
-    // Journal task 4 (a block broken while frozen) is counted here once the journal is in.
+    if (block && block->ice && Journal::use) Journal::use->Add(4);
     if (isGlitch) {
         if (block) block->Clear();
         toAnim->sprite = nullptr;
@@ -143,13 +144,13 @@ eng::Routine BlockComp::GetExpl(eng::Vec2 center) {
 void BlockComp::DestroyBlock() {
     // Gone, or already taken off the board (a new level came first).
     if (!obj || obj->IsDestroying() || !obj->ActiveSelf()) return;
-    // The hidden crystal starts falling, or else a bonus may drop; journal task 23 counts the
-    // block once the journal is in the game.
+    // The hidden crystal starts falling, or else a bonus may drop.
     if (crystall)
         crystall->Setup(parent->Position());
     else if (Bonus::use)
         Bonus::use->Setup(parent->Position());
     crystall = nullptr;
+    if (Journal::use) Journal::use->Add(23);
     if (!isSteel) --Manager::BlockCounter;
     LocationManager::Score += 10;
     Block* cell = block;

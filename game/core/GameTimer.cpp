@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Manager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/Roulette.h"
 
 GameTimer::~GameTimer() {
@@ -20,7 +21,7 @@ void GameTimer::Listen(eng::Event<bool>& applicationPause) {
 
 void GameTimer::Init() {
     use = this;
-    // Journal task 7 (a day in the game) counts here once the journal is in the game.
+    if (Journal::use) Journal::use->Add(7);
     Load();
     StopRoutine(tick_);
     tick_ = StartRoutine(Tick());

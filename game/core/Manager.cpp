@@ -15,8 +15,12 @@
 #include "game/core/Loader.h"
 #include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/services/AppNotificationsMenegar.h"
 #include "game/services/Dev.h"
 #include "game/ui/Background.h"
@@ -34,12 +38,12 @@ const Manager::Step Manager::initSteps[] = {
     {"progress pointer", &Manager::ReadProgressPointer},
     {"grid", &Manager::MapGrid},
     {"Platform", &Manager::InitPlatform},
-    // UpgradeManager
+    {"UpgradeManager", &Manager::InitUpgradeManager},
     {"GameParam", &Manager::InitGameParam},
-    // Journal
+    {"Journal", &Manager::InitJournal},
     {"Settings", &Manager::InitSettings},
     {"Parallax", &Manager::InitParallax},
-    // Shop
+    {"Shop", &Manager::InitShop},
     {"MenuCat", &Manager::InitMenuCat},
     {"lose flash colour", &Manager::HideLoseFlash},
     {"templates", &Manager::LoadTemplates},
@@ -55,7 +59,7 @@ const Manager::Step Manager::initSteps[] = {
     {"Defence", &Manager::InitDefence},
     {"paddle locked", &Manager::LockPaddle},
     {"Background fader", &Manager::ClearBackgroundFader},
-    // AchievementManager
+    {"AchievementManager", &Manager::InitAchievementManager},
     {"Roulette", &Manager::InitRoulette},
     {"Daily", &Manager::InitDaily},
     {"AppNotificationsMenegar", &Manager::InitAppNotifications},
@@ -145,6 +149,14 @@ void Manager::InitMenuCat() {
     if (menuCat) menuCat->Init();
 }
 
+void Manager::InitUpgradeManager() {
+    if (upgradeManager) upgradeManager->Init();
+}
+
+void Manager::InitShop() {
+    if (shop) shop->Init();
+}
+
 void Manager::InitMainMenu() {
     if (mainMenu) mainMenu->Init();
 }
@@ -183,6 +195,14 @@ void Manager::UpdateLocationManager() {
 
 void Manager::InitAppNotifications() {
     if (appNotifications) appNotifications->Init();
+}
+
+void Manager::InitJournal() {
+    if (journal) journal->Init();
+}
+
+void Manager::InitAchievementManager() {
+    if (achievementManager) achievementManager->Init();
 }
 
 void Manager::InitEffectPool() {

@@ -38,6 +38,9 @@ class BallManager;
 class BossManager;
 class Block;
 class Boost;
+class CrystalsAdd;
+class Shop;
+class UpgradeManager;
 class Defence;
 class PowerField;
 class BlockComp;
@@ -67,6 +70,8 @@ class MenuCat;
 class Settings;
 class WinMenu;
 class AppNotificationsMenegar;
+class Journal;
+class AchievementManager;
 class Daily;
 class Roulette;
 namespace eng {
@@ -132,6 +137,9 @@ public:
     BossManager* bossManager = nullptr;
     MainMenu* mainMenu = nullptr;
     MenuCat* menuCat = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
+    Shop* shop = nullptr;
+    CrystalsAdd* crystalsAdd = nullptr;
     Settings* settings = nullptr;
     WinMenu* winMenu = nullptr;
     LoseMenu* loseMenu = nullptr;
@@ -139,6 +147,8 @@ public:
     MoveBackground* moveBackground = nullptr;
     Parallax* parallax = nullptr;                         // none in logic-only scenes
     AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
+    Journal* journal = nullptr;                           // none in logic-only scenes
+    AchievementManager* achievementManager = nullptr;     // none in logic-only scenes
     Roulette* roulette = nullptr;                         // none in logic-only scenes
     Daily* daily = nullptr;                               // none in logic-only scenes
 
@@ -303,11 +313,15 @@ private:
     void InitLocationManager();
     void InitMenuCat();
     void InitMainMenu();
+    void InitUpgradeManager();
+    void InitShop();
     void InitMoveBackground();
     void InitParallax();
     void InitSettings();
     void ClearBackgroundFader();
     void InitAppNotifications();
+    void InitJournal();
+    void InitAchievementManager();
     void InitRoulette();
     void InitDaily();
     void InitPowerField();

@@ -29,10 +29,14 @@
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/play/TurelBullet.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/CrystalsAdd.h"
 #include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/progress/Roulette.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
@@ -209,12 +213,13 @@ void Manager::Save() {
     GameGPS::SetInt("lvlID", lvlID);
     gameParam->Save();
     locationManager->Save();
-    // The upgrades write theirs here once they exist.
+    upgradeManager->Save();
     mainMenu->Save();
     boost->Save();
     settings->Save();
-    // The journal, crystal shop and achievements write theirs here, in that order, as they join
-    // the game.
+    if (journal) journal->Save();
+    crystalsAdd->Save();
+    if (achievementManager) achievementManager->Save();
     if (daily) daily->Save();
     GameGPS::Save();
 }

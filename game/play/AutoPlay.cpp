@@ -1,5 +1,6 @@
 #include "game/play/AutoPlay.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossStone.h"
 #include "game/core/Manager.h"
@@ -17,6 +19,7 @@
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
 #include "game/play/BulletRadioactiv.h"
+#include "game/play/Laser.h"
 #include "game/play/Platform.h"
 #include "game/play/Rocket.h"
 #include "game/play/TouchpadUI.h"
@@ -128,20 +131,25 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
     if (!bosses) return x;
     const float paddleY = platform.parent->Position().y;
     constexpr float Margin = 0.35f;
+    constexpr float BeamReach = 0.5f;  // half the beam's width and a little room
+    // Every line something will come down along, with the berth it needs; the paddle then goes
+    // to the nearest place clear of all of them at once (stepping out of one stone's way must not
+    // put it under the next).
+    std::array<Danger, MaxDangers> dangers;
+    size_t n = 0;
+    auto add = [&](float cross, float reach) {
+        if (n < dangers.size()) dangers[n++] = {cross, reach};
+    };
     for (const BossStone* s : bosses->stones) {
         if (!s->Active || s->stop || !s->parent) continue;
         const eng::Vec2 p = s->parent->Position();
         if (p.y < paddleY) continue;
-        float cross;
-        if (s->IsFall) {
-            cross = p.x;  // it falls straight down
-        } else if (!s->growing && s->dir.y < -0.05f) {
-            cross = p.x + s->dir.x * (paddleY - p.y) / s->dir.y;
-        } else {
-            continue;  // still hovering: it has not chosen where to go
-        }
-        // A stone is fast and wide: a wider berth than a bullet.
-        x = Dodge(x, cross, half + 0.4f * s->parent->localScale.x + 3 * Margin, half);
+        if (s->IsFall)
+            add(p.x, half + 0.4f * s->parent->localScale.x + 3 * Margin);  // it falls straight down
+        else if (!s->growing && s->dir.y < -0.05f)
+            add(p.x + s->dir.x * (paddleY - p.y) / s->dir.y,
+                half + 0.4f * s->parent->localScale.x + 3 * Margin);
+        // A stone still hovering has not chosen where to go.
     }
     // A rocket homes in while above the paddle: keep out of its line until it has gone by.
     for (const ProjectilePool<Rocket>* pool : {&bosses->rockets, &bosses->plasmas})
@@ -149,14 +157,48 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
             if (!r->Active || r->stop || !r->parent) continue;
             const eng::Vec2 p = r->parent->Position(), dir = r->parent->Right();
             if (p.y < paddleY || dir.y > -0.05f) continue;
-            x = Dodge(x, p.x + dir.x * (paddleY - p.y) / dir.y, half + 2 * Margin, half);
+            add(p.x + dir.x * (paddleY - p.y) / dir.y, half + 2 * Margin);
         }
+    // A boss's beam, and the phase that warns of it: out of its line, unless a ball is about to
+    // land (a lost ball costs more than a touch of the beam).
+    constexpr float CatchFirst = 0.6f;  // seconds
+    if (const Boss* boss = bosses->boss;
+        boss && boss->laser && boss->laser->direction && landingTime > CatchFirst) {
+        const bool warned = boss->scenarioLast == "boss_07_laser" || boss->scenarioLast == "boss_11_laser";
+        const eng::Vec2 p = boss->laser->direction->Position(), dir = boss->laser->direction->Right();
+        if ((warned || boss->laser->IsActive) && dir.y < -0.05f)
+            add(p.x + dir.x * (paddleY - p.y) / dir.y, half + BeamReach);
+    }
     // In a boss fight its blobs fall straight: out of their line too (bullets are seen above).
     if (BossManager::Active && Manager::use) {
         for (const BulletRadioactiv* b : Manager::use->radioactivs)
             if (b->Falling() && b->parent && b->parent->Position().y > paddleY)
-                x = Dodge(x, b->parent->Position().x, half + Margin, half);
+                add(b->parent->Position().x, half + Margin);
     }
+    return ClearOf(x, dangers.data(), n, half);
+}
+
+float AutoPlay::ClearOf(float x, const Danger* dangers, size_t n, float half) const {
+    auto clear = [&](float at) {
+        for (size_t i = 0; i < n; ++i)
+            if (std::fabs(dangers[i].cross - at) < dangers[i].reach) return false;
+        return true;
+    };
+    if (clear(x)) return x;
+    // The nearest edge of some berth that is clear of every other and keeps the paddle on the
+    // screen; with none, one berth at a time as before.
+    const eng::Bounds view = camera->ViewBounds();
+    float best = x, bestDistance = 1e30f;
+    for (size_t i = 0; i < n; ++i)
+        for (const float at : {dangers[i].cross - dangers[i].reach, dangers[i].cross + dangers[i].reach}) {
+            if (at - half <= view.Min().x || at + half >= view.Max().x || !clear(at)) continue;
+            if (std::fabs(at - x) < bestDistance) {
+                bestDistance = std::fabs(at - x);
+                best = at;
+            }
+        }
+    if (bestDistance < 1e30f) return best;
+    for (size_t i = 0; i < n; ++i) x = Dodge(x, dangers[i].cross, dangers[i].reach, half);
     return x;
 }
 
@@ -177,7 +219,7 @@ bool AutoPlay::IncomingX(const Platform& platform, float x, float& hitX) const {
     float soonest = std::fmin(dodgeWindow, landingTime);
     bool found = false;
     for (const TurelBullet* b : m->turelBullets) {
-        if (!b->Flying() || b->IsVortex || !b->body) continue;
+        if (!b->Flying() || !b->coll->Enabled() || !b->body) continue;
         const eng::Vec2 p = b->parent->Position(), v = b->body->Velocity();
         if (v.y >= -0.01f || p.y < paddleY) continue;
         const float t = (p.y - paddleY) / -v.y;

@@ -4,6 +4,8 @@
 // boss's stone on its way down. It sees only what the player sees (where the balls and stones are
 // and where they are going), never the board's insides.
 // Used by the soak test and the benchmark, and handy for demos (--autoplay).
+#include <cstddef>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -39,6 +41,12 @@ public:
     float Dodge(float x, float cross, float reach, float half) const;
 
 private:
+    // A line something comes down along at the paddle's height, and the berth it needs.
+    struct Danger {
+        float cross = 0, reach = 0;
+    };
+    static constexpr size_t MaxDangers = 48;
+    float ClearOf(float x, const Danger* dangers, size_t n, float half) const;
     void Press(eng::Vec2 world);
     void MoveTo(eng::Vec2 world);
     void Lift();

@@ -15,15 +15,20 @@
 #include "game/play/Platform.h"
 #include "game/play/PowerField.h"
 #include "game/play/Simple2DAnimatorManager.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/progress/Roulette.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/GameScene.h"
 #include "game/services/ADSControl.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
 #include "game/ui/Background.h"
+#include "game/ui/CrystallAwardsManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
@@ -45,6 +50,10 @@ void GameScene::ResetClassState() {
     // Progress.
     GameGPS::Reset();
     LocationManager::ResetClassState();
+    Journal::use = nullptr;
+    AchievementManager::use = nullptr;
+    UpgradeManager::use = nullptr;
+    Shop::use = nullptr;
     Daily::use = nullptr;
     Roulette::use = nullptr;
     // Play.
@@ -78,6 +87,7 @@ void GameScene::ResetClassState() {
     Background::use = nullptr;
     MoveBackground::speedOffset = 1;
     Parallax::use = nullptr;
+    CrystallAwardsManager::use = nullptr;
     Settings::ResetClassState();
     SoundManager::inst = nullptr;
     // Services.

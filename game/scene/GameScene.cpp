@@ -33,6 +33,7 @@
 #include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/progress/Roulette.h"
 #include "game/scene/BackdropScene.h"
@@ -47,6 +48,7 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/HazardScene.h"
 #include "game/scene/HeadlessStartTap.h"
+#include "game/scene/JournalScene.h"
 #include "game/scene/LevelGridScene.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/scene/LocaleScene.h"
@@ -61,6 +63,8 @@
 #include "game/scene/ServicesScene.h"
 #include "game/scene/SettingsScene.h"
 #include "game/scene/ShieldScene.h"
+#include "game/scene/ShopScene.h"
+#include "game/scene/UpgradeScene.h"
 #include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
@@ -220,7 +224,9 @@ struct SceneBuild {
         parts.progressBar = loading.slider;
         parts.barInfo = loading.barInfo;
         parts.startButton = loading.startButton;
-        parts.preGame = &PreGameScene::Build(scene, env, screens.Rect());
+        parts.preGame = &PreGameScene::Build(scene, env, screens.Rect(),
+                                             Wiring::Require(parts.manager->boost, "the boost menu"));
+        parts.preGame->mainScreen = parts.mainScreen;
         parts.preGame->gameplay = parts.flow.gameplayMenu;
         parts.preGame->winMenu = parts.win;
         locations.preGameMenu = parts.preGame;
@@ -236,11 +242,32 @@ struct SceneBuild {
         parts.settings = SettingsScene::Build(scene, env, screens, mainScreen, *parts.settings.soundManager);
         Settings& settings = *parts.settings.settings;
         parts.manager->settings = &settings;
+        // The gear lies over the category frame's header: hidden while the frame is open, or it
+        // takes the taps meant for the frame's close button.
+        parts.menuCat->covered.push_back(&parts.settings.open->GetObject());
         SettingsScene::AddSliders(scene, env, Wiring::Require(parts.flow.pausePanel, "the pause window"),
                                   {0, 130}, {0, 0}, settings);
         for (eng::AudioSource* loop : {parts.manager->loop, parts.mainMenu->loop,
                                        parts.bossManager ? parts.bossManager->loop : nullptr})
             if (loop) settings.sourcesMusic.push_back(loop);
+    }
+    // The journal's window lies over the other windows; its button is on the main screen and the
+    // "+n" crystal pop-ups are over the HUD.
+    void Journal() {
+        eng::RectTransform& main = Wiring::Require(parts.mainScreen->GetComponent<eng::RectTransform>(),
+                                                   "the main screen's rectangle");
+        eng::RectTransform& hud = Wiring::Require(
+            parts.flow.gameplayMenu->obj->GetComponent<eng::RectTransform>(), "the HUD's rectangle");
+        parts.journal = JournalScene::Build(scene, env, Wiring::Require(main.ParentRect(), "the screens"),
+                                            main, hud, render ? render->mainCamera : nullptr);
+        parts.manager->journal = parts.journal.journal;
+        parts.manager->achievementManager = parts.journal.achievements;
+    }
+    // The upgrade screen and the crystal shop are panels of the category frame; the free-crystals
+    // window lies over the main screen.
+    void ShopAndUpgrades() {
+        parts.upgrades = &UpgradeScene::Build(scene, env, *parts.menuCat, *parts.manager);
+        parts.shop = ShopScene::Build(scene, env, *parts.menuCat, *parts.manager);
     }
     // The reward calendar and the prize wheel over the main screen; the wheel ticks with the wall
     // clock, and both count the time spent away.
@@ -257,6 +284,10 @@ struct SceneBuild {
         timer.inGame.Add([daily](int seconds) { daily->ReTimer(seconds); });
         timer.inGame.Add([roulette](int seconds) { roulette->ReTimer(seconds); });
     }
+    // The category frame covers the whole main screen when it is open: the buttons that later
+    // builders put on the main screen (the journal, the settings gear, the rewards' icons) go under
+    // it, or they would take the taps meant for its header.
+    void CategoryOnTop() { parts.menuCat->GetObject().GetTransform().SetAsLastSibling(); }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
     // front of the board hidden; they come back if it cannot be played.
@@ -280,8 +311,13 @@ struct SceneBuild {
     }
     // The languages, once every screen with marked texts stands.
     void Locale() {
-        parts.localization = &LocaleScene::Build(scene, env);
+        parts.localization = &LocaleScene::Build(scene, env, parts.settings);
         LocaleScene::CollectTexts(scene, *parts.localization);
+        // The screens that build texts in code rebuild them after a change of language.
+        MainMenu* mainMenu = parts.mainMenu;
+        Settings* settings = parts.settings.settings;
+        parts.localization->switchLocale.Add([mainMenu] { mainMenu->SwitchLocale(); });
+        parts.localization->switchLocale.Add([settings] { settings->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
@@ -351,6 +387,8 @@ struct SceneBuild {
         loader->start.Add([gameGPSLoader] { gameGPSLoader->Init(); });
         gameGPSLoader->complete.Add([manager] { manager->Init(); });
         manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
+        ::Journal* journal = parts.journal.journal;
+        parts.localization->switchLocale.Add([journal] { journal->SwitchLocale(); });
         parts.startButton->onClick.Add([loader] { loader->Click(); });
         // START leads to the map with the menu music.
         MainMenu* mainMenu = parts.mainMenu;
@@ -407,7 +445,10 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"backdrop", &SceneBuild::Backdrop},
     {"results", &SceneBuild::Results},
     {"screens", &SceneBuild::Screens},
+    {"journal", &SceneBuild::Journal},
+    {"shop and upgrades", &SceneBuild::ShopAndUpgrades},
     {"rewards", &SceneBuild::Rewards},
+    {"category on top", &SceneBuild::CategoryOnTop},
     {"services", &SceneBuild::Services},
     {"languages", &SceneBuild::Locale},
     {"level pack", &SceneBuild::LevelPack},

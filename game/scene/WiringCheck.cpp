@@ -27,15 +27,24 @@
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/play/TurelLooks.h"
+#include "game/progress/CrystalsAdd.h"
 #include "game/progress/Daily.h"
 #include "game/progress/DailyComp.h"
+#include "game/progress/Journal.h"
+#include "game/progress/JournalComp.h"
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
 #include "game/progress/Roulette.h"
+#include "game/progress/Shop.h"
+#include "game/progress/ShopCustom.h"
+#include "game/progress/UpgradeBlock.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
 #include "game/ui/Background.h"
+#include "game/ui/CrystallAwards.h"
+#include "game/ui/CrystallAwardsManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
@@ -84,6 +93,33 @@ void CheckManager(const Manager& m) {
     Wiring::Require(m.boost, "Manager.boost");
     Wiring::Require(m.defence, "Manager.defence");
     Wiring::Require(m.powerField, "Manager.powerField");
+}
+
+void CheckJournal(const JournalSceneParts& parts) {
+    const Journal& journal = Wiring::Require(parts.journal, "the journal");
+    Wiring::Require(journal.menu, "Journal.menu");
+    Wiring::Require(journal.atten, "Journal.atten");
+    Wiring::Require(journal.scroll, "Journal.scroll");
+    Wiring::Require(journal.resources, "Journal.resources");
+    for (const JournalComp* comp : journal.comps) {
+        Wiring::Require(comp->title, "JournalComp.title");
+        Wiring::Require(comp->description, "JournalComp.description");
+        Wiring::Require(comp->progress, "JournalComp.progress");
+        Wiring::Require(comp->buttonText, "JournalComp.buttonText");
+        Wiring::Require(comp->icon, "JournalComp.icon");
+        Wiring::Require(comp->button, "JournalComp.button");
+    }
+    Wiring::Require(parts.journalButton, "the journal's button");
+    Wiring::Require(parts.close, "the journal's close button");
+    Wiring::Require(parts.achievements, "the achievement counters");
+    const CrystallAwardsManager& awards = Wiring::Require(parts.awards, "the crystal pop-ups");
+    Wiring::Require(awards.layer, "CrystallAwardsManager.layer");
+    for (const CrystallAwards* award : awards.awards) {
+        Wiring::Require(award->parent, "CrystallAwards.parent");
+        Wiring::Require(award->obj, "CrystallAwards.obj");
+        Wiring::Require(award->animator, "CrystallAwards.animator");
+        Wiring::Require(award->text, "CrystallAwards.text");
+    }
 }
 
 void CheckWeapons(const Platform& p) {
@@ -268,6 +304,42 @@ void CheckScreens(const GameSceneParts& parts) {
     Wiring::Require(lose.content, "LoseMenu.content");
 }
 
+// The upgrade screen, the crystal shop and the free crystals.
+void CheckShop(const GameSceneParts& parts, const Manager& manager) {
+    const UpgradeManager& upgrades = Wiring::Require(manager.upgradeManager, "Manager.upgradeManager");
+    Wiring::Require(upgrades.menu, "UpgradeManager.menu");
+    Wiring::Require(upgrades.money, "UpgradeManager.money");
+    for (const UpgradeBlock* b : upgrades.blocks) {
+        Wiring::Require(b->buy, "UpgradeBlock.buy");
+        Wiring::Require(b->price, "UpgradeBlock.price");
+        Wiring::Require(b->title, "UpgradeBlock.title");
+        Wiring::Require(b->description, "UpgradeBlock.description");
+        Wiring::Require(b->upgradeEvent, "UpgradeBlock.upgradeEvent");
+        if (b->segments.size() != b->segmentsAdditive.size()) Wiring::Missing("a glow per upgrade segment");
+    }
+    const Shop& shop = Wiring::Require(manager.shop, "Manager.shop");
+    Wiring::Require(shop.menu, "Shop.menu");
+    for (const ShopCustom* c : shop.customs) {
+        Wiring::Require(c->buy, "ShopCustom.buy");
+        Wiring::Require(c->next, "ShopCustom.next");
+        Wiring::Require(c->prev, "ShopCustom.prev");
+        Wiring::Require(c->counter, "ShopCustom.counter");
+        Wiring::Require(c->buyText, "ShopCustom.buyText");
+    }
+    const CrystalsAdd& crystals = Wiring::Require(manager.crystalsAdd, "Manager.crystalsAdd");
+    Wiring::Require(crystals.window, "CrystalsAdd.window");
+    Wiring::Require(crystals.playADS, "CrystalsAdd.playADS");
+    Wiring::Require(parts.shop.crystalsButton, "the free-crystals button");
+    const MainMenu& main = Wiring::Require(parts.mainMenu, "the main menu");
+    Wiring::Require(main.store, "MainMenu.store");
+    Wiring::Require(main.upgradeManager, "MainMenu.upgradeManager");
+    const PreGameMenu& pre = Wiring::Require(parts.preGame, "the pre-level window");
+    Wiring::Require(pre.boost, "PreGameMenu.boost");
+    Wiring::Require(pre.mainScreen, "PreGameMenu.mainScreen");
+    if (pre.comps.size() != pre.boost->boosts.size())
+        Wiring::Missing("a pre-level boost slot per boost stack");
+}
+
 void CheckRewards(const Manager& manager, const GameTimer& timer) {
     const Daily& daily = Wiring::Require(manager.daily, "Manager.daily");
     Wiring::Require(daily.obj, "Daily.obj");
@@ -331,6 +403,10 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
     CheckManager(manager);
     CheckBosses(Wiring::Require(manager.bossManager, "Manager.bossManager"));
     CheckScreens(parts);
+    CheckJournal(parts.journal);
+    Wiring::Require(manager.journal, "Manager.journal");
+    Wiring::Require(manager.achievementManager, "Manager.achievementManager");
+    CheckShop(parts, manager);
     Wiring::Require(manager.mainMenu, "Manager.mainMenu");
     Wiring::Require(manager.menuCat, "Manager.menuCat");
     Wiring::Require(manager.winMenu, "Manager.winMenu");

@@ -50,7 +50,6 @@ public:
     eng::UrlOpener* urlOpener = nullptr;
     std::string appVersion;
     std::string privacyPolicyURL;
-    std::string aboutText;  // English until the localized "about.content" takes over
 
     void Init();
     void Refresh();
