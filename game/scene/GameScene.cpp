@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/boss/BossManager.h"
+#include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
@@ -30,6 +31,7 @@
 #include "game/play/BallManager.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
+#include "game/progress/CrystalsAdd.h"
 #include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
@@ -219,6 +221,8 @@ struct SceneBuild {
         parts.mainMenu = map.mainMenu;
         parts.mainScreen = map.screen;
         parts.manager->mainMenu = map.mainMenu;
+        // Every change of the crystals owned shows on the main screen's counter at once.
+        parts.flow.gameParam->moneyCouter = map.mainMenu->moneyCouter;
         parts.menuCat = &LevelGridScene::Build(scene, env, *map.root, locations);
         parts.manager->menuCat = parts.menuCat;
         loading = LoadingScreenScene::Build(scene, env, screens.Rect());
@@ -288,8 +292,12 @@ struct SceneBuild {
     }
     // The category frame covers the whole main screen when it is open: the buttons that later
     // builders put on the main screen (the journal, the settings gear, the rewards' icons) go under
-    // it, or they would take the taps meant for its header.
-    void CategoryOnTop() { parts.menuCat->GetObject().GetTransform().SetAsLastSibling(); }
+    // it, or they would take the taps meant for its header. The free-crystals window goes over
+    // those buttons too (it is modal), under the frame it leads to.
+    void CategoryOnTop() {
+        parts.shop.crystalsAdd->GetObject().GetTransform().SetAsLastSibling();
+        parts.menuCat->GetObject().GetTransform().SetAsLastSibling();
+    }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
     // front of the board hidden; they come back if it cannot be played.

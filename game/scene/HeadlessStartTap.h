@@ -16,7 +16,7 @@ class GameMessageComp;
 class HeadlessStartTap : public eng::Component {
 public:
     eng::Button* button = nullptr;
-    eng::Button* consent = nullptr;  // the consent window's confirm button
+    eng::Button* consent = nullptr;          // the consent window's confirm button
     std::vector<GameMessageComp*> messages;  // the message panels
 
     void Awake() override { WantUpdate(true); }

@@ -121,11 +121,13 @@ void GameplayMenu::OpenPause(bool fon) {
 
 void GameplayMenu::Resume() {
     if (!Manager::use) return;
+    // Before the fade-in starts: the music volume it sets would otherwise play one frame at full
+    // music volume before the fade takes it back to silence.
+    if (Settings::use) Settings::use->Refresh();
     if (BossManager::Active && BossManager::use)
         BossManager::use->GetLoopPlay();
     else
         Manager::use->GetLoopPlay();
-    if (Settings::use) Settings::use->Refresh();
     if (pauseMenu) pauseMenu->SetActive(false);
     Manager::use->LevelStart([this] { ResumeCallback(); });
 }

@@ -69,7 +69,7 @@ void Settings::ApplyMusic() {
 }
 
 void Settings::Open() {
-    if (MainMenu::use) SoundManager::Play(MainMenu::use->menuOpen);
+    if (MainMenu::use) MainMenu::use->PlayMenuOpen();
     Manager::IsAdvisor = true;
     if (menu) menu->SetActive(true);
     Refresh();

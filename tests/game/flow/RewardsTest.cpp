@@ -109,6 +109,12 @@ TEST_F(RewardsTest, EachDayGrantsOnceTheNextOpensAfterADayAwayAndNeverAfterTheSe
     ASSERT_NO_FATAL_FAILURE(Claim(0));
     EXPECT_EQ(GameParam::Money, money + Crystals[0]);
     EXPECT_EQ(parts.mainMenu->moneyCouter->text, std::to_string(GameParam::Money));
+    // Two days in the game, then a restart: time in play does not count.
+    clock += 2 * Day;
+    Frames(60);
+    ASSERT_NO_FATAL_FAILURE(Quit());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_FALSE(Calendar().Shown()) << "time in play counted";
 
     struct Start {
         std::time_t away;  // before this start
@@ -135,9 +141,7 @@ TEST_F(RewardsTest, EachDayGrantsOnceTheNextOpensAfterADayAwayAndNeverAfterTheSe
         money += Crystals[d];
         EXPECT_EQ(GameParam::Money, money);
     }
-    // Time in play does not count, nor does any time after day seven.
-    clock += 2 * Day;
-    Frames(60);
+    // No time away opens anything after day seven.
     ASSERT_NO_FATAL_FAILURE(Quit());
     for (int i = 0; i < 2; ++i) {
         clock += 3 * Day;
@@ -233,15 +237,21 @@ TEST_F(RewardsTest, AFlickSpinsTheWheelWhichStopsByItselfAndLocksForTwelveHours)
     const eng::UiRect bounds = wheel.ring->GetObject().GetComponent<eng::RectTransform>()->ScreenBounds();
     const eng::Vec2 centre = bounds.Center();
     const float r = (bounds.max.x - bounds.min.x) * 0.3f;  // well inside the turned wheel
-    for (int i = 0; i <= 8; ++i) {
-        const float a = 1.2f - 0.12f * static_cast<float>(i);
-        const eng::Vec2 at = centre + eng::Vec2{std::cos(a), std::sin(a)} * r;
-        i == 0 ? input->FingerDown(0, at) : input->FingerMove(0, at);
-        Frames(1);
-    }
-    input->FingerUp(0, centre + eng::Vec2{std::cos(0.1f), std::sin(0.1f)} * r);
-    Frames(2);
-    ASSERT_TRUE(wheel.Spinning()) << "the flick did not spin it: ";
+    auto sweep = [&](int stillFrames) {
+        for (int i = 0; i <= 8; ++i) {
+            const float a = 1.2f - 0.12f * static_cast<float>(i);
+            const eng::Vec2 at = centre + eng::Vec2{std::cos(a), std::sin(a)} * r;
+            i == 0 ? input->FingerDown(0, at) : input->FingerMove(0, at);
+            Frames(1);
+        }
+        Frames(stillFrames);
+        input->FingerUp(0, centre + eng::Vec2{std::cos(0.24f), std::sin(0.24f)} * r);
+        Frames(2);
+    };
+    sweep(12);
+    EXPECT_FALSE(wheel.Spinning()) << "the finger stopped before it let go";
+    sweep(0);
+    ASSERT_TRUE(wheel.Spinning()) << "the flick did not spin it";
     EXPECT_LT(wheel.rBody.AngularVelocity(), 0) << "clockwise, as the finger went";
     EXPECT_EQ(wheel.btTime->text, Localization::Get(RouletteTexts::Stop));
     const int sector = [&] {

@@ -326,6 +326,8 @@ TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeOp
         Tap(*button);
         EXPECT_EQ(parts.menuCat->Shown(), panel);
         EXPECT_TRUE(Manager::IsAdvisor);
+        EXPECT_FALSE(parts.settings.open->GetObject().ActiveSelf())
+            << "the gear would cover the close button";
         Tap(*parts.menuCat->header->exit_);
         EXPECT_EQ(parts.menuCat->Shown(), "");
         EXPECT_FALSE(Manager::IsAdvisor);
