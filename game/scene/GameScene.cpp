@@ -37,6 +37,7 @@
 #include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/progress/Roulette.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
@@ -323,6 +324,8 @@ struct SceneBuild {
         Settings* settings = parts.settings.settings;
         parts.localization->switchLocale.Add([mainMenu] { mainMenu->SwitchLocale(); });
         parts.localization->switchLocale.Add([settings] { settings->SwitchLocale(); });
+        UpgradeManager* upgrades = parts.upgrades;
+        parts.localization->switchLocale.Add([upgrades] { upgrades->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
