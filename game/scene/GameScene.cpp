@@ -38,6 +38,7 @@
 #include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/progress/Roulette.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/AlertScene.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
@@ -338,6 +339,8 @@ struct SceneBuild {
         parts.localization->switchLocale.Add([settings] { settings->SwitchLocale(); });
         GameMessage* message = parts.alerts.message;
         parts.localization->switchLocale.Add([message] { message->SwitchLocale(); });
+        UpgradeManager* upgrades = parts.upgrades;
+        parts.localization->switchLocale.Add([upgrades] { upgrades->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
