@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,7 +19,9 @@
 #include "game/play/Platform.h"
 #include "game/play/TurelBullet.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Settings.h"
 
 namespace {
 
@@ -28,7 +31,6 @@ constexpr int SixthBoss = 5;
 constexpr int SeventhBoss = 6;
 constexpr int EighthBoss = 7;
 constexpr int TenthBoss = 9;
-constexpr float SoundValue = 1;  // the player's sound volume once the settings exist
 constexpr int EleventhBoss = 10;
 constexpr float FinalFadeRate =
     0.5f;  // the tenth boss's debris fades out this fast before the eleventh speaks
@@ -119,7 +121,7 @@ void Boss::ToBlink() {
 void Boss::MyUpdate() {
     if (stop) return;
     EffectPool::alpha = alpha;
-    if (audioSource) audioSource->SetVolume(SoundValue);
+    if (audioSource) audioSource->SetVolume(Settings::soundValue);
     if (Dead) {
         LateDeathStep();
         DeathStep();
@@ -350,9 +352,14 @@ eng::Routine Boss::FinalEntry() {
     if (Manager::use) Manager::use->Border(true);
     if (prevBoss) prevBoss->DestroyBoss();
     prevBoss = nullptr;
-    // The game message "boss_11" is shown here once messages are in the game; closing it runs
-    // DoSetup. Until then the fight goes on at once.
-    DoSetup();
+    // The last boss is introduced as it comes; closing its message starts the fight.
+    eng::Ref<Boss> self(this);
+    GameMessage::Send(
+        GameMessage::Key("boss_11"),
+        [self] {
+            if (self) self->DoSetup();
+        },
+        true);
 }
 
 void Boss::DoSetup() { StartRoutine(FinalStart()); }

@@ -10,6 +10,7 @@ constexpr std::pair<std::string_view, std::string_view> English[] = {
     {"menu.upgrade", "UPGRADES"},
     {"max.upgrade", "MAX"},
     {"no.money", "Not enough crystals"},
+    {"ok", "OK"},
     {"hp", "energy"},
     {"sec.short", "s"},
     {"hp.description", "Restores"},

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/boss/BossManager.h"
+#include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
@@ -38,6 +39,7 @@
 #include "game/progress/LocationManager.h"
 #include "game/progress/Roulette.h"
 #include "game/progress/UpgradeManager.h"
+#include "game/scene/AlertScene.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
@@ -71,6 +73,7 @@
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
@@ -219,6 +222,8 @@ struct SceneBuild {
         parts.mainMenu = map.mainMenu;
         parts.mainScreen = map.screen;
         parts.manager->mainMenu = map.mainMenu;
+        // Every change of the crystals owned shows on the main screen's counter at once.
+        parts.flow.gameParam->moneyCouter = map.mainMenu->moneyCouter;
         parts.menuCat = &LevelGridScene::Build(scene, env, *map.root, locations);
         parts.manager->menuCat = parts.menuCat;
         loading = LoadingScreenScene::Build(scene, env, screens.Rect());
@@ -315,6 +320,11 @@ struct SceneBuild {
             Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
             *manager, std::move(loadLevel));
     }
+    // Alerts, messages, reward events and the rating request, over every screen.
+    void Alerts() {
+        parts.alerts = AlertScene::Build(scene, env);
+        parts.settings.settings->alert = parts.alerts.alert;
+    }
     // The languages, once every screen with marked texts stands.
     void Locale() {
         parts.localization = &LocaleScene::Build(scene, env, parts.settings);
@@ -326,6 +336,8 @@ struct SceneBuild {
         parts.localization->switchLocale.Add([settings] { settings->SwitchLocale(); });
         UpgradeManager* upgrades = parts.upgrades;
         parts.localization->switchLocale.Add([upgrades] { upgrades->SwitchLocale(); });
+        GameMessage* message = parts.alerts.message;
+        parts.localization->switchLocale.Add([message] { message->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
@@ -404,12 +416,15 @@ struct SceneBuild {
             mainMenu->SwitchLocale();
             mainMenu->GetLoopPlay();
         });
-        // Then the reward calendar, for a player's own START: a run that taps it by itself or goes
-        // straight to a level of the command line has nobody to claim the day.
+        // Then the welcome (the first time) and the reward calendar, for a player's own START: a
+        // run that taps it by itself or goes straight to a level of the command line has nobody
+        // to claim the day.
+        GameMessage* message = parts.alerts.message;
         if (!env.tapStart && env.levelLoc == 0) {
             Daily* daily = parts.rewards.daily;
-            loader->click.Add([daily] { daily->Setup(); });
+            message->daily = [daily] { daily->Setup(); };
         }
+        loader->click.Add([message] { message->ClickStart(); });
     }
     // `--level` starts its level right after START (PLAY goes through the pre-level window).
     void Levels() {
@@ -430,6 +445,7 @@ struct SceneBuild {
         auto* tap = scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>();
         tap->button = parts.startButton;
         tap->consent = parts.services.consentAccept;
+        tap->messages = {parts.alerts.message->comp, parts.alerts.message->boss};
     }
 };
 
@@ -458,6 +474,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"rewards", &SceneBuild::Rewards},
     {"category on top", &SceneBuild::CategoryOnTop},
     {"services", &SceneBuild::Services},
+    {"alerts", &SceneBuild::Alerts},
     {"languages", &SceneBuild::Locale},
     {"level pack", &SceneBuild::LevelPack},
     {"loader", &SceneBuild::StartLoader},
