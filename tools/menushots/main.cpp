@@ -173,6 +173,11 @@ bool Run(Shots& s, GameSceneParts& parts) {
     // crystals.
     s.Tap(*parts.mainMenu->upgrade);
     s.Frames(20);
+    // The first visit's explanation, read to its end.
+    for (int i = 0; i < 10 && GameMessage::use->comp->Showing(); ++i) {
+        GameMessage::use->comp->Click();
+        s.Frames(30);
+    }
     s.Tap(*parts.upgrades->blocks[0]->buy);
     s.Frames(8);
     s.Shot("upgrade.png");

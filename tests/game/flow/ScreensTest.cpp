@@ -24,6 +24,8 @@
 #include "game/progress/LocationManager.h"
 #include "game/ui/Alert.h"
 #include "game/ui/AlertButton.h"
+#include "game/ui/GameMessage.h"
+#include "game/ui/GameMessageComp.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
@@ -352,6 +354,11 @@ TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeOp
                                                            {parts.mainMenu->upgrade, "Upgrade"}};
     for (const auto& [button, panel] : panels) {
         Tap(*button);
+        // The upgrade screen's first visit opens with its explanation: read to its end.
+        for (int i = 0; i < 10 && GameMessage::use->comp->Showing(); ++i) {
+            GameMessage::use->comp->Click();
+            Frames(30);
+        }
         EXPECT_EQ(parts.menuCat->Shown(), panel);
         EXPECT_TRUE(Manager::IsAdvisor);
         EXPECT_FALSE(parts.settings.open->GetObject().ActiveSelf())
