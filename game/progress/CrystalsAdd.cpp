@@ -11,6 +11,7 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/ShopTexts.h"
 #include "game/services/ADSControl.h"
+#include "game/ui/GMEvent.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/SoundManager.h"
 
@@ -44,8 +45,8 @@ void CrystalsAdd::ADS() {
 }
 
 void CrystalsAdd::Rewarded() {
-    // The reward event ("5" over the crystal) shows here once reward events are in the game.
     GameParam::AdjustMoney(Reward);
+    GMEvent::Add(std::to_string(Reward), crystalIcon, nullptr, false);
     --couter;
     ShowLeft();
     if (MainMenu::use) MainMenu::use->SwitchLocale();
