@@ -45,8 +45,8 @@ void CrystalsAdd::ADS() {
 }
 
 void CrystalsAdd::Rewarded() {
-    GMEvent::Add(std::to_string(Reward), Journal::use ? Journal::use->crisIco : nullptr, nullptr, false);
     GameParam::AdjustMoney(Reward);
+    GMEvent::Add(std::to_string(Reward), crystalIcon, nullptr, false);
     --couter;
     ShowLeft();
     if (MainMenu::use) MainMenu::use->SwitchLocale();
