@@ -22,10 +22,11 @@ class Simple2DAnimatorController;
 
 // The calendar's texts, in one place.
 struct DailyTexts {
-    static constexpr const char* Title = "DAILY REWARD";
-    static constexpr const char* Day = "DAY ";
-    static constexpr const char* Take = "TAKE";       // "take.bt"
-    static constexpr const char* Complete = "TAKEN";  // "journal.complete"
+    // Keys of the language files.
+    static constexpr const char* Title = "daily.title";
+    static constexpr const char* Day = "daily.day.";  // + the day's number
+    static constexpr const char* Take = "take.bt";
+    static constexpr const char* Complete = "journal.complete";
 };
 
 class Daily : public eng::Component {

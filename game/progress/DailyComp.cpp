@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/progress/Daily.h"
+#include "game/ui/Localization.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ void Show(eng::Component* c, bool on) {
 
 void DailyComp::Complete() {
     for (eng::Text* text : toFade) text->color = eng::Color(1, 1, 1, 0.5f);
-    if (bText) bText->SetText(DailyTexts::Take);
-    if (compl_) compl_->SetText(DailyTexts::Complete);
+    if (bText) bText->SetText(Localization::Get(DailyTexts::Take));
+    if (compl_) compl_->SetText(Localization::Get(DailyTexts::Complete));
     for (eng::Component* c : {static_cast<eng::Component*>(BG), static_cast<eng::Component*>(bordBG),
                               static_cast<eng::Component*>(locker), static_cast<eng::Component*>(button),
                               static_cast<eng::Component*>(crystall), static_cast<eng::Component*>(numb)})

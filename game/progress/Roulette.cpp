@@ -16,6 +16,7 @@
 #include "game/play/Boost.h"
 #include "game/progress/GameGPS.h"
 #include "game/services/ADSControl.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/SoundManager.h"
 
@@ -55,7 +56,7 @@ void Roulette::Count(int d) {
         timer = 0;
         if (ico) ico->interactable = true;
         if (txtBG) txtBG->SetActive(true);
-        if (timeUI) timeUI->SetText(RouletteTexts::Start);
+        if (timeUI) timeUI->SetText(Localization::Get(RouletteTexts::Start));
         return;
     }
     if (timeUI) timeUI->SetText(TimeText(timer));
@@ -83,7 +84,7 @@ void Roulette::Finish() {
     startNext_ = true;
     spin = false;
     if (button) button->interactable = true;
-    if (btTime) btTime->SetText(RouletteTexts::Spin);
+    if (btTime) btTime->SetText(Localization::Get(RouletteTexts::Spin));
     rBody.SetAngularDrag(0);
 }
 
@@ -95,7 +96,7 @@ void Roulette::StartSpin(float torque) {
     if (!startNext_ || spin) return;
     timeout = GetScene().random.Range(min, max);
     startNext_ = false;
-    if (btTime) btTime->SetText(RouletteTexts::Stop);
+    if (btTime) btTime->SetText(Localization::Get(RouletteTexts::Stop));
     rBody.AddTorque(torque);
 }
 

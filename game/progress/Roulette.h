@@ -32,13 +32,13 @@ class Transform;
 struct Sprite;
 }  // namespace eng
 
-// The window's texts, in one place.
+// The window's texts, by their keys in the language files.
 struct RouletteTexts {
-    static constexpr const char* Spin = "SPIN";    // "bt.spin"
-    static constexpr const char* Stop = "STOP";    // "bt.stop"
-    static constexpr const char* Start = "START";  // the icon when a spin is waiting
-    static constexpr const char* Title = "PRIZE WHEEL";
-    static constexpr const char* Advert = "AD: +1 SPIN";
+    static constexpr const char* Spin = "bt.spin";
+    static constexpr const char* Stop = "bt.stop";
+    static constexpr const char* Start = "roulette.start";  // the icon when a spin is waiting
+    static constexpr const char* Title = "roulette.title";
+    static constexpr const char* Advert = "roulette.ads";
 };
 
 class Roulette : public eng::Component {

@@ -68,6 +68,7 @@
 #include "game/scene/SettingsScene.h"
 #include "game/scene/ShieldScene.h"
 #include "game/scene/ShopScene.h"
+#include "game/scene/SwarmScene.h"
 #include "game/scene/UpgradeScene.h"
 #include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
@@ -178,6 +179,7 @@ struct SceneBuild {
     void Balls() { BallScene::Build(scene, *parts.manager, render); }
     void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
     void Hazards() { HazardScene::Build(scene, *parts.manager, render, env.assets); }
+    void Swarm() { SwarmScene::Build(scene, *parts.manager, render, env.assets); }
     void Bonuses() { BonusScene::Build(scene, *parts.manager, render, env.assets); }
     void Progress() {
         auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
@@ -210,6 +212,7 @@ struct SceneBuild {
         parts.win = &ResultScene::BuildWin(scene, env, hudRoot);
         parts.lose = &ResultScene::BuildLose(scene, env, hudRoot);
         parts.manager->winMenu = parts.win;
+        parts.win->bossManager = parts.bossManager;
         parts.manager->loseMenu = parts.lose;
     }
     // The menu screens draw over the HUD and cover the whole screen, the field included; the
@@ -334,10 +337,10 @@ struct SceneBuild {
         Settings* settings = parts.settings.settings;
         parts.localization->switchLocale.Add([mainMenu] { mainMenu->SwitchLocale(); });
         parts.localization->switchLocale.Add([settings] { settings->SwitchLocale(); });
-        UpgradeManager* upgrades = parts.upgrades;
-        parts.localization->switchLocale.Add([upgrades] { upgrades->SwitchLocale(); });
         GameMessage* message = parts.alerts.message;
         parts.localization->switchLocale.Add([message] { message->SwitchLocale(); });
+        UpgradeManager* upgrades = parts.upgrades;
+        parts.localization->switchLocale.Add([upgrades] { upgrades->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
@@ -460,6 +463,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"balls", &SceneBuild::Balls},
     {"crystals", &SceneBuild::Crystals},
     {"hazards", &SceneBuild::Hazards},
+    {"swarm", &SceneBuild::Swarm},
     {"bonuses", &SceneBuild::Bonuses},
     {"progress", &SceneBuild::Progress},
     {"flow", &SceneBuild::Flow},

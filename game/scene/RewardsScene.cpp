@@ -23,6 +23,7 @@
 #include "game/progress/Roulette.h"
 #include "game/scene/SceneSounds.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/ui/LocalizationComponent.h"
 #include "game/ui/PopIn.h"
 #include "game/ui/WheelFlick.h"
 
@@ -90,9 +91,8 @@ DailyComp& DayBox(eng::Scene& scene, eng::RectTransform& panel, const eng::Font*
                                        {0, 0}, size + eng::Vec2{24, 24});
     comp->bordBG = &ScreenWidgets::Picture(box, "Border", ScreenWidgets::Find(scene, "ui_daily_box_border"),
                                            Centre, {0, 0}, size);
-    const std::string day = DailyTexts::Day + std::to_string(i + 1);
-    comp->numb =
-        &ScreenWidgets::Label(box, "Number", day.c_str(), font, 26, Centre, {0, size.y / 2 - 26}, {170, 36});
+    comp->numb = &ScreenWidgets::Label(box, "Number", "", font, 26, Centre, {0, size.y / 2 - 26}, {170, 36});
+    LocalizationComponent::Mark(*comp->numb, DailyTexts::Day + std::to_string(i + 1));
     comp->crystall = &ScreenWidgets::Picture(
         box, "Crystal", ScreenWidgets::Find(scene, "ui_daily_crystal_00"), Centre, {0, 14}, {84, 84});
     eng::Text& amount = ScreenWidgets::Label(box, "Count", ("+" + std::to_string(count)).c_str(), font, 30,
@@ -100,13 +100,14 @@ DailyComp& DayBox(eng::Scene& scene, eng::RectTransform& panel, const eng::Font*
     comp->toFade = {&amount};
     comp->locker = &ScreenWidgets::Picture(box, "Lock", ScreenWidgets::Find(scene, "ui_level_lock"), Centre,
                                            {size.x / 2 - 30, size.y / 2 - 30}, {44, 44});
-    comp->button =
-        &ScreenWidgets::PillButton(scene, box, "Take", DailyTexts::Take, font, Centre, {0, -size.y / 2 + 30});
+    comp->button = &ScreenWidgets::PillButton(scene, box, "Take", "", font, Centre, {0, -size.y / 2 + 30});
     comp->button->GetObject().GetTransform().localScale = {0.44f, 0.5f};
     comp->bText = comp->button->GetObject().GetComponentInChildren<eng::Text>();
+    LocalizationComponent::Mark(*comp->bText, DailyTexts::Take);
     comp->button->onClick.Add([comp] { comp->Click(); });
-    comp->compl_ = &ScreenWidgets::Label(box, "Taken", DailyTexts::Complete, font, 28, Centre,
-                                         {0, -size.y / 2 + 30}, {170, 40});
+    comp->compl_ =
+        &ScreenWidgets::Label(box, "Taken", "", font, 28, Centre, {0, -size.y / 2 + 30}, {170, 40});
+    LocalizationComponent::Mark(*comp->compl_, DailyTexts::Complete);
     comp->compl_->color = eng::Color::Hex(0x7CF29A);
     return *comp;
 }
@@ -123,7 +124,8 @@ Daily& BuildDaily(eng::Scene& scene, const GameEnvironment& env, Manager& manage
     if (!daily->controller)
         eng::Log::Warning("Rewards: no \"dailyCrystal\" clip; the day's crystal stands still");
     daily->claimClip = LoadSound(scene, env.assets, "daily_claim");
-    ScreenWidgets::Label(panel, "Title", DailyTexts::Title, font, 50, Centre, {0, 430}, {600, 70});
+    LocalizationComponent::Mark(
+        ScreenWidgets::Label(panel, "Title", "", font, 50, Centre, {0, 430}, {600, 70}), DailyTexts::Title);
     for (int i = 0; i < static_cast<int>(data.daily.size()); ++i) {
         const bool last = i == Daily::Days - 1;
         const eng::Vec2 at = last ? eng::Vec2{0, 250 - 2 * BoxStepY}
@@ -170,7 +172,9 @@ Roulette& BuildRoulette(eng::Scene& scene, const GameEnvironment& env, eng::Rect
     roulette->prizeClip = LoadSound(scene, env.assets, "roulette_prize");
     roulette->crystalIcon = ScreenWidgets::Find(scene, "hud_crystal_icon");
 
-    ScreenWidgets::Label(panel, "Title", RouletteTexts::Title, font, 50, Centre, {0, 460}, {600, 70});
+    LocalizationComponent::Mark(
+        ScreenWidgets::Label(panel, "Title", "", font, 50, Centre, {0, 460}, {600, 70}),
+        RouletteTexts::Title);
     eng::Image& wheel = ScreenWidgets::Picture(panel, "Wheel", ScreenWidgets::Find(scene, "ui_wheel"), Centre,
                                                {0, WheelY}, {WheelSize, WheelSize});
     wheel.raycastTarget = true;  // the finger turns it
@@ -190,12 +194,12 @@ Roulette& BuildRoulette(eng::Scene& scene, const GameEnvironment& env, eng::Rect
 
     roulette->prizeIcon = &ScreenWidgets::Picture(panel, "PrizeIcon", nullptr, Centre, {-60, -256}, {72, 72});
     roulette->prize = &ScreenWidgets::Label(panel, "Prize", "", font, 48, Centre, {40, -256}, {160, 64});
-    roulette->button =
-        &ScreenWidgets::PillButton(scene, panel, "SpinButton", RouletteTexts::Spin, font, Centre, {0, -366});
+    roulette->button = &ScreenWidgets::PillButton(scene, panel, "SpinButton", "", font, Centre, {0, -366});
     roulette->btTime = roulette->button->GetObject().GetComponentInChildren<eng::Text>();
+    LocalizationComponent::Mark(*roulette->btTime, RouletteTexts::Spin);
     roulette->button->onClick.Add([roulette] { roulette->ClickButton(); });
-    eng::Button& ads =
-        ScreenWidgets::PillButton(scene, panel, "AdsButton", RouletteTexts::Advert, font, Centre, {0, -462});
+    eng::Button& ads = ScreenWidgets::PillButton(scene, panel, "AdsButton", "", font, Centre, {0, -462});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(ads), RouletteTexts::Advert);
     ads.GetObject().GetTransform().localScale = {0.72f, 0.72f};
     ads.onClick.Add([roulette] { roulette->ADS(); });
     roulette->adsButton = &ads;

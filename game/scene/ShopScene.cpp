@@ -18,6 +18,7 @@
 #include "game/progress/ShopTexts.h"
 #include "game/scene/SceneSounds.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/ui/LocalizationComponent.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PopIn.h"
@@ -71,6 +72,7 @@ ShopCustom& BuildOffer(eng::Scene& scene, const eng::Font* bold, const eng::Font
     eng::Text& title = ScreenWidgets::Label(row.Rect(), "Title", ShopTexts::Get(name + ".shop").c_str(), bold,
                                             32, Centre, {-50, 66}, {300, 44});
     title.alignment = eng::TextAnchor::MiddleLeft;
+    LocalizationComponent::Mark(title, name + ".shop");
     custom->owned = &ScreenWidgets::Label(row.Rect(), "Owned", "", regular, 22, Centre, {-50, 26}, {300, 32});
     custom->owned->alignment = eng::TextAnchor::MiddleLeft;
 
@@ -89,6 +91,7 @@ ShopCustom& BuildOffer(eng::Scene& scene, const eng::Font* bold, const eng::Font
     custom->buyText->alignment = eng::TextAnchor::MiddleLeft;
     custom->buy = &ScreenWidgets::PillButton(scene, row.Rect(), "Buy", ShopTexts::Get("buy").c_str(), bold,
                                              Centre, {228, ChooserRow});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*custom->buy), "buy");
     custom->buy->GetObject().GetTransform().localScale = {ButtonScale, ButtonScale};
     custom->buy->onClick.Add([custom] { custom->Click(); });
     return *custom;
@@ -110,18 +113,22 @@ CrystalsAdd& BuildFreeCrystals(eng::Scene& scene, const GameEnvironment& env, co
     eng::Image& panel = ScreenWidgets::Picture(root, "Panel", ScreenWidgets::Find(scene, "ui_panel"), Centre,
                                                {0, 20}, WindowSize);
     panel.GetObject().AddComponent<PopIn>()->group = panel.GetObject().AddComponent<eng::CanvasGroup>();
-    ScreenWidgets::Label(panel.Rect(), "Title", ShopTexts::Get("crystals.title").c_str(), bold, 40, Centre,
-                         {-24, 210}, {440, 60});
+    LocalizationComponent::Mark(
+        ScreenWidgets::Label(panel.Rect(), "Title", "", bold, 40, Centre, {-24, 210}, {440, 60}),
+        "crystals.title");
     ScreenWidgets::Picture(panel.Rect(), "Crystal", ScreenWidgets::Find(scene, "hud_crystal_icon"), Centre,
                            {0, 110}, {110, 110});
-    ScreenWidgets::Label(panel.Rect(), "Offer", ShopTexts::Get("crystals.offer").c_str(), regular, 28, Centre,
-                         {0, 20}, {500, 44});
+    LocalizationComponent::Mark(
+        ScreenWidgets::Label(panel.Rect(), "Offer", "", regular, 28, Centre, {0, 20}, {500, 44}),
+        "crystals.offer");
     window->left = &ScreenWidgets::Label(panel.Rect(), "Left", "", regular, 24, Centre, {0, -28}, {480, 64});
     window->playADS = &ScreenWidgets::PillButton(
         scene, panel.Rect(), "Watch", ShopTexts::Get("crystals.watch").c_str(), bold, Centre, {0, -110});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*window->playADS), "crystals.watch");
     window->playADS->onClick.Add([window] { window->ADS(); });
     window->shop = &ScreenWidgets::PillButton(
         scene, panel.Rect(), "Shop", ShopTexts::Get("crystals.shop").c_str(), bold, Centre, {0, -208});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*window->shop), "crystals.shop");
     window->shop->GetObject().GetTransform().localScale = {0.72f, 0.72f};
     window->shop->onClick.Add([window] { window->Shop(); });
     eng::Image& close = ScreenWidgets::Picture(panel.Rect(), "Close", ScreenWidgets::Find(scene, "ui_close"),

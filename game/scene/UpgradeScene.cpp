@@ -20,6 +20,7 @@
 #include "game/progress/UpgradeManager.h"
 #include "game/scene/SceneSounds.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/ui/LocalizationComponent.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 
@@ -98,7 +99,8 @@ UpgradeBlock& BuildRow(eng::Scene& scene, const eng::Font* bold, const eng::Font
     block->price->alignment = eng::TextAnchor::MiddleLeft;
     block->pricePosition = PriceAt;
 
-    block->buy = &ScreenWidgets::PillButton(scene, row.Rect(), "Buy", "BUY", bold, Centre, BuyAt);
+    block->buy = &ScreenWidgets::PillButton(scene, row.Rect(), "Buy", "", bold, Centre, BuyAt);
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*block->buy), "buy");
     block->buy->GetObject().GetTransform().localScale = {BuyScale, BuyScale};
     block->buy->onClick.Add([block] { block->Click(); });
 

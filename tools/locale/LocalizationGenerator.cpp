@@ -1,6 +1,7 @@
 #include "tools/locale/LocalizationGenerator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -49,7 +50,12 @@ std::vector<std::pair<std::string, std::size_t>> TopLevelLiterals(const std::str
                 if (s[i] == '\\' && i + 1 < s.size()) ++i;
                 text += s[i];
             }
-            if (c == '"' && depth == 1 && !text.empty()) found.push_back({text, start});
+            // A piece of a key built at run time (`name + ".shop"`) is no key.
+            std::size_t before = start, after = i + 1;
+            while (before > 0 && std::isspace(static_cast<unsigned char>(s[before - 1]))) --before;
+            while (after < s.size() && std::isspace(static_cast<unsigned char>(s[after]))) ++after;
+            const bool joined = (before > 0 && s[before - 1] == '+') || (after < s.size() && s[after] == '+');
+            if (c == '"' && depth == 1 && !text.empty() && !joined) found.push_back({text, start});
         }
     }
     return found;

@@ -26,6 +26,7 @@
 #include "game/services/NPAConsent.h"
 #include "game/ui/GameMessage.h"
 #include "game/ui/GameMessageComp.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/WheelFlick.h"
 
@@ -229,7 +230,7 @@ TEST_F(RewardsTest, AFlickSpinsTheWheelWhichStopsByItselfAndLocksForTwelveHours)
     ASSERT_NO_FATAL_FAILURE(Claim(0));
     Roulette& wheel = Wheel();
     ASSERT_TRUE(RunUntil([&] { return wheel.ico->interactable; }, 5)) << "a new profile has a spin";
-    EXPECT_EQ(wheel.timeUI->text, RouletteTexts::Start);
+    EXPECT_EQ(wheel.timeUI->text, Localization::Get(RouletteTexts::Start));
     Tap(*wheel.ico);
     ASSERT_TRUE(wheel.Shown());
     // A finger sweeps clockwise round the rim and lets go while moving.
@@ -252,7 +253,7 @@ TEST_F(RewardsTest, AFlickSpinsTheWheelWhichStopsByItselfAndLocksForTwelveHours)
     sweep(0);
     ASSERT_TRUE(wheel.Spinning()) << "the flick did not spin it";
     EXPECT_LT(wheel.rBody.AngularVelocity(), 0) << "clockwise, as the finger went";
-    EXPECT_EQ(wheel.btTime->text, RouletteTexts::Stop);
+    EXPECT_EQ(wheel.btTime->text, Localization::Get(RouletteTexts::Stop));
     const int sector = [&] {
         while (!wheel.spin) Frames(1);
         return Roulette::SectorUnder(wheel.rBody.Angle());
@@ -278,7 +279,7 @@ TEST_F(RewardsTest, AFlickSpinsTheWheelWhichStopsByItselfAndLocksForTwelveHours)
     clock += 3600;
     ASSERT_NO_FATAL_FAILURE(Launch());
     EXPECT_TRUE(Wheel().ico->interactable);
-    EXPECT_EQ(Wheel().timeUI->text, RouletteTexts::Start);
+    EXPECT_EQ(Wheel().timeUI->text, Localization::Get(RouletteTexts::Start));
 }
 
 // After the prize, while online with an advert ready, the window offers one more spin for a

@@ -69,8 +69,9 @@ protected:
         manager->Cell(0, 0)->comp->DestroyBlock();
         ASSERT_NO_FATAL_FAILURE(WaitWinButtons());
     }
+    // The first win of a location's first level shows the boss teaser (its fly-in) first.
     void WaitWinButtons() {
-        ASSERT_TRUE(RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 300))
+        ASSERT_TRUE(RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 60 * 8))
             << "no win screen";
     }
     eng::Button& WinButton(int i) const { return *parts.win->buttons[static_cast<size_t>(i)]; }

@@ -25,6 +25,7 @@ title->SetText(Localization::Get(isBall ? "lose.balls" : "lose.energy") + " " + 
 const char* Names[] = {Localization::Key("location.1")};
 GameMessage::Send({"tutorial.aim", GameMessage::Key("tutorial.launch")}, nullptr, false);
 MyLocalization::Get("not.ours");
+LocalizationComponent::Mark(title, name + ".shop");
 )";
     Gen::Keys keys;
     Gen::CollectKeys(source, "game/x.cpp", keys);
