@@ -5,8 +5,10 @@
 // frames without drawing also give the game seconds a core plays per second. The "Firing" pair
 // does the same with the paddle's laser and twin guns firing without a break. The "BossFight"
 // pair plays the tenth location's boss fight instead: five balls on the boss and its parts, its
-// attacks in the air. Then the menu screens drawn, for comparison with a drawn game frame: the
-// map, a location's level grid, the pre-level window, the reward calendar and the prize wheel.
+// attacks in the air. The "Swarm" pair plays the busy level with a dozen swarm blocks always in
+// the air (looping, diving, shooting; a new one takes the place of each that ends). Then the menu
+// screens drawn, for comparison with a drawn game frame: the map, a location's level grid, the
+// pre-level window, the reward calendar and the prize wheel.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -24,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/boss/BossManager.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
 #include "game/core/Loader.h"
@@ -171,15 +174,27 @@ void KeepFiring() {
     if (!paddle->isGun) paddle->GunSet();
 }
 
+constexpr int SwarmInFlight = 12;
+
+// Swarm blocks launched from the top of the board until a dozen fly, one to each side in turn.
+void KeepSwarm(eng::Scene& scene) {
+    SwarmManager* swarm = SwarmManager::use;
+    if (!swarm || !Platform::use || !Manager::InGame) return;
+    for (int n = swarm->InFlight(); n < SwarmInFlight; ++n) {
+        const float x = scene.random.Range(-3.5f, 3.5f);
+        swarm->Add({x, 5}, Platform::use->parent, SwarmType::random, x < 0 ? 1 : -1);
+    }
+}
+
 // With `popups` a crystal's "+n" pop-up starts over the paddle every tenth frame, as a shower
 // of caught crystals would: three or four are playing at any time.
 void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over = Over::Nothing,
-         bool boss = false, bool popups = false) {
+         bool boss = false, bool popups = false, bool swarm = false) {
     Game game(drawing, boss);
     int frames = 0;
     game.Setup();
     Show(game, over);
-    long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0;
+    long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0, ships = 0;
     for (auto _ : state) {
         if (frames == FramesPerSetup) {
             state.PauseTiming();
@@ -189,6 +204,7 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
             state.ResumeTiming();
         }
         if (weapons) KeepFiring();
+        if (swarm) KeepSwarm(*game.scene);
         if (popups && frames % 10 == 0 && CrystallAwardsManager::use && Platform::use)
             CrystallAwardsManager::use->Add(1 + frames / 10 % 3, Platform::use->parent->Position());
         const long long before = allocations.load(std::memory_order_relaxed);
@@ -201,12 +217,14 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
         blocks += Manager::BlockCounter;
         turrets += Manager::ItemCounter;
         bonuses += Bonus::Counter;
+        ships += SwarmManager::use ? SwarmManager::use->InFlight() : 0;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["balls"] = static_cast<double>(balls) / n;
     state.counters["blocks"] = static_cast<double>(blocks) / n;
     state.counters["turrets"] = static_cast<double>(turrets) / n;
     state.counters["bonuses"] = static_cast<double>(bonuses) / n;
+    if (swarm) state.counters["swarm"] = static_cast<double>(ships) / n;
     state.counters["allocs/frame"] = static_cast<double>(allocated) / n;
     // What a run to the end (`--until-end --no-draw`) gets out of one core: game seconds played
     // per second of the process's time.
@@ -260,11 +278,6 @@ BENCHMARK(WinScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 void MainScreenFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::MainScreen); }
 BENCHMARK(MainScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
-void GameFrameCrystalPopUpsDrawn(benchmark::State& state) {
-    Run(state, true, false, Over::Nothing, false, true);
-}
-BENCHMARK(GameFrameCrystalPopUpsDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
-
 void BossFightNoDrawing(benchmark::State& state) { Run(state, false, false, Over::Nothing, true); }
 BENCHMARK(BossFightNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
@@ -299,6 +312,17 @@ void SoundBurst(benchmark::State& state) {
     state.counters["plays/s"] = benchmark::Counter(plays, benchmark::Counter::kIsRate);
 }
 BENCHMARK(SoundBurst)->Unit(benchmark::kMicrosecond)->Iterations(40);
+
+void GameFrameCrystalPopUpsDrawn(benchmark::State& state) {
+    Run(state, true, false, Over::Nothing, false, true);
+}
+BENCHMARK(GameFrameCrystalPopUpsDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void SwarmNoDrawing(benchmark::State& state) { Run(state, false, false, Over::Nothing, false, false, true); }
+BENCHMARK(SwarmNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void SwarmDrawn(benchmark::State& state) { Run(state, true, false, Over::Nothing, false, false, true); }
+BENCHMARK(SwarmDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 }  // namespace
 

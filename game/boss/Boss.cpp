@@ -12,6 +12,7 @@
 #include "game/boss/BossDieTrigger.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossPart.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/Manager.h"
 #include "game/play/EffectPool.h"
 #include "game/play/EffectPoolController.h"
@@ -54,6 +55,7 @@ void Boss::Setup(BossManager& bossManager) {
     }
     BossManager::noFreez = false;
     BuildMuzzle();
+    for (MovedBG& m : moveds) m.saved = m.target->textureOffset;
     eng::Random& random = GetScene().random;
     rateOfFire = random.Range(rateOfFireMin, rateOfFireMax);
     blinkTime = random.Range(0.1f, 0.7f);
@@ -127,6 +129,7 @@ void Boss::MyUpdate() {
         DeathStep();
         return;
     }
+    if (!Freez) MoveTextures();
     IdleMotion();
     if (moved) FireClock();
     if (type == FifthBoss) {
@@ -204,12 +207,12 @@ eng::Routine Boss::FreezRamp() {
 void Boss::Die() {
     if (Dead) return;
     if (audioSource && type == FifthBoss) audioSource->Stop();
-    // The swarm ends here once it is in the game.
     if (laser) laser->Clear();
     if (bullet) bullet->Clear();
     bullet = nullptr;
     if (Manager::use)
         for (TurelBullet* b : Manager::use->turelBullets) b->Clear();
+    if (SwarmManager::use) SwarmManager::use->RemoveSwarm();
     Manager::InGame = false;
     if (Manager::use) Manager::use->WinBoss();
     deadTime = 0.5f;

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/ui/MoveBackground.h"
 
 namespace eng {
 class AudioClip;
@@ -44,6 +45,13 @@ public:
         BossPart* part = nullptr;
         eng::SpriteRenderer* muzzle = nullptr;
         bool inver = false;
+    };
+    // A piece whose picture scrolls inside it (a belt, a ring of running lights).
+    struct MovedBG {
+        BackgroundMode mode = BackgroundMode::moveX;
+        eng::SpriteRenderer* target = nullptr;
+        float speed = 0;  // of its width (or height) a second
+        eng::Vec2 saved;  // the offset at set-up, kept on the axis that does not scroll
     };
     struct Scenario {
         std::string name;
@@ -84,7 +92,8 @@ public:
     std::vector<eng::SpriteRenderer*> lamp;
     std::vector<BossPointBorn*> borns;
     eng::Transform* bornsParent = nullptr;
-    std::vector<eng::Transform*> transforms;      // points some bosses fire from
+    std::vector<eng::Transform*> transforms;  // points some bosses fire or launch from
+    std::vector<MovedBG> moveds;
     std::vector<eng::SpriteRenderer*> renderers;  // sprites some bosses fade as a whole
     std::vector<const eng::Sprite*> sprites;      // pictures some bosses swap
     eng::AudioSource* audioSource = nullptr;      // the boss's own looping sound, or none
@@ -126,6 +135,7 @@ public:
     bool animatorEnabled = false;   // the state machine runs: the idle motion and the lamps follow it
     float animSpeed = 1;  // the "Speed" of the sprite sequences and idle motion; the freeze ramp sets it
     float swayTime = 0;
+    eng::Vec2 offset;  // the last texture offset written
 
     void Setup(BossManager& bossManager);
     void GetStart(bool bar);
@@ -149,6 +159,8 @@ public:
     void AnimShot();
     void GetScenarios();
     void ScenariosCallback();
+    // Scrolls one piece's picture by the game time: `mode`'s axis moves, the other keeps `savedOffset`.
+    void Move(eng::SpriteRenderer& mesh, eng::Vec2 savedOffset, float speed, BackgroundMode mode);
 
 private:
     eng::Routine FreezRamp();
@@ -177,6 +189,13 @@ private:
     eng::Routine Delay(float seconds, void (Boss::*then)());
     void LaunchFifthAnim();
 
+    // The swarm phases of the eighth and tenth bosses (a name of another phase does nothing).
+    void StartSwarmPhase(const std::string& name);
+    void EndSwarmPhase(const std::string& name);
+    eng::Routine SwarmLaunch();
+    void SwarmShot();
+    void LaunchSwarm(eng::Vec2 from, int inver);
+    void MoveTextures();
     eng::Routine Wait(float timer);
     eng::Routine Boss_03();
     eng::Routine Boss_10_rocket();

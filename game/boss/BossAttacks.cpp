@@ -298,6 +298,7 @@ void Boss::StartScenario(const std::string& name) {
         StartRoutine(Wait(RocketPhase));
     }
     if (name == "boss_10_rocket" && type == TenthBoss) StartRoutine(Boss_10_rocket());
+    StartSwarmPhase(name);
     if (name == "boss_04" && type == FourthBoss) {
         if (manager) manager->GetStoneStart();
         if (parent) originalPos = parent->localPosition;
@@ -309,6 +310,7 @@ void Boss::StartScenario(const std::string& name) {
 void Boss::EndScenario(const std::string& name) {
     LateEndScenario(name);
     if (name == "boss_03") lockFire = false;
+    EndSwarmPhase(name);
     if (name == "boss_08_Rocket") {
         if (manager && clips.size() > 3) manager->PlayClip(clips[3]);
         doWork = false;

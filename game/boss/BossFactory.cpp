@@ -225,6 +225,10 @@ Boss* BossManager::Make(const BossTemplate& t) {
     for (const BossTemplate::Piece& p : t.pieces) {
         eng::SpriteRenderer* sr = b.Piece(p, body.GetTransform());
         if (p.name == t.based) boss->based = sr;
+        for (const BossTemplate::Moved& mv : t.moveds)
+            if (mv.piece == p.name)
+                boss->moveds.push_back(
+                    {mv.mode == "moveY" ? BackgroundMode::moveY : BackgroundMode::moveX, sr, mv.speed, {}});
     }
     eng::Object& hull = b.Node("coll", body.GetTransform(), {});
     b.Colliders(hull, t.colliders, boss->coll);

@@ -92,6 +92,7 @@ public:
     int layer = 0;                      // the physics layer of bosses
     int sortingOrder = 0;               // the boss's base draw order; its pieces add their own to it
     std::function<void()> winMenuOpen;  // opens the win screen
+    Clip previewClip;                   // the teaser's fly-in sound
     std::function<Clip(const std::string&)> loadClip;  // a sound of "sounds/" by name
     std::function<Laser*(eng::Transform&)> makeLaser;  // an idle enemy beam under the given point
 
@@ -105,6 +106,7 @@ public:
     int last = 0;
     int lastState = 0;
     int freezCount = 0;
+    std::function<void()> callback;  // what runs when the teaser is over
     std::vector<eng::Vec2> spiral;
     std::vector<eng::Vec2> path;
     eng::AnimationCurve curveX, curveY;
@@ -129,6 +131,10 @@ public:
     Rocket* GetRocket(eng::Transform* start, int dmg, float scaleMuzzzle);
     Rocket* GetPlasma(eng::Transform* start, int dmg, float speed, float scaleMuzzzle);
     void GetStoneStart();
+    // The teaser: the boss of `type` flies in without a fight (no bar, no music, no border);
+    // `action` runs when it has arrived. The boss stays until the next Clear.
+    void Preview(int type, std::function<void()> action);
+    void PreOUT();
     void Die();
     void Boom();
     void BuildDead();
@@ -148,5 +154,6 @@ private:
     eng::Routine DieOverlay();
     eng::Routine Explode(eng::Vec2 at);
     eng::Routine Victory();
+    eng::Routine PreviewFlyIn();
     eng::RoutineId loopRoutine_ = 0;
 };

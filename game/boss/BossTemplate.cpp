@@ -222,6 +222,16 @@ void ReadScenario(const eng::Json& json, const std::string& path, BossTemplate::
     r.Float("timer", s.timer);
 }
 
+void ReadMoved(const eng::Json& json, const std::string& path, BossTemplate::Moved& m, std::string& why) {
+    Reader r(json, path, why);
+    r.Only({"piece", "mode", "speed"});
+    r.Text("piece", m.piece, true);
+    r.Text("mode", m.mode);
+    r.Float("speed", m.speed);
+    if (r.Ok() && m.mode != "moveX" && m.mode != "moveY")
+        r.Fail("\"mode\" is neither \"moveX\" nor \"moveY\": \"" + m.mode + "\"");
+}
+
 void ReadDebris(const eng::Json& json, const std::string& path, BossTemplate::Debris& d, std::string& why) {
     Reader r(json, path, why);
     r.Only({"sprite", "pos", "rotation", "radius"});
@@ -244,7 +254,8 @@ std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const en
             "blinkSpeed",  "repeatSpeed", "based",         "center",        "cocoon",
             "pieces",      "colliders",   "parts",         "comps",         "scenarios",
             "dieTriggers", "debris",      "bornsParent",   "borns",         "clips",
-            "transforms",  "sprites",     "audio",         "laser",         "clones"});
+            "transforms",  "sprites",     "audio",         "laser",         "clones",
+            "moveds"});
     std::string type;
     r.Text("type", type, true);
     if (r.Ok()) {
@@ -292,6 +303,8 @@ std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const en
         t.laser = beam;
     }
     if (r.Ok() && json.contains("clones")) ReadClones(json.at("clones"), name + ".clones", t.clones, why);
+    r.List("moveds", t.moveds,
+           [&](const eng::Json& j, const std::string& at, Moved& out) { ReadMoved(j, at, out, why); });
     r.Point("bornsParent", t.bornsParent);
     std::vector<Trigger> borns;
     r.List("borns", borns,
@@ -313,6 +326,8 @@ std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const en
     for (size_t i = 0; i < t.transforms.size(); ++i)
         if (t.transforms[i].under >= static_cast<int>(i))
             r.Fail("transform " + std::to_string(i) + " turns with one that is not before it");
+    for (const Moved& m : t.moveds)
+        if (!t.FindPiece(m.piece)) r.Fail("scrolls no piece of the body: \"" + m.piece + "\"");
     for (const Part& p : t.parts)
         if (!p.isTrigger && !p.isOnce && p.triggers.empty())
             r.Fail("part \"" + p.name + "\" breaks off but has no \"triggers\" to explode at");

@@ -95,6 +95,13 @@ struct BossTemplate {
         std::string name;
         float timer = 0;
     };
+    // A piece whose picture scrolls inside it: along x ("moveX") or y ("moveY"), `speed` of its
+    // width (or height) a second of play. Its sprite must tile along that axis.
+    struct Moved {
+        std::string piece;
+        std::string mode = "moveX";
+        float speed = 0.25f;
+    };
     struct Debris {
         std::string sprite;
         eng::Vec2 pos;
@@ -129,6 +136,7 @@ struct BossTemplate {
     std::string audio;                 // its own looping sound, or none
     std::optional<Beam> laser;
     Clones clones;
+    std::vector<Moved> moveds;
 
     // The template in `json` (named `name`), or nullopt with the reason in `why`.
     static std::optional<BossTemplate> Read(const std::string& name, const eng::Json& json, std::string& why);

@@ -7,12 +7,15 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/SwarmBlock.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/Block.h"
 #include "game/core/Crystall.h"
 #include "game/core/Item.h"
 #include "game/core/Manager.h"
 #include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
+#include "game/play/Platform.h"
 #include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/SoundManager.h"
@@ -100,8 +103,11 @@ void BlockComp::Blast(const Clip& clip) {
 
 void BlockComp::ReleaseSwarm(const Clip& clip) {
     SoundManager::Play(clip);
-    // SwarmManager.Add(cell, paddle, SwarmType.random, +1 left of column 6 else -1), which
-    // launches the swarm block, joins with the swarm blocks.
+    // A block left of the middle column loops out to the right, the others to the left.
+    SwarmManager* swarm = SwarmManager::use;
+    if (!swarm || !Platform::use || !parent) return;
+    const int side = block && block->x < SwarmSideColumn ? 1 : -1;
+    swarm->Add(parent->Position(), Platform::use->parent, SwarmType::random, side);
 }
 
 void BlockComp::PreDestroyBlock() {
@@ -137,7 +143,9 @@ eng::Routine BlockComp::GetExpl(eng::Vec2 center) {
         if (o.CompareTag("Item")) {
             if (Item* item = o.GetComponentInParent<Item>()) item->Hit(1);
         }
-        // "Swarm" -> RemoveSwarm joins with the swarm blocks.
+        if (o.CompareTag("Swarm")) {
+            if (SwarmBlock* swarm = o.GetComponentInParent<SwarmBlock>()) swarm->RemoveSwarm(nullptr);
+        }
     }
 }
 

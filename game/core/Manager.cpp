@@ -9,6 +9,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BossManager.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/GM.h"
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
@@ -78,7 +79,7 @@ const Manager::Step Manager::frameSteps[] = {
     {"MoveBackground", &Manager::UpdateMoveBackground},
     {"Bonus", &Manager::UpdateBonus},
     {"EffectPool", &Manager::UpdateEffectPool},
-    // SwarmManager
+    {"SwarmManager", &Manager::UpdateSwarmManager},
     {"GameplayMenu", &Manager::UpdateGameplayMenu},
     {"LocationManager", &Manager::UpdateLocationManager},
     {"Settings", &Manager::UpdateSettings},
@@ -237,6 +238,10 @@ void Manager::UpdateBonus() {
 
 void Manager::UpdateEffectPool() {
     if (effectPool) effectPool->MyUpdate();
+}
+
+void Manager::UpdateSwarmManager() {
+    if (swarmManager) swarmManager->MyUpdate();
 }
 
 void Manager::UpdateBossManager() {

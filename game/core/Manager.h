@@ -52,6 +52,7 @@ struct TurelLooks;
 class EffectPool;
 class Item;
 class Platform;
+class SwarmManager;
 class Simple2DAnimatorController;
 class TouchpadUI;
 class GameParam;
@@ -135,6 +136,7 @@ public:
     eng::Analytics* analytics = nullptr;  // none: no analytics reports
     LocationManager* locationManager = nullptr;
     BossManager* bossManager = nullptr;
+    SwarmManager* swarmManager = nullptr;  // none in the board-only fixtures
     MainMenu* mainMenu = nullptr;
     MenuCat* menuCat = nullptr;
     UpgradeManager* upgradeManager = nullptr;
@@ -340,6 +342,7 @@ private:
     void UpdatePlatform();
     void UpdateBallManager();
     void UpdateEffectPool();
+    void UpdateSwarmManager();
     void UpdateBonus();
     void UpdateGameplayMenu();
     void UpdateDefence();

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Analytics.h"
 #include "game/boss/BossManager.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/Block.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
@@ -69,7 +70,7 @@ void Manager::NewGame() {
     Border(true);
     gameplayMenu->SetupBossBar(0, 1);
     bonus->Clear();
-    // The swarm is reset here with its subsystem.
+    if (swarmManager) swarmManager->Clear();
     if (parallax) parallax->ResetParallax();
     loseMenu->NewGame();
     defence->Clear();

@@ -14,6 +14,9 @@
 #include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossStone.h"
+#include "game/boss/SwarmBlock.h"
+#include "game/boss/SwarmBullet.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
@@ -115,20 +118,18 @@ void AutoPlay::SteerStep(const Platform& platform) {
         target_ = nullptr;
     }
     const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
-    // A bullet due first: step aside by a paddle's width, to the side with more room.
-    float hitX = 0;
-    if (IncomingX(platform, x, hitX)) {
-        const eng::Bounds view = camera->ViewBounds();
-        const float away = half * 2 + 0.3f;
-        x = hitX - view.center.x > 0 ? hitX - away : hitX + away;
-    }
-    // Mirrored steering puts the paddle where the finger is not.
-    MoveTo({DodgeStones(platform, x, half) * static_cast<float>(platform.reverse), paddle.y});
+    // Bullets on their way: the nearest spot to the ball (or to where it was going) that none of
+    // them will come down on, the ball still met when that fits.
+    x = ClearOfBullets(platform, x, first ? x + offset_ : x, half);
+    // Mirrored steering puts the paddle where the finger is not. A finger off the screen is no
+    // touch at all: it stays where the paddle can go.
+    const eng::Bounds view = camera->ViewBounds();
+    const float lo = view.Min().x + half, hi = view.Max().x - half;
+    const float to = eng::math::Clamp(DodgeStones(platform, eng::math::Clamp(x, lo, hi), half), lo, hi);
+    MoveTo({to * static_cast<float>(platform.reverse), paddle.y});
 }
 
 float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const {
-    const BossManager* bosses = BossManager::use;
-    if (!bosses) return x;
     const float paddleY = platform.parent->Position().y;
     constexpr float Margin = 0.35f;
     constexpr float BeamReach = 0.5f;  // half the beam's width and a little room
@@ -140,6 +141,19 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
     auto add = [&](float cross, float reach) {
         if (n < dangers.size()) dangers[n++] = {cross, reach};
     };
+    // A swarm block low in its dive comes down on the point it dives at: keep out from under it
+    // (higher up it still follows the paddle, so stepping away from it then is no use), unless a
+    // ball lands first: a lost ball costs a life, a ram two points of health.
+    constexpr float RamHeight = 5;
+    constexpr float BallFirst = 0.5f;
+    if (const SwarmManager* swarm = SwarmManager::use; swarm && landingTime > BallFirst)
+        for (const SwarmBlock* s : swarm->list) {
+            if (!s->InUse() || s->time < SwarmBlock::FacePath) continue;
+            const float above = s->parent->Position().y - paddleY;
+            if (above > 0 && above < RamHeight) add(s->end.x, half + 2 * Margin);
+        }
+    const BossManager* bosses = BossManager::use;
+    if (!bosses) return ClearOf(x, dangers.data(), n, half);
     for (const BossStone* s : bosses->stones) {
         if (!s->Active || s->stop || !s->parent) continue;
         const eng::Vec2 p = s->parent->Position();
@@ -211,25 +225,63 @@ float AutoPlay::Dodge(float x, float cross, float reach, float half) const {
     return leftFits && (!rightFits || x < cross) ? left : right;
 }
 
-bool AutoPlay::IncomingX(const Platform& platform, float x, float& hitX) const {
+int AutoPlay::IncomingBullets(const Platform& platform, std::array<float, MaxBullets>& hitX) const {
     const Manager* m = Manager::use;
-    if (!m) return false;
+    if (!m) return 0;
     const float paddleY = platform.parent->Position().y;
-    const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
-    float soonest = std::fmin(dodgeWindow, landingTime);
-    bool found = false;
-    for (const TurelBullet* b : m->turelBullets) {
-        if (!b->Flying() || !b->coll->Enabled() || !b->body) continue;
-        const eng::Vec2 p = b->parent->Position(), v = b->body->Velocity();
-        if (v.y >= -0.01f || p.y < paddleY) continue;
+    int n = 0;
+    soonest_ = 1e30f;
+    auto consider = [&](eng::Vec2 p, eng::Vec2 v) {
+        if (n == MaxBullets || v.y >= -0.01f || p.y < paddleY) return;
         const float t = (p.y - paddleY) / -v.y;
-        const float at = p.x + v.x * t;
-        if (t >= soonest || std::fabs(at - x) > half + 0.3f) continue;
-        soonest = t;
-        hitX = at;
-        found = true;
+        if (t >= dodgeWindow) return;
+        hitX[static_cast<std::size_t>(n++)] = p.x + v.x * t;
+        soonest_ = std::fmin(soonest_, t);
+    };
+    for (const TurelBullet* b : m->turelBullets)
+        if (b->Flying() && b->coll->Enabled() && b->body)
+            consider(b->parent->Position(), b->body->Velocity());
+    if (const SwarmManager* swarm = SwarmManager::use)
+        for (const SwarmBullet* b : swarm->bullets.items)
+            if (b->Flying()) consider(b->parent->Position(), b->body->Velocity());
+    return n;
+}
+
+float AutoPlay::ClearOfBullets(const Platform& platform, float x, float ballX, float half) const {
+    std::array<float, MaxBullets> hits{};
+    const int n = IncomingBullets(platform, hits);
+    if (n == 0) return x;
+    const float reach = half + 0.3f;
+    auto clear = [&](float c) {
+        for (int i = 0; i < n; ++i)
+            if (std::fabs(c - hits[static_cast<std::size_t>(i)]) <= reach) return false;
+        return true;
+    };
+    if (clear(x)) return x;
+    const eng::Bounds view = camera->ViewBounds();
+    const float lo = view.Min().x + half, hi = view.Max().x - half;
+    // Letting the ball fall past costs a life: only for a bullet that comes before the ball.
+    const bool mayMiss = soonest_ < landingTime;
+    // Candidates: either end of the paddle over the ball, and just beside every bullet.
+    float best = x, bestCost = 1e30f;
+    auto offer = [&](float c) {
+        c = eng::math::Clamp(c, lo, hi);
+        if (!clear(c)) return;
+        const bool miss = std::fabs(c - ballX) > 0.9f * half;
+        if (miss && !mayMiss) return;
+        const float cost = (miss ? 100.0f : 0.0f) + std::fabs(c - x);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = c;
+        }
+    };
+    offer(ballX - 0.85f * half);
+    offer(ballX + 0.85f * half);
+    for (int i = 0; i < n; ++i) {
+        offer(hits[static_cast<std::size_t>(i)] - reach - 0.05f);
+        offer(hits[static_cast<std::size_t>(i)] + reach + 0.05f);
     }
-    return found;
+    return best;
 }
 
 bool AutoPlay::LandingX(const Platform& platform, float& x, const Ball*& first) const {

@@ -4,6 +4,7 @@
 // boss's stone on its way down. It sees only what the player sees (where the balls and stones are
 // and where they are going), never the board's insides.
 // Used by the soak test and the benchmark, and handy for demos (--autoplay).
+#include <array>
 #include <cstddef>
 
 #include "engine/core/Component.h"
@@ -32,11 +33,16 @@ public:
     bool LandingX(const Platform& platform, float& x, const Ball*& first) const;
     // Seconds until that ball lands (a large number when none falls).
     float landingTime = 0;
-    // Where a turret bullet about to hit the paddle aimed at `x` lands; false when none is due
-    // before the ball. A player sees the bullets coming and steps aside.
-    bool IncomingX(const Platform& platform, float x, float& hitX) const;
-    float dodgeWindow = 1.0f;  // seconds ahead a bullet is stepped away from
-    // `x` moved clear of every stone or rocket that will come down on the paddle's row there.
+    // Where the bullets (a turret's or a swarm block's) due within `dodgeWindow` come down on the
+    // paddle's row; how many (at most MaxBullets). A player sees the bullets coming.
+    static constexpr int MaxBullets = 16;
+    int IncomingBullets(const Platform& platform, std::array<float, MaxBullets>& hitX) const;
+    // `x` when no bullet comes down there, else the nearest spot clear of them all, the ball at
+    // `ballX` still met where one is.
+    float ClearOfBullets(const Platform& platform, float x, float ballX, float half) const;
+    float dodgeWindow = 1.5f;  // seconds ahead a bullet is stepped away from
+    // `x` moved clear of every stone, rocket, beam or low diving swarm block that will come down on
+    // the paddle's row there.
     float DodgeStones(const Platform& platform, float x, float half) const;
     float Dodge(float x, float cross, float reach, float half) const;
 
@@ -58,4 +64,5 @@ private:
     float aimX_ = 0;
     float offset_ = 0;
     const Ball* target_ = nullptr;
+    mutable float soonest_ = 0;  // seconds until the first bullet IncomingBullets found lands
 };

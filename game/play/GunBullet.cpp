@@ -10,6 +10,7 @@
 #include "game/boss/BossManager.h"
 #include "game/boss/BossPart.h"
 #include "game/boss/BossStone.h"
+#include "game/boss/SwarmBlock.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
 #include "game/core/Item.h"
@@ -119,8 +120,12 @@ void GunBullet::OnTriggerEnter2D(eng::Collider2D& other) {
         LocationManager::Score += ShotDownScore;
         if (BossStone* stone = o.GetComponentInParent<BossStone>()) stone->RemoveStone();
         Destroy();
+    } else if (o.CompareTag("Swarm")) {
+        HitEffect({}, 0, o.GetTransform().Position());
+        LocationManager::Score += ShotDownScore;
+        if (SwarmBlock* swarm = o.GetComponentInParent<SwarmBlock>()) swarm->RemoveSwarm(nullptr);
+        Destroy();
     } else if (o.CompareTag("Finish")) {
         Destroy();
     }
-    // "Swarm" joins here with the swarm blocks.
 }

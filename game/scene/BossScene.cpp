@@ -143,6 +143,7 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
         m->loop->SetLoop(true);
         m->source = scene.CreateObject("BossSounds", &o.GetTransform()).AddComponent<eng::AudioSource>();
         m->dieClip = LoadSound(scene, env.assets, "boss_die");
+        m->previewClip = LoadSound(scene, env.assets, "rocket_fly");
         for (const char* name : {"boss_burst1", "boss_burst2", "blast"})
             if (auto clip = LoadSound(scene, env.assets, name)) m->expl.push_back(clip);
     }

@@ -3,6 +3,7 @@
 // scene (the next test, the next run of a tool) and points at freed components, so a new one
 // is added here in the same change that adds it.
 #include "game/boss/BossManager.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
 #include "game/core/Loader.h"
@@ -75,6 +76,7 @@ void GameScene::ResetClassState() {
     Simple2DAnimatorManager::_inst = nullptr;
     // Bosses.
     BossManager::ResetClassState();
+    SwarmManager::use = nullptr;
     // Interface.
     GameplayMenu::use = nullptr;
     Localization::ResetClassState();

@@ -84,6 +84,10 @@ struct DrawOrders {
     static constexpr int StoneTrail = 61;
     static constexpr int Stone = 62;
     static constexpr int StoneGlow = 63;
+    // Swarm blocks dive over the effects too, their glow behind them; their shots over them.
+    static constexpr int SwarmGlow = 64;
+    static constexpr int SwarmBody = 65;
+    static constexpr int SwarmBullet = 66;
 
     // Over the field: the touch overlay and the warning border, then the lose flash.
     static constexpr int Touchpad = 80;

@@ -38,6 +38,7 @@
 #include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/progress/Roulette.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/AlertScene.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
@@ -67,6 +68,7 @@
 #include "game/scene/SettingsScene.h"
 #include "game/scene/ShieldScene.h"
 #include "game/scene/ShopScene.h"
+#include "game/scene/SwarmScene.h"
 #include "game/scene/UpgradeScene.h"
 #include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
@@ -177,6 +179,7 @@ struct SceneBuild {
     void Balls() { BallScene::Build(scene, *parts.manager, render); }
     void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
     void Hazards() { HazardScene::Build(scene, *parts.manager, render, env.assets); }
+    void Swarm() { SwarmScene::Build(scene, *parts.manager, render, env.assets); }
     void Bonuses() { BonusScene::Build(scene, *parts.manager, render, env.assets); }
     void Progress() {
         auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
@@ -209,6 +212,7 @@ struct SceneBuild {
         parts.win = &ResultScene::BuildWin(scene, env, hudRoot);
         parts.lose = &ResultScene::BuildLose(scene, env, hudRoot);
         parts.manager->winMenu = parts.win;
+        parts.win->bossManager = parts.bossManager;
         parts.manager->loseMenu = parts.lose;
     }
     // The menu screens draw over the HUD and cover the whole screen, the field included; the
@@ -335,6 +339,8 @@ struct SceneBuild {
         parts.localization->switchLocale.Add([settings] { settings->SwitchLocale(); });
         GameMessage* message = parts.alerts.message;
         parts.localization->switchLocale.Add([message] { message->SwitchLocale(); });
+        UpgradeManager* upgrades = parts.upgrades;
+        parts.localization->switchLocale.Add([upgrades] { upgrades->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
@@ -457,6 +463,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"balls", &SceneBuild::Balls},
     {"crystals", &SceneBuild::Crystals},
     {"hazards", &SceneBuild::Hazards},
+    {"swarm", &SceneBuild::Swarm},
     {"bonuses", &SceneBuild::Bonuses},
     {"progress", &SceneBuild::Progress},
     {"flow", &SceneBuild::Flow},

@@ -52,7 +52,7 @@ Laser* WeaponsScene::MakeLaser(eng::Scene& scene, Manager& manager, eng::RenderS
                                    eng::LayerMask::Of(Layers::Defence)
                              : eng::LayerMask::Of(Layers::Block) | eng::LayerMask::Of(Layers::Item) |
                                    eng::LayerMask::Of(Layers::Boss) | eng::LayerMask::Of(Layers::Border) |
-                                   eng::LayerMask::Of(Layers::Rocket);
+                                   eng::LayerMask::Of(Layers::Rocket) | eng::LayerMask::Of(Layers::Swarm);
     laser->muzzleController = Clip(manager, "laserMuzzle");
     laser->controller = Clip(manager, "laserBeam");
     laser->contactController = Clip(manager, "laserContact");

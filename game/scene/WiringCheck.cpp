@@ -7,6 +7,9 @@
 #include "game/boss/BossField.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossStone.h"
+#include "game/boss/SwarmBlock.h"
+#include "game/boss/SwarmBullet.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/BlockComp.h"
 #include "game/core/DangerAnimBord.h"
 #include "game/core/GameTimer.h"
@@ -179,6 +182,19 @@ void CheckBosses(const BossManager& m) {
     const BossStone& stone = Wiring::Require(m.bossStone, "BossManager.bossStone");
     Wiring::Require(stone.trail, "BossStone.trail");
     Wiring::Require(stone.glow, "BossStone.glow");
+}
+
+void CheckSwarm(const SwarmManager& m) {
+    if (m.swarms.empty()) Wiring::Missing("SwarmManager.swarms");
+    for (const SwarmBlock* t : m.swarms) {
+        Wiring::Require(t->obj, "SwarmBlock.obj");
+        Wiring::Require(t->body, "SwarmBlock.body");
+        Wiring::Require(t->hover, "SwarmBlock.hover");
+        Wiring::Require(t->coll, "SwarmBlock.coll");
+    }
+    const SwarmBullet& shot = Wiring::Require(m.bullets.original, "SwarmManager.bullet");
+    Wiring::Require(shot.body, "SwarmBullet.body");
+    Wiring::Require(shot.coll, "SwarmBullet.coll");
 }
 
 void CheckPaddle(const Platform& p) {
@@ -402,6 +418,7 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
     }
     CheckManager(manager);
     CheckBosses(Wiring::Require(manager.bossManager, "Manager.bossManager"));
+    CheckSwarm(Wiring::Require(manager.swarmManager, "Manager.swarmManager"));
     CheckScreens(parts);
     CheckJournal(parts.journal);
     Wiring::Require(manager.journal, "Manager.journal");

@@ -32,6 +32,17 @@ void Scale(eng::Object* o, float s) {
 
 void WinMenu::Open() {
     Manager::InGame = false;
+    const bool firstWinOfFirstLevel = !isReplay && !Manager::DevMode && Manager::PlayedLvl == 1 &&
+                                      LocationManager::use &&
+                                      LocationManager::use->Value(Manager::PlayedLoc, 1) < 0;
+    if (firstWinOfFirstLevel && bossManager && Manager::use)
+        if (std::optional<BossType> type = Manager::use->GetBossType(Manager::PlayedLoc)) {
+            eng::Ref<WinMenu> self(this);
+            bossManager->Preview(static_cast<int>(*type), [self] {
+                if (self) self->DoOpen();
+            });
+            return;
+        }
     DoOpen();
 }
 

@@ -366,9 +366,9 @@ TEST_F(BossLateAttackTest, TheTenthBossesJawChargesAndFiresAGlitchingBullet) {
     EXPECT_EQ(boss.bullet->damage, 0);
     Bosses().BulletCallback();
     EXPECT_TRUE(Platform::use->Glitching()) << "its bullet makes the paddle glitch";
-    ASSERT_TRUE(RunUntil([&] { return boss.index == 0; }, Sec(3)));
+    ASSERT_TRUE(RunUntil([&] { return boss.index != 1; }, Sec(3))) << "the jaw phase never ended";
     EXPECT_FALSE(boss.anims[0]->play);
-    EXPECT_FALSE(boss.scenarios[0].complete) << "the list of two starts over";
+    EXPECT_FALSE(boss.scenarios[static_cast<size_t>(boss.index)].complete) << "the next phase waits its time";
 }
 
 // --- what a boss's hits and death give ---

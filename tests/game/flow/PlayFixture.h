@@ -112,9 +112,10 @@ protected:
         Frames(2);
     }
     GameplayMenu& Hud() const { return *parts.flow.gameplayMenu; }
-    // The win screen once its opening is over (its buttons take taps only then), left by QUIT.
+    // The win screen once its opening is over (its buttons take taps only then; a first win of
+    // a location's first level shows the boss teaser before), left by QUIT.
     void QuitWin() {
-        ASSERT_TRUE(RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 300))
+        ASSERT_TRUE(RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 60 * 8))
             << "no win screen";
         Tap(*parts.win->buttons[2]);
     }

@@ -6,6 +6,7 @@
 #include "PlayFixture.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Preferences.h"
 #include "engine/services/TestAdverts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +17,7 @@
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
 #include "game/core/GameParam.h"
+#include "game/play/Boost.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/Location.h"
 #include "game/progress/LocationComp.h"
@@ -67,8 +69,9 @@ protected:
         manager->Cell(0, 0)->comp->DestroyBlock();
         ASSERT_NO_FATAL_FAILURE(WaitWinButtons());
     }
+    // The first win of a location's first level shows the boss teaser (its fly-in) first.
     void WaitWinButtons() {
-        ASSERT_TRUE(RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 300))
+        ASSERT_TRUE(RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 60 * 8))
             << "no win screen";
     }
     eng::Button& WinButton(int i) const { return *parts.win->buttons[static_cast<size_t>(i)]; }
@@ -112,6 +115,31 @@ TEST_F(ScreensTest, MapGridWindowPlayWinThenNextPlaysTheNextLevel) {
     EXPECT_EQ(Manager::PlayedLvl, 2);
     EXPECT_EQ(Manager::BlockCounter, 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A tap on the map where no button is, before the first level and after leaving one, is not a
+// finger on the paddle: no boost menu opens under the map and the game keeps its speed.
+TEST_F(ScreensTest, ATapOnTheMapLeavesThePaddleAndTheBoostMenuAlone) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    WriteLevel(1, {"block_red", "", "block_steel"});
+    const eng::Vec2 empty{360, 380};  // between the planets, above PLAY
+    for (int round = 0; round < 2; ++round) {
+        input->FingerDown(0, empty);
+        Frames(2);
+        input->FingerUp(0, empty);
+        Frames(2);
+        EXPECT_FALSE(manager->boost->Showing()) << "round " << round;
+        EXPECT_FALSE(Boost::Active) << "round " << round;
+        EXPECT_FLOAT_EQ(scene->time.timeScale, 1) << "round " << round;
+        EXPECT_EQ(game.prefs->GetInt(Boost::StartKey, 0), 0) << "the explanation waits for a level";
+        if (round == 1) break;
+        // Into a level and back to the map, as the pause menu's confirmed leave does.
+        ASSERT_NO_FATAL_FAILURE(OpenFromMap(1));
+        ASSERT_NO_FATAL_FAILURE(PlayFromWindow());
+        manager->ToMain();
+        Frames(2);
+        ASSERT_TRUE(parts.mainScreen->ActiveInHierarchy());
+    }
 }
 
 TEST_F(ScreensTest, ReplayBooksNothingAndClosingItsWindowReturnsToTheMap) {

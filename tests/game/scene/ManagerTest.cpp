@@ -58,10 +58,10 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                                                      "rate counter",
                                                                      "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()),
-              (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
-                                        "BallManager", "MoveBackground", "Bonus", "EffectPool",
-                                        "GameplayMenu", "LocationManager", "Settings", "Parallax", "Defence",
-                                        "BossManager", "Roulette", "lose flash", "win test"}));
+              (std::vector<std::string>{
+                  "radioactive bullets", "board", "free crystals", "Platform", "BallManager",
+                  "MoveBackground", "Bonus", "EffectPool", "SwarmManager", "GameplayMenu", "LocationManager",
+                  "Settings", "Parallax", "Defence", "BossManager", "Roulette", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);

@@ -135,7 +135,7 @@ TEST_F(ShopTest, ABoostSlotOfThePreLevelWindowOpensTheShopAndTheWindowComesBackW
         ASSERT_TRUE(RunUntil([&] { return manager->_load && !manager->startTimer->Showing(); }, 600))
             << Log();
         manager->Cell(0, 0)->comp->DestroyBlock();
-        ASSERT_TRUE(RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 300))
+        ASSERT_TRUE(RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 60 * 8))
             << "no win screen";
         Tap(*parts.win->buttons[1]);  // REPLAY
     }

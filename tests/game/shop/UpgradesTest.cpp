@@ -12,6 +12,7 @@
 #include "game/progress/JournalComp.h"
 #include "game/progress/UpgradeData.h"
 #include "game/progress/UpgradeEvent.h"
+#include "game/ui/Localization.h"
 #include "game/ui/SegmentBar.h"
 
 namespace {
@@ -142,6 +143,21 @@ TEST_F(UpgradesTest, TheLevelsAreKeptAcrossANewLaunchAndTheLevelPlaysWithThem) {
     Platform::use->Medkit();
     EXPECT_EQ(GameParam::HP, static_cast<int>(health.param[1]) - 5 + static_cast<int>(medkit.param[0]));
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A change of language rebuilds the rows' texts (the health unit is in both language files).
+TEST_F(UpgradesTest, AChangeOfLanguageRebuildsTheRows) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Localization& localization = *parts.localization;
+    int other = -1;
+    for (size_t i = 0; i < localization.binary.size(); ++i)
+        if (localization.binary[i].name != Localization::Current) other = static_cast<int>(i);
+    ASSERT_GE(other, 0) << "a second language";
+    const std::string unit = Localization::Get("hp");
+    localization.SwitchLocale(other);
+    ASSERT_NE(Localization::Get("hp"), unit);
+    const std::string& text = Row("medkit_player").description->text;
+    EXPECT_NE(text.find(Localization::Get("hp")), std::string::npos) << text;
 }
 
 // The table the game ships: every row the paddle's five upgrades know, dearer and stronger level
