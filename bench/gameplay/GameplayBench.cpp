@@ -5,7 +5,9 @@
 // frames without drawing also give the game seconds a core plays per second. The "Firing" pair
 // does the same with the paddle's laser and twin guns firing without a break. The "BossFight"
 // pair plays the tenth location's boss fight instead: five balls on the boss and its parts, its
-// attacks in the air. Then the menu screens drawn, for comparison with a drawn game frame: the
+// attacks in the air; the "BossAttacks" pair pushes the same boss's clocks so that its side
+// plasma, rocket salvo and jaw overlap all the time (the most projectiles a fight shows). Then the
+// menu screens drawn, for comparison with a drawn game frame: the
 // map, a location's level grid and the pre-level window.
 #include <benchmark/benchmark.h>
 
@@ -23,7 +25,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
+#include "game/core/GameParam.h"
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
 #include "game/core/Loader.h"
@@ -33,6 +37,7 @@
 #include "game/play/BonusComp.h"
 #include "game/play/Laser.h"
 #include "game/play/Platform.h"
+#include "game/play/TurelBullet.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/GameplayMenu.h"
@@ -78,6 +83,7 @@ struct Game {
     std::unique_ptr<eng::Scene>& scene = harness.scene;
     Manager* manager = nullptr;
     bool boss = false;
+    bool busiest = false;  // every attack of the boss as often as it can
     eng::Object* mainScreen = nullptr;
 
     explicit Game(bool drawing, bool bossFight = false) : boss(bossFight) {
@@ -126,6 +132,11 @@ struct Game {
             // The fight from its start: fly-in over, the boss at full health.
             manager->Load(BossLevel, BossLocation);
             for (int i = 0; i < 600 && !BossManager::use->inStart; ++i) scene->RunFrame(Step);
+            if (busiest && BossManager::use->boss) {
+                Boss& b = *BossManager::use->boss;
+                b.rateOfFireMin = b.rateOfFireMax = b.rateOfFire = 0.3f;
+                for (Boss::Scenario& phase : b.scenarios) phase.timer = 0.3f;
+            }
         } else {
             manager->Load(BusyLevel, 1);
         }
@@ -167,12 +178,13 @@ void KeepFiring() {
 }
 
 void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over = Over::Nothing,
-         bool boss = false) {
+         bool boss = false, bool busiest = false) {
     Game game(drawing, boss);
+    game.busiest = busiest;
     int frames = 0;
     game.Setup();
     Show(game, over);
-    long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0;
+    long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0, shots = 0;
     for (auto _ : state) {
         if (frames == FramesPerSetup) {
             state.PauseTiming();
@@ -182,6 +194,7 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
             state.ResumeTiming();
         }
         if (weapons) KeepFiring();
+        if (busiest) GameParam::HP = 1000;  // the paddle outlives the fire
         const long long before = allocations.load(std::memory_order_relaxed);
         game.scene->RunFrame(Step);
         allocated += allocations.load(std::memory_order_relaxed) - before;
@@ -192,12 +205,17 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
         blocks += Manager::BlockCounter;
         turrets += Manager::ItemCounter;
         bonuses += Bonus::Counter;
+        if (const BossManager* bosses = BossManager::use) {
+            shots += bosses->rockets.ActiveCount() + bosses->plasmas.ActiveCount();
+            for (const TurelBullet* b : game.manager->turelBullets) shots += b->Flying() ? 1 : 0;
+        }
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["balls"] = static_cast<double>(balls) / n;
     state.counters["blocks"] = static_cast<double>(blocks) / n;
     state.counters["turrets"] = static_cast<double>(turrets) / n;
     state.counters["bonuses"] = static_cast<double>(bonuses) / n;
+    state.counters["boss_shots"] = static_cast<double>(shots) / n;
     state.counters["allocs/frame"] = static_cast<double>(allocated) / n;
     // What a run to the end (`--until-end --no-draw`) gets out of one core: game seconds played
     // per second of the process's time.
@@ -247,6 +265,12 @@ BENCHMARK(BossFightNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void BossFightDrawn(benchmark::State& state) { Run(state, true, false, Over::Nothing, true); }
 BENCHMARK(BossFightDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void BossAttacksNoDrawing(benchmark::State& state) { Run(state, false, false, Over::Nothing, true, true); }
+BENCHMARK(BossAttacksNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void BossAttacksDrawn(benchmark::State& state) { Run(state, true, false, Over::Nothing, true, true); }
+BENCHMARK(BossAttacksDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 }  // namespace
 
