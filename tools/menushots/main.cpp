@@ -1,6 +1,6 @@
 // menushots: builds the real scene headless, taps its way through the screens as a player would
 // and saves a picture of each:
-//   map.png  grid.png  pregame.png  hud.png  pause.png  win.png (three stars)  lose.png  hud_boss.png
+//   map.png  grid.png  grid_boss.png (its end)  pregame.png  hud.png  pause.png  win.png (three stars)  lose.png  hud_boss.png
 //
 //   tessaron-menushots OUTDIR [--assets DIR]
 
@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/TestAdverts.h"
@@ -89,6 +90,15 @@ bool Run(Shots& s, GameSceneParts& parts) {
     s.Tap(*lm.locations[1].coll);
     s.Frames(20);
     s.Shot("grid.png");
+    // Scrolled to its end: the boss button and the boss panel under it.
+    eng::ScrollView* scroll = lm.menu->GetComponentInChildren<eng::ScrollView>();
+    if (scroll) {
+        scroll->SetVerticalNormalizedPosition(0);
+        s.Frames(2);
+        s.Shot("grid_boss.png");
+        scroll->SetVerticalNormalizedPosition(1);
+        s.Frames(2);
+    }
     s.Tap(*lm.comps[13]->button);
     s.Frames(20);
     s.Shot("pregame.png");
