@@ -158,15 +158,17 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
             if (p.y < paddleY || dir.y > -0.05f) continue;
             add(p.x + dir.x * (paddleY - p.y) / dir.y, half + 2 * Margin);
         }
-    // A boss's beam, and the phase that warns of it: out of its line, unless a ball is about to
-    // land (a lost ball costs more than a touch of the beam).
-    constexpr float CatchFirst = 0.6f;  // seconds
-    if (const Boss* boss = bosses->boss;
-        boss && boss->laser && boss->laser->direction && landingTime > CatchFirst) {
+    // A boss's beam, and the phase that warns of it: out of its line, unless the falling ball
+    // comes down in it (a lost ball costs more than a touch of the beam).
+    constexpr float CatchFirst = 3;  // seconds: a ball this close to landing is caught first
+    if (const Boss* boss = bosses->boss; boss && boss->laser && boss->laser->direction) {
         const bool warned = boss->scenarioLast == "boss_07_laser" || boss->scenarioLast == "boss_11_laser";
         const eng::Vec2 p = boss->laser->direction->Position(), dir = boss->laser->direction->Right();
-        if ((warned || boss->laser->IsActive) && dir.y < -0.05f)
-            add(p.x + dir.x * (paddleY - p.y) / dir.y, half + BeamReach);
+        if ((warned || boss->laser->IsActive) && dir.y < -0.05f) {
+            const float cross = p.x + dir.x * (paddleY - p.y) / dir.y, reach = half + BeamReach;
+            const bool ballInBeam = landingTime < CatchFirst && std::fabs(x - cross) < reach;
+            if (!ballInBeam) add(cross, reach);
+        }
     }
     // In a boss fight its blobs fall straight: out of their line too (bullets are seen above).
     if (BossManager::Active && Manager::use) {
