@@ -43,6 +43,7 @@
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/SoundManager.h"
 #include "game/ui/WinMenu.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -165,7 +166,8 @@ enum class Over { Nothing, WinScreen, MainScreen };
 
 void Show(Game& game, Over over) {
     if (over == Over::WinScreen) game.parts_->win->menu->SetActive(true);
-    if (over == Over::MainScreen && game.mainScreen) game.mainScreen->SetActive(true);
+    // Through the menu manager, as the game opens it: the world's camera goes off under it.
+    if (over == Over::MainScreen) MenuManager::ActiveMenu("Main");
 }
 
 // With `weapons` the paddle's laser and its guns fire all the time: a new burst starts as soon
@@ -271,6 +273,35 @@ BENCHMARK(BossAttacksNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void BossAttacksDrawn(benchmark::State& state) { Run(state, true, false, Over::Nothing, true, true); }
 BENCHMARK(BossAttacksDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+// Sound effects through the pool once it has grown: a burst of 16 (a busy frame's worth) is
+// timed and its allocations counted; the players are let go, untimed, before the next burst.
+void SoundBurst(benchmark::State& state) {
+    Game game(false);
+    SoundManager& sounds = *game.parts_->settings.soundManager;
+    const SoundManager::Clip clip = SoundManager::Find("block_hit");
+    constexpr int Burst = 16;
+    game.scene->time.timeScale = 1;
+    auto release = [&] {
+        for (int i = 0; i < 600 && sounds.Busy() > 0; ++i) game.scene->RunFrame(Step);
+    };
+    for (int i = 0; i < Burst; ++i) SoundManager::Play(clip);  // the pool grows here, once
+    release();
+    long long allocated = 0;
+    for (auto _ : state) {
+        const long long before = allocations.load(std::memory_order_relaxed);
+        for (int i = 0; i < Burst; ++i) SoundManager::Play(clip);
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+        state.PauseTiming();
+        release();
+        state.ResumeTiming();
+    }
+    const double plays = static_cast<double>(state.iterations()) * Burst;
+    state.counters["allocs/play"] = static_cast<double>(allocated) / plays;
+    state.counters["players"] = static_cast<double>(sounds.comps.size());
+    state.counters["plays/s"] = benchmark::Counter(plays, benchmark::Counter::kIsRate);
+}
+BENCHMARK(SoundBurst)->Unit(benchmark::kMicrosecond)->Iterations(40);
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "game/play/TurelBullet.h"
 #include "game/scene/DrawOrders.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Settings.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ constexpr int SixthBoss = 5;
 constexpr int SeventhBoss = 6;
 constexpr int EighthBoss = 7;
 constexpr int TenthBoss = 9;
-constexpr float SoundValue = 1;  // the player's sound volume once the settings exist
 constexpr int EleventhBoss = 10;
 constexpr float FinalFadeRate =
     0.5f;  // the tenth boss's debris fades out this fast before the eleventh speaks
@@ -119,7 +119,7 @@ void Boss::ToBlink() {
 void Boss::MyUpdate() {
     if (stop) return;
     EffectPool::alpha = alpha;
-    if (audioSource) audioSource->SetVolume(SoundValue);
+    if (audioSource) audioSource->SetVolume(Settings::soundValue);
     if (Dead) {
         LateDeathStep();
         DeathStep();

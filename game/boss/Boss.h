@@ -85,14 +85,14 @@ public:
     std::vector<eng::SpriteRenderer*> lamp;
     std::vector<BossPointBorn*> borns;
     eng::Transform* bornsParent = nullptr;
-    std::vector<eng::Transform*> transforms;       // points some bosses fire from
+    std::vector<eng::Transform*> transforms;      // points some bosses fire from
     std::vector<eng::SpriteRenderer*> renderers;  // sprites some bosses fade as a whole
     std::vector<const eng::Sprite*> sprites;      // pictures some bosses swap
     eng::AudioSource* audioSource = nullptr;      // the boss's own looping sound, or none
     Laser* laser = nullptr;                       // the boss's beam, or none
     std::vector<BossClone*> clones;               // the ninth boss's decoys
-    eng::Vec2 sway{0.25f, 0.08f};  // the idle motion's reach, world units
-    float swayPeriod = 6;          // seconds of one idle sway
+    eng::Vec2 sway{0.25f, 0.08f};                 // the idle motion's reach, world units
+    float swayPeriod = 6;                         // seconds of one idle sway
 
     // --- run-time ---
     BossManager* manager = nullptr;
@@ -119,7 +119,7 @@ public:
     std::vector<PartShot> mz;
     int ix = 0, tmpIX = 0;
     bool lockFire = false, doWork = false;
-    bool OUT = false;  // the ninth boss has left its clones to fight
+    bool OUT = false;               // the ninth boss has left its clones to fight
     TurelBullet* bullet = nullptr;  // the boss's bullet in flight, for bosses that track one
     Block* block = nullptr;         // the cell the fifth boss is filling
     eng::Vec2 target;               // the paddle where it stood at the moment of a shot

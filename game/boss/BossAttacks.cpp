@@ -26,9 +26,9 @@
 namespace {
 
 constexpr int FirstBoss = 0, ThirdBoss = 2, FourthBoss = 3, FifthBoss = 4, EighthBoss = 7, TenthBoss = 9;
-constexpr float RocketPhase = 20;     // seconds of the eighth boss's rockets, when it can be hurt
+constexpr float RocketPhase = 20;  // seconds of the eighth boss's rockets, when it can be hurt
 constexpr float IceBulletSpeed = 15;
-constexpr int MaxCountedStones = 2;   // stones grow only while no more than this many are counted
+constexpr int MaxCountedStones = 2;  // stones grow only while no more than this many are counted
 
 bool RegularFire(int type) {
     return type == 0 || type == 2 || type == 3 || type == 6 || type == 8 || type == 9;

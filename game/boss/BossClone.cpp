@@ -71,8 +71,9 @@ void BossClone::AnimShot() {
     if (stop || transforms.empty() || !Platform::use || !Manager::use) return;
     target = Platform::use->parent->Position();
     const eng::Vec2 from = transforms[0]->Position(), d = target - from;
-    bullet = Manager::use->GetTurelBullet(from, std::atan2(d.y, d.x) * eng::Rad2Deg, Manager::Delta() * ShotSpeed,
-                                          false, 1, 1, DrawOrders::TurelBullet, false);
+    bullet =
+        Manager::use->GetTurelBullet(from, std::atan2(d.y, d.x) * eng::Rad2Deg, Manager::Delta() * ShotSpeed,
+                                     false, 1, 1, DrawOrders::TurelBullet, false);
     if (manager && !clips.empty()) manager->PlayClip(clips[0]);
 }
 

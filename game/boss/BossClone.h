@@ -35,15 +35,15 @@ public:
     std::vector<eng::Collider2D*> coll;
     std::vector<Clip> clips;  // clips[0]: its shot
     std::vector<eng::SpriteRenderer*> toGlow;
-    std::vector<eng::SpriteRenderer*> body;  // what fades in and out
-    eng::SpriteRenderer* charge = nullptr;   // the glow at the muzzle before the shot
+    std::vector<eng::SpriteRenderer*> body;   // what fades in and out
+    eng::SpriteRenderer* charge = nullptr;    // the glow at the muzzle before the shot
     std::vector<eng::Transform*> transforms;  // transforms[0]: its muzzle
     std::vector<BossClone*> clones;           // the other clones of the same boss
     BossManager* manager = nullptr;
-    float inTime = 0.35f;      // seconds of "in"
-    float chargeTime = 0.6f;   // seconds from the start of "Shot" to the bullet
-    float afterShot = 0.25f;   // seconds from the bullet to the end of "Shot"
-    float outTime = 0.4f;      // seconds of "OUT"
+    float inTime = 0.35f;     // seconds of "in"
+    float chargeTime = 0.6f;  // seconds from the start of "Shot" to the bullet
+    float afterShot = 0.25f;  // seconds from the bullet to the end of "Shot"
+    float outTime = 0.4f;     // seconds of "OUT"
 
     // --- run-time ---
     bool Active = false;

@@ -278,7 +278,8 @@ Boss* BossManager::Make(const BossTemplate& t) {
         boss->audioSource->SetLoop(true);
     }
     if (t.laser && makeLaser) {
-        eng::Transform& at = b.Node("laserPoint", body.GetTransform(), t.laser->pos, t.laser->rotation).GetTransform();
+        eng::Transform& at =
+            b.Node("laserPoint", body.GetTransform(), t.laser->pos, t.laser->rotation).GetTransform();
         boss->laser = makeLaser(at);
         boss->laser->damage = t.laser->damage;
         boss->laser->rateOfFire = t.laser->rateOfFire;

@@ -163,7 +163,8 @@ bool Boss::LateShot() {
         }
         case NinthBoss:
             // Its muzzle glows through the attack animation; the shot leaves at its mark.
-            if (manager && !transforms.empty()) PlayEffect(GetScene(), manager->fireFlash, transforms[0], 1.5f);
+            if (manager && !transforms.empty())
+                PlayEffect(GetScene(), manager->fireFlash, transforms[0], 1.5f);
             StartRoutine(ShotState());
             return true;
         case EleventhBoss:
@@ -234,8 +235,8 @@ eng::Routine Boss::VolleyState() {
     if (manager)
         for (const PartShot& shot : mz)
             if (shot.point)
-                PlayEffect(GetScene(), manager->fireFlash, shot.muzzle ? &shot.muzzle->GetTransform() : shot.point,
-                           1);
+                PlayEffect(GetScene(), manager->fireFlash,
+                           shot.muzzle ? &shot.muzzle->GetTransform() : shot.point, 1);
     co_await eng::WaitSeconds(shotDelay);
     AnimShot();
 }
@@ -322,7 +323,8 @@ eng::Routine Boss::Boss_07_laser(bool ramps) {
         if (!Guarded()) continue;
         if (lamp.empty() || !laser) break;
         const float step = Rate * GetScene().time.deltaTime;
-        for (eng::SpriteRenderer* s : lamp) s->color.a = eng::math::MoveTowards(s->color.a, clear ? 0 : 1, step);
+        for (eng::SpriteRenderer* s : lamp)
+            s->color.a = eng::math::MoveTowards(s->color.a, clear ? 0 : 1, step);
         const float a = lamp[0]->color.a;
         if (a > 0.5f && !fired) {
             fired = true;

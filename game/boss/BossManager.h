@@ -74,7 +74,7 @@ public:
     eng::SpriteRenderer* dieHover = nullptr;
     DangerAnimBord* bord = nullptr;
     BossField* bossField = nullptr;
-    eng::AudioSource* source = nullptr;  // one-shot sounds of the fight
+    eng::AudioSource* source = nullptr;  // the fly-in sound of a boss preview (previews are not in yet)
     eng::AudioSource* loop = nullptr;    // the boss music
     Clip dieClip;
     std::vector<Clip> expl;  // explosion sounds of bursts and breaking parts

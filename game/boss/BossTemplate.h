@@ -88,8 +88,8 @@ struct BossTemplate {
         float radius = 0.5f;  // its trigger
         eng::Vec2 muzzle;
         float rateOfFireMin = 1.5f, rateOfFireMax = 2.5f;
-        std::string clip;     // hit, or breaking the trick
-        std::string shot;     // its shot
+        std::string clip;  // hit, or breaking the trick
+        std::string shot;  // its shot
     };
     struct Scenario {
         std::string name;

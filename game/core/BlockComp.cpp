@@ -13,7 +13,9 @@
 #include "game/core/Manager.h"
 #include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/ui/SoundManager.h"
 
 void BlockComp::Init(Block& current) {
     if (isRadioactiv) radioactivTimerTMP = radioactivTimer;
@@ -60,7 +62,7 @@ void BlockComp::Hit(int dmg, bool ignoreSteel) {
 
 void BlockComp::Break() {
     coll->SetEnabled(false);
-    // Journal task 4 (a block broken while frozen) is counted here once the journal is in.
+    if (block && block->ice && Journal::use) Journal::use->Add(4);
     if (isGlitch) {
         if (block) block->Clear();
         toAnim->sprite = nullptr;
@@ -75,19 +77,19 @@ void BlockComp::Break() {
             if (self) self->DestroyBlock();
         });
     } else if (isTNT) {
-        Blast(clips.empty() ? std::string() : clips[0]);
+        Blast(ClipAt(0));
     } else if (!isLootbox) {
         PreDestroyBlock();
     } else if (GetScene().random.Value() > 0.5f && !fireHit) {
-        ReleaseSwarm(clips.empty() ? std::string() : clips[0]);
+        ReleaseSwarm(ClipAt(0));
         PreDestroyBlock();
     } else {
-        Blast(clips.size() > 1 ? clips[1] : std::string());
+        Blast(ClipAt(1));
     }
 }
 
-void BlockComp::Blast(const std::string&) {
-    // The blast sound (SoundManager.Play of the clip) plays here once sound is in the game.
+void BlockComp::Blast(const Clip& clip) {
+    SoundManager::Play(clip);
     Manager* manager = Manager::use;
     eng::Ref<BlockComp> self(this);
     PlayEffect(manager ? manager->bigExpl : nullptr, static_cast<float>(GetScene().random.Rotation()), 2.5f,
@@ -96,13 +98,14 @@ void BlockComp::Blast(const std::string&) {
                });
 }
 
-void BlockComp::ReleaseSwarm(const std::string&) {
-    // The release sound, and SwarmManager.Add(cell, paddle, SwarmType.random, +1 left of column 6
-    // else -1) that launches the swarm block, join with the swarm blocks.
+void BlockComp::ReleaseSwarm(const Clip& clip) {
+    SoundManager::Play(clip);
+    // SwarmManager.Add(cell, paddle, SwarmType.random, +1 left of column 6 else -1), which
+    // launches the swarm block, joins with the swarm blocks.
 }
 
 void BlockComp::PreDestroyBlock() {
-    if (isSwarm && !fireHit) ReleaseSwarm(clips.empty() ? std::string() : clips[0]);
+    if (isSwarm && !fireHit) ReleaseSwarm(ClipAt(0));
     Manager* manager = Manager::use;
     eng::Ref<BlockComp> self(this);
     if (block) block->Clear();
@@ -141,13 +144,13 @@ eng::Routine BlockComp::GetExpl(eng::Vec2 center) {
 void BlockComp::DestroyBlock() {
     // Gone, or already taken off the board (a new level came first).
     if (!obj || obj->IsDestroying() || !obj->ActiveSelf()) return;
-    // The hidden crystal starts falling, or else a bonus may drop; journal task 23 counts the
-    // block once the journal is in the game.
+    // The hidden crystal starts falling, or else a bonus may drop.
     if (crystall)
         crystall->Setup(parent->Position());
     else if (Bonus::use)
         Bonus::use->Setup(parent->Position());
     crystall = nullptr;
+    if (Journal::use) Journal::use->Add(23);
     if (!isSteel) --Manager::BlockCounter;
     LocationManager::Score += 10;
     Block* cell = block;

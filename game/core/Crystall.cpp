@@ -1,6 +1,5 @@
 #include "game/core/Crystall.h"
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -13,7 +12,9 @@
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/CrystallAwardsManager.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 constexpr float CollectRayLength = 100;
@@ -57,8 +58,7 @@ void Crystall::Collect() {
     if (eng::PhysicsWorld* physics = eng::PhysicsWorld::Of(GetScene()))
         hit = physics->Queries().Raycast(pos, {0, -1}, CollectRayLength,
                                          Manager::use ? Manager::use->playerMask : 0);
-    if (clip)
-        if (eng::AudioSystem* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
+    SoundManager::Play(clip);
     LocationManager::Money += value;
     if (GameplayMenu::use) GameplayMenu::use->ShowMoney(value);
     if (EffectPool::use && glow) {
@@ -72,7 +72,8 @@ void Crystall::Collect() {
         s.sortingOrder = DrawOrders::Effect;
         EffectPool::use->SetControllerAdd(s);
     }
-    // The floating award label (CrystallAwardsManager.Add) joins with the journal's screens.
+    // The "+n" label where the paddle met it, or where it was.
+    if (CrystallAwardsManager::use) CrystallAwardsManager::use->Add(value, hit ? hit.point : pos);
     Clear();
 }
 

@@ -14,6 +14,7 @@ public:
     static constexpr int MaxMoney = 99999;
     static constexpr int MinLife = -1;  // no spare ball left: the level is lost
     static constexpr int MaxLife = 3;
+    static constexpr int RichMan = 2000;  // crystals that unlock "rich_man"
     // Seconds the ice holds a frozen turret or boss.
     static constexpr float FreezTimer = 3;
 

@@ -15,8 +15,12 @@
 #include "game/core/Loader.h"
 #include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/services/AppNotificationsMenegar.h"
 #include "game/services/Dev.h"
 #include "game/ui/Background.h"
@@ -25,6 +29,7 @@
 #include "game/ui/MenuCat.h"
 #include "game/ui/MoveBackground.h"
 #include "game/ui/Parallax.h"
+#include "game/ui/Settings.h"
 
 // The order of start-up. Subsystems not in the game yet are missing from it; each joins at the
 // place its comment marks when it is built.
@@ -33,11 +38,12 @@ const Manager::Step Manager::initSteps[] = {
     {"progress pointer", &Manager::ReadProgressPointer},
     {"grid", &Manager::MapGrid},
     {"Platform", &Manager::InitPlatform},
-    // UpgradeManager
+    {"UpgradeManager", &Manager::InitUpgradeManager},
     {"GameParam", &Manager::InitGameParam},
-    // Journal, Settings
+    {"Journal", &Manager::InitJournal},
+    {"Settings", &Manager::InitSettings},
     {"Parallax", &Manager::InitParallax},
-    // Shop
+    {"Shop", &Manager::InitShop},
     {"MenuCat", &Manager::InitMenuCat},
     {"lose flash colour", &Manager::HideLoseFlash},
     {"templates", &Manager::LoadTemplates},
@@ -53,7 +59,9 @@ const Manager::Step Manager::initSteps[] = {
     {"Defence", &Manager::InitDefence},
     {"paddle locked", &Manager::LockPaddle},
     {"Background fader", &Manager::ClearBackgroundFader},
-    // AchievementManager, Roulette, Daily
+    {"AchievementManager", &Manager::InitAchievementManager},
+    {"Roulette", &Manager::InitRoulette},
+    {"Daily", &Manager::InitDaily},
     {"AppNotificationsMenegar", &Manager::InitAppNotifications},
     {"GameTimer", &Manager::InitGameTimer},
     {"rate counter", &Manager::CountLaunch},
@@ -73,11 +81,11 @@ const Manager::Step Manager::frameSteps[] = {
     // SwarmManager
     {"GameplayMenu", &Manager::UpdateGameplayMenu},
     {"LocationManager", &Manager::UpdateLocationManager},
-    // Settings
+    {"Settings", &Manager::UpdateSettings},
     {"Parallax", &Manager::UpdateParallax},
     {"Defence", &Manager::UpdateDefence},
     {"BossManager", &Manager::UpdateBossManager},
-    // Roulette
+    {"Roulette", &Manager::UpdateRoulette},
     {"lose flash", &Manager::LoseFlash},
     // (a tap on the location map is taken by its markers' buttons)
     {"win test", &Manager::WinTest},
@@ -141,6 +149,14 @@ void Manager::InitMenuCat() {
     if (menuCat) menuCat->Init();
 }
 
+void Manager::InitUpgradeManager() {
+    if (upgradeManager) upgradeManager->Init();
+}
+
+void Manager::InitShop() {
+    if (shop) shop->Init();
+}
+
 void Manager::InitMainMenu() {
     if (mainMenu) mainMenu->Init();
 }
@@ -157,6 +173,14 @@ void Manager::UpdateParallax() {
     if (parallax) parallax->MyUpdate();
 }
 
+void Manager::InitSettings() {
+    if (settings) settings->Init();
+}
+
+void Manager::UpdateSettings() {
+    if (settings) settings->MyUpdate();
+}
+
 void Manager::ClearBackgroundFader() {
     if (background) background->FaderClear();
 }
@@ -171,6 +195,14 @@ void Manager::UpdateLocationManager() {
 
 void Manager::InitAppNotifications() {
     if (appNotifications) appNotifications->Init();
+}
+
+void Manager::InitJournal() {
+    if (journal) journal->Init();
+}
+
+void Manager::InitAchievementManager() {
+    if (achievementManager) achievementManager->Init();
 }
 
 void Manager::InitEffectPool() {

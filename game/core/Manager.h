@@ -38,6 +38,9 @@ class BallManager;
 class BossManager;
 class Block;
 class Boost;
+class CrystalsAdd;
+class Shop;
+class UpgradeManager;
 class Defence;
 class PowerField;
 class BlockComp;
@@ -64,8 +67,13 @@ class MoveBackground;
 class Parallax;
 class MainMenu;
 class MenuCat;
+class Settings;
 class WinMenu;
 class AppNotificationsMenegar;
+class Journal;
+class AchievementManager;
+class Daily;
+class Roulette;
 namespace eng {
 class Analytics;
 class Object;
@@ -129,12 +137,20 @@ public:
     BossManager* bossManager = nullptr;
     MainMenu* mainMenu = nullptr;
     MenuCat* menuCat = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
+    Shop* shop = nullptr;
+    CrystalsAdd* crystalsAdd = nullptr;
+    Settings* settings = nullptr;
     WinMenu* winMenu = nullptr;
     LoseMenu* loseMenu = nullptr;
     Background* background = nullptr;  // none in logic-only scenes
     MoveBackground* moveBackground = nullptr;
     Parallax* parallax = nullptr;                         // none in logic-only scenes
     AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
+    Journal* journal = nullptr;                           // none in logic-only scenes
+    AchievementManager* achievementManager = nullptr;     // none in logic-only scenes
+    Roulette* roulette = nullptr;                         // none in logic-only scenes
+    Daily* daily = nullptr;                               // none in logic-only scenes
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;               // sprites of the templates
@@ -297,10 +313,17 @@ private:
     void InitLocationManager();
     void InitMenuCat();
     void InitMainMenu();
+    void InitUpgradeManager();
+    void InitShop();
     void InitMoveBackground();
     void InitParallax();
+    void InitSettings();
     void ClearBackgroundFader();
     void InitAppNotifications();
+    void InitJournal();
+    void InitAchievementManager();
+    void InitRoulette();
+    void InitDaily();
     void InitPowerField();
     void InitBoost();
     void InitDefence();
@@ -323,7 +346,9 @@ private:
     void UpdateBossManager();
     void UpdateMoveBackground();
     void UpdateParallax();
+    void UpdateSettings();
     void UpdateLocationManager();
+    void UpdateRoulette();
     void LoseFlash();
     void WinTest();
 

@@ -29,14 +29,21 @@
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/play/TurelBullet.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/CrystalsAdd.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
 
 namespace {
@@ -200,17 +207,20 @@ void Manager::ToMain() {
 
 void Manager::Save() {
     GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer->Now()));
-    // The roulette's time is written here once it exists.
+    if (roulette) roulette->SaveTime();
     GameGPS::SetInt("ad_Couter", PreGameMenu::ad_Couter);
     GameGPS::SetInt("locID", locID);
     GameGPS::SetInt("lvlID", lvlID);
     gameParam->Save();
     locationManager->Save();
-    // The upgrades write theirs here once they exist.
+    upgradeManager->Save();
     mainMenu->Save();
     boost->Save();
-    // The settings, journal, crystal shop, achievements and daily rewards write theirs here, in
-    // that order, as they join the game.
+    settings->Save();
+    if (journal) journal->Save();
+    crystalsAdd->Save();
+    if (achievementManager) achievementManager->Save();
+    if (daily) daily->Save();
     GameGPS::Save();
 }
 

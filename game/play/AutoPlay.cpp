@@ -147,7 +147,8 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
         if (s->IsFall)
             add(p.x, half + 0.4f * s->parent->localScale.x + 3 * Margin);  // it falls straight down
         else if (!s->growing && s->dir.y < -0.05f)
-            add(p.x + s->dir.x * (paddleY - p.y) / s->dir.y, half + 0.4f * s->parent->localScale.x + 3 * Margin);
+            add(p.x + s->dir.x * (paddleY - p.y) / s->dir.y,
+                half + 0.4f * s->parent->localScale.x + 3 * Margin);
         // A stone still hovering has not chosen where to go.
     }
     // A rocket homes in while above the paddle: keep out of its line until it has gone by.

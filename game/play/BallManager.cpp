@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -11,6 +10,7 @@
 #include "game/core/Manager.h"
 #include "game/play/Ball.h"
 #include "game/play/Platform.h"
+#include "game/ui/SoundManager.h"
 
 bool BallManager::InUse(const Ball* ball) { return ball->obj->ActiveSelf() && ball->Enabled(); }
 
@@ -171,5 +171,5 @@ void BallManager::FadeFlickers(float dt) {
 
 void BallManager::PlayClip(const Clip& clip) const {
     if (!clip) return;
-    if (eng::AudioSystem* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
+    SoundManager::Play(clip);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -13,6 +12,7 @@
 #include "game/play/BonusComp.h"
 #include "game/play/Magnet.h"
 #include "game/play/Platform.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 constexpr int ModeCount = static_cast<int>(EnumNames<BonusMode>::names.size());
@@ -265,5 +265,5 @@ void Bonus::Clear() {
 void Bonus::PlayCatch(bool negative) const {
     const Clip& clip = negative ? negativeClip : posetiveClip;
     if (!clip) return;
-    if (eng::AudioSystem* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
+    SoundManager::Play(clip);
 }

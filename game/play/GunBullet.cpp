@@ -17,6 +17,7 @@
 #include "game/play/BallManager.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Rocket.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/DrawOrders.h"
 
@@ -93,7 +94,7 @@ void GunBullet::OnTriggerEnter2D(eng::Collider2D& other) {
             const bool frozen = block->block && block->block->Ice();
             block->Hit(frozen ? FrozenDamage : 1, true);
             HitEffect(o.GetTransform().Position(), m ? m->blockMask : 0, GetTransform().Position());
-            // The journal counts gun hits on blocks (task 2) once it is in the game.
+            if (Journal::use) Journal::use->Add(2);
         }
         Destroy();
     } else if (o.CompareTag("Item")) {

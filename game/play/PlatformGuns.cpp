@@ -2,11 +2,11 @@
 // go up, each fired at the muzzle clip's marked frame and spaced by gunsRateOfFire, and the
 // guns sink again. The clips "GunIN" and "GunOUT" hand over by their end events.
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/play/Platform.h"
 #include "game/play/Simple2DAnimatorController.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 constexpr int Volleys = 3;
@@ -32,8 +32,7 @@ void Platform::EndGunShot() {
 }
 
 void Platform::Volley() {
-    if (bulletClip)
-        if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(bulletClip);
+    if (bulletClip) SoundManager::Play(bulletClip);
     for (eng::SpriteRenderer* g : guns)
         if (GunBullet* b = gunBullet.Get()) b->Fire(g->GetTransform().Position(), {0, gunsBulletSpeed});
 }

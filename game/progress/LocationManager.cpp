@@ -11,14 +11,19 @@
 #include "engine/services/GameServices.h"
 #include "engine/ui/Image.h"
 #include "game/boss/BossInfo.h"
+#include "game/boss/BossManager.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationComp.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/SegmentBar.h"
 
 namespace {
 
@@ -96,13 +101,14 @@ void LocationManager::AddWin() {
     if (!p) return;
     const int a = *p;
     if (a > 0) {
-        // Journal task 0 (a boss beaten again) is added here once bosses and the journal exist.
+        if (BossManager::Active && Journal::use) Journal::use->Add(0);
         *p = a + Money;
     } else {
         *p = Money;
-        // Journal task 10 (the first level won) is added here with the journal.
+        if (MainMenu::levelCounter == 0 && Journal::use) Journal::use->Add(10);
         if (MainMenu::levelCounter == LevelsPerLocation * MaxLocations - 1) {
-            GameComplete = true;  // and journal task 17 with the journal
+            GameComplete = true;
+            if (Journal::use) Journal::use->Add(17);
         }
         // Only the level the pointer is on moves it: a level behind it that was won without
         // crystals (still 0), or one started out of turn, must not skip levels.
@@ -125,8 +131,9 @@ void LocationManager::AddWin() {
         }
     }
     if (toStars == ProfessionalRun && gameServices) gameServices->UnlockAchievement("professional");
-    // "unnecessary_risk" (won with one health point left) advances here with the achievement counters.
-    // Journal task 11 (the level reached all stars) is added here with the journal.
+    if (GameplayMenu::use && GameplayMenu::use->player && GameplayMenu::use->player->Value == 1)
+        AchievementManager::Advance(AchievementManager::UnnecessaryRisk);
+    if (a <= 9 && *p > 9 && Journal::use) Journal::use->Add(11);
     GameParam::AdjustMoney(Money);
     if (Manager::use) Manager::use->Save();
     Score = 0;
@@ -173,7 +180,10 @@ void LocationManager::Open(Location& location) {
         bossInfos[i]->Setup(i < location.bossParams.size() ? location.bossParams[i] : 0);
     if (bossIcon) bossIcon->sprite = location.bossIcon;
     if (menu) menu->SetActive(true);
-    if (MenuCat::use) MenuCat::use->SetActiveMenu("Levels", location.locationName, [this] { Exit(); });
+    if (MenuCat::use)
+        MenuCat::use->SetActiveMenu(
+            "Levels", Localization::Get("district.boss") + " " + Localization::Get(location.locationName),
+            [this] { Exit(); });
 }
 
 void LocationManager::Exit() {

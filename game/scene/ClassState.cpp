@@ -15,14 +15,22 @@
 #include "game/play/Platform.h"
 #include "game/play/PowerField.h"
 #include "game/play/Simple2DAnimatorManager.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/GameScene.h"
 #include "game/services/ADSControl.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
 #include "game/ui/Background.h"
+#include "game/ui/CrystallAwardsManager.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/MenuManager.h"
@@ -30,6 +38,8 @@
 #include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/Responsive2D.h"
+#include "game/ui/Settings.h"
+#include "game/ui/SoundManager.h"
 
 void GameScene::ResetClassState() {
     // Flow and numbers.
@@ -40,6 +50,12 @@ void GameScene::ResetClassState() {
     // Progress.
     GameGPS::Reset();
     LocationManager::ResetClassState();
+    Journal::use = nullptr;
+    AchievementManager::use = nullptr;
+    UpgradeManager::use = nullptr;
+    Shop::use = nullptr;
+    Daily::use = nullptr;
+    Roulette::use = nullptr;
     // Play.
     Platform::use = nullptr;
     BallManager::use = nullptr;
@@ -57,6 +73,7 @@ void GameScene::ResetClassState() {
     BossManager::ResetClassState();
     // Interface.
     GameplayMenu::use = nullptr;
+    Localization::ResetClassState();
     Responsive2D::ResetClassState();
     MenuManager::use = nullptr;
     MenuCat::use = nullptr;
@@ -70,6 +87,9 @@ void GameScene::ResetClassState() {
     Background::use = nullptr;
     MoveBackground::speedOffset = 1;
     Parallax::use = nullptr;
+    CrystallAwardsManager::use = nullptr;
+    Settings::ResetClassState();
+    SoundManager::inst = nullptr;
     // Services.
     ADSControl::_inst = nullptr;
     NPAConsent::use = nullptr;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -21,15 +22,20 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/boss/BossManager.h"
+#include "game/core/GameTimer.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
 #include "game/play/BallManager.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
@@ -42,27 +48,35 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/HazardScene.h"
 #include "game/scene/HeadlessStartTap.h"
+#include "game/scene/JournalScene.h"
 #include "game/scene/LevelGridScene.h"
 #include "game/scene/LoadingScreenScene.h"
+#include "game/scene/LocaleScene.h"
 #include "game/scene/MapScene.h"
 #include "game/scene/MusicScene.h"
 #include "game/scene/PaddleScene.h"
 #include "game/scene/PreGameScene.h"
 #include "game/scene/ResultScene.h"
+#include "game/scene/RewardsScene.h"
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/scene/ServicesScene.h"
+#include "game/scene/SettingsScene.h"
 #include "game/scene/ShieldScene.h"
+#include "game/scene/ShopScene.h"
+#include "game/scene/UpgradeScene.h"
 #include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
 
 namespace {
@@ -143,6 +157,8 @@ struct SceneBuild {
         BuildCamera(scene, render);
         white = WhiteSprite(render);
     }
+    // The one door for sound effects, before anything that plays or names a sound.
+    void Sounds() { parts.settings.soundManager = &SettingsScene::BuildSounds(scene, env); }
     void GameManager() {
         parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
         parts.manager = BuildManager(scene, env, parts.effectPool, white);
@@ -208,7 +224,9 @@ struct SceneBuild {
         parts.progressBar = loading.slider;
         parts.barInfo = loading.barInfo;
         parts.startButton = loading.startButton;
-        parts.preGame = &PreGameScene::Build(scene, env, screens.Rect());
+        parts.preGame = &PreGameScene::Build(scene, env, screens.Rect(),
+                                             Wiring::Require(parts.manager->boost, "the boost menu"));
+        parts.preGame->mainScreen = parts.mainScreen;
         parts.preGame->gameplay = parts.flow.gameplayMenu;
         parts.preGame->winMenu = parts.win;
         locations.preGameMenu = parts.preGame;
@@ -216,7 +234,60 @@ struct SceneBuild {
         parts.menus->startMenu = loading.menu->name;
         parts.menus->menu = {loading.menu, parts.mainScreen, parts.flow.gameplayMenu->obj};
         parts.menus->camera = render ? render->mainCamera : nullptr;
+        SettingsWindows(screens.Rect(), *map.root);
     }
+    // The settings windows over the map, their volume pair in the pause window too, and every
+    // music player under the music volume.
+    void SettingsWindows(eng::RectTransform& screens, eng::RectTransform& mainScreen) {
+        parts.settings = SettingsScene::Build(scene, env, screens, mainScreen, *parts.settings.soundManager);
+        Settings& settings = *parts.settings.settings;
+        parts.manager->settings = &settings;
+        // The gear lies over the category frame's header: hidden while the frame is open, or it
+        // takes the taps meant for the frame's close button.
+        parts.menuCat->covered.push_back(&parts.settings.open->GetObject());
+        SettingsScene::AddSliders(scene, env, Wiring::Require(parts.flow.pausePanel, "the pause window"),
+                                  {0, 130}, {0, 0}, settings);
+        for (eng::AudioSource* loop : {parts.manager->loop, parts.mainMenu->loop,
+                                       parts.bossManager ? parts.bossManager->loop : nullptr})
+            if (loop) settings.sourcesMusic.push_back(loop);
+    }
+    // The journal's window lies over the other windows; its button is on the main screen and the
+    // "+n" crystal pop-ups are over the HUD.
+    void Journal() {
+        eng::RectTransform& main = Wiring::Require(parts.mainScreen->GetComponent<eng::RectTransform>(),
+                                                   "the main screen's rectangle");
+        eng::RectTransform& hud = Wiring::Require(
+            parts.flow.gameplayMenu->obj->GetComponent<eng::RectTransform>(), "the HUD's rectangle");
+        parts.journal = JournalScene::Build(scene, env, Wiring::Require(main.ParentRect(), "the screens"),
+                                            main, hud, render ? render->mainCamera : nullptr);
+        parts.manager->journal = parts.journal.journal;
+        parts.manager->achievementManager = parts.journal.achievements;
+    }
+    // The upgrade screen and the crystal shop are panels of the category frame; the free-crystals
+    // window lies over the main screen.
+    void ShopAndUpgrades() {
+        parts.upgrades = &UpgradeScene::Build(scene, env, *parts.menuCat, *parts.manager);
+        parts.shop = ShopScene::Build(scene, env, *parts.menuCat, *parts.manager);
+    }
+    // The reward calendar and the prize wheel over the main screen; the wheel ticks with the wall
+    // clock, and both count the time spent away.
+    void Rewards() {
+        eng::Canvas* screens = parts.mainScreen->GetComponentInParent<eng::Canvas>();
+        parts.rewards = RewardsScene::Build(
+            scene, env, *parts.manager, Wiring::Require(screens, "the screens' canvas").Rect(),
+            Wiring::Require(parts.mainScreen->GetComponent<eng::RectTransform>(),
+                            "the main screen's rectangle"));
+        GameTimer& timer = Wiring::Require(parts.flow.gameTimer, "GameTimer");
+        timer.roulette = parts.rewards.roulette;
+        Daily* daily = parts.rewards.daily;
+        Roulette* roulette = parts.rewards.roulette;
+        timer.inGame.Add([daily](int seconds) { daily->ReTimer(seconds); });
+        timer.inGame.Add([roulette](int seconds) { roulette->ReTimer(seconds); });
+    }
+    // The category frame covers the whole main screen when it is open: the buttons that later
+    // builders put on the main screen (the journal, the settings gear, the rewards' icons) go under
+    // it, or they would take the taps meant for its header.
+    void CategoryOnTop() { parts.menuCat->GetObject().GetTransform().SetAsLastSibling(); }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
     // front of the board hidden; they come back if it cannot be played.
@@ -237,6 +308,16 @@ struct SceneBuild {
             scene, env,
             Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
             *manager, std::move(loadLevel));
+    }
+    // The languages, once every screen with marked texts stands.
+    void Locale() {
+        parts.localization = &LocaleScene::Build(scene, env, parts.settings);
+        LocaleScene::CollectTexts(scene, *parts.localization);
+        // The screens that build texts in code rebuild them after a change of language.
+        MainMenu* mainMenu = parts.mainMenu;
+        Settings* settings = parts.settings.settings;
+        parts.localization->switchLocale.Add([mainMenu] { mainMenu->SwitchLocale(); });
+        parts.localization->switchLocale.Add([settings] { settings->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
@@ -265,8 +346,7 @@ struct SceneBuild {
                 loadingSlider->SetRange(bar.MinValue(), bar.MaxValue());
                 loadingSlider->SetValueWithoutNotify(bar.Value());
             }
-            if (barInfo && !bar.InfoKey().empty())
-                barInfo->SetText(LoadingScreenScene::InfoText(bar.InfoKey()));
+            if (barInfo && !bar.InfoKey().empty()) barInfo->SetText(Localization::Get(bar.InfoKey()));
         };
         levelPack->Init(std::move(pack));
     }
@@ -278,7 +358,7 @@ struct SceneBuild {
         setup.bar = &Wiring::Require(loading.bar, "Loader.bar");
         setup.slider = &Wiring::Require(loading.slider, "Loader.slider");
         setup.barInfo = &Wiring::Require(loading.barInfo, "Loader.barInfo");
-        setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
+        setup.infoText = [](const std::string& key) { return Localization::Get(key); };
         setup.button = &Wiring::Require(loading.button, "Loader.button");
         setup.mainScreen = &Wiring::Require(parts.mainScreen, "Loader.mainScreen");
         setup.menus = &Wiring::Require(parts.menus, "Loader.menus");
@@ -290,6 +370,8 @@ struct SceneBuild {
         NPAConsent* consent = parts.services.consent;
         setup.initConsole = [console] { console->Init(); };
         setup.initConsent = [consent] { consent->Init(); };
+        Localization* localization = parts.localization;
+        setup.initLocalization = [localization] { localization->Init(); };
         LevelPackLoader* pack = levelPack;
         setup.checkLevels = [pack](Loader& loader) {
             pack->SetOnComplete([&loader] { loader.GetWorker(); });
@@ -305,6 +387,8 @@ struct SceneBuild {
         loader->start.Add([gameGPSLoader] { gameGPSLoader->Init(); });
         gameGPSLoader->complete.Add([manager] { manager->Init(); });
         manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
+        ::Journal* journal = parts.journal.journal;
+        parts.localization->switchLocale.Add([journal] { journal->SwitchLocale(); });
         parts.startButton->onClick.Add([loader] { loader->Click(); });
         // START leads to the map with the menu music.
         MainMenu* mainMenu = parts.mainMenu;
@@ -312,6 +396,12 @@ struct SceneBuild {
             mainMenu->SwitchLocale();
             mainMenu->GetLoopPlay();
         });
+        // Then the reward calendar, for a player's own START: a run that taps it by itself or goes
+        // straight to a level of the command line has nobody to claim the day.
+        if (!env.tapStart && env.levelLoc == 0) {
+            Daily* daily = parts.rewards.daily;
+            loader->click.Add([daily] { daily->Setup(); });
+        }
     }
     // `--level` starts its level right after START (PLAY goes through the pre-level window).
     void Levels() {
@@ -336,18 +426,36 @@ struct SceneBuild {
 };
 
 const SceneBuild::Step SceneBuild::steps[] = {
-    {"systems", &SceneBuild::Systems},     {"camera", &SceneBuild::Camera},
-    {"manager", &SceneBuild::GameManager}, {"board", &SceneBuild::Board},
-    {"paddle", &SceneBuild::Paddle},       {"weapons and shields", &SceneBuild::Weapons},
-    {"balls", &SceneBuild::Balls},         {"crystals", &SceneBuild::Crystals},
-    {"hazards", &SceneBuild::Hazards},     {"bonuses", &SceneBuild::Bonuses},
-    {"progress", &SceneBuild::Progress},   {"flow", &SceneBuild::Flow},
-    {"boosts", &SceneBuild::Boosts},       {"music", &SceneBuild::Music},
-    {"bosses", &SceneBuild::Bosses},       {"backdrop", &SceneBuild::Backdrop},
-    {"results", &SceneBuild::Results},     {"screens", &SceneBuild::Screens},
-    {"services", &SceneBuild::Services},   {"level pack", &SceneBuild::LevelPack},
-    {"loader", &SceneBuild::StartLoader},  {"start chain", &SceneBuild::StartChain},
-    {"levels", &SceneBuild::Levels},       {"headless tap", &SceneBuild::HeadlessTap},
+    {"systems", &SceneBuild::Systems},
+    {"camera", &SceneBuild::Camera},
+    {"sounds", &SceneBuild::Sounds},
+    {"manager", &SceneBuild::GameManager},
+    {"board", &SceneBuild::Board},
+    {"paddle", &SceneBuild::Paddle},
+    {"weapons and shields", &SceneBuild::Weapons},
+    {"balls", &SceneBuild::Balls},
+    {"crystals", &SceneBuild::Crystals},
+    {"hazards", &SceneBuild::Hazards},
+    {"bonuses", &SceneBuild::Bonuses},
+    {"progress", &SceneBuild::Progress},
+    {"flow", &SceneBuild::Flow},
+    {"boosts", &SceneBuild::Boosts},
+    {"music", &SceneBuild::Music},
+    {"bosses", &SceneBuild::Bosses},
+    {"backdrop", &SceneBuild::Backdrop},
+    {"results", &SceneBuild::Results},
+    {"screens", &SceneBuild::Screens},
+    {"journal", &SceneBuild::Journal},
+    {"shop and upgrades", &SceneBuild::ShopAndUpgrades},
+    {"rewards", &SceneBuild::Rewards},
+    {"category on top", &SceneBuild::CategoryOnTop},
+    {"services", &SceneBuild::Services},
+    {"languages", &SceneBuild::Locale},
+    {"level pack", &SceneBuild::LevelPack},
+    {"loader", &SceneBuild::StartLoader},
+    {"start chain", &SceneBuild::StartChain},
+    {"levels", &SceneBuild::Levels},
+    {"headless tap", &SceneBuild::HeadlessTap},
     {"wiring", &SceneBuild::CheckWiring},
 };
 

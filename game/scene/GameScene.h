@@ -5,7 +5,11 @@
 // checking every reference it had to set.
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
+#include "game/scene/JournalScene.h"
+#include "game/scene/RewardsScene.h"
 #include "game/scene/ServicesScene.h"
+#include "game/scene/SettingsScene.h"
+#include "game/scene/ShopScene.h"
 
 namespace eng {
 class Button;
@@ -21,12 +25,14 @@ class Manager;
 class BackdropCover;
 class BossManager;
 class CommandLineLevel;
+class Localization;
 class LocationManager;
 class LoseMenu;
 class MainMenu;
 class MenuCat;
 class MenuManager;
 class PreGameMenu;
+class UpgradeManager;
 class WinMenu;
 
 // The pieces a test or the app may want to reach after building.
@@ -50,8 +56,14 @@ struct GameSceneParts {
     LoseMenu* lose = nullptr;
     CommandLineLevel* level = nullptr;  // starts the level of `--level`
     BackdropCover* backdrop = nullptr;
+    UpgradeManager* upgrades = nullptr;
+    ShopSceneParts shop;  // the shop and the free crystals
+    Localization* localization = nullptr;
     FlowSceneParts flow;
     ServicesSceneParts services;
+    SettingsSceneParts settings;  // the sound manager, the settings and their windows
+    JournalSceneParts journal;
+    RewardsSceneParts rewards;  // the reward calendar and the prize wheel
 };
 
 class GameScene {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/ui/LocalizationComponent.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ constexpr eng::Vec2 BarPosition{0, -236};
 constexpr eng::Vec2 InfoPosition{0, -284};
 constexpr eng::Vec2 ButtonPosition{0, -404};
 constexpr float FillInset = 7 / 1.5f;  // the fill's track lies 7 painted pixels inside the frame
-
-// Localization will replace this table with the player's language.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> InfoTexts{{
-    {"loader.check", "Checking for new levels..."},
-    {"loader.load", "Loading levels..."},
-    {"loader.unpack", "Unpacking levels..."},
-    {"Load User ID", "Loading your profile..."},
-}};
 
 eng::Slider& BuildBar(eng::Scene& scene, eng::RectTransform& menu) {
     const eng::Sprite* frame = ScreenWidgets::Find(scene, "ui_bar_frame");
@@ -55,12 +48,6 @@ eng::Slider& BuildBar(eng::Scene& scene, eng::RectTransform& menu) {
 
 }  // namespace
 
-std::string LoadingScreenScene::InfoText(std::string_view key) {
-    for (const auto& [k, text] : InfoTexts)
-        if (k == key) return std::string(text);
-    return std::string(key);
-}
-
 LoadingScreenParts LoadingScreenScene::Build(eng::Scene& scene, const GameEnvironment& env,
                                              eng::RectTransform& screens) {
     LoadingScreenParts parts;
@@ -77,7 +64,8 @@ LoadingScreenParts LoadingScreenScene::Build(eng::Scene& scene, const GameEnviro
                                           Centre, InfoPosition, {640, 40});
 
     parts.startButton = &ScreenWidgets::PillButton(
-        scene, menu, "StartButton", "START", ScreenWidgets::Font(scene, env, "bold"), Centre, ButtonPosition);
+        scene, menu, "StartButton", "", ScreenWidgets::Font(scene, env, "bold"), Centre, ButtonPosition);
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*parts.startButton), "start.button");
     parts.button = &parts.startButton->GetObject();
     return parts;
 }

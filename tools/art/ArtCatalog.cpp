@@ -30,6 +30,9 @@ SpriteSet BuildAll() {
     AddMap(set);
     AddWarnings(set);
     AddBosses(set);
+    AddJournal(set);
+    AddShop(set);
+    AddRewards(set);
     return set;
 }
 

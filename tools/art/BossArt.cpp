@@ -580,8 +580,9 @@ void AddBosses(SpriteSet& set) {
     set.AddSeries("boss_10_jaw", 4, 256, 128, [](cairo_t* cr, int w, int h, int frame, double) {
         Jaw(cr, w, h, 0.15 + 0.25 * (frame < 2 ? frame : 4 - frame), Hex(0x4a4f5c), Hex(0xff2a3a), 5);
     });
-    set.AddSeries("boss_06_charge", 4, 128, 128,
-                  [](cairo_t* cr, int w, int h, int frame, double) { Charge(cr, w, h, frame, Hex(0x3ff7ff)); });
+    set.AddSeries("boss_06_charge", 4, 128, 128, [](cairo_t* cr, int w, int h, int frame, double) {
+        Charge(cr, w, h, frame, Hex(0x3ff7ff));
+    });
     set.Add("boss_charge", 96, 96, [](cairo_t* cr, int w, int h) { Charge(cr, w, h, 0, Hex(0xff6af0)); });
     set.Add("boss_lamp", 96, 96, [](cairo_t* cr, int w, int h) {
         RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 0.35, 0.25, 0.95}, 0.2);

@@ -8,6 +8,8 @@
 //   OUTDIR/attacks.png         the eleven of them on one sheet
 //
 //   tessaron-bossshots OUTDIR [--assets DIR]
+#include <SDL_image.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -35,8 +37,6 @@
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/WinMenu.h"
 #include "tests/support/HeadlessGame.h"
-
-#include <SDL_image.h>
 
 namespace {
 
@@ -114,11 +114,14 @@ bool StartFight(eng::Scene& scene, eng::RenderSystem& render, eng::Input& input,
     static const int health = GameParam::health_player;
     GameParam::health_player = GameParam::HP = health;  // the HUD's health bar has its size
     const int loc = type == 10 ? 10 : type + 1;
-    if (!manager.Load(100, loc) || !RunUntil(scene, [&] { return bosses.inStart; }, 600)) return false;
+    if (!manager.Load(100, loc) || !RunUntil(
+                                       scene, [&] { return bosses.inStart; }, 600))
+        return false;
     if (type == 10) {
         // The eleventh comes when the tenth dies.
         bosses.boss->Hit(static_cast<int>(GameplayMenu::use->BossBarValue()));
-        if (!RunUntil(scene, [&] { return bosses.boss && bosses.boss->type == 10 && Manager::InGame; }, 60 * 20))
+        if (!RunUntil(
+                scene, [&] { return bosses.boss && bosses.boss->type == 10 && Manager::InGame; }, 60 * 20))
             return false;
         Frames(scene, 30);
     }
@@ -244,7 +247,8 @@ int Run(const std::string& out, const std::string& assetsDir) {
     ok = Shot(scene, render, out + "/boss_whiteout.png") && ok;
     Frames(scene, 50);
     ok = Shot(scene, render, out + "/boss_debris.png") && ok;
-    RunUntil(scene, [&] { return parts.win && parts.win->Shown(); }, 60 * 5);
+    RunUntil(
+        scene, [&] { return parts.win && parts.win->Shown(); }, 60 * 5);
     ok = Attacks(scene, render, input, manager, bosses, out) && ok;
     std::printf(
         "bossshots: bosses.png, boss_fight.png, boss_dying.png, boss_whiteout.png, boss_debris.png, "

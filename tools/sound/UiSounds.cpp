@@ -35,6 +35,7 @@ const std::vector<Effect>& Effects() {
         {"blast", Blast},
         {"lootbox_blast", LootboxBlast},
         {"swarm_release", SwarmRelease},
+        {"crystal_break", CrystalBreak},
         {"bonus_positive", BonusPositive},
         {"bonus_negative", BonusNegative},
         {"menu_open", MenuOpen},
@@ -45,6 +46,7 @@ const std::vector<Effect>& Effects() {
         {"turel_explosion", TurelExplosion},
         {"vortex_in", VortexIn},
         {"vortex_out", VortexOut},
+        {"danger_warning", DangerWarning},
         {"laser_loop", LaserLoop},
         {"rocket_fly", RocketFly},
         {"rocket_blast", RocketBlast},
@@ -65,6 +67,14 @@ const std::vector<Effect>& Effects() {
         {"star_1", Star1},
         {"star_2", Star2},
         {"star_3", Star3},
+        {"upgrade_buy", UpgradeBuy},
+        {"shop_buy", ShopBuy},
+        {"crystals_open", CrystalsOpen},
+        {"roulette_tick_1", RouletteTick1},
+        {"roulette_tick_2", RouletteTick2},
+        {"roulette_tick_3", RouletteTick3},
+        {"roulette_prize", RoulettePrize},
+        {"daily_claim", DailyClaim},
     };
     return effects;
 }

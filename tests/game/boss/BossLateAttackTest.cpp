@@ -29,8 +29,8 @@ protected:
         if (loc == 11) {
             // The eleventh takes over when the tenth dies, and fights once its colliders are on.
             TheBoss().Hit(static_cast<int>(Bar()));
-            ASSERT_TRUE(RunUntil([&] { return TheBoss().type == 10 && TheBoss().coll.front()->Enabled(); },
-                                 60 * 20));
+            ASSERT_TRUE(
+                RunUntil([&] { return TheBoss().type == 10 && TheBoss().coll.front()->Enabled(); }, 60 * 20));
         }
         ASSERT_EQ(TheBoss().type, type);
         manager->GetStarted();
@@ -182,7 +182,8 @@ TEST_F(BossLateAttackTest, TheSeventhBossVanishesCanStillBeHitAndComesBack) {
     EXPECT_LE(Plasmas(), plasmas) << "no fire while it is away";
     // It stays away for repeatSpeed seconds, then fades back and fires again.
     int frames = 0;
-    ASSERT_TRUE(RunUntil([&] { return ++frames, boss.renderers[0]->color.a > 0; }, Sec(boss.repeatSpeed + 1)));
+    ASSERT_TRUE(
+        RunUntil([&] { return ++frames, boss.renderers[0]->color.a > 0; }, Sec(boss.repeatSpeed + 1)));
     EXPECT_NEAR((frames + 31) * Step, boss.repeatSpeed, 0.1f);
     ASSERT_TRUE(RunUntil([&] { return !boss.lockFire; }, Sec(1.5f)));
     EXPECT_EQ(boss.renderers[0]->color.a, 1);
@@ -242,7 +243,8 @@ TEST_P(BossLaserTest, TheLampsWarnTheBeamBurnsThePaddleUnderItThenTheLampsGoDark
 }
 
 INSTANTIATE_TEST_SUITE_P(SeventhAndEleventh, BossLaserTest,
-                         ::testing::Values(LaserCase{7, 6, 1, true, false}, LaserCase{11, 10, 0, false, true}));
+                         ::testing::Values(LaserCase{7, 6, 1, true, false},
+                                           LaserCase{11, 10, 0, false, true}));
 
 // --- the ninth boss ---
 
@@ -290,7 +292,8 @@ TEST_F(BossLateAttackTest, TheNinthBossesClonesStandOnMarkedCellsShootOnceAndLea
     for (const BossClone* c : boss.clones) {
         const Block* under = nullptr;
         for (Block* cell : manager->blocks)
-            if (cell->marker && (cell->parent->Position() - c->parent->Position()).Length() < 1e-3f) under = cell;
+            if (cell->marker && (cell->parent->Position() - c->parent->Position()).Length() < 1e-3f)
+                under = cell;
         EXPECT_NE(under, nullptr) << "a clone stands on a marked cell";
     }
     // Each fires once at the paddle and leaves; a second after the last has gone the boss returns.

@@ -37,6 +37,7 @@
 #include "game/play/BallManager.h"
 #include "game/play/Platform.h"
 #include "game/play/TouchpadUI.h"
+#include "game/progress/Daily.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/ui/GameplayMenu.h"
@@ -71,6 +72,9 @@ protected:
             30000))
             << "the game never reached the main screen:\n"
             << Log();
+        // A fresh profile's first START opens the reward calendar over the main screen; these
+        // tests are about the other screens, so it is closed at once.
+        if (Daily::use && Daily::use->Shown()) Daily::use->Exit();
     }
     std::string Log() const {
         std::string all;

@@ -307,7 +307,7 @@ TEST_F(ScreensTest, AnOpenWindowBlocksTheMapAndThePaddle) {
     EXPECT_FLOAT_EQ(platform->parent->Position().x, x0);
 }
 
-TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeTakeNoTaps) {
+TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeOpenTheirPanels) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Manager::locID = 99;
     Tap(*parts.mainMenu->play);
@@ -318,9 +318,14 @@ TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeTa
     EXPECT_TRUE(parts.preGame->Shown()) << "PLAY opens the window of the pointer";
     parts.preGame->Exit();
 
-    // The shop and the upgrade screen are not built yet: their buttons are greyed out.
-    for (eng::Button* button : {parts.mainMenu->shop, parts.mainMenu->upgrade}) {
+    // SHOP and UPGRADE open their panels of the category frame; its close leads back.
+    const std::pair<eng::Button*, const char*> panels[] = {{parts.mainMenu->shop, "Shop"},
+                                                           {parts.mainMenu->upgrade, "Upgrade"}};
+    for (const auto& [button, panel] : panels) {
         Tap(*button);
+        EXPECT_EQ(parts.menuCat->Shown(), panel);
+        EXPECT_TRUE(Manager::IsAdvisor);
+        Tap(*parts.menuCat->header->exit_);
         EXPECT_EQ(parts.menuCat->Shown(), "");
         EXPECT_FALSE(Manager::IsAdvisor);
         EXPECT_TRUE(parts.mainScreen->ActiveSelf());
