@@ -14,6 +14,7 @@
 #include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossStone.h"
+#include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
@@ -122,8 +123,12 @@ void AutoPlay::SteerStep(const Platform& platform) {
         const float away = half * 2 + 0.3f;
         x = hitX - view.center.x > 0 ? hitX - away : hitX + away;
     }
+    // A ball about to land is caught even under a stone while the paddle can take the hit: a
+    // lost ball costs a life.
+    constexpr float CatchUnderFire = 0.35f;  // seconds
+    if (landingTime > CatchUnderFire || GameParam::HP <= 1) x = DodgeStones(platform, x, half);
     // Mirrored steering puts the paddle where the finger is not.
-    MoveTo({DodgeStones(platform, x, half) * static_cast<float>(platform.reverse), paddle.y});
+    MoveTo({x * static_cast<float>(platform.reverse), paddle.y});
 }
 
 float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const {
