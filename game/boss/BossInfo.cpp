@@ -4,5 +4,6 @@
 
 void BossInfo::Setup(int j) {
     for (eng::Object* o : objects) o->SetActive(false);
-    for (int i = 0; i < j && i < static_cast<int>(objects.size()); ++i) objects[static_cast<size_t>(i)]->SetActive(true);
+    for (int i = 0; i < j && i < static_cast<int>(objects.size()); ++i)
+        objects[static_cast<size_t>(i)]->SetActive(true);
 }

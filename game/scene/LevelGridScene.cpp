@@ -97,7 +97,8 @@ void BuildBossPanel(eng::Scene& scene, eng::Font* font, eng::RectTransform& cont
     const eng::Sprite* pip = ScreenWidgets::Find(scene, "ui_star");
     for (size_t row = 0; row < std::size(BossRatingNames); ++row) {
         const float y = 50 - 50.0f * static_cast<float>(row);
-        ScreenWidgets::Label(panel.Rect(), "Rating", BossRatingNames[row], font, 22, Centre, {50, y}, {140, 30});
+        ScreenWidgets::Label(panel.Rect(), "Rating", BossRatingNames[row], font, 22, Centre, {50, y},
+                             {140, 30});
         auto* info = panel.GetObject().AddComponent<BossInfo>();
         for (int p = 0; p < BossRatingPips; ++p)
             info->objects.push_back(
