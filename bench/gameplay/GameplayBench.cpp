@@ -7,8 +7,8 @@
 // pair plays the tenth location's boss fight instead: five balls on the boss and its parts, its
 // attacks in the air; the "BossAttacks" pair pushes the same boss's clocks so that its side
 // plasma, rocket salvo and jaw overlap all the time (the most projectiles a fight shows). Then the
-// menu screens drawn, for comparison with a drawn game frame: the
-// map, a location's level grid and the pre-level window.
+// menu screens drawn, for comparison with a drawn game frame: the map, a location's level grid,
+// the pre-level window, the reward calendar and the prize wheel.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -38,8 +38,11 @@
 #include "game/play/Laser.h"
 #include "game/play/Platform.h"
 #include "game/play/TurelBullet.h"
+#include "game/progress/Daily.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/CrystallAwardsManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/PreGameMenu.h"
@@ -179,8 +182,10 @@ void KeepFiring() {
     if (!paddle->isGun) paddle->GunSet();
 }
 
+// With `popups` a crystal's "+n" pop-up starts over the paddle every tenth frame, as a shower
+// of caught crystals would: three or four are playing at any time.
 void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over = Over::Nothing,
-         bool boss = false, bool busiest = false) {
+         bool boss = false, bool popups = false, bool busiest = false) {
     Game game(drawing, boss);
     game.busiest = busiest;
     int frames = 0;
@@ -196,6 +201,8 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
             state.ResumeTiming();
         }
         if (weapons) KeepFiring();
+        if (popups && frames % 10 == 0 && CrystallAwardsManager::use && Platform::use)
+            CrystallAwardsManager::use->Add(1 + frames / 10 % 3, Platform::use->parent->Position());
         if (busiest) GameParam::HP = 1000;  // the paddle outlives the fire
         const long long before = allocations.load(std::memory_order_relaxed);
         game.scene->RunFrame(Step);
@@ -230,13 +237,22 @@ BENCHMARK(GameFrameNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 void GameFrameDrawn(benchmark::State& state) { Run(state, true); }
 BENCHMARK(GameFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
-// 0: the map; 1: the level grid of location 1; 2: the pre-level window over the map.
+// 0: the map; 1: the level grid of location 1; 2: the pre-level window over the map; 3: the reward
+// calendar; 4: the prize wheel turning (its braking delay never ends).
 void MenuScreenDrawn(benchmark::State& state) {
     Game game(true);
     GameSceneParts& parts = *game.parts_;
     MenuManager::ActiveMenu("Main");
     if (state.range(0) == 1) parts.locations->Open(parts.locations->locations[0]);
     if (state.range(0) == 2) parts.preGame->Open(1, 1, true);
+    if (state.range(0) == 3) parts.rewards.daily->Setup();
+    if (state.range(0) == 4) {
+        Roulette& wheel = *parts.rewards.roulette;
+        wheel.ReTimer(Roulette::Period);
+        wheel.Open();
+        wheel.min = wheel.max = 1e6f;
+        wheel.GetStart();
+    }
     for (int i = 0; i < 60; ++i) game.scene->RunFrame(Step);  // openings over, texts cached
     long long allocated = 0;
     for (auto _ : state) {
@@ -246,7 +262,7 @@ void MenuScreenDrawn(benchmark::State& state) {
     }
     state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
 }
-BENCHMARK(MenuScreenDrawn)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(MenuScreenDrawn)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 void GameFrameFiringNoDrawing(benchmark::State& state) { Run(state, false, true); }
 BENCHMARK(GameFrameFiringNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
@@ -262,16 +278,23 @@ BENCHMARK(WinScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 void MainScreenFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::MainScreen); }
 BENCHMARK(MainScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
+void GameFrameCrystalPopUpsDrawn(benchmark::State& state) {
+    Run(state, true, false, Over::Nothing, false, true);
+}
+BENCHMARK(GameFrameCrystalPopUpsDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
 void BossFightNoDrawing(benchmark::State& state) { Run(state, false, false, Over::Nothing, true); }
 BENCHMARK(BossFightNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void BossFightDrawn(benchmark::State& state) { Run(state, true, false, Over::Nothing, true); }
 BENCHMARK(BossFightDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
-void BossAttacksNoDrawing(benchmark::State& state) { Run(state, false, false, Over::Nothing, true, true); }
+void BossAttacksNoDrawing(benchmark::State& state) {
+    Run(state, false, false, Over::Nothing, true, false, true);
+}
 BENCHMARK(BossAttacksNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
-void BossAttacksDrawn(benchmark::State& state) { Run(state, true, false, Over::Nothing, true, true); }
+void BossAttacksDrawn(benchmark::State& state) { Run(state, true, false, Over::Nothing, true, false, true); }
 BENCHMARK(BossAttacksDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 // Sound effects through the pool once it has grown: a burst of 16 (a busy frame's worth) is

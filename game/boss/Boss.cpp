@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +19,7 @@
 #include "game/play/Platform.h"
 #include "game/play/TurelBullet.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Settings.h"
 
@@ -350,9 +352,14 @@ eng::Routine Boss::FinalEntry() {
     if (Manager::use) Manager::use->Border(true);
     if (prevBoss) prevBoss->DestroyBoss();
     prevBoss = nullptr;
-    // The game message "boss_11" is shown here once messages are in the game; closing it runs
-    // DoSetup. Until then the fight goes on at once.
-    DoSetup();
+    // The last boss is introduced as it comes; closing its message starts the fight.
+    eng::Ref<Boss> self(this);
+    GameMessage::Send(
+        GameMessage::Key("boss_11"),
+        [self] {
+            if (self) self->DoSetup();
+        },
+        true);
 }
 
 void Boss::DoSetup() { StartRoutine(FinalStart()); }

@@ -136,6 +136,9 @@ public:
     void BuildDead();
     void PlayClip(const Clip& clip) const;
     void HideDieOverlay();
+    // Leaving the win screen of a boss: a first win is celebrated (the reward event, then ToAlert).
+    void WinCallback();
+    void ToAlert();
     const BossTemplate* Template(int type) const;
     // A copy of the template in the scene, not yet set up (Setup places it and starts the fight).
     Boss* Make(const BossTemplate& t);

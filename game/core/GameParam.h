@@ -20,7 +20,8 @@ public:
 
     static inline GameParam* use = nullptr;
     static inline float speed = 3;
-    // The upgrades write these when they load; until then the paddle has the first level's values.
+    // The upgrades write these when they load and at every purchase; these are the values before
+    // any upgrade (the upgrade table starts from the same).
     static inline float health_player = 5;
     static inline float laser_player = 5;
     static inline float medkit_player = 1;

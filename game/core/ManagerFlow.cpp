@@ -43,6 +43,7 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/RateMenu.h"
 #include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
 
@@ -195,7 +196,9 @@ void Manager::OpenLose(bool isBall) {
 }
 
 void Manager::ToMain() {
-    // The rating window opens here for a player who leaves a level in play (rateCounter > 10).
+    // Asked before the new game clears InGame, opened after it: the reset must not take the
+    // window's hold on the map away.
+    const bool rate = RateMenu::use && RateMenu::Due(rateCounter, InGame);
     NewGame();
     ResumeAllAudio(GetScene());
     // The backdrop switches back to the menus' here once the backgrounds switch.
@@ -203,6 +206,7 @@ void Manager::ToMain() {
     GetLoopStop();
     mainMenu->SwitchLocale();
     mainMenu->GetLoopPlay();
+    if (rate) RateMenu::use->Open();
 }
 
 void Manager::Save() {

@@ -166,7 +166,7 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
         }
     // A boss's beam, and the phase that warns of it: out of its line, unless the falling ball
     // comes down in it (a lost ball costs more than a touch of the beam).
-    constexpr float CatchFirst = 3;  // seconds: a ball this close to landing is caught first
+    constexpr float CatchFirst = 0.8f;  // seconds: a ball this close to landing is caught first
     if (const Boss* boss = bosses->boss; boss && boss->laser && boss->laser->direction) {
         const bool warned = boss->scenarioLast == "boss_07_laser" || boss->scenarioLast == "boss_11_laser";
         const eng::Vec2 p = boss->laser->direction->Position(), dir = boss->laser->direction->Right();

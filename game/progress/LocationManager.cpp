@@ -18,6 +18,7 @@
 #include "game/progress/GameGPS.h"
 #include "game/progress/Journal.h"
 #include "game/progress/LocationComp.h"
+#include "game/ui/Alert.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
@@ -168,9 +169,9 @@ void LocationManager::MyUpdate() {
 
 void LocationManager::Open(Location& location) {
     if (!Manager::use || !Manager::use->IsLevel(1, location.ID)) {
-        // The "new.levels" alert shows here once alerts exist.
         eng::Log::Warning("LocationManager: no levels of location " + std::to_string(location.ID) + " yet");
-        if (MainMenu::use) MainMenu::use->PlayAccessDenied();
+        Alert::Show(Localization::Get("new.levels"), Localization::Get("ok"), false, nullptr,
+                    AlertType::blue);
         return;
     }
     for (size_t i = 0; i < comps.size() && i < location.levels.size(); ++i)

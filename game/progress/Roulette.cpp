@@ -79,6 +79,7 @@ void Roulette::Open() {
 
 void Roulette::Finish() {
     last.reset();
+    captionTimer_ = -1;
     startNext_ = true;
     spin = false;
     if (button) button->interactable = true;
@@ -142,7 +143,11 @@ void Roulette::MyUpdate() {
     // The wheel turns on real time, as the windows over the menus do.
     rBody.Advance(time.unscaledDeltaTime);
     if (ring) ring->localRotation = rBody.Angle();
-    if (spin && btTime) btTime->SetText(TimeText(timer));
+    // The caption follows the countdown; a text is made only when the second changes.
+    if (spin && btTime && captionTimer_ != timer) {
+        captionTimer_ = timer;
+        btTime->SetText(TimeText(timer));
+    }
     if (isOnline && !doADS && spin && isOnline()) {
         doADS = ADSControl::IsReadyRewarded();
         if (ads) ads->SetActive(doADS);

@@ -119,4 +119,5 @@ private:
     void StartSpin(float torque);
     void Grant(const StoreRoulette& store, BoostType type);
     bool startNext_ = true;  // the button's role: GetStart, else GetStop
+    int captionTimer_ = -1;  // the countdown the button shows
 };

@@ -8,6 +8,7 @@
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/play/Boost.h"
+#include "game/progress/Journal.h"
 #include "game/progress/ShopCustom.h"
 #include "game/progress/ShopTexts.h"
 #include "game/ui/MainMenu.h"
@@ -54,7 +55,7 @@ void Shop::CheckPrice() {
 void Shop::BuyBoost(BoostType type, int count, int price) {
     GameParam::AdjustMoney(-price);
     if (Boost::use) Boost::use->Add(count, type);
-    // Journal task 14 (boosts bought) is added here once the journal is in the game.
+    if (Journal::use) Journal::use->Add(14);  // boosts bought
     SoundManager::Play(clip, true);
     CheckPrice();
     if (Manager::use) Manager::use->Save();

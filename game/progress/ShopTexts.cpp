@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/ui/Localization.h"
+
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> English[] = {
@@ -26,6 +28,8 @@ constexpr std::pair<std::string_view, std::string_view> English[] = {
 }  // namespace
 
 std::string ShopTexts::Get(std::string_view key) {
+    // The language files win once they have the key; this table is the English until then.
+    if (std::string text = Localization::Get(key); text != key) return text;
     for (const auto& [k, text] : English)
         if (k == key) return std::string(text);
     return std::string(key);

@@ -10,6 +10,7 @@
 #include "game/core/GameParam.h"
 #include "game/play/Platform.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/UpgradeData.h"
 #include "game/progress/UpgradeEvent.h"
 #include "game/progress/UpgradeManager.h"
@@ -74,7 +75,7 @@ void UpgradeBlock::Click() {
         return;
     }
     if (manager) manager->PlayClip();
-    // Journal task 6 (an upgrade bought) is added here once the journal is in the game.
+    if (Journal::use) Journal::use->Add(6);  // an upgrade bought
     GameParam::AdjustMoney(-Price);
     Setup(1);
     if (manager) manager->CheckPrice();

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
+#include "game/progress/Journal.h"
 #include "game/progress/UpgradeBlock.h"
 #include "game/progress/UpgradeTexts.h"
 #include "game/ui/MainMenu.h"
@@ -50,8 +51,8 @@ void UpgradeManager::CheckPrice() {
         if (b->price) b->price->color = b->Active || b->AtMax() ? normalPrice : alertPrice;
         b->CheckButton();
     }
-    // Journal task 19 (every upgrade at its top: AllAtTop) is added here once the journal is in
-    // the game.
+    // Every upgrade at its top (a task already done ignores more).
+    if (AllAtTop() && Journal::use) Journal::use->Add(19);
     if (money) money->SetText(std::to_string(GameParam::Money));
 }
 

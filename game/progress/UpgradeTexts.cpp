@@ -2,17 +2,19 @@
 
 #include <utility>
 
+#include "game/ui/Localization.h"
+
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> English[] = {
     {"menu.upgrade", "UPGRADES"},
     {"max.upgrade", "MAX"},
     {"no.money", "Not enough crystals"},
-    {"hp", "HP"},
+    {"hp", "energy"},
     {"sec.short", "s"},
     {"hp.description", "Restores"},
     {"time.description", "Lasts"},
-    {"rocket.description", "Maximum health"},
+    {"rocket.description", "Maximum"},
     {"health_player.title", "Armour"},
     {"health_player.description", "More health points for the paddle."},
     {"laser_player.title", "Laser"},
@@ -28,6 +30,8 @@ constexpr std::pair<std::string_view, std::string_view> English[] = {
 }  // namespace
 
 std::string UpgradeTexts::Get(std::string_view key) {
+    // The language files win once they have the key; this table is the English until then.
+    if (std::string text = Localization::Get(key); text != key) return text;
     for (const auto& [k, text] : English)
         if (k == key) return std::string(text);
     return std::string(key);

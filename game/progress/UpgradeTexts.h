@@ -6,6 +6,7 @@
 #include <string_view>
 
 namespace UpgradeTexts {
-// The text of `key`; the key itself when the table has none.
+// The text of `key` from the language files, else from this screen's English table, else the
+// key itself.
 std::string Get(std::string_view key);
 }  // namespace UpgradeTexts

@@ -27,8 +27,11 @@
 #include "game/services/ADSControl.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
+#include "game/ui/Alert.h"
 #include "game/ui/Background.h"
 #include "game/ui/CrystallAwardsManager.h"
+#include "game/ui/GMEvent.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
@@ -37,6 +40,7 @@
 #include "game/ui/MoveBackground.h"
 #include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/RateMenu.h"
 #include "game/ui/Responsive2D.h"
 #include "game/ui/Settings.h"
 #include "game/ui/SoundManager.h"
@@ -74,6 +78,10 @@ void GameScene::ResetClassState() {
     // Interface.
     GameplayMenu::use = nullptr;
     Localization::ResetClassState();
+    Alert::use = nullptr;
+    GameMessage::use = nullptr;
+    GMEvent::use = nullptr;
+    RateMenu::use = nullptr;
     Responsive2D::ResetClassState();
     MenuManager::use = nullptr;
     MenuCat::use = nullptr;

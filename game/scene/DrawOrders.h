@@ -95,6 +95,8 @@ struct DrawOrders {
 
     // Canvas layers of the interface (canvases of one layer draw in the order they were made:
     // the HUD, then the menu screens).
+    // Alerts, game messages, reward events and the rating request: over every screen.
+    static constexpr int AlertsCanvas = 40;
     // The consent question, the developer console and its access code: over every screen.
     static constexpr int ServiceWindowsCanvas = 50;
     static constexpr int ServiceOverlayCanvas = 100;

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/boss/BossManager.h"
+#include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
@@ -30,12 +31,14 @@
 #include "game/play/BallManager.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
+#include "game/progress/CrystalsAdd.h"
 #include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
 #include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/progress/Roulette.h"
+#include "game/scene/AlertScene.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
@@ -69,6 +72,7 @@
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
@@ -217,6 +221,8 @@ struct SceneBuild {
         parts.mainMenu = map.mainMenu;
         parts.mainScreen = map.screen;
         parts.manager->mainMenu = map.mainMenu;
+        // Every change of the crystals owned shows on the main screen's counter at once.
+        parts.flow.gameParam->moneyCouter = map.mainMenu->moneyCouter;
         parts.menuCat = &LevelGridScene::Build(scene, env, *map.root, locations);
         parts.manager->menuCat = parts.menuCat;
         loading = LoadingScreenScene::Build(scene, env, screens.Rect());
@@ -286,8 +292,12 @@ struct SceneBuild {
     }
     // The category frame covers the whole main screen when it is open: the buttons that later
     // builders put on the main screen (the journal, the settings gear, the rewards' icons) go under
-    // it, or they would take the taps meant for its header.
-    void CategoryOnTop() { parts.menuCat->GetObject().GetTransform().SetAsLastSibling(); }
+    // it, or they would take the taps meant for its header. The free-crystals window goes over
+    // those buttons too (it is modal), under the frame it leads to.
+    void CategoryOnTop() {
+        parts.shop.crystalsAdd->GetObject().GetTransform().SetAsLastSibling();
+        parts.menuCat->GetObject().GetTransform().SetAsLastSibling();
+    }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
     // front of the board hidden; they come back if it cannot be played.
@@ -309,6 +319,11 @@ struct SceneBuild {
             Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
             *manager, std::move(loadLevel));
     }
+    // Alerts, messages, reward events and the rating request, over every screen.
+    void Alerts() {
+        parts.alerts = AlertScene::Build(scene, env);
+        parts.settings.settings->alert = parts.alerts.alert;
+    }
     // The languages, once every screen with marked texts stands.
     void Locale() {
         parts.localization = &LocaleScene::Build(scene, env, parts.settings);
@@ -318,6 +333,8 @@ struct SceneBuild {
         Settings* settings = parts.settings.settings;
         parts.localization->switchLocale.Add([mainMenu] { mainMenu->SwitchLocale(); });
         parts.localization->switchLocale.Add([settings] { settings->SwitchLocale(); });
+        GameMessage* message = parts.alerts.message;
+        parts.localization->switchLocale.Add([message] { message->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
@@ -396,12 +413,15 @@ struct SceneBuild {
             mainMenu->SwitchLocale();
             mainMenu->GetLoopPlay();
         });
-        // Then the reward calendar, for a player's own START: a run that taps it by itself or goes
-        // straight to a level of the command line has nobody to claim the day.
+        // Then the welcome (the first time) and the reward calendar, for a player's own START: a
+        // run that taps it by itself or goes straight to a level of the command line has nobody
+        // to claim the day.
+        GameMessage* message = parts.alerts.message;
         if (!env.tapStart && env.levelLoc == 0) {
             Daily* daily = parts.rewards.daily;
-            loader->click.Add([daily] { daily->Setup(); });
+            message->daily = [daily] { daily->Setup(); };
         }
+        loader->click.Add([message] { message->ClickStart(); });
     }
     // `--level` starts its level right after START (PLAY goes through the pre-level window).
     void Levels() {
@@ -422,6 +442,7 @@ struct SceneBuild {
         auto* tap = scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>();
         tap->button = parts.startButton;
         tap->consent = parts.services.consentAccept;
+        tap->messages = {parts.alerts.message->comp, parts.alerts.message->boss};
     }
 };
 
@@ -450,6 +471,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"rewards", &SceneBuild::Rewards},
     {"category on top", &SceneBuild::CategoryOnTop},
     {"services", &SceneBuild::Services},
+    {"alerts", &SceneBuild::Alerts},
     {"languages", &SceneBuild::Locale},
     {"level pack", &SceneBuild::LevelPack},
     {"loader", &SceneBuild::StartLoader},

@@ -3,6 +3,7 @@
 // screen, the subsystems and the event wiring of the start. Building resets every class-wide
 // instance and flag first, so each test builds its own scene from a clean start, and ends by
 // checking every reference it had to set.
+#include "game/scene/AlertScene.h"
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
 #include "game/scene/JournalScene.h"
@@ -59,6 +60,7 @@ struct GameSceneParts {
     UpgradeManager* upgrades = nullptr;
     ShopSceneParts shop;  // the shop and the free crystals
     Localization* localization = nullptr;
+    AlertSceneParts alerts;
     FlowSceneParts flow;
     ServicesSceneParts services;
     SettingsSceneParts settings;  // the sound manager, the settings and their windows

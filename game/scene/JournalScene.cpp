@@ -141,7 +141,7 @@ void BuildButton(eng::Scene& scene, eng::RectTransform& mainScreen, Journal& jou
     ScreenWidgets::Picture(face.Rect(), "Book", ScreenWidgets::Find(scene, "ui_journal"), Centre, {0, 4},
                            {76, 76});
     journal.atten = &ScreenWidgets::Picture(face.Rect(), "Atten", ScreenWidgets::Find(scene, "ui_attention"),
-                                            Centre, {38, 38}, {40, 40})
+                                            Centre, {34, 34}, {38, 38})
                          .GetObject();
     parts.journalButton = face.GetObject().AddComponent<eng::Button>();
     parts.journalButton->onClick.Add([&journal] { journal.Open(); });

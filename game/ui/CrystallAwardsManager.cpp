@@ -8,6 +8,11 @@ void CrystallAwardsManager::OnDestroy() {
     if (use == this) use = nullptr;
 }
 
+void CrystallAwardsManager::OnDisable() {
+    for (CrystallAwards* award : awards)
+        if (!award->Free()) award->End();
+}
+
 void CrystallAwardsManager::Add(int j, eng::Vec2 pos) {
     for (CrystallAwards* award : awards)
         if (award->Free()) {

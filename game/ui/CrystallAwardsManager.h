@@ -22,6 +22,9 @@ public:
 
     void Awake() override { use = this; }
     void OnDestroy() override;
+    // The HUD went away under playing pop-ups (the level was left): they end with it, rather
+    // than play again from the start when the HUD next shows.
+    void OnDisable() override;
     // `j` crystals caught at world point `pos`.
     void Add(int j, eng::Vec2 pos);
     // World point to the layer's canvas units.

@@ -14,6 +14,7 @@
 #include "game/progress/Journal.h"
 #include "game/progress/Shop.h"
 #include "game/progress/UpgradeManager.h"
+#include "game/ui/Alert.h"
 #include "game/ui/Localization.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PreGameMenu.h"
@@ -41,9 +42,9 @@ void MainMenu::SwitchLocale() {
 
 void MainMenu::ClickPlay() {
     if (!Manager::use || !Manager::use->IsLevel(1, Manager::locID)) {
-        // The "new.levels" alert shows here once alerts exist.
         eng::Log::Warning("Main menu: no levels of location " + std::to_string(Manager::locID) + " yet");
-        PlayAccessDenied();
+        Alert::Show(Localization::Get("new.levels"), Localization::Get("ok"), false, nullptr,
+                    AlertType::blue);
         return;
     }
     if (PreGameMenu::use) PreGameMenu::use->Open(Manager::locID, Manager::lvlID, true);

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/BossType.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/play/Boost.h"
@@ -13,6 +14,7 @@
 #include "game/progress/Shop.h"
 #include "game/services/ADSControl.h"
 #include "game/ui/Background.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
@@ -93,8 +95,14 @@ void PreGameMenu::Play() {
 void PreGameMenu::PlayLevel() {
     if (toGame && Background::use) Background::use->Fader(BackgroundType::Gameplay);
     toGame = false;
-    if (Manager::use) Manager::use->Load(lvlID, locID);
+    const bool loaded = Manager::use && Manager::use->Load(lvlID, locID);
     Exit();
+    if (!loaded) return;
+    // A boss is introduced before its fight; the first levels teach the game once.
+    if (lvlID == LocationManager::LevelsPerLocation && Manager::use->GetBossType(locID))
+        GameMessage::BossIntro(static_cast<int>(*Manager::use->GetBossType(locID)));
+    else
+        GameMessage::Tutorial(locID, lvlID);
 }
 
 void PreGameMenu::PlayADS() {

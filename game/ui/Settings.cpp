@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Manager.h"
 #include "game/progress/GameGPS.h"
+#include "game/ui/Alert.h"
 #include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/SoundManager.h"
@@ -32,7 +33,7 @@ void Settings::Init() {
     soundValue = GameGPS::GetFloat("Sound", 0.7f);
     musicValue = GameGPS::GetFloat("Music", 0.5f);
     if (soundManager) soundManager->Init();
-    // The alert window is initialised here once alerts are in the game.
+    if (alert) alert->Init();
     if (ver) ver->SetText("Version: " + appVersion);
     SwitchLocale();
     ApplyMusic();
@@ -68,7 +69,7 @@ void Settings::ApplyMusic() {
 }
 
 void Settings::Open() {
-    if (MainMenu::use) SoundManager::Play(MainMenu::use->menuOpen);
+    if (MainMenu::use) MainMenu::use->PlayMenuOpen();
     Manager::IsAdvisor = true;
     if (menu) menu->SetActive(true);
     Refresh();
@@ -99,9 +100,8 @@ void Settings::SwitchLocale() {
 
 bool Settings::ServicesReady(const char* screen) {
     if (gameServices && gameServices->IsInitialized()) return true;
-    // The "not.logged" alert shows here once alerts are in the game.
     eng::Log::Warning(std::string("Settings: no ") + screen + " without the game services' sign-in");
-    if (MainMenu::use) SoundManager::Play(MainMenu::use->accessDenied);
+    Alert::Show(Localization::Get("not.logged"), Localization::Get("ok"), false, nullptr, AlertType::blue);
     return false;
 }
 

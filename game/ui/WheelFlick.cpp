@@ -22,18 +22,18 @@ void WheelFlick::OnBeginDrag(const eng::PointerEvent& e) {
 void WheelFlick::OnDrag(const eng::PointerEvent& e) {
     const double now = GetScene().time.realtimeSinceStartup;
     const float angle = AngleOf(e.position);
-    float turned = std::remainder(angle - angle_, 360.0f);
+    const float turned = std::remainder(angle - angle_, 360.0f);
     const double dt = now - at_;
     // Moves of one frame are taken together.
     if (dt <= 0) return;
     const float sample = turned / static_cast<float>(dt);
-    speed_ = speed_ == 0 ? sample : speed_ + Smoothing * (sample - speed_);
+    // After a pause the finger starts afresh: what it did before the pause is no flick.
+    speed_ = speed_ == 0 || dt > StillAfter ? sample : speed_ + Smoothing * (sample - speed_);
     angle_ = angle;
     at_ = now;
 }
 
 void WheelFlick::OnEndDrag(const eng::PointerEvent& e) {
-    OnDrag(e);
-    if (GetScene().time.realtimeSinceStartup - at_ > StillAfter) speed_ = 0;
+    OnDrag(e);  // the lift itself: a finger that had stopped starts afresh at nothing
     if (roulette) roulette->Flick(speed_);
 }

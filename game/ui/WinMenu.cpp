@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/boss/BossManager.h"
 #include "game/core/Manager.h"
 #include "game/progress/LocationManager.h"
 #include "game/services/ADSControl.h"
@@ -119,10 +120,12 @@ void WinMenu::Replay() {
 
 void WinMenu::Quit() {
     ADSControl::HideBanner();
-    // After a boss fight the fade goes to the boss's backdrop and ends the fight once bosses exist.
-    if (Background::use) Background::use->Fader(BackgroundType::Gameplay);
+    // After a boss fight the fade goes to the boss's backdrop and the beaten boss is celebrated.
+    const bool bossWon = BossManager::Active && BossManager::use;
+    if (Background::use) Background::use->Fader(bossWon ? BackgroundType::Boss : BackgroundType::Gameplay);
     if (LocationManager::use) LocationManager::use->AddWin();
     if (Manager::use) Manager::use->ToMain();
+    if (bossWon && BossManager::use) BossManager::use->WinCallback();
     Close();
 }
 

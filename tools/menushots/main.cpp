@@ -4,6 +4,7 @@
 //   wheel_prize.png  settings.png  about.png  settings_language.png  journal.png  grid.png
 //   grid_boss.png (its end)  pregame.png  hud.png  crystal_popup.png  pause.png  win.png (three stars)
 //   lose.png  hud_boss.png  upgrade.png (mid-purchase)  shop.png  crystals.png
+//   message.png (a tutorial page)  reward.png  alert.png
 //
 //   tessaron-menushots OUTDIR [--assets DIR] [--lang English|Russian]
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -39,7 +41,14 @@
 #include "game/progress/UpgradeManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessStartTap.h"
+#include "game/scene/ScreenWidgets.h"
+#include "game/ui/Alert.h"
+#include "game/ui/GMEvent.h"
+#include "game/ui/GMEventComp.h"
+#include "game/ui/GameMessage.h"
+#include "game/ui/GameMessageComp.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
@@ -127,6 +136,24 @@ bool Run(Shots& s, GameSceneParts& parts) {
     s.Frames(5);
     s.Shot("wheel_prize.png");
     s.Tap(*wheel.close);
+
+    // The overlays over the map: a tutorial page, a reward event mid-shake, an alert. The
+    // stand-in finger reads messages on; for the picture it leaves this one up.
+    if (auto* tap = s.scene.FindComponent<HeadlessStartTap>()) tap->messages.clear();
+    GameMessage::Send(
+        std::vector<std::string>{"tutorial.aim", "tutorial.launch"}, [] {}, false);
+    s.Frames(20);
+    s.Shot("message.png");
+    parts.alerts.message->comp->Clear();
+    GMEvent::Add("+20", ScreenWidgets::Find(s.scene, "hud_crystal_icon"), nullptr, false);
+    s.Frames(22);
+    s.Shot("reward.png");
+    s.RunUntil([&] { return !parts.alerts.event->comp->Showing(); }, 300);
+    Alert::Show(Localization::Get("new.levels"), Localization::Get("ok"), false, nullptr, AlertType::blue);
+    s.Frames(20);
+    s.Shot("alert.png");
+    parts.alerts.alert->Click();
+    s.Frames(2);
 
     s.Tap(*parts.settings.open);
     s.Frames(20);

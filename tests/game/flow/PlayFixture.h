@@ -40,6 +40,7 @@
 #include "game/progress/Daily.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessStartTap.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/WinMenu.h"
@@ -57,6 +58,8 @@ protected:
 
     // Builds the game and runs it up to the main screen, the level pack unpacked.
     void Start(bool autoplay = false, unsigned seed = 1) {
+        // A player who has read the messages shown once: they would stand in front of the taps.
+        for (const std::string& key : GameMessage::OnceKeys()) game.prefs->SetInt(key, 1);
         game.choices.tapStart = true;
         game.choices.autoplay = autoplay;
         game.soundDevice = withAudio;

@@ -24,6 +24,8 @@
 #include "game/progress/Roulette.h"
 #include "game/scene/RewardsScene.h"
 #include "game/services/NPAConsent.h"
+#include "game/ui/GameMessage.h"
+#include "game/ui/GameMessageComp.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/WheelFlick.h"
 
@@ -53,6 +55,12 @@ protected:
             << Log();
         Tap(*parts.startButton);
         ASSERT_TRUE(RunUntil([&] { return parts.mainScreen->ActiveInHierarchy(); }, 300)) << Log();
+        // The very first start welcomes the player; the calendar opens as the welcome closes.
+        GameMessageComp& welcome = *parts.alerts.message->comp;
+        if (welcome.Showing()) {
+            ASSERT_TRUE(RunUntil([&] { return welcome.button->interactable; }, 60));
+            Tap(*welcome.button);
+        }
         Frames(2);
     }
     // The app leaves: it goes to the background (the game is saved), then it is closed.
@@ -100,6 +108,12 @@ TEST_F(RewardsTest, EachDayGrantsOnceTheNextOpensAfterADayAwayAndNeverAfterTheSe
     ASSERT_NO_FATAL_FAILURE(Claim(0));
     EXPECT_EQ(GameParam::Money, money + Crystals[0]);
     EXPECT_EQ(parts.mainMenu->moneyCouter->text, std::to_string(GameParam::Money));
+    // Two days in the game, then a restart: time in play does not count.
+    clock += 2 * Day;
+    Frames(60);
+    ASSERT_NO_FATAL_FAILURE(Quit());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_FALSE(Calendar().Shown()) << "time in play counted";
 
     struct Start {
         std::time_t away;  // before this start
@@ -126,9 +140,7 @@ TEST_F(RewardsTest, EachDayGrantsOnceTheNextOpensAfterADayAwayAndNeverAfterTheSe
         money += Crystals[d];
         EXPECT_EQ(GameParam::Money, money);
     }
-    // Time in play does not count, nor does any time after day seven.
-    clock += 2 * Day;
-    Frames(60);
+    // No time away opens anything after day seven.
     ASSERT_NO_FATAL_FAILURE(Quit());
     for (int i = 0; i < 2; ++i) {
         clock += 3 * Day;
@@ -224,15 +236,21 @@ TEST_F(RewardsTest, AFlickSpinsTheWheelWhichStopsByItselfAndLocksForTwelveHours)
     const eng::UiRect bounds = wheel.ring->GetObject().GetComponent<eng::RectTransform>()->ScreenBounds();
     const eng::Vec2 centre = bounds.Center();
     const float r = (bounds.max.x - bounds.min.x) * 0.3f;  // well inside the turned wheel
-    for (int i = 0; i <= 8; ++i) {
-        const float a = 1.2f - 0.12f * static_cast<float>(i);
-        const eng::Vec2 at = centre + eng::Vec2{std::cos(a), std::sin(a)} * r;
-        i == 0 ? input->FingerDown(0, at) : input->FingerMove(0, at);
-        Frames(1);
-    }
-    input->FingerUp(0, centre + eng::Vec2{std::cos(0.1f), std::sin(0.1f)} * r);
-    Frames(2);
-    ASSERT_TRUE(wheel.Spinning()) << "the flick did not spin it: ";
+    auto sweep = [&](int stillFrames) {
+        for (int i = 0; i <= 8; ++i) {
+            const float a = 1.2f - 0.12f * static_cast<float>(i);
+            const eng::Vec2 at = centre + eng::Vec2{std::cos(a), std::sin(a)} * r;
+            i == 0 ? input->FingerDown(0, at) : input->FingerMove(0, at);
+            Frames(1);
+        }
+        Frames(stillFrames);
+        input->FingerUp(0, centre + eng::Vec2{std::cos(0.24f), std::sin(0.24f)} * r);
+        Frames(2);
+    };
+    sweep(12);
+    EXPECT_FALSE(wheel.Spinning()) << "the finger stopped before it let go";
+    sweep(0);
+    ASSERT_TRUE(wheel.Spinning()) << "the flick did not spin it";
     EXPECT_LT(wheel.rBody.AngularVelocity(), 0) << "clockwise, as the finger went";
     EXPECT_EQ(wheel.btTime->text, RouletteTexts::Stop);
     const int sector = [&] {

@@ -21,7 +21,10 @@
 #include "game/progress/Location.h"
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
+#include "game/ui/Alert.h"
+#include "game/ui/AlertButton.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
@@ -268,6 +271,17 @@ TEST_F(ScreensTest, PauseResumesAfterTheCountdownOrLeavesToTheMap) {
 
     Tap(*Hud().pauseButton);
     Tap(*Hud().leave);
+    // A red question first: its close control keeps the level, its button leaves.
+    Alert& alert = *parts.alerts.alert;
+    ASSERT_TRUE(alert.Shown());
+    EXPECT_EQ(alert.content->text, Localization::Get("gameplay.exit"));
+    ASSERT_TRUE(alert.buttons->exit_->ActiveSelf());
+    Tap(*alert.buttons->exit_->GetComponent<eng::Button>());
+    EXPECT_FALSE(alert.Shown());
+    EXPECT_TRUE(Hud().pauseMenu->ActiveSelf()) << "closing the question stays in the level";
+    Tap(*Hud().leave);
+    Tap(*alert.buttons->button);
+    EXPECT_FALSE(alert.Shown());
     EXPECT_FALSE(Hud().pauseMenu->ActiveSelf());
     EXPECT_TRUE(parts.mainScreen->ActiveSelf());
     EXPECT_FALSE(Hud().obj->ActiveSelf());
@@ -313,6 +327,13 @@ TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeOp
     Tap(*parts.mainMenu->play);
     EXPECT_FALSE(parts.preGame->Shown());
     EXPECT_TRUE(parts.mainScreen->ActiveSelf());
+    Alert& alert = *parts.alerts.alert;
+    ASSERT_TRUE(alert.Shown()) << "the player is told the levels are on their way";
+    EXPECT_EQ(alert.content->text, Localization::Get("new.levels"));
+    EXPECT_FALSE(alert.buttons->exit_->ActiveSelf());
+    Tap(*alert.buttons->button);
+    EXPECT_FALSE(alert.Shown());
+    EXPECT_FALSE(Manager::IsAdvisor);
     Manager::locID = 1;
     Tap(*parts.mainMenu->play);
     EXPECT_TRUE(parts.preGame->Shown()) << "PLAY opens the window of the pointer";
@@ -325,6 +346,8 @@ TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeOp
         Tap(*button);
         EXPECT_EQ(parts.menuCat->Shown(), panel);
         EXPECT_TRUE(Manager::IsAdvisor);
+        EXPECT_FALSE(parts.settings.open->GetObject().ActiveSelf())
+            << "the gear would cover the close button";
         Tap(*parts.menuCat->header->exit_);
         EXPECT_EQ(parts.menuCat->Shown(), "");
         EXPECT_FALSE(Manager::IsAdvisor);

@@ -1,4 +1,4 @@
-// The volumes (kept in the profile, applied as the design of each one says), the settings
+// The volumes (kept in the profile; music at once, effects from the next sound on), the settings
 // window's buttons, the pool of sound players, and every sound the data and the scene name
 // actually loaded.
 #include <gtest/gtest.h>
@@ -12,9 +12,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Resources.h"
 #include "engine/services/TestServices.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/boss/BossManager.h"
@@ -24,7 +26,15 @@
 #include "game/core/DangerAnimBord.h"
 #include "game/core/Item.h"
 #include "game/play/Bonus.h"
+#include "game/progress/CrystalsAdd.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Roulette.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
+#include "game/ui/Alert.h"
+#include "game/ui/AlertButton.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/Settings.h"
 #include "game/ui/SoundComp.h"
@@ -133,6 +143,11 @@ TEST_F(SettingsTest, ThePauseWindowsPairAndTheSettingsPairFollowEachOther) {
     ASSERT_TRUE(Hud().pauseMenu->ActiveSelf());
     S().sound[1]->SetValue(0.1f);
     S().music[1]->SetValue(0.9f);
+    // Resuming, the level's music comes back from silence, not at once at its volume.
+    Hud().Resume();
+    EXPECT_LT(manager->loop->Volume(), 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return !Manager::Pause; }, 600));
+    Tap(*Hud().pauseButton);
     Tap(*Hud().leave);
     S().Open();
     EXPECT_FLOAT_EQ(S().sound[0]->Value(), 0.1f);
@@ -143,10 +158,17 @@ TEST_F(SettingsTest, TheWindowsButtonsOpenWhatTheySayAndTheGameServicesNeedTheSi
     Start();
     test.gameServices->initialized = false;
     Tap(*parts.settings.open);
-    Tap(*parts.settings.leaderboard);
-    Tap(*parts.settings.achievements);
+    // Without the sign-in each button says so in a blue alert.
+    Alert& alert = *parts.alerts.alert;
+    for (eng::Button* button : {parts.settings.leaderboard, parts.settings.achievements}) {
+        Tap(*button);
+        ASSERT_TRUE(alert.Shown());
+        EXPECT_EQ(alert.content->text, Localization::Get("not.logged"));
+        EXPECT_EQ(alert.buttons->image->color, alert.state.Get(AlertType::blue)->face);
+        Tap(*alert.buttons->button);
+        EXPECT_FALSE(alert.Shown());
+    }
     EXPECT_EQ(test.gameServices->leaderboardScreens + test.gameServices->achievementsScreens, 0);
-    EXPECT_FALSE(Playing(parts.mainMenu->accessDenied).empty()) << "refused without a word";
 
     test.gameServices->initialized = true;
     Tap(*parts.settings.leaderboard);
@@ -213,9 +235,32 @@ TEST_F(SettingsTest, ThePoolGrowsForABurstReusesItsPlayersAndHoldsThemWhilePause
     EXPECT_EQ(Sounds().comps, players);
 }
 
+// Under the global audio pause a sound plays only when it asks to ignore it, and a player reused
+// from such a sound does not keep ignoring it.
+TEST_F(SettingsTest, OnlyTheSoundsThatIgnoreTheGlobalPausePlayThroughIt) {
+    Start();
+    scene->time.timeScale = 1;
+    ASSERT_NO_FATAL_FAILURE(UntilQuiet());
+    auto& audio = *scene->GetSystem<eng::AudioSystem>();
+    const Clip hit = SoundManager::Find("wall_hit");
+    audio.SetPaused(true);
+    SoundManager::Play(hit, true);
+    ASSERT_EQ(Playing(hit).size(), 1u);
+    const SoundComp* through = Playing(hit)[0];
+    EXPECT_TRUE(through->source->IsPlaying());
+    ASSERT_NO_FATAL_FAILURE(UntilQuiet());
+    SoundManager::Play(hit);
+    ASSERT_EQ(Playing(hit).size(), 1u);
+    EXPECT_EQ(Playing(hit)[0], through) << "the free player is taken again";
+    EXPECT_FALSE(through->source->IsPlaying());
+    EXPECT_TRUE(through->source->IsPaused());
+    audio.SetPaused(false);
+    EXPECT_TRUE(through->source->IsPlaying());
+}
+
 // Every sound that data names (block templates' clips, items' clips, turrets' shots and blasts,
-// bosses' clips), that a clip event plays ("Play") and that the scene sets on a component is
-// there: packaged, loaded and on its component.
+// bosses' clips, loops and clones' sounds), that a clip event plays ("Play") and that the scene sets on a
+// component is there: packaged, loaded and on its component.
 TEST_F(SettingsTest, EverySoundThatTheDataTheClipEventsAndTheComponentsNameIsLoaded) {
     Start();
     const eng::Assets& assets = *game.assets;
@@ -224,26 +269,43 @@ TEST_F(SettingsTest, EverySoundThatTheDataTheClipEventsAndTheComponentsNameIsLoa
     auto need = [&](const std::string& where, const std::string& name) {
         if (!SoundManager::Find(name)) missing.push_back(where + ": " + name);
     };
-    // Sound names in the data, by the keys each kind keeps them under.
-    std::function<void(const eng::Json&, const std::string&)> walk = [&](const eng::Json& j,
+    // Sound names in the data, by the keys each kind keeps them under (a boss piece's "clip" is a
+    // sprite clip, not a sound).
+    auto names = [&](const eng::Json& j, const char* key, const std::string& where) {
+        const eng::Json* v = j.is_object() && j.contains(key) ? &j[key] : nullptr;
+        if (v && v->is_string() && !v->get<std::string>().empty())
+            need(where + "." + key, v->get<std::string>());
+        if (v && v->is_array())
+            for (const eng::Json& n : *v)
+                if (n.is_string()) need(where + "." + key, n.get<std::string>());
+    };
+    std::function<void(const eng::Json&, const std::string&)> item = [&](const eng::Json& j,
                                                                          const std::string& where) {
         if (!j.is_object()) return;
         for (const auto& [key, value] : j.items()) {
-            const bool named =
-                key == "clips" || key.ends_with("Clip") || (key == "clip" && where.starts_with("Item"));
-            if (named && value.is_string()) need(where + "." + key, value.get<std::string>());
-            if (named && value.is_array())
-                for (const eng::Json& v : value)
-                    if (v.is_string()) need(where + "." + key, v.get<std::string>());
-            if (value.is_object()) walk(value, where);
+            if (key == "clip" || key.ends_with("Clip")) names(j, key.c_str(), where);
+            item(value, where);
         }
     };
     int templates = 0;
-    for (const char* folder : {"Block", "Item", "Boss"})
-        for (const eng::JsonResource& r : resources.LoadAllJson(folder)) {
-            ++templates;
-            walk(r.json, std::string(folder) + "/" + r.name);
+    for (const eng::JsonResource& r : resources.LoadAllJson("Block")) {
+        ++templates;
+        names(r.json, "clips", "Block/" + r.name);
+    }
+    for (const eng::JsonResource& r : resources.LoadAllJson("Item")) {
+        ++templates;
+        item(r.json, "Item/" + r.name);
+    }
+    for (const eng::JsonResource& r : resources.LoadAllJson("Boss")) {
+        ++templates;
+        const std::string where = "Boss/" + r.name;
+        names(r.json, "clips", where);
+        names(r.json, "audio", where);
+        if (r.json.contains("clones")) {
+            names(r.json["clones"], "clip", where + ".clones");
+            names(r.json["clones"], "shot", where + ".clones");
         }
+    }
     EXPECT_GT(templates, 40);
     // The block templates hold the clips themselves, at the data's places.
     for (const eng::JsonResource& r : resources.LoadAllJson("Block")) {
@@ -289,9 +351,17 @@ TEST_F(SettingsTest, EverySoundThatTheDataTheClipEventsAndTheComponentsNameIsLoa
         {"Platform.bulletClip", Platform::use->bulletClip},
         {"BossManager.dieClip", parts.bossManager->dieClip},
         {"DangerAnimBord.clip", parts.flow.dangerAnimBord->clip},
+        {"UpgradeManager.clip", parts.upgrades->clip},
+        {"Shop.clip", parts.shop.shop->clip},
+        {"CrystalsAdd.clip", parts.shop.crystalsAdd->clip},
+        {"Daily.claimClip", parts.rewards.daily->claimClip},
+        {"Roulette.prizeClip", parts.rewards.roulette->prizeClip},
     };
     for (const auto& [name, clip] : fields)
         if (!clip) missing.push_back(std::string(name) + " is not set");
+    if (parts.rewards.roulette->clips.empty()) missing.push_back("Roulette.clips: no ticks");
+    for (const Clip& tick : parts.rewards.roulette->clips)
+        if (!tick) missing.push_back("Roulette.clips: a tick not loaded");
     for (size_t i = 0; i < parts.win->comboClips.size(); ++i)
         if (!parts.win->comboClips[i]) missing.push_back("WinMenu.comboClips[" + std::to_string(i) + "]");
     for (const eng::AudioSource* music : S().sourcesMusic)

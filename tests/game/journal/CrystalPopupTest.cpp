@@ -63,4 +63,15 @@ TEST_F(CrystalPopupTest, ABurstOfCatchesUsesThePoolAndNeverGrowsIt) {
     EXPECT_EQ(Shown(), 1) << "a finished pop-up is free again";
 }
 
+TEST_F(CrystalPopupTest, PopUpsStillPlayingWhenTheLevelIsLeftEndWithTheHud) {
+    Awards().Add(1, PaddlePos());
+    Frames(5);
+    MenuManager::ActiveMenu("Main");
+    Frames(1);
+    EXPECT_EQ(Shown(), 0);
+    MenuManager::ActiveMenu("Gameplay");
+    Frames(1);
+    EXPECT_EQ(Shown(), 0) << "nothing of the last level shows again";
+}
+
 }  // namespace

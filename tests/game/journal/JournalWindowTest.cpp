@@ -12,8 +12,10 @@
 #include "engine/core/Object.h"
 #include "engine/services/TestGameServices.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/boss/BossManager.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/GameGPS.h"
@@ -71,6 +73,8 @@ TEST_F(JournalWindowTest, AReadyTaskIsTakenOnceForTenCrystalsAndStaysDone) {
     const int money = GameParam::Money;
     Tap(*Row(23).button);
     EXPECT_EQ(GameParam::Money, money + Journal::Reward);
+    EXPECT_EQ(parts.mainMenu->moneyCouter->text, std::to_string(GameParam::Money))
+        << "the main screen shows it";
     EXPECT_EQ(Row(23).value, Journal::Taken);
     EXPECT_FALSE(Marker());
     EXPECT_FALSE(Shown(&Row(23).button->GetObject()));
@@ -85,6 +89,22 @@ TEST_F(JournalWindowTest, AReadyTaskIsTakenOnceForTenCrystalsAndStaysDone) {
     Tap(*parts.journal.close);
     EXPECT_FALSE(Shown(J().menu));
     EXPECT_FALSE(Manager::IsAdvisor);
+}
+
+// The journal's button shares the main screen with the map, the settings gear, the crystal
+// counter and the developer's hidden spot: every button there must take the taps at its middle.
+TEST_F(JournalWindowTest, EveryButtonOfTheMainScreenTakesTheTapsAtItsMiddle) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    std::vector<eng::Button*> buttons;
+    parts.mainScreen->GetComponentsInChildren(buttons);
+    ASSERT_NE(std::find(buttons.begin(), buttons.end(), parts.journal.journalButton), buttons.end());
+    const eng::UiSystem& ui = *scene->GetSystem<eng::UiSystem>();
+    for (const eng::Button* b : buttons) {
+        const eng::Graphic* hit = ui.Raycast(HeadlessStartTap::CentreOf(*b));
+        ASSERT_NE(hit, nullptr) << b->GetObject().name;
+        EXPECT_EQ(hit->GetObject().GetComponentInParent<eng::Button>(), b)
+            << b->GetObject().name << " is covered by " << hit->GetObject().name;
+    }
 }
 
 TEST_F(JournalWindowTest, WithTwoReadyTasksTakingOneKeepsTheMarkerAndBringsTheOtherIntoView) {

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
+#include "game/progress/Journal.h"
+#include "game/progress/JournalComp.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/PreGameMenuComp.h"
@@ -36,6 +38,7 @@ TEST_F(ShopTest, APurchaseOfNBoostsTakesNTimesThePriceAddsNAndIsSavedAtOnce) {
     EXPECT_EQ(laser.owned->text, "Owned: 6");
     EXPECT_EQ(TheShop().money->text, std::to_string(GameParam::Money));
     EXPECT_EQ(laser.counter->text, "3") << "the quantity stays as chosen";
+    EXPECT_EQ(Journal::use->comps[14]->value, 1) << "the journal counts the purchase once";
     // Saved for real: the stored profile has the stack and the crystals.
     GameGPS::SetInt("Boost_Laser", 0);
     GameGPS::LoadBinary();

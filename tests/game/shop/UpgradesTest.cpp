@@ -1,11 +1,15 @@
 // The upgrade screen, tapped as a player would: what a purchase takes and gives, the refusals,
 // the top level, what the level flow plays with, and the levels kept across a new launch.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ShopFixture.h"
 #include "engine/io/Assets.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/progress/Journal.h"
+#include "game/progress/JournalComp.h"
 #include "game/progress/UpgradeData.h"
 #include "game/progress/UpgradeEvent.h"
 #include "game/ui/SegmentBar.h"
@@ -56,6 +60,8 @@ TEST_F(UpgradesTest, EachRowSellsItsNextLevelAndWritesItsValueIntoThePlayersNumb
         EXPECT_TRUE(row.upgradeEvent->Playing()) << "the purchase animation runs";
     }
     EXPECT_EQ(Upgrades().money->text, std::to_string(GameParam::Money));
+    EXPECT_EQ(Journal::use->comps[6]->value, std::min(5, Journal::use->Target(6)))
+        << "the journal counts every purchase";
     // The animation ends by itself and leaves no glow behind.
     Frames(90);
     for (const UpgradeBlock* row : Upgrades().blocks) {
@@ -94,13 +100,20 @@ TEST_F(UpgradesTest, APurchaseIsRefusedWithoutTheCrystalsAndAtTheTopLevel) {
     EXPECT_EQ(GameParam::Money, money);
     EXPECT_EQ(row.Level, part.MaxLevel());
     EXPECT_FALSE(Upgrades().AllAtTop()) << "one row of five";
+    EXPECT_EQ(Journal::use->comps[19]->value, 0);
+    // Every row to its top: the journal's task for it counts.
+    for (UpgradeBlock* other : Upgrades().blocks)
+        while (!other->AtMax()) Tap(*other->buy);
+    EXPECT_TRUE(Upgrades().AllAtTop());
+    EXPECT_EQ(Journal::use->comps[19]->value, Journal::use->Target(19));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(UpgradesTest, TheLevelsAreKeptAcrossANewLaunchAndTheLevelPlaysWithThem) {
     ASSERT_NO_FATAL_FAILURE(StartWithClock());
-    const UpgradeDataPart& health = *Upgrades().setups.Find("health_player");
-    const UpgradeDataPart& medkit = *Upgrades().setups.Find("medkit_player");
+    // Copies: the table goes with the scene at the restart.
+    const UpgradeDataPart health = *Upgrades().setups.Find("health_player");
+    const UpgradeDataPart medkit = *Upgrades().setups.Find("medkit_player");
     SetMoney(health.priceStart + health.price[0] + medkit.priceStart + 3);
     Tap(*parts.mainMenu->upgrade);
     Tap(*Row("health_player").buy);
@@ -116,6 +129,9 @@ TEST_F(UpgradesTest, TheLevelsAreKeptAcrossANewLaunchAndTheLevelPlaysWithThem) {
     EXPECT_EQ(Row("laser_player").Level, 0);
     EXPECT_EQ(GameParam::health_player, health.param[1]);
     EXPECT_EQ(GameParam::medkit_player, medkit.param[0]);
+    // More than 5 health points: the paddle wears its second skin.
+    ASSERT_FALSE(Platform::use->toSkin.empty());
+    EXPECT_EQ(Platform::use->toSkin.front()->sprite, Platform::use->skins[1]);
 
     // The level starts with the bought health: full, and the HUD's bar as long.
     WriteLevel(1, {"block_red", "block_red"});
