@@ -5,10 +5,12 @@
 // frames without drawing also give the game seconds a core plays per second. The "Firing" pair
 // does the same with the paddle's laser and twin guns firing without a break. The "BossFight"
 // pair plays the tenth location's boss fight instead: five balls on the boss and its parts, its
-// attacks in the air. The "Swarm" pair plays the busy level with a dozen swarm blocks always in
-// the air (looping, diving, shooting; a new one takes the place of each that ends). Then the menu
-// screens drawn, for comparison with a drawn game frame: the map, a location's level grid, the
-// pre-level window, the reward calendar and the prize wheel.
+// attacks in the air; the "BossAttacks" pair pushes the same boss's clocks so that its side
+// plasma, rocket salvo and jaw overlap all the time (the most projectiles a fight shows). The
+// "Swarm" pair plays the busy level with a dozen swarm blocks always in the air (looping, diving,
+// shooting; a new one takes the place of each that ends). Then the menu screens drawn, for
+// comparison with a drawn game frame: the map, a location's level grid, the pre-level window, the
+// reward calendar and the prize wheel.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -25,6 +27,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/SwarmManager.h"
 #include "game/core/GameParam.h"
@@ -37,6 +40,7 @@
 #include "game/play/BonusComp.h"
 #include "game/play/Laser.h"
 #include "game/play/Platform.h"
+#include "game/play/TurelBullet.h"
 #include "game/progress/Daily.h"
 #include "game/progress/LocationManager.h"
 #include "game/progress/Roulette.h"
@@ -86,6 +90,7 @@ struct Game {
     std::unique_ptr<eng::Scene>& scene = harness.scene;
     Manager* manager = nullptr;
     bool boss = false;
+    bool busiest = false;  // every attack of the boss as often as it can
     eng::Object* mainScreen = nullptr;
 
     explicit Game(bool drawing, bool bossFight = false) : boss(bossFight) {
@@ -134,6 +139,11 @@ struct Game {
             // The fight from its start: fly-in over, the boss at full health.
             manager->Load(BossLevel, BossLocation);
             for (int i = 0; i < 600 && !BossManager::use->inStart; ++i) scene->RunFrame(Step);
+            if (busiest && BossManager::use->boss) {
+                Boss& b = *BossManager::use->boss;
+                b.rateOfFireMin = b.rateOfFireMax = b.rateOfFire = 0.3f;
+                for (Boss::Scenario& phase : b.scenarios) phase.timer = 0.3f;
+            }
         } else {
             manager->Load(BusyLevel, 1);
         }
@@ -192,12 +202,13 @@ void KeepSwarm(eng::Scene& scene) {
 // With `popups` a crystal's "+n" pop-up starts over the paddle every tenth frame, as a shower
 // of caught crystals would: three or four are playing at any time.
 void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over = Over::Nothing,
-         bool boss = false, bool popups = false, bool swarm = false) {
+         bool boss = false, bool popups = false, bool swarm = false, bool busiest = false) {
     Game game(drawing, boss);
+    game.busiest = busiest;
     int frames = 0;
     game.Setup();
     Show(game, over);
-    long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0, ships = 0;
+    long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0, ships = 0, shots = 0;
     for (auto _ : state) {
         if (frames == FramesPerSetup) {
             state.PauseTiming();
@@ -210,6 +221,7 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
         if (swarm) KeepSwarm(*game.scene);
         if (popups && frames % 10 == 0 && CrystallAwardsManager::use && Platform::use)
             CrystallAwardsManager::use->Add(1 + frames / 10 % 3, Platform::use->parent->Position());
+        if (busiest) GameParam::HP = 1000;  // the paddle outlives the fire
         const long long before = allocations.load(std::memory_order_relaxed);
         game.scene->RunFrame(Step);
         allocated += allocations.load(std::memory_order_relaxed) - before;
@@ -221,6 +233,10 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
         turrets += Manager::ItemCounter;
         bonuses += Bonus::Counter;
         ships += SwarmManager::use ? SwarmManager::use->InFlight() : 0;
+        if (const BossManager* bosses = BossManager::use) {
+            shots += bosses->rockets.ActiveCount() + bosses->plasmas.ActiveCount();
+            for (const TurelBullet* b : game.manager->turelBullets) shots += b->Flying() ? 1 : 0;
+        }
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["balls"] = static_cast<double>(balls) / n;
@@ -228,6 +244,7 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
     state.counters["turrets"] = static_cast<double>(turrets) / n;
     state.counters["bonuses"] = static_cast<double>(bonuses) / n;
     if (swarm) state.counters["swarm"] = static_cast<double>(ships) / n;
+    state.counters["boss_shots"] = static_cast<double>(shots) / n;
     state.counters["allocs/frame"] = static_cast<double>(allocated) / n;
     // What a run to the end (`--until-end --no-draw`) gets out of one core: game seconds played
     // per second of the process's time.
@@ -286,6 +303,16 @@ BENCHMARK(BossFightNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void BossFightDrawn(benchmark::State& state) { Run(state, true, false, Over::Nothing, true); }
 BENCHMARK(BossFightDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void BossAttacksNoDrawing(benchmark::State& state) {
+    Run(state, false, false, Over::Nothing, true, false, false, true);
+}
+BENCHMARK(BossAttacksNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void BossAttacksDrawn(benchmark::State& state) {
+    Run(state, true, false, Over::Nothing, true, false, false, true);
+}
+BENCHMARK(BossAttacksDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 // Sound effects through the pool once it has grown: a burst of 16 (a busy frame's worth) is
 // timed and its allocations counted; the players are let go, untimed, before the next burst.

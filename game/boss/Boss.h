@@ -6,6 +6,7 @@
 // `type` and lives with the attacks.
 //
 // The boss has no health counter of its own: its health is the value of the boss bar.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +164,8 @@ public:
     void Move(eng::SpriteRenderer& mesh, eng::Vec2 savedOffset, float speed, BackgroundMode mode);
 
 private:
+    // What each firing point's flash releases at its mark (see FlashThenRelease).
+    std::array<void (Boss::*)(), 8> releases_{};
     eng::Routine FreezRamp();
     // --- the sixth to eleventh bosses (BossLateAttacks.cpp) ---
     void LateSetup();
@@ -171,6 +174,7 @@ private:
     void LateStep();
     bool LateShot();
     bool LateAnimShot();
+    void PlasmaFromTransform(size_t i);
     bool LateStartScenario(const std::string& name);
     void LateEndScenario(const std::string& name);
     void LateDeathStep();

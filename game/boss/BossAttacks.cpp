@@ -129,10 +129,15 @@ void Boss::FlashThenRelease(size_t k, const Simple2DAnimatorController* flash, v
     s.rotation = at->Rotation();
     s.scale = at->localScale.x;
     s.anim = flash;
-    eng::Ref<Boss> self(this);
-    s.action = [self, release] {
-        if (self) (self.Get()->*release)();
-    };
+    // The flash plays on the boss, so it goes back to the pool before the boss is destroyed
+    // (DestroyBoss): `this` outlives it. A pointer and an index keep the callback inside the
+    // function object, with no allocation per shot.
+    if (k >= releases_.size()) {
+        (this->*release)();
+        return;
+    }
+    releases_[k] = release;
+    s.action = [this, k] { (this->*releases_[k])(); };
     EffectPool::use->SetControllerAdd(s);
 }
 

@@ -144,24 +144,19 @@ bool Boss::LateShot() {
         case SeventhBoss: {
             // A volley of plasma, one shot from every barrel, each leaving at its flash's mark.
             if (manager && !clips.empty()) manager->PlayClip(clips[0]);
-            for (eng::Transform* t : transforms) {
-                if (!manager) break;
-                const float speed = speedOffset * manager->speedPlasma;
-                const int dmg = bulletDamage;
-                eng::Ref<Boss> self(this);
-                auto release = [self, t, speed, dmg] {
-                    if (self && !self->Dead && self->manager) self->manager->GetPlasma(t, dmg, speed, 1.5f);
-                };
+            for (size_t i = 0; i < transforms.size() && manager; ++i) {
                 if (!EffectPool::use || !manager->fireFlash) {
-                    release();
+                    PlasmaFromTransform(i);
                     continue;
                 }
+                // The flash plays on the boss and goes back to the pool before the boss is
+                // destroyed, so `this` outlives it; no allocation per shot.
                 EffectPool::Settings s;
-                s.pr = t;
-                s.pos = t->Position();
-                s.rotation = t->Rotation();
+                s.pr = transforms[i];
+                s.pos = transforms[i]->Position();
+                s.rotation = transforms[i]->Rotation();
                 s.anim = manager->fireFlash;
-                s.action = release;
+                s.action = [this, i] { PlasmaFromTransform(i); };
                 EffectPool::use->SetControllerAdd(s);
             }
             return true;
@@ -177,6 +172,11 @@ bool Boss::LateShot() {
         default:
             return false;
     }
+}
+
+void Boss::PlasmaFromTransform(size_t i) {
+    if (Dead || !manager || i >= transforms.size()) return;
+    manager->GetPlasma(transforms[i], bulletDamage, speedOffset * manager->speedPlasma, 1.5f);
 }
 
 bool Boss::LateAnimShot() {

@@ -60,6 +60,9 @@ void BossManager::Setup(int type, int count) {
     HideDieOverlay();
     Active = true;
     inStart = false;
+    // The next level's clean-up destroyed the pools: made again here, not in the middle of a volley.
+    rockets.Reserve(rocketsReserved);
+    plasmas.Reserve(rocketsReserved);
     boss = Make(*t);
     boss->Setup(*this);
     CalculetePath(boss->startPoint, center ? center->Position() : eng::Vec2{});

@@ -63,6 +63,8 @@ public:
     float dieOverlayIn = 0.15f;  // seconds the overlay takes to flash white (then the big explosion)
     float dieOverlayOut = 0.9f;  // seconds it takes to clear again
     float winDelay = 2;          // seconds of scaled time between the debris and the win screen
+    std::size_t rocketsReserved =
+        6;  // rockets and plasma shots made at every set-up, so a fight never allocates them
 
     // --- references set by the scene ---
     std::vector<BossTemplate> bosses;     // one per boss type

@@ -17,6 +17,7 @@
 #include "game/boss/SwarmBlock.h"
 #include "game/boss/SwarmBullet.h"
 #include "game/boss/SwarmManager.h"
+#include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
@@ -154,7 +155,12 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
         }
     const BossManager* bosses = BossManager::use;
     if (!bosses) return ClearOf(x, dangers.data(), n, half);
+    // A ball about to land is caught even under a stone or a rocket while the paddle can take the
+    // hit: a lost ball costs a life.
+    constexpr float CatchUnderFire = 0.35f;  // seconds
+    const bool dodgeFire = landingTime > CatchUnderFire || GameParam::HP <= 1;
     for (const BossStone* s : bosses->stones) {
+        if (!dodgeFire) break;
         if (!s->Active || s->stop || !s->parent) continue;
         const eng::Vec2 p = s->parent->Position();
         if (p.y < paddleY) continue;
@@ -168,20 +174,23 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
     // A rocket homes in while above the paddle: keep out of its line until it has gone by.
     for (const ProjectilePool<Rocket>* pool : {&bosses->rockets, &bosses->plasmas})
         for (const Rocket* r : pool->items) {
+            if (!dodgeFire) break;
             if (!r->Active || r->stop || !r->parent) continue;
             const eng::Vec2 p = r->parent->Position(), dir = r->parent->Right();
             if (p.y < paddleY || dir.y > -0.05f) continue;
             add(p.x + dir.x * (paddleY - p.y) / dir.y, half + 2 * Margin);
         }
-    // A boss's beam, and the phase that warns of it: out of its line, unless a ball is about to
-    // land (a lost ball costs more than a touch of the beam).
-    constexpr float CatchFirst = 0.6f;  // seconds
-    if (const Boss* boss = bosses->boss;
-        boss && boss->laser && boss->laser->direction && landingTime > CatchFirst) {
+    // A boss's beam, and the phase that warns of it: out of its line, unless the falling ball
+    // comes down in it (a lost ball costs more than a touch of the beam).
+    constexpr float CatchFirst = 0.8f;  // seconds: a ball this close to landing is caught first
+    if (const Boss* boss = bosses->boss; boss && boss->laser && boss->laser->direction) {
         const bool warned = boss->scenarioLast == "boss_07_laser" || boss->scenarioLast == "boss_11_laser";
         const eng::Vec2 p = boss->laser->direction->Position(), dir = boss->laser->direction->Right();
-        if ((warned || boss->laser->IsActive) && dir.y < -0.05f)
-            add(p.x + dir.x * (paddleY - p.y) / dir.y, half + BeamReach);
+        if ((warned || boss->laser->IsActive) && dir.y < -0.05f) {
+            const float cross = p.x + dir.x * (paddleY - p.y) / dir.y, reach = half + BeamReach;
+            const bool ballInBeam = landingTime < CatchFirst && std::fabs(x - cross) < reach;
+            if (!ballInBeam) add(cross, reach);
+        }
     }
     // In a boss fight its blobs fall straight: out of their line too (bullets are seen above).
     if (BossManager::Active && Manager::use) {

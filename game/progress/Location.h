@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -16,6 +17,7 @@ namespace eng {
 class Button;
 class Image;
 class Object;
+struct Sprite;
 }  // namespace eng
 class LocationManager;
 
@@ -29,12 +31,14 @@ public:
 
     // The marker, set by the scene; none without a map.
     LocationManager* manager = nullptr;
-    std::string locationName;       // the key of its name in the language files
-    eng::Object* parent = nullptr;  // scaled by the blink
-    eng::Image* body = nullptr;     // the state ring
-    eng::Image* blink = nullptr;    // the current location's halo
-    eng::Button* coll = nullptr;    // takes the tap only while interactable
-    float time = 0;                 // blink cycle, 0..1
+    std::string locationName;               // the key of its name in the language files
+    eng::Object* parent = nullptr;          // scaled by the blink
+    eng::Image* body = nullptr;             // the state ring
+    eng::Image* blink = nullptr;            // the current location's halo
+    eng::Button* coll = nullptr;            // takes the tap only while interactable
+    const eng::Sprite* bossIcon = nullptr;  // the boss picture on its level grid
+    std::vector<int> bossParams;            // one rating per row of the grid's boss panel
+    float time = 0;                         // blink cycle, 0..1
     eng::Color color = eng::Color::White();
 
     static std::string Key(int id) { return "Location_" + std::to_string(id); }

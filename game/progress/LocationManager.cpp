@@ -9,6 +9,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/services/GameServices.h"
+#include "engine/ui/Image.h"
+#include "game/boss/BossInfo.h"
 #include "game/boss/BossManager.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
@@ -174,7 +176,10 @@ void LocationManager::Open(Location& location) {
     }
     for (size_t i = 0; i < comps.size() && i < location.levels.size(); ++i)
         comps[i]->Setup(location.levels[i], location);
-    // The boss's rating rows and picture join the grid with the boss fights.
+    // The boss panel: its ratings, row by row, and its picture.
+    for (size_t i = 0; i < bossInfos.size(); ++i)
+        bossInfos[i]->Setup(i < location.bossParams.size() ? location.bossParams[i] : 0);
+    if (bossIcon) bossIcon->sprite = location.bossIcon;
     if (menu) menu->SetActive(true);
     if (MenuCat::use)
         MenuCat::use->SetActiveMenu(

@@ -17,9 +17,11 @@
 
 namespace eng {
 class GameServices;
+class Image;
 class Object;
 struct Sprite;
 }  // namespace eng
+class BossInfo;
 class LocationComp;
 class PreGameMenu;
 
@@ -45,6 +47,8 @@ public:
     eng::Object* map = nullptr;                    // the location map
     eng::Object* menu = nullptr;                   // the level grid panel
     std::vector<LocationComp*> comps;              // level buttons, entry i is level i + 1
+    std::vector<BossInfo*> bossInfos;              // the rating rows of the grid's boss panel
+    eng::Image* bossIcon = nullptr;                // the boss picture on the grid
     std::vector<std::vector<eng::Object*>> route;  // route[i]: the dots from location i + 1 to i + 2
     float speed = 0.15f;                           // blink cycles per second
     float zoomOffset = 0.25f;                      // extra scale of the current location at full blink

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr std::size_t RocketsReserved = 6;
+constexpr std::size_t RocketsReserved = 10;  // the busiest fights have about this many in the air
 constexpr float FieldThickness = 0.25f;
 
 const char* const SmallExplosions[] = {"bigExpl", "blockDestroy"};
@@ -171,6 +171,7 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
         WeaponsScene::BuildRockets(scene, manager, &m->flight, render, env.assets);
     m->rockets.original = rockets.rocket;
     m->plasmas.original = rockets.plasma;
+    m->rocketsReserved = RocketsReserved;
     m->rockets.Reserve(RocketsReserved);
     m->plasmas.Reserve(RocketsReserved);
     if (audio && env.assets) {

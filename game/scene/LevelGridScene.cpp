@@ -1,5 +1,6 @@
 #include "game/scene/LevelGridScene.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/boss/BossInfo.h"
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/ScreenWidgets.h"
@@ -30,6 +32,9 @@ constexpr eng::Vec2 ButtonSize{112, 112};
 constexpr eng::Vec2 StarSize{26, 26};
 constexpr eng::Vec2 ViewSize{700, 1060};
 constexpr float ViewY = -60;
+constexpr eng::Vec2 BossPanelSize{640, 200};
+constexpr const char* BossRatingNames[] = {"HEALTH", "FIRE", "TRICKS"};
+constexpr int BossRatingPips = 5;
 
 MenuHeader& BuildHeader(eng::Scene& scene, eng::Font* font, eng::RectTransform& frame, MenuCat& cat) {
     eng::Image& bar = ScreenWidgets::Picture(frame, "Header", ScreenWidgets::Find(scene, "ui_header"),
@@ -82,6 +87,27 @@ void BuildButton(eng::Scene& scene, eng::Font* font, eng::RectTransform& content
     lm.comps.push_back(comp);
 }
 
+// Under the boss button, at the end of the grid: the boss's picture and its ratings, a row of
+// pips each.
+void BuildBossPanel(eng::Scene& scene, eng::Font* font, eng::RectTransform& content, float top,
+                    LocationManager& lm) {
+    eng::Image& panel = ScreenWidgets::Picture(content, "BossPanel", ScreenWidgets::Find(scene, "ui_panel"),
+                                               {0.5f, 1}, {0, top - BossPanelSize.y / 2}, BossPanelSize);
+    lm.bossIcon = &ScreenWidgets::Picture(panel.Rect(), "BossIcon", nullptr, Centre, {-170, 0}, {240, 135});
+    const eng::Sprite* pip = ScreenWidgets::Find(scene, "ui_star");
+    for (size_t row = 0; row < std::size(BossRatingNames); ++row) {
+        const float y = 50 - 50.0f * static_cast<float>(row);
+        ScreenWidgets::Label(panel.Rect(), "Rating", BossRatingNames[row], font, 22, Centre, {50, y},
+                             {140, 30});
+        auto* info = panel.GetObject().AddComponent<BossInfo>();
+        for (int p = 0; p < BossRatingPips; ++p)
+            info->objects.push_back(
+                &ScreenWidgets::Picture(panel.Rect(), "Pip", pip, Centre, {150 + 30.0f * p, y}, StarSize)
+                     .GetObject());
+        lm.bossInfos.push_back(info);
+    }
+}
+
 eng::Object& BuildGrid(eng::Scene& scene, eng::Font* font, eng::RectTransform& frame, LocationManager& lm) {
     eng::RectTransform& panel = eng::UiBuilder::CreateRect(frame, "Levels");
     panel.Stretch();
@@ -94,11 +120,12 @@ eng::Object& BuildGrid(eng::Scene& scene, eng::Font* font, eng::RectTransform& f
     content.anchorMax = {1, 1};
     content.pivot = {0.5f, 1};
     const int rows = (LocationManager::LevelsPerLocation + Columns - 1) / Columns;
-    content.sizeDelta = {0, rows * Cell + 20};
+    content.sizeDelta = {0, rows * Cell + 120 + BossPanelSize.y};
     scroll->content = &content;
     lm.lockedLevel = ScreenWidgets::Find(scene, "ui_level_locked");
     lm.activedLevel = ScreenWidgets::Find(scene, "ui_level_actived");
     for (int i = 0; i < LocationManager::LevelsPerLocation; ++i) BuildButton(scene, font, content, i, lm);
+    BuildBossPanel(scene, font, content, -rows * Cell - 20, lm);
     panel.GetObject().SetActive(false);
     return panel.GetObject();
 }

@@ -1,5 +1,7 @@
 #include "game/scene/MapScene.h"
 
+#include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -21,6 +23,11 @@
 #include "game/ui/MainMenu.h"
 
 namespace {
+
+// The boss panel's ratings of each location's boss, out of five: its health, its fire, its
+// tricks (phases that change the fight).
+constexpr int BossRatings[][3] = {{1, 2, 1}, {1, 1, 2}, {2, 3, 2}, {2, 2, 3}, {3, 2, 3},
+                                  {3, 4, 3}, {4, 3, 4}, {4, 4, 3}, {5, 3, 5}, {5, 5, 5}};
 
 constexpr eng::Vec2 Centre{0.5f, 0.5f};
 // Canvas units from the screen's centre, first location at the bottom. The route winds up the
@@ -58,6 +65,10 @@ void BuildMarkers(eng::Scene& scene, const GameEnvironment& env, eng::RectTransf
     for (int i = 0; i < LocationManager::MaxLocations && i < static_cast<int>(lm.locations.size()); ++i) {
         Location& location = lm.locations[static_cast<size_t>(i)];
         location.locationName = Names[i];
+        char boss[32];
+        std::snprintf(boss, sizeof boss, "boss_%02d_hull", i + 1);  // location i + 1 fights boss i + 1
+        location.bossIcon = ScreenWidgets::Find(scene, boss);
+        location.bossParams.assign(std::begin(BossRatings[i]), std::end(BossRatings[i]));
         eng::RectTransform& parent = eng::UiBuilder::CreateRect(map, "Location");
         parent.Place(Centre, Markers[i], RingSize);
         location.parent = &parent.GetObject();

@@ -2,8 +2,8 @@
 // and saves a picture of each:
 //   map.png  daily.png (day 3 open)  daily_taken.png  wheel.png  wheel_spin.png (mid-spin)
 //   wheel_prize.png  settings.png  about.png  settings_language.png  journal.png  grid.png
-//   pregame.png  hud.png  crystal_popup.png  pause.png  win.png (three stars)  lose.png  hud_boss.png
-//   upgrade.png (mid-purchase)  shop.png  crystals.png
+//   grid_boss.png (its end)  pregame.png  hud.png  crystal_popup.png  pause.png  win.png (three stars)
+//   lose.png  hud_boss.png  upgrade.png (mid-purchase)  shop.png  crystals.png
 //   message.png (a tutorial page)  reward.png  alert.png
 //
 //   tessaron-menushots OUTDIR [--assets DIR] [--lang English|Russian]
@@ -21,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/services/TestAdverts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "game/core/Crystall.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
@@ -206,6 +207,15 @@ bool Run(Shots& s, GameSceneParts& parts) {
     s.Tap(*lm.locations[1].coll);
     s.Frames(20);
     s.Shot("grid.png");
+    // Scrolled to its end: the boss button and the boss panel under it.
+    eng::ScrollView* scroll = lm.menu->GetComponentInChildren<eng::ScrollView>();
+    if (scroll) {
+        scroll->SetVerticalNormalizedPosition(0);
+        s.Frames(2);
+        s.Shot("grid_boss.png");
+        scroll->SetVerticalNormalizedPosition(1);
+        s.Frames(2);
+    }
     s.Tap(*lm.comps[13]->button);
     s.Frames(20);
     s.Shot("pregame.png");

@@ -94,6 +94,23 @@ TEST_F(BossLateAttackTest, TheSixthBossFiresTwoVolleysThenAnIceFanAndNothingWhil
     const TurelBullet* middle = AimedAtPaddle(0.3f);
     ASSERT_NE(middle, nullptr) << "the fan's middle bullet flies at the paddle";
     EXPECT_EQ(middle->damage, 1);
+    // A broken arm takes its firing point out of the volleys.
+    BossPart* arm = Part("armL");
+    ASSERT_NE(arm, nullptr);
+    const eng::Transform* armPoint = nullptr;
+    for (const Boss::PartShot& shot : boss.mz)
+        if (shot.part == arm) armPoint = shot.point;
+    ASSERT_NE(armPoint, nullptr);
+    arm->Hit(arm->value);
+    ASSERT_EQ(boss.mz.size(), barrels - 1);
+    int fromArm = 0, fromRest = 0;
+    for (int f = 0; f < Sec(2 * boss.rateOfFireMax + boss.blinkTimer + 1); ++f) {
+        Frames(1);
+        for (const Rocket* r : Bosses().plasmas.items)
+            if (r->Active && r->time < Step * 1.5f) (r->sPos == armPoint ? fromArm : fromRest) += 1;
+    }
+    EXPECT_GT(fromRest, 0) << "the other points go on firing";
+    EXPECT_EQ(fromArm, 0) << "no shot from the broken arm";
     // Frozen, its cycle stands still.
     Bosses().Freezed();
     const int plasmas = Plasmas();

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/boss/BossInfo.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
 #include "game/core/GameParam.h"
@@ -211,6 +212,25 @@ TEST_F(ScreensTest, StarsOnTheGridFollowTheCrystalsBooked) {
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(StarsOn(Button(static_cast<int>(i) + 1).stars), cases[i].second)
             << "value " << cases[i].first;
+}
+
+TEST_F(ScreensTest, TheGridsBossPanelShowsTheLocationsBossAndItsRatings) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    LocationManager& lm = *parts.locations;
+    ASSERT_EQ(lm.bossInfos.size(), 3u);
+    ASSERT_NE(lm.bossIcon, nullptr);
+    Loc(1).bossParams = {2, 0, 5};
+    Tap(*Loc(1).coll);
+    const int expected[] = {2, 0, 5};
+    for (size_t row = 0; row < lm.bossInfos.size(); ++row) {
+        int lit = 0;
+        for (const eng::Object* pip : lm.bossInfos[row]->objects) lit += pip->ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(lit, expected[row]) << "row " << row;
+        EXPECT_TRUE(lm.bossInfos[row]->objects.front()->ActiveSelf() == (expected[row] > 0))
+            << "the first pips light, row " << row;
+    }
+    EXPECT_EQ(lm.bossIcon->sprite, Loc(1).bossIcon);
+    EXPECT_NE(Loc(1).bossIcon, nullptr) << "the map gives each location its boss's picture";
 }
 
 TEST_F(ScreensTest, EachContinueForCrystalsCostsFiveMoreAndAGiveUpReturnsToTheMap) {
