@@ -1,5 +1,6 @@
 #include "game/play/AutoPlay.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -7,11 +8,14 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossStone.h"
+#include "game/core/BlockComp.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
@@ -95,6 +99,7 @@ void AutoPlay::LaunchStep(const Platform& platform) {
 void AutoPlay::SteerStep(const Platform& platform) {
     const eng::Vec2 paddle = platform.parent->Position();
     float x = paddle.x;
+    float landing = x;
     const Ball* first = nullptr;
     landingTime = 1e30f;
     if (LandingX(platform, x, first)) {
@@ -105,22 +110,93 @@ void AutoPlay::SteerStep(const Platform& platform) {
             target_ = first;
             const float half =
                 platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
-            offset_ = GetScene().random.Range(-hitSpread, hitSpread) * half;
+            // Sent straight at a block it can break when the way is clear, else anywhere.
+            float h = 0;
+            offset_ = AimAtBlock({x, paddle.y}, h) ? h * half
+                                                   : GetScene().random.Range(-hitSpread, hitSpread) * half;
         }
+        landing = x;
         x -= offset_;
     } else {
         target_ = nullptr;
     }
     const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
-    // A bullet due first: step aside by a paddle's width, to the side with more room.
-    float hitX = 0;
-    if (IncomingX(platform, x, hitX)) {
-        const eng::Bounds view = camera->ViewBounds();
-        const float away = half * 2 + 0.3f;
-        x = hitX - view.center.x > 0 ? hitX - away : hitX + away;
-    }
+    x = DodgeShots(platform, x, landing, first != nullptr, half);
     // Mirrored steering puts the paddle where the finger is not.
     MoveTo({DodgeStones(platform, x, half) * static_cast<float>(platform.reverse), paddle.y});
+}
+
+bool AutoPlay::AimAtBlock(eng::Vec2 from, float& h) const {
+    const Manager* m = Manager::use;
+    eng::PhysicsWorld* world = eng::PhysicsWorld::Of(GetScene());
+    // A boss is the target of a fight, not the blocks it seeds.
+    if (!m || !world || BossManager::Active) return false;
+    const eng::Bounds view = camera->ViewBounds();
+    constexpr int Tries = 17;
+    std::array<float, Tries> good{};
+    int found = 0;
+    for (int i = 0; i < Tries; ++i) {
+        const float f = -aimSpread + 2 * aimSpread * static_cast<float>(i) / (Tries - 1);
+        const eng::Vec2 dir = eng::Vec2{f, 1}.Normalized();
+        // Up to the side wall it would meet first: what lies beyond is not in a straight line.
+        const float toSide = f > 0   ? (view.Max().x - from.x) / dir.x
+                             : f < 0 ? (view.Min().x - from.x) / dir.x
+                                     : 1e6f;
+        const eng::RaycastHit2D hit = world->Queries().Raycast(
+            from + dir * 0.3f, dir, std::fmin(toSide, 40.0f), m->blockMask | m->itemMask);
+        if (!hit) continue;
+        const eng::Object& o = hit.collider->GetObject();
+        const BlockComp* block = o.GetComponentInParent<BlockComp>();
+        if (o.CompareTag("Item") || (block && !block->isSteel)) good[static_cast<size_t>(found++)] = f;
+    }
+    if (!found) return false;
+    h = good[static_cast<size_t>(GetScene().random.Range(0, found))];
+    return true;
+}
+
+float AutoPlay::Struck(const Platform& platform, float at, float half, float due) const {
+    const Manager* m = Manager::use;
+    const float paddleY = platform.parent->Position().y;
+    for (const TurelBullet* b : m->turelBullets) {
+        if (!b->Flying() || b->IsVortex || !b->body) continue;
+        const eng::Vec2 p = b->parent->Position(), v = b->body->Velocity();
+        if (v.y >= -0.01f || p.y < paddleY) continue;
+        const float t = (p.y - paddleY) / -v.y;
+        if (t < due && std::fabs(p.x + v.x * t - at) < half + ShotMargin) due = t;
+    }
+    // In a fight DodgeStones keeps out of the blobs' lines all the time.
+    if (BossManager::Active) return due;
+    for (const BulletRadioactiv* b : m->radioactivs) {
+        if (!b->Falling() || !b->parent || !b->body) continue;
+        const eng::Vec2 p = b->parent->Position();
+        const float fall = -b->body->Velocity().y;
+        if (fall <= 0.01f || p.y < paddleY) continue;
+        const float t = (p.y - paddleY) / fall;
+        if (t < due && std::fabs(p.x - at) < half + ShotMargin) due = t;
+    }
+    return due;
+}
+
+float AutoPlay::DodgeShots(const Platform& platform, float x, float landing, bool ballFalls,
+                           float half) const {
+    if (!Manager::use) return x;
+    // Only shots that come down before the ball: after the bounce there is time to step away.
+    const float due = std::fmin(dodgeWindow, landingTime);
+    const float hit = Struck(platform, x, half, due);
+    if (hit >= due) return x;
+    // The nearest clear place; when the ball lands right after the shot, one that still meets
+    // it, else stay: a lost ball costs more than a drop of health.
+    const eng::Bounds view = camera->ViewBounds();
+    const bool ballSoon = ballFalls && landingTime < hit + StepBackSeconds;
+    const float step = half / 4;
+    for (int k = 1; k <= 40; ++k)
+        for (const float side : {-1.0f, 1.0f}) {
+            const float at = x + side * step * static_cast<float>(k);
+            if (at - half < view.Min().x || at + half > view.Max().x) continue;
+            if (ballSoon && std::fabs(at - landing) > half * 0.9f) continue;
+            if (Struck(platform, at, half, due) >= due) return at;
+        }
+    return x;
 }
 
 float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const {
@@ -167,27 +243,6 @@ float AutoPlay::Dodge(float x, float cross, float reach, float half) const {
     const float left = cross - reach, right = cross + reach;
     const bool leftFits = left - half > view.Min().x, rightFits = right + half < view.Max().x;
     return leftFits && (!rightFits || x < cross) ? left : right;
-}
-
-bool AutoPlay::IncomingX(const Platform& platform, float x, float& hitX) const {
-    const Manager* m = Manager::use;
-    if (!m) return false;
-    const float paddleY = platform.parent->Position().y;
-    const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
-    float soonest = std::fmin(dodgeWindow, landingTime);
-    bool found = false;
-    for (const TurelBullet* b : m->turelBullets) {
-        if (!b->Flying() || b->IsVortex || !b->body) continue;
-        const eng::Vec2 p = b->parent->Position(), v = b->body->Velocity();
-        if (v.y >= -0.01f || p.y < paddleY) continue;
-        const float t = (p.y - paddleY) / -v.y;
-        const float at = p.x + v.x * t;
-        if (t >= soonest || std::fabs(at - x) > half + 0.3f) continue;
-        soonest = t;
-        hitX = at;
-        found = true;
-    }
-    return found;
 }
 
 bool AutoPlay::LandingX(const Platform& platform, float& x, const Ball*& first) const {

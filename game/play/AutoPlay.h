@@ -19,9 +19,10 @@ public:
     eng::Input* input = nullptr;
     eng::Camera* camera = nullptr;
     int fingerId = 7;
-    int holdFrames = 20;     // frames a waiting ball is aimed before the launch
-    float aimRange = 1.5f;   // the paddle moves up to this far off centre to aim a launch
-    float hitSpread = 0.6f;  // share of half the paddle's width the ball is met off centre
+    int holdFrames = 20;      // frames a waiting ball is aimed before the launch
+    float aimRange = 1.5f;    // the paddle moves up to this far off centre to aim a launch
+    float hitSpread = 0.6f;   // share of half the paddle's width the ball is met off centre
+    float aimSpread = 0.85f;  // the same, at most, when aiming the ball at a block
 
     void Awake() override { WantUpdate(true); }
     void Update() override;
@@ -30,13 +31,24 @@ public:
     bool LandingX(const Platform& platform, float& x, const Ball*& first) const;
     // Seconds until that ball lands (a large number when none falls).
     float landingTime = 0;
-    // Where a turret bullet about to hit the paddle aimed at `x` lands; false when none is due
-    // before the ball. A player sees the bullets coming and steps aside.
-    bool IncomingX(const Platform& platform, float x, float& hitX) const;
-    float dodgeWindow = 1.0f;  // seconds ahead a bullet is stepped away from
+    float dodgeWindow = 1.0f;  // seconds ahead a shot is stepped away from
     // `x` moved clear of every stone or rocket that will come down on the paddle's row there.
     float DodgeStones(const Platform& platform, float x, float half) const;
     float Dodge(float x, float cross, float reach, float half) const;
+    // `x` moved to the nearest place clear of the turret bullets and radioactive blobs (outside
+    // boss fights) that come down on the paddle's row before the ball does, staying under a
+    // ball that lands at `landing` soon. A player sees them coming and steps aside.
+    float DodgeShots(const Platform& platform, float x, float landing, bool ballFalls, float half) const;
+    // The seconds until the first shot comes down on a paddle of half width `half` at `at`;
+    // `due` when none does sooner.
+    float Struck(const Platform& platform, float at, float half, float due) const;
+    static constexpr float ShotMargin = 0.25f;
+    // Time the paddle needs to step aside and back under the ball.
+    static constexpr float StepBackSeconds = 0.25f;
+    // A hit factor (Ball::HitFactor) that sends a ball leaving the paddle at `from` straight at a
+    // block it can break or an item, chosen at random among those; false when no straight line
+    // up meets one before steel or a side wall. A player aims at what is left too.
+    bool AimAtBlock(eng::Vec2 from, float& h) const;
 
 private:
     void Press(eng::Vec2 world);
