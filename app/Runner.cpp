@@ -72,6 +72,9 @@ int Runner::Run() {
     // Headless there is no finger: the run taps the start button itself.
     env.tapStart = options_.headless || options_.autoplay;
     env.autoplay = options_.autoplay;
+    // "--lang ru" names the language by its code; the game's files go by the name.
+    if (!options_.services.language.empty() && services.appInfo)
+        env.language = services.appInfo->SystemLanguage();
     env.applicationPause = &applicationPause;
     if (options_.level) {
         env.levelLoc = options_.level->first;

@@ -24,8 +24,8 @@ BENCHMARK(AtlasLoad)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void DecodeOneAtlasPicture(benchmark::State& state) {
     for (auto _ : state) {
-        eng::Texture::Decoded d = eng::Texture::DecodePng(
-            std::string(TESSARON_ASSETS_DIR) + "/sprites/atlas_0.png", SDL_PIXELFORMAT_RGBA32);
+        eng::Texture::Decoded d = eng::Texture::DecodeImage(
+            std::string(TESSARON_ASSETS_DIR) + "/sprites/atlas_0.qoi", SDL_PIXELFORMAT_RGBA32);
         if (!d.surface) state.SkipWithError("no picture");
         benchmark::DoNotOptimize(d.surface);
     }

@@ -154,7 +154,8 @@ enum class Over { Nothing, WinScreen, MainScreen };
 
 void Show(Game& game, Over over) {
     if (over == Over::WinScreen) game.parts_->win->menu->SetActive(true);
-    if (over == Over::MainScreen && game.mainScreen) game.mainScreen->SetActive(true);
+    // Through the menu manager, as the game opens it: the world's camera goes off under it.
+    if (over == Over::MainScreen) MenuManager::ActiveMenu("Main");
 }
 
 // With `weapons` the paddle's laser and its guns fire all the time: a new burst starts as soon

@@ -32,7 +32,7 @@ bool SpriteAtlas::Load(SDL_Renderer* renderer, const std::string& assetsDir) {
     const std::uint32_t format = Texture::NativeFormat(renderer);
     std::vector<std::future<Texture::Decoded>> decoding;
     for (const auto& atlas : index["atlases"])
-        decoding.push_back(std::async(std::launch::async, Texture::DecodePng,
+        decoding.push_back(std::async(std::launch::async, Texture::DecodeImage,
                                       assets.PathOf("sprites/" + atlas.value("file", "")), format));
     size_t next = 0;
     for (const auto& atlas : index["atlases"]) {

@@ -1,5 +1,5 @@
 #pragma once
-// Every sprite of the packaged atlases, by name. Reads sprites/atlas.json and its PNGs.
+// Every sprite of the packaged atlases, by name. Reads sprites/atlas.json and its pictures.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -61,7 +61,7 @@ Texture::Decoded::~Decoded() {
     if (surface) SDL_FreeSurface(surface);
 }
 
-Texture::Decoded Texture::DecodePng(const std::string& path, std::uint32_t format) {
+Texture::Decoded Texture::DecodeImage(const std::string& path, std::uint32_t format) {
     Decoded out;
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
@@ -73,7 +73,8 @@ Texture::Decoded Texture::DecodePng(const std::string& path, std::uint32_t forma
         out.error = "render: cannot decode " + path + ": " + IMG_GetError();
         return out;
     }
-    // A PNG with alpha decodes as RGBA already; other layouts pay for one converted copy.
+    // PNG and QOI pictures with alpha decode as RGBA already; other layouts pay for one converted
+    // copy.
     if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
@@ -115,8 +116,8 @@ std::unique_ptr<Texture> Texture::FromDecoded(SDL_Renderer* renderer, Decoded& d
     return texture;
 }
 
-std::unique_ptr<Texture> Texture::LoadPng(SDL_Renderer* renderer, const std::string& path) {
-    Decoded decoded = DecodePng(path, NativeFormat(renderer));
+std::unique_ptr<Texture> Texture::LoadImage(SDL_Renderer* renderer, const std::string& path) {
+    Decoded decoded = DecodeImage(path, NativeFormat(renderer));
     return FromDecoded(renderer, decoded);
 }
 

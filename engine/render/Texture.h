@@ -21,8 +21,9 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // Loads a PNG through SDL file access (the APK on Android). Null with a log line on failure.
-    static std::unique_ptr<Texture> LoadPng(SDL_Renderer* renderer, const std::string& path);
+    // Loads a picture (PNG or QOI) through SDL file access (the APK on Android). Null with a log
+    // line on failure.
+    static std::unique_ptr<Texture> LoadImage(SDL_Renderer* renderer, const std::string& path);
     // The same in two steps, so that large pictures can be decoded side by side: decoding is
     // safe on any thread (pixels in `format`, see NativeFormat), making the texture only on the
     // renderer's. At most two copies of the picture exist at any moment.
@@ -39,7 +40,7 @@ public:
         Decoded& operator=(Decoded&&) = delete;
         ~Decoded();
     };
-    static Decoded DecodePng(const std::string& path, std::uint32_t format);
+    static Decoded DecodeImage(const std::string& path, std::uint32_t format);
     static std::unique_ptr<Texture> FromDecoded(SDL_Renderer* renderer, Decoded& decoded);
     // Straight-alpha RGBA pixels, row by row (`pitch` bytes apart; 0: tightly packed).
     static std::unique_ptr<Texture> FromPixels(SDL_Renderer* renderer, int width, int height,

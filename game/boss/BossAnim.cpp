@@ -4,11 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/play/Simple2DAnimatorController.h"
-
-namespace {
-// The sound volume of the settings screen; full until that screen exists.
-constexpr float SoundValue = 1.0f;
-}  // namespace
+#include "game/ui/Settings.h"
+#include "game/ui/SoundManager.h"
 
 void BossAnim::Show(const eng::Sprite* s) {
     if (sprite) sprite->sprite = s;
@@ -23,9 +20,9 @@ void BossAnim::Launch(bool value, std::function<void()> callback, float timer) {
     const Simple2DAnimatorDataList* c = controller ? controller->First() : nullptr;
     i = revirse && c ? c->LastFrame() : 0;
     if (value) {
-        if (clip && source) source->PlayOneShot(clip);
+        SoundManager::Play(clip);
         if (source) {
-            source->SetVolume(SoundValue);
+            source->SetVolume(Settings::soundValue);
             source->Play();
         }
     } else {

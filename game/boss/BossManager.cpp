@@ -13,6 +13,7 @@
 #include "game/core/Manager.h"
 #include "game/core/MusicFade.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 constexpr int PathSegments = 100;
@@ -221,9 +222,7 @@ void BossManager::GetStoneStart() {
         if (s->Active) s->get = true;
 }
 
-void BossManager::PlayClip(const Clip& clip) const {
-    if (clip && source) source->PlayOneShot(clip);
-}
+void BossManager::PlayClip(const Clip& clip) const { SoundManager::Play(clip); }
 
 void BossManager::HideDieOverlay() {
     if (!dieHover) return;

@@ -14,6 +14,7 @@
 #include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
 #include "game/progress/LocationManager.h"
+#include "game/ui/SoundManager.h"
 
 void BlockComp::Init(Block& current) {
     if (isRadioactiv) radioactivTimerTMP = radioactivTimer;
@@ -75,19 +76,19 @@ void BlockComp::Break() {
             if (self) self->DestroyBlock();
         });
     } else if (isTNT) {
-        Blast(clips.empty() ? std::string() : clips[0]);
+        Blast(ClipAt(0));
     } else if (!isLootbox) {
         PreDestroyBlock();
     } else if (GetScene().random.Value() > 0.5f && !fireHit) {
-        ReleaseSwarm(clips.empty() ? std::string() : clips[0]);
+        ReleaseSwarm(ClipAt(0));
         PreDestroyBlock();
     } else {
-        Blast(clips.size() > 1 ? clips[1] : std::string());
+        Blast(ClipAt(1));
     }
 }
 
-void BlockComp::Blast(const std::string&) {
-    // The blast sound (SoundManager.Play of the clip) plays here once sound is in the game.
+void BlockComp::Blast(const Clip& clip) {
+    SoundManager::Play(clip);
     Manager* manager = Manager::use;
     eng::Ref<BlockComp> self(this);
     PlayEffect(manager ? manager->bigExpl : nullptr, static_cast<float>(GetScene().random.Rotation()), 2.5f,
@@ -96,13 +97,14 @@ void BlockComp::Blast(const std::string&) {
                });
 }
 
-void BlockComp::ReleaseSwarm(const std::string&) {
-    // The release sound, and SwarmManager.Add(cell, paddle, SwarmType.random, +1 left of column 6
-    // else -1) that launches the swarm block, join with the swarm blocks.
+void BlockComp::ReleaseSwarm(const Clip& clip) {
+    SoundManager::Play(clip);
+    // SwarmManager.Add(cell, paddle, SwarmType.random, +1 left of column 6 else -1), which
+    // launches the swarm block, joins with the swarm blocks.
 }
 
 void BlockComp::PreDestroyBlock() {
-    if (isSwarm && !fireHit) ReleaseSwarm(clips.empty() ? std::string() : clips[0]);
+    if (isSwarm && !fireHit) ReleaseSwarm(ClipAt(0));
     Manager* manager = Manager::use;
     eng::Ref<BlockComp> self(this);
     if (block) block->Clear();

@@ -5,6 +5,7 @@
 // take hit points by kind; a block that drops below 0 breaks with its kind's effect and leaves
 // the board in DestroyBlock.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/render/DrawList.h"
 
 namespace eng {
+class AudioClip;
 class BoxCollider2D;
 class DataReader;
 class Object;
@@ -32,7 +34,8 @@ class BlockComp : public eng::Component {
 public:
     // --- template fields (copied onto a pooled block by Block::Setup) ---
     bool setupOnly = false;
-    std::vector<std::string> clips;  // [0] swarm release and TNT blast, [1] loot box blast
+    using Clip = std::shared_ptr<const eng::AudioClip>;
+    std::vector<Clip> clips;  // [0] swarm release and TNT blast, [1] loot box blast; none: silent
     // --- the block object ---
     eng::Transform* parent = nullptr;
     eng::Object* obj = nullptr;
@@ -104,8 +107,9 @@ private:
     bool ReadFields(eng::DataReader& r, const eng::Json& json, const eng::SpriteAtlas* atlas,
                     const Simple2DAnimatorLibrary* library);
     void Break();
-    void Blast(const std::string& clip);
-    void ReleaseSwarm(const std::string& clip);
+    void Blast(const Clip& clip);
+    void ReleaseSwarm(const Clip& clip);
+    Clip ClipAt(std::size_t i) const { return i < clips.size() ? clips[i] : nullptr; }
     void ShowStage();
     // Plays a one-shot effect whose marked frame calls `done`; without the effect (no pool, no
     // clip), `done` runs at once so the rules still hold.

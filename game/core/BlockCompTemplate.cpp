@@ -8,6 +8,7 @@
 #include "game/core/BlockComp.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 
@@ -149,7 +150,8 @@ bool BlockComp::ReadFields(eng::DataReader& r, const eng::Json& json, const eng:
         for (std::size_t i = 0; i < list->size(); ++i) {
             if (!(*list)[i].is_string())
                 return r.Fail(eng::DataReader::Index("clips", i), "expected a clip name");
-            clips.push_back((*list)[i].get<std::string>());
+            // A sound the build did not package stays silent; the sound tests name it.
+            clips.push_back(SoundManager::Find((*list)[i].get<std::string>()));
         }
     }
 

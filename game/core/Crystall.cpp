@@ -14,6 +14,7 @@
 #include "game/progress/LocationManager.h"
 #include "game/scene/DrawOrders.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 constexpr float CollectRayLength = 100;
@@ -57,8 +58,7 @@ void Crystall::Collect() {
     if (eng::PhysicsWorld* physics = eng::PhysicsWorld::Of(GetScene()))
         hit = physics->Queries().Raycast(pos, {0, -1}, CollectRayLength,
                                          Manager::use ? Manager::use->playerMask : 0);
-    if (clip)
-        if (eng::AudioSystem* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
+    SoundManager::Play(clip);
     LocationManager::Money += value;
     if (GameplayMenu::use) GameplayMenu::use->ShowMoney(value);
     if (EffectPool::use && glow) {

@@ -14,6 +14,7 @@
 #include "game/play/Simple2DAnimatorLibrary.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 
@@ -43,8 +44,7 @@ void CrystallBlock::Die() {
     // Broken once: later hits in the same frame (a blast and a ball) find the collider off.
     if (!coll->Enabled()) return;
     coll->SetEnabled(false);
-    if (clip)
-        if (eng::AudioSystem* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
+    SoundManager::Play(clip);
     eng::Ref<CrystallBlock> self(this);
     if (!EffectPool::use || !controller) {
         GetDie();
@@ -129,6 +129,7 @@ CrystallBlock* CrystallBlock::Make(Item& on, const eng::Json& settings, const en
     b->blinkTimer = settings.value("blinkTimer", b->blinkTimer);
     b->blinkSpeed = settings.value("blinkSpeed", b->blinkSpeed);
     if (library) b->controller = library->Find(settings.value("controller", std::string()));
+    b->clip = SoundManager::Find(settings.value("clip", std::string()));
     // The pictures sit over the middle of the footprint, like the collider.
     const eng::Vec2 middle = on.coll ? on.coll->Offset() : eng::Vec2{};
     eng::SpriteRenderer* face =

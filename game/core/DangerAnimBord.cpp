@@ -2,8 +2,8 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/OneShotPool.h"
 #include "engine/core/Object.h"
+#include "game/ui/SoundManager.h"
 
 void DangerAnimBord::Open() {
     if (!obj || obj->ActiveSelf()) return;
@@ -15,9 +15,7 @@ void DangerAnimBord::OnEnable() { animator->Play("IN"); }
 
 void DangerAnimBord::Exit() { animator->SetBool("OUT", true); }
 
-void DangerAnimBord::Play() {
-    if (sounds && clip) sounds->PlayOneShot(clip);
-}
+void DangerAnimBord::Play() { SoundManager::Play(clip); }
 
 void DangerAnimBord::EndAnim() {
     obj->SetActive(false);

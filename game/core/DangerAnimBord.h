@@ -10,13 +10,11 @@ class AnimationEvents;
 class Animator;
 class AudioClip;
 class Object;
-class OneShotPool;
 }  // namespace eng
 
 class DangerAnimBord : public eng::Component {
 public:
     std::shared_ptr<const eng::AudioClip> clip;  // the warning sound
-    eng::OneShotPool* sounds = nullptr;
     eng::Animator* animator = nullptr;
     eng::Object* obj = nullptr;
 

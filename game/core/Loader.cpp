@@ -31,7 +31,8 @@ Loader::Loader(Setup scene)
       checkLevels(std::move(scene.checkLevels)),
       infoText(std::move(scene.infoText)),
       initConsole(std::move(scene.initConsole)),
-      initConsent(std::move(scene.initConsent)) {}
+      initConsent(std::move(scene.initConsent)),
+      initLocalization(std::move(scene.initLocalization)) {}
 
 void Loader::Awake() {
     // The menus first; the background, console and localization are set up next, in that order,
@@ -39,6 +40,7 @@ void Loader::Awake() {
     // the frame.
     menus->Init();
     if (initConsole) initConsole();
+    if (initLocalization) initLocalization();
     responsive->Init();
     menu->SetActive(true);
     mainScreen->SetActive(false);

@@ -53,6 +53,8 @@ public:
         // start sequence begins. None: not in this scene.
         std::function<void()> initConsole;
         std::function<void()> initConsent;
+        // The texts of the player's language, right after the console. None: not in this scene.
+        std::function<void()> initLocalization;
     };
     explicit Loader(Setup setup);
 
@@ -75,6 +77,7 @@ public:
     std::function<std::string(const std::string&)> infoText;
     std::function<void()> initConsole;
     std::function<void()> initConsent;
+    std::function<void()> initLocalization;
 
     // Shows the text of `key` under the progress bar.
     void ShowInfo(const std::string& key);

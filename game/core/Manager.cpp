@@ -25,6 +25,7 @@
 #include "game/ui/MenuCat.h"
 #include "game/ui/MoveBackground.h"
 #include "game/ui/Parallax.h"
+#include "game/ui/Settings.h"
 
 // The order of start-up. Subsystems not in the game yet are missing from it; each joins at the
 // place its comment marks when it is built.
@@ -35,7 +36,8 @@ const Manager::Step Manager::initSteps[] = {
     {"Platform", &Manager::InitPlatform},
     // UpgradeManager
     {"GameParam", &Manager::InitGameParam},
-    // Journal, Settings
+    // Journal
+    {"Settings", &Manager::InitSettings},
     {"Parallax", &Manager::InitParallax},
     // Shop
     {"MenuCat", &Manager::InitMenuCat},
@@ -73,7 +75,7 @@ const Manager::Step Manager::frameSteps[] = {
     // SwarmManager
     {"GameplayMenu", &Manager::UpdateGameplayMenu},
     {"LocationManager", &Manager::UpdateLocationManager},
-    // Settings
+    {"Settings", &Manager::UpdateSettings},
     {"Parallax", &Manager::UpdateParallax},
     {"Defence", &Manager::UpdateDefence},
     {"BossManager", &Manager::UpdateBossManager},
@@ -155,6 +157,14 @@ void Manager::InitParallax() {
 
 void Manager::UpdateParallax() {
     if (parallax) parallax->MyUpdate();
+}
+
+void Manager::InitSettings() {
+    if (settings) settings->Init();
+}
+
+void Manager::UpdateSettings() {
+    if (settings) settings->MyUpdate();
 }
 
 void Manager::ClearBackgroundFader() {

@@ -37,6 +37,7 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
 
 namespace {
@@ -209,8 +210,9 @@ void Manager::Save() {
     // The upgrades write theirs here once they exist.
     mainMenu->Save();
     boost->Save();
-    // The settings, journal, crystal shop, achievements and daily rewards write theirs here, in
-    // that order, as they join the game.
+    settings->Save();
+    // The journal, crystal shop, achievements and daily rewards write theirs here, in that order,
+    // as they join the game.
     GameGPS::Save();
 }
 

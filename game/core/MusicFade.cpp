@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "game/ui/Settings.h"
 
 namespace MusicFade {
 
@@ -13,18 +14,18 @@ eng::Routine In(eng::AudioSource* loop, eng::Scene* scene, float rate) {
     float f = 0;
     for (;;) {
         f = eng::math::MoveTowards(f, 1, rate * scene->time.unscaledDeltaTime);
-        const float volume = eng::math::Clamp(f, 0.0f, MusicValue);
+        const float volume = eng::math::Clamp(f, 0.0f, Settings::musicValue);
         loop->SetVolume(volume);
-        if (volume == MusicValue) co_return;
+        if (volume == Settings::musicValue) co_return;
         co_await eng::NextFrame();
     }
 }
 
 eng::Routine Out(eng::AudioSource* loop, eng::Scene* scene, float rate) {
-    float f = MusicValue;
+    float f = Settings::musicValue;
     for (;;) {
         f = eng::math::MoveTowards(f, 0, rate * scene->time.unscaledDeltaTime);
-        const float volume = eng::math::Clamp(f, 0.0f, MusicValue);
+        const float volume = eng::math::Clamp(f, 0.0f, Settings::musicValue);
         loop->SetVolume(volume);
         if (volume == 0) {
             loop->Stop();

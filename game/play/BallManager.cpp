@@ -11,6 +11,7 @@
 #include "game/core/Manager.h"
 #include "game/play/Ball.h"
 #include "game/play/Platform.h"
+#include "game/ui/SoundManager.h"
 
 bool BallManager::InUse(const Ball* ball) { return ball->obj->ActiveSelf() && ball->Enabled(); }
 
@@ -171,5 +172,5 @@ void BallManager::FadeFlickers(float dt) {
 
 void BallManager::PlayClip(const Clip& clip) const {
     if (!clip) return;
-    if (eng::AudioSystem* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
+    SoundManager::Play(clip);
 }

@@ -13,6 +13,7 @@
 #include "game/play/BonusComp.h"
 #include "game/play/Magnet.h"
 #include "game/play/Platform.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 constexpr int ModeCount = static_cast<int>(EnumNames<BonusMode>::names.size());
@@ -265,5 +266,5 @@ void Bonus::Clear() {
 void Bonus::PlayCatch(bool negative) const {
     const Clip& clip = negative ? negativeClip : posetiveClip;
     if (!clip) return;
-    if (eng::AudioSystem* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
+    SoundManager::Play(clip);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 void Show(eng::Object* o, bool shown) {
@@ -17,8 +18,7 @@ bool BoostFAQ::Showing() const { return menu && menu->ActiveSelf(); }
 void BoostFAQ::Open() {
     value = -1;
     eng::Scene& scene = GetScene();
-    if (openClip)
-        if (auto* audio = scene.GetSystem<eng::AudioSystem>()) audio->PlayOneShot(openClip, 1, true);
+    SoundManager::Play(openClip, true);
     time = scene.time.timeScale;
     scene.time.timeScale = 0;
     if (title) title->SetText(openTitle);

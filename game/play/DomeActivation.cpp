@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "game/ui/SoundManager.h"
 
 void SetDomeActive(eng::Object& o, eng::Animator* animator, const std::shared_ptr<const eng::AudioClip>& clip,
                    int value) {
@@ -13,8 +14,7 @@ void SetDomeActive(eng::Object& o, eng::Animator* animator, const std::shared_pt
             animator->SetBool("Stop", false);
             animator->Play("IN");
         }
-        if (clip)
-            if (auto* audio = o.GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
+        SoundManager::Play(clip);
     } else if (animator) {
         animator->SetBool("Stop", true);
     }

@@ -16,12 +16,12 @@
 #include "game/play/Platform.h"
 #include "game/play/Rocket.h"
 #include "game/play/Simple2DAnimatorController.h"
+#include "game/ui/Settings.h"
 
 namespace {
 
-constexpr float FiringWidth = 0.15f;     // the beam damages once it is this wide
-constexpr float FadeOutWidth = 0.1f;     // below this the fade-out beam takes over
-constexpr float SoundVolumeSetting = 1;  // the player's sound volume once the settings exist
+constexpr float FiringWidth = 0.15f;  // the beam damages once it is this wide
+constexpr float FadeOutWidth = 0.1f;  // below this the fade-out beam takes over
 
 float Towards(float current, float target, float maxDelta) {
     return eng::math::MoveTowards(current, target, maxDelta);
@@ -78,7 +78,7 @@ void Laser::MyUpdate() {
     if (!IsActive) return;
     const float dt = GetScene().time.deltaTime;
     if (audioLaser && beam)
-        audioLaser->SetVolume(eng::math::Clamp(beam->localScale.x, 0.0f, SoundVolumeSetting));
+        audioLaser->SetVolume(eng::math::Clamp(beam->localScale.x, 0.0f, Settings::soundValue));
     const struct {
         const Simple2DAnimatorController* c;
         eng::SpriteRenderer* s;

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/play/Platform.h"
 #include "game/play/Simple2DAnimatorController.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 constexpr int Volleys = 3;
@@ -32,8 +33,7 @@ void Platform::EndGunShot() {
 }
 
 void Platform::Volley() {
-    if (bulletClip)
-        if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->PlayOneShot(bulletClip);
+    if (bulletClip) SoundManager::Play(bulletClip);
     for (eng::SpriteRenderer* g : guns)
         if (GunBullet* b = gunBullet.Get()) b->Fire(g->GetTransform().Position(), {0, gunsBulletSpeed});
 }

@@ -15,15 +15,9 @@
 #include "game/play/RocketFlight.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/SoundManager.h"
 
-namespace {
-
-void PlayClip(eng::Scene& scene, const std::shared_ptr<const eng::AudioClip>& clip) {
-    if (!clip) return;
-    if (auto* audio = scene.GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Rocket* Rocket::Build(eng::Scene& scene, int layer, const Look& look) {
     eng::Object& o = scene.CreateObject("Rocket");
@@ -116,7 +110,7 @@ void Rocket::MyUpdate() {
     parent->localPosition += right * (along * Manager::Delta() * scene.time.timeScale);
 
     if (preStart && time > 0.25f) {
-        PlayClip(scene, toFly);
+        SoundManager::Play(toFly);
         preStart = false;
     }
     Homing(dt);
@@ -142,7 +136,7 @@ void Rocket::Homing(float dt) {
 }
 
 void Rocket::Explode(eng::Transform* attachTo, bool withSound) {
-    if (withSound) PlayClip(GetScene(), toDeath);
+    if (withSound) SoundManager::Play(toDeath);
     if (!EffectPool::use || !controller) return;
     EffectPool::Settings s;
     s.pr = attachTo;
@@ -186,7 +180,7 @@ void Rocket::OnTriggerEnter2D(eng::Collider2D& other) {
         if (paddle) paddle->HitBody(-damage);
         Remove();
     } else if (o.CompareTag("Defence")) {
-        PlayClip(GetScene(), toDeath);
+        SoundManager::Play(toDeath);
         if (Defence::use) Defence::use->Hit();
         Explode(Defence::use ? Defence::use->parent : nullptr, false);
         Remove();

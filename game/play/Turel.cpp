@@ -24,6 +24,7 @@
 #include "game/play/Vortex.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 
@@ -41,11 +42,6 @@ float DeltaAngle(float a, float b) {
     if (d > 180) d -= 360;
     if (d <= -180) d += 360;
     return d;
-}
-
-void PlayClip(eng::Scene& scene, const std::shared_ptr<const eng::AudioClip>& clip) {
-    if (!clip) return;
-    if (eng::AudioSystem* audio = scene.GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
 }
 
 eng::SpriteRenderer* Part(eng::Scene& scene, eng::Transform* under, const char* name,
@@ -305,7 +301,7 @@ void Turel::CarryBullet(eng::Vec2 to, float dt) {
 
 void Turel::Shot() {
     if (dying_ || !Manager::use) return;
-    PlayClip(GetScene(), bulletClip);
+    SoundManager::Play(bulletClip);
     const bool generator = isVortex || isGenerator;
     bullet = Manager::use->GetTurelBullet(bulletPoint->Position(), gunPivot->Rotation(), bulletSpeed,
                                           generator, 1, BulletScale, DrawOrders::TurelBullet, false);
@@ -337,7 +333,7 @@ void Turel::Hit(int d) {
     crack->sprite = crackID >= 0 ? crackBody[static_cast<size_t>(crackID)] : nullptr;
     if (hp > 0) return;
     dying_ = true;
-    PlayClip(GetScene(), explosionClip);
+    SoundManager::Play(explosionClip);
     if (coll) coll->SetEnabled(false);
     eng::Ref<Turel> self(this);
     auto destroy = [self] {

@@ -17,6 +17,7 @@
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/play/Turel.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ eng::Vec2 MoveTowards(eng::Vec2 from, eng::Vec2 to, float maxStep) {
     const eng::Vec2 d = to - from;
     const float length = d.Length();
     return length <= maxStep || length == 0 ? to : from + d * (maxStep / length);
-}
-
-void PlayClip(eng::Scene& scene, const std::shared_ptr<const eng::AudioClip>& clip) {
-    if (!clip) return;
-    if (eng::AudioSystem* audio = scene.GetSystem<eng::AudioSystem>()) audio->PlayOneShot(clip);
 }
 
 }  // namespace
@@ -168,7 +164,7 @@ void Vortex::OnTriggerEnter2D(eng::Collider2D& other) {
     Ball* ball = other.GetObject().GetComponentInParent<Ball>();
     if (!ball || ball->InVortex) return;
     if (turel) turel->ClearBlocks();
-    PlayClip(GetScene(), inClip);
+    SoundManager::Play(inClip);
     if (ball->Dead && !Manager::Lose && !Manager::Win) return;
     ball->body->SetVelocity({});
     scale = (ball->Position() - parent->Position()).Length();
@@ -187,7 +183,7 @@ void Vortex::Drop() {
     if (obj->ActiveSelf()) Die = true;
     // Reset meanwhile (a new level, the level won): the ball is not ours to place any more.
     if (!ball->InVortex) return;
-    PlayClip(GetScene(), outClip);
+    SoundManager::Play(outClip);
     Manager* m = Manager::use;
     const Block* cell = m ? m->FreeBlock() : nullptr;
     eng::Vec2 at;

@@ -23,6 +23,7 @@
 #include "game/services/NPAConsent.h"
 #include "game/ui/Background.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/MenuManager.h"
@@ -30,6 +31,8 @@
 #include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/Responsive2D.h"
+#include "game/ui/Settings.h"
+#include "game/ui/SoundManager.h"
 
 void GameScene::ResetClassState() {
     // Flow and numbers.
@@ -57,6 +60,7 @@ void GameScene::ResetClassState() {
     BossManager::ResetClassState();
     // Interface.
     GameplayMenu::use = nullptr;
+    Localization::ResetClassState();
     Responsive2D::ResetClassState();
     MenuManager::use = nullptr;
     MenuCat::use = nullptr;
@@ -70,6 +74,8 @@ void GameScene::ResetClassState() {
     Background::use = nullptr;
     MoveBackground::speedOffset = 1;
     Parallax::use = nullptr;
+    Settings::ResetClassState();
+    SoundManager::inst = nullptr;
     // Services.
     ADSControl::_inst = nullptr;
     NPAConsent::use = nullptr;

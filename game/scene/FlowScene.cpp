@@ -35,6 +35,7 @@
 #include "game/scene/HudScene.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Responsive2D.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ DangerAnimBord* BuildDangerBorder(eng::Scene& scene, const GameEnvironment& env,
     border->animator = obj.AddComponent<eng::Animator>();
     border->animator->SetController(AnimatorAssets::Load(env.assets, "DangerAnimBord"));
     border->Bind(*obj.AddComponent<eng::AnimationEvents>());
+    border->clip = SoundManager::Find("danger_warning");
     return border;
 }
 
@@ -131,7 +133,7 @@ FlowSceneParts FlowScene::Build(eng::Scene& scene, const GameEnvironment& env, M
         eng::Log::Warning("FlowScene: no HUD font among the assets; the HUD shows no texts");
     eng::Canvas& canvas = eng::UiBuilder::CreateCanvas(scene, "HUD");
     eng::RectTransform* topPanel = nullptr;
-    parts.gameplayMenu = HudScene::Build(scene, canvas, font, topPanel);
+    parts.gameplayMenu = HudScene::Build(scene, canvas, font, topPanel, parts.pausePanel);
     parts.startTimer = BuildStartTimer(scene, env, canvas);
 
     // The field's outline: never drawn, its width is the visible width.

@@ -4,6 +4,7 @@
 #include "game/scene/GameEnvironment.h"
 
 namespace eng {
+class RectTransform;
 class Scene;
 struct Sprite;
 }  // namespace eng
@@ -21,6 +22,7 @@ struct FlowSceneParts {
     StartTimer* startTimer = nullptr;
     DangerAnimBord* dangerAnimBord = nullptr;
     GameplayMenu* gameplayMenu = nullptr;
+    eng::RectTransform* pausePanel = nullptr;  // the pause window, where the volume sliders go
     Responsive2D* responsive = nullptr;
 };
 

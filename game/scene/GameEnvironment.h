@@ -2,6 +2,8 @@
 // What the app hands the scene builder: the platform's facilities, each owned by the app (or the
 // headless harness of tests, tools and benchmarks) for the whole run, longer than the scene, and
 // the run's choices. Game code keeps these pointers; it never makes its own.
+#include <string>
+
 namespace eng {
 template <class... Args>
 class Event;
@@ -36,4 +38,6 @@ struct GameEnvironment {
     eng::Event<bool>* applicationPause = nullptr;
     // `--level LOC LVL`: play that level as soon as the game is up (location 0: none).
     int levelLoc = 0, levelLvl = 0;
+    // `--lang`: the language file to use for this run ("Russian"), before the saved choice.
+    std::string language;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/boss/BossManager.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
@@ -44,6 +46,7 @@
 #include "game/scene/HeadlessStartTap.h"
 #include "game/scene/LevelGridScene.h"
 #include "game/scene/LoadingScreenScene.h"
+#include "game/scene/LocaleScene.h"
 #include "game/scene/MapScene.h"
 #include "game/scene/MusicScene.h"
 #include "game/scene/PaddleScene.h"
@@ -52,17 +55,20 @@
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/scene/ServicesScene.h"
+#include "game/scene/SettingsScene.h"
 #include "game/scene/ShieldScene.h"
 #include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
 
 namespace {
@@ -143,6 +149,8 @@ struct SceneBuild {
         BuildCamera(scene, render);
         white = WhiteSprite(render);
     }
+    // The one door for sound effects, before anything that plays or names a sound.
+    void Sounds() { parts.settings.soundManager = &SettingsScene::BuildSounds(scene, env); }
     void GameManager() {
         parts.effectPool = scene.CreateObject("EffectPool").AddComponent<EffectPool>();
         parts.manager = BuildManager(scene, env, parts.effectPool, white);
@@ -216,6 +224,19 @@ struct SceneBuild {
         parts.menus->startMenu = loading.menu->name;
         parts.menus->menu = {loading.menu, parts.mainScreen, parts.flow.gameplayMenu->obj};
         parts.menus->camera = render ? render->mainCamera : nullptr;
+        SettingsWindows(screens.Rect(), *map.root);
+    }
+    // The settings windows over the map, their volume pair in the pause window too, and every
+    // music player under the music volume.
+    void SettingsWindows(eng::RectTransform& screens, eng::RectTransform& mainScreen) {
+        parts.settings = SettingsScene::Build(scene, env, screens, mainScreen, *parts.settings.soundManager);
+        Settings& settings = *parts.settings.settings;
+        parts.manager->settings = &settings;
+        SettingsScene::AddSliders(scene, env, Wiring::Require(parts.flow.pausePanel, "the pause window"),
+                                  {0, 130}, {0, 0}, settings);
+        for (eng::AudioSource* loop : {parts.manager->loop, parts.mainMenu->loop,
+                                       parts.bossManager ? parts.bossManager->loop : nullptr})
+            if (loop) settings.sourcesMusic.push_back(loop);
     }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
@@ -237,6 +258,11 @@ struct SceneBuild {
             scene, env,
             Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
             *manager, std::move(loadLevel));
+    }
+    // The languages, once every screen with marked texts stands.
+    void Locale() {
+        parts.localization = &LocaleScene::Build(scene, env);
+        LocaleScene::CollectTexts(scene, *parts.localization);
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
@@ -265,8 +291,7 @@ struct SceneBuild {
                 loadingSlider->SetRange(bar.MinValue(), bar.MaxValue());
                 loadingSlider->SetValueWithoutNotify(bar.Value());
             }
-            if (barInfo && !bar.InfoKey().empty())
-                barInfo->SetText(LoadingScreenScene::InfoText(bar.InfoKey()));
+            if (barInfo && !bar.InfoKey().empty()) barInfo->SetText(Localization::Get(bar.InfoKey()));
         };
         levelPack->Init(std::move(pack));
     }
@@ -278,7 +303,7 @@ struct SceneBuild {
         setup.bar = &Wiring::Require(loading.bar, "Loader.bar");
         setup.slider = &Wiring::Require(loading.slider, "Loader.slider");
         setup.barInfo = &Wiring::Require(loading.barInfo, "Loader.barInfo");
-        setup.infoText = [](const std::string& key) { return LoadingScreenScene::InfoText(key); };
+        setup.infoText = [](const std::string& key) { return Localization::Get(key); };
         setup.button = &Wiring::Require(loading.button, "Loader.button");
         setup.mainScreen = &Wiring::Require(parts.mainScreen, "Loader.mainScreen");
         setup.menus = &Wiring::Require(parts.menus, "Loader.menus");
@@ -290,6 +315,8 @@ struct SceneBuild {
         NPAConsent* consent = parts.services.consent;
         setup.initConsole = [console] { console->Init(); };
         setup.initConsent = [consent] { consent->Init(); };
+        Localization* localization = parts.localization;
+        setup.initLocalization = [localization] { localization->Init(); };
         LevelPackLoader* pack = levelPack;
         setup.checkLevels = [pack](Loader& loader) {
             pack->SetOnComplete([&loader] { loader.GetWorker(); });
@@ -336,18 +363,32 @@ struct SceneBuild {
 };
 
 const SceneBuild::Step SceneBuild::steps[] = {
-    {"systems", &SceneBuild::Systems},     {"camera", &SceneBuild::Camera},
-    {"manager", &SceneBuild::GameManager}, {"board", &SceneBuild::Board},
-    {"paddle", &SceneBuild::Paddle},       {"weapons and shields", &SceneBuild::Weapons},
-    {"balls", &SceneBuild::Balls},         {"crystals", &SceneBuild::Crystals},
-    {"hazards", &SceneBuild::Hazards},     {"bonuses", &SceneBuild::Bonuses},
-    {"progress", &SceneBuild::Progress},   {"flow", &SceneBuild::Flow},
-    {"boosts", &SceneBuild::Boosts},       {"music", &SceneBuild::Music},
-    {"bosses", &SceneBuild::Bosses},       {"backdrop", &SceneBuild::Backdrop},
-    {"results", &SceneBuild::Results},     {"screens", &SceneBuild::Screens},
-    {"services", &SceneBuild::Services},   {"level pack", &SceneBuild::LevelPack},
-    {"loader", &SceneBuild::StartLoader},  {"start chain", &SceneBuild::StartChain},
-    {"levels", &SceneBuild::Levels},       {"headless tap", &SceneBuild::HeadlessTap},
+    {"systems", &SceneBuild::Systems},
+    {"camera", &SceneBuild::Camera},
+    {"sounds", &SceneBuild::Sounds},
+    {"manager", &SceneBuild::GameManager},
+    {"board", &SceneBuild::Board},
+    {"paddle", &SceneBuild::Paddle},
+    {"weapons and shields", &SceneBuild::Weapons},
+    {"balls", &SceneBuild::Balls},
+    {"crystals", &SceneBuild::Crystals},
+    {"hazards", &SceneBuild::Hazards},
+    {"bonuses", &SceneBuild::Bonuses},
+    {"progress", &SceneBuild::Progress},
+    {"flow", &SceneBuild::Flow},
+    {"boosts", &SceneBuild::Boosts},
+    {"music", &SceneBuild::Music},
+    {"bosses", &SceneBuild::Bosses},
+    {"backdrop", &SceneBuild::Backdrop},
+    {"results", &SceneBuild::Results},
+    {"screens", &SceneBuild::Screens},
+    {"services", &SceneBuild::Services},
+    {"languages", &SceneBuild::Locale},
+    {"level pack", &SceneBuild::LevelPack},
+    {"loader", &SceneBuild::StartLoader},
+    {"start chain", &SceneBuild::StartChain},
+    {"levels", &SceneBuild::Levels},
+    {"headless tap", &SceneBuild::HeadlessTap},
     {"wiring", &SceneBuild::CheckWiring},
 };
 

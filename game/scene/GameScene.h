@@ -6,6 +6,7 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
 #include "game/scene/ServicesScene.h"
+#include "game/scene/SettingsScene.h"
 
 namespace eng {
 class Button;
@@ -21,6 +22,7 @@ class Manager;
 class BackdropCover;
 class BossManager;
 class CommandLineLevel;
+class Localization;
 class LocationManager;
 class LoseMenu;
 class MainMenu;
@@ -50,8 +52,10 @@ struct GameSceneParts {
     LoseMenu* lose = nullptr;
     CommandLineLevel* level = nullptr;  // starts the level of `--level`
     BackdropCover* backdrop = nullptr;
+    Localization* localization = nullptr;
     FlowSceneParts flow;
     ServicesSceneParts services;
+    SettingsSceneParts settings;  // the sound manager, the settings and their windows
 };
 
 class GameScene {

@@ -31,7 +31,8 @@ constexpr eng::Vec2 HealthSegment{12, 22};
 constexpr float HealthSpacing = 2;
 constexpr eng::Vec2 BossBarSize{300, 24};
 constexpr float BossBarInset = 5;
-constexpr eng::Vec2 PausePanelSize{540, 420};
+// Room for the volume sliders the settings add between the caption and the buttons.
+constexpr eng::Vec2 PausePanelSize{540, 660};
 
 void BuildTopPanel(eng::Scene& scene, eng::RectTransform& root, eng::Font* font, GameplayMenu& hud,
                    eng::RectTransform*& topPanel) {
@@ -113,7 +114,8 @@ void BuildUnderPanel(eng::Scene& scene, eng::RectTransform& root, eng::Font* fon
     bar.GetObject().SetActive(false);
 }
 
-void BuildPause(eng::Scene& scene, eng::RectTransform& root, eng::Font* font, GameplayMenu& hud) {
+void BuildPause(eng::Scene& scene, eng::RectTransform& root, eng::Font* font, GameplayMenu& hud,
+                eng::RectTransform*& pausePanel) {
     eng::Image& blocker = eng::UiBuilder::CreateImage(root, "Pause", eng::Color::Clear());
     blocker.Rect().Stretch();
     hud.pauseMenu = &blocker.GetObject();
@@ -125,11 +127,12 @@ void BuildPause(eng::Scene& scene, eng::RectTransform& root, eng::Font* font, Ga
         ScreenWidgets::Picture(blocker.Rect(), "Panel", ScreenWidgets::Find(scene, "ui_panel"), {0.5f, 0.5f},
                                {0, 20}, PausePanelSize);
     panel.GetObject().AddComponent<PopIn>()->group = panel.GetObject().AddComponent<eng::CanvasGroup>();
-    ScreenWidgets::Label(panel.Rect(), "Caption", "PAUSED", font, 52, {0.5f, 0.5f}, {0, 120}, {480, 70});
+    pausePanel = &panel.Rect();
+    ScreenWidgets::Label(panel.Rect(), "Caption", "PAUSED", font, 52, {0.5f, 0.5f}, {0, 262}, {480, 70});
     hud.resume = &ScreenWidgets::PillButton(scene, panel.Rect(), "ResumeButton", "RESUME", font, {0.5f, 0.5f},
-                                            {0, 10});
+                                            {0, -110});
     hud.leave = &ScreenWidgets::PillButton(scene, panel.Rect(), "LeaveButton", "LEAVE", font, {0.5f, 0.5f},
-                                           {0, -110});
+                                           {0, -230});
     hud.leave->GetObject().GetTransform().localScale = {0.8f, 0.8f};
     GameplayMenu* menu = &hud;
     hud.resume->onClick.Add([menu] { menu->Resume(); });
@@ -140,7 +143,7 @@ void BuildPause(eng::Scene& scene, eng::RectTransform& root, eng::Font* font, Ga
 }  // namespace
 
 GameplayMenu* HudScene::Build(eng::Scene& scene, eng::Canvas& canvas, eng::Font* font,
-                              eng::RectTransform*& topPanel) {
+                              eng::RectTransform*& topPanel, eng::RectTransform*& pausePanel) {
     eng::RectTransform& root = eng::UiBuilder::CreateRect(canvas.Rect(), "Gameplay");
     root.Stretch();
     auto* hud = root.GetObject().AddComponent<GameplayMenu>();
@@ -153,6 +156,6 @@ GameplayMenu* HudScene::Build(eng::Scene& scene, eng::Canvas& canvas, eng::Font*
     drag.GetObject().AddComponent<ParallaxTouch>();
     BuildTopPanel(scene, root, font, *hud, topPanel);
     BuildUnderPanel(scene, root, font, *hud);
-    BuildPause(scene, root, font, *hud);
+    BuildPause(scene, root, font, *hud, pausePanel);
     return hud;
 }

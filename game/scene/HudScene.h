@@ -12,7 +12,7 @@ class GameplayMenu;
 
 class HudScene {
 public:
-    // `topPanel` receives the panel the screen fitting measures.
+    // `topPanel` receives the panel the screen fitting measures, `pausePanel` the pause window.
     static GameplayMenu* Build(eng::Scene& scene, eng::Canvas& canvas, eng::Font* font,
-                               eng::RectTransform*& topPanel);
+                               eng::RectTransform*& topPanel, eng::RectTransform*& pausePanel);
 };

@@ -23,14 +23,6 @@ constexpr eng::Vec2 InfoPosition{0, -284};
 constexpr eng::Vec2 ButtonPosition{0, -404};
 constexpr float FillInset = 7 / 1.5f;  // the fill's track lies 7 painted pixels inside the frame
 
-// Localization will replace this table with the player's language.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> InfoTexts{{
-    {"loader.check", "Checking for new levels..."},
-    {"loader.load", "Loading levels..."},
-    {"loader.unpack", "Unpacking levels..."},
-    {"Load User ID", "Loading your profile..."},
-}};
-
 eng::Slider& BuildBar(eng::Scene& scene, eng::RectTransform& menu) {
     const eng::Sprite* frame = ScreenWidgets::Find(scene, "ui_bar_frame");
     eng::Image& track = ScreenWidgets::Picture(menu, "Bar", frame, Centre, BarPosition,
@@ -54,12 +46,6 @@ eng::Slider& BuildBar(eng::Scene& scene, eng::RectTransform& menu) {
 }
 
 }  // namespace
-
-std::string LoadingScreenScene::InfoText(std::string_view key) {
-    for (const auto& [k, text] : InfoTexts)
-        if (k == key) return std::string(text);
-    return std::string(key);
-}
 
 LoadingScreenParts LoadingScreenScene::Build(eng::Scene& scene, const GameEnvironment& env,
                                              eng::RectTransform& screens) {

@@ -27,6 +27,4 @@ class LoadingScreenScene {
 public:
     static LoadingScreenParts Build(eng::Scene& scene, const GameEnvironment& env,
                                     eng::RectTransform& screens);
-    // The text shown under the bar for one of the loader's keys; unknown keys show as they are.
-    static std::string InfoText(std::string_view key);
 };

@@ -31,6 +31,7 @@
 #include "game/services/DevModeActive.h"
 #include "game/services/DevModeActivePass.h"
 #include "game/services/NPAConsent.h"
+#include "game/ui/Localization.h"
 
 namespace {
 
@@ -43,16 +44,6 @@ const eng::Color ButtonColor = eng::Color::Hex(0x2e86de);
 const eng::Color QuietButtonColor = eng::Color::Hex(0x3a4660);
 const eng::Color LogColor = eng::Color::Hex(0x9fe8a8);
 const eng::Color TextColor = eng::Color::Hex(0xdfe7f5);
-
-// Localization will replace this table with the player's language.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> ReminderTexts{{
-    {"notify.title.1", "The bricks are back!"},
-    {"notify.text.1", "A new board is waiting for your ball."},
-    {"notify.title.2", "Your paddle misses you"},
-    {"notify.text.2", "Come back and break a few blocks."},
-    {"notify.title.3", "Crystals to collect"},
-    {"notify.text.3", "Three stars are still out there. Go get them!"},
-}};
 
 struct Fonts {
     const eng::Font* regular;
@@ -223,12 +214,6 @@ DevModeActivePass* BuildCodeWindow(eng::RectTransform& parent, const Fonts& font
 
 }  // namespace
 
-std::string ServicesScene::ReminderText(const std::string& key) {
-    for (const auto& [k, text] : ReminderTexts)
-        if (k == key) return std::string(text);
-    return key;
-}
-
 ServicesSceneParts ServicesScene::Build(eng::Scene& scene, const GameEnvironment& env,
                                         eng::RectTransform& mainScreen, Manager& manager,
                                         std::function<bool(int, int)> loadLevel) {
@@ -241,7 +226,7 @@ ServicesSceneParts ServicesScene::Build(eng::Scene& scene, const GameEnvironment
     auto* notifications =
         scene.CreateObject("AppNotificationsMenegar").AddComponent<AppNotificationsMenegar>();
     notifications->service = env.services ? env.services->notifications.get() : nullptr;
-    notifications->localize = [](const std::string& key) { return ReminderText(key); };
+    notifications->localize = [](const std::string& key) { return Localization::Get(key); };
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
         notifications->notifications.push_back(

@@ -38,6 +38,4 @@ public:
     static ServicesSceneParts Build(eng::Scene& scene, const GameEnvironment& env,
                                     eng::RectTransform& mainScreen, Manager& manager,
                                     std::function<bool(int lvl, int loc)> loadLevel);
-    // The reminders' texts (English until the game's localization takes them over).
-    static std::string ReminderText(const std::string& key);
 };

@@ -53,6 +53,7 @@ void CheckManager(const Manager& m) {
     Wiring::Require(m.gameTimer, "Manager.gameTimer");
     Wiring::Require(m.killzone, "Manager.killzone");
     Wiring::Require(m.locationManager, "Manager.locationManager");
+    Wiring::Require(m.settings, "Manager.settings");
     Wiring::Require(m.bulletRadioactiv, "Manager.bulletRadioactiv");
     Wiring::Require(m._camera, "Manager._camera");
     Wiring::Require(m.mapParent, "Manager.mapParent");

@@ -16,6 +16,7 @@
 #include "game/play/TouchpadUI.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/SegmentBar.h"
+#include "game/ui/Settings.h"
 
 float GameplayMenu::IconCurve(float t) { return 1 + 0.6f * std::sin(3.14159265f * t); }
 
@@ -111,7 +112,7 @@ void GameplayMenu::OpenPause(bool fon) {
     if (Boost::use && Boost::use->body) Boost::use->body->SetActive(false);
     if (pauseFon) pauseFon->SetActive(fon);
     if (Manager::use && Manager::use->touchpad) Manager::use->touchpad->Resume();
-    // The settings refresh here once they exist.
+    if (Settings::use) Settings::use->Refresh();
     if (pauseMenu) pauseMenu->SetActive(true);
 }
 
@@ -121,6 +122,7 @@ void GameplayMenu::Resume() {
         BossManager::use->GetLoopPlay();
     else
         Manager::use->GetLoopPlay();
+    if (Settings::use) Settings::use->Refresh();
     if (pauseMenu) pauseMenu->SetActive(false);
     Manager::use->LevelStart([this] { ResumeCallback(); });
 }
@@ -140,6 +142,7 @@ void GameplayMenu::ToMap() { GetToMap(); }
 
 void GameplayMenu::GetToMap() {
     if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(false);
+    if (Settings::use) Settings::use->Refresh();
     if (Manager::use) Manager::use->ToMain();
     if (pauseMenu) pauseMenu->SetActive(false);
 }

@@ -15,6 +15,7 @@
 #include "game/progress/LocationManager.h"
 #include "game/services/ADSControl.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void LoseMenu::Open(bool isBall) {
         ads->GetObject().SetActive(isOnline && isOnline() && ad < MaxAdContinues &&
                                    ADSControl::IsReadyRewarded());
     scene.time.timeScale = 0;
-    if (audio && clip) audio->PlayOneShot(clip, 1, true);
+    SoundManager::Play(clip, true);
     if (buy) buy->GetObject().SetActive(money < LastPrice);
     Manager::InGame = false;
     if (title) title->SetText(isBall ? "Out of balls" : "Out of energy");

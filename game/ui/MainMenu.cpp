@@ -14,6 +14,7 @@
 #include "game/progress/GameGPS.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/SoundManager.h"
 
 void MainMenu::Init() {
     use = this;
@@ -44,15 +45,9 @@ void MainMenu::ClickPlay() {
 
 void MainMenu::Save() { GameGPS::SetInt("levelCounter", levelCounter); }
 
-void MainMenu::PlayMenuOpen() {
-    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>(); audio && menuOpen)
-        audio->PlayOneShot(menuOpen);
-}
+void MainMenu::PlayMenuOpen() { SoundManager::Play(menuOpen); }
 
-void MainMenu::PlayAccessDenied() {
-    if (auto* audio = GetScene().GetSystem<eng::AudioSystem>(); audio && accessDenied)
-        audio->PlayOneShot(accessDenied);
-}
+void MainMenu::PlayAccessDenied() { SoundManager::Play(accessDenied); }
 
 void MainMenu::GetLoopPlay() {
     if (!loop) return;

@@ -14,6 +14,7 @@
 #include "game/services/ADSControl.h"
 #include "game/ui/Background.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/SoundManager.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ void WinMenu::Open() {
 }
 
 void WinMenu::DoOpen() {
-    auto* audio = GetScene().GetSystem<eng::AudioSystem>();
-    if (audio && clip) audio->PlayOneShot(clip, 1, true);
+    SoundManager::Play(clip, true);
     if (Background::use) Background::use->Fader(BackgroundType::Gameplay);
     Scale(body, 0);
     if (exit_) exit_->SetActive(true);
@@ -101,9 +101,7 @@ void WinMenu::IN() {
 
 void WinMenu::Combo(int i) {
     if (i < 0 || i >= static_cast<int>(stars.size()) || !stars[static_cast<size_t>(i)]->ActiveSelf()) return;
-    auto* audio = GetScene().GetSystem<eng::AudioSystem>();
-    if (audio && i < static_cast<int>(comboClips.size()) && comboClips[static_cast<size_t>(i)])
-        audio->PlayOneShot(comboClips[static_cast<size_t>(i)]);
+    if (i < static_cast<int>(comboClips.size())) SoundManager::Play(comboClips[static_cast<size_t>(i)]);
 }
 
 void WinMenu::Next() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tools/art/IndexWriter.h"
+#include "tools/art/QoiFile.h"
 
 namespace art {
 namespace {
@@ -88,14 +89,20 @@ bool AtlasBuilder::Write(const SpriteSet& set, const Atlas& atlas, const std::st
         return false;
     }
     for (size_t i = 0; i < atlas.pages.size(); ++i) {
-        if (!WritePng(dir + "/" + AtlasFileName(i), atlas.pages[i], error)) return false;
+        if (!WriteQoi(dir + "/" + AtlasFileName(i), atlas.pages[i], error)) return false;
     }
-    // Pages beyond the current count are left-overs of a larger earlier build.
-    for (size_t i = atlas.pages.size();; ++i) {
-        const fs::path stale = fs::path(dir) / AtlasFileName(i);
-        if (!fs::exists(stale)) break;
-        fs::remove(stale, ec);
+    // Pages beyond the current count are left-overs of a larger earlier build, and PNG pages
+    // are left-overs of builds before the atlases became QOI.
+    std::vector<fs::path> stale;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        const fs::path ext = entry.path().extension();
+        if (name.rfind("atlas_", 0) != 0 || (ext != ".png" && ext != ".qoi")) continue;
+        bool current = false;
+        for (size_t i = 0; i < atlas.pages.size() && !current; ++i) current = name == AtlasFileName(i);
+        if (!current) stale.push_back(entry.path());
     }
+    for (const fs::path& path : stale) fs::remove(path, ec);
     return WriteIndex(set, atlas, dir + "/atlas.json", error);
 }
 

@@ -19,7 +19,7 @@ struct Atlas {
 class AtlasBuilder {
 public:
     static bool Build(const SpriteSet& set, Atlas& atlas, std::string& error, int maxSize = 2048);
-    // Writes atlas_N.png and atlas.json into `dir` and removes atlas pages left from earlier runs.
+    // Writes atlas_N.qoi and atlas.json into `dir` and removes atlas pages left from earlier runs.
     static bool Write(const SpriteSet& set, const Atlas& atlas, const std::string& dir, std::string& error);
 };
 

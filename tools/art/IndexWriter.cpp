@@ -8,7 +8,7 @@
 
 namespace art {
 
-std::string AtlasFileName(size_t page) { return "atlas_" + std::to_string(page) + ".png"; }
+std::string AtlasFileName(size_t page) { return "atlas_" + std::to_string(page) + ".qoi"; }
 
 bool WriteIndex(const SpriteSet& set, const Atlas& atlas, const std::string& path, std::string& error) {
     nlohmann::ordered_json root;

@@ -263,6 +263,26 @@ void PauseButton(cairo_t* cr, int w, int h) {
     }
 }
 
+void SettingsButton(cairo_t* cr, int w, int h) {
+    RoundIcon(cr, w, h, Hex(0x2F7BE8));
+    // A gear: eight teeth round a ring, with a hole through the middle.
+    const double cx = w / 2.0, cy = h / 2.0 - 2, outer = w * 0.27, inner = w * 0.2, hole = w * 0.085;
+    const int teeth = 8;
+    cairo_new_path(cr);
+    for (int i = 0; i < teeth * 2; ++i) {
+        const double a0 = M_PI * i / teeth, a1 = M_PI * (i + 1) / teeth;
+        const double r = i % 2 == 0 ? outer : inner;
+        cairo_arc(cr, cx, cy, r, a0 + 0.08, a1 - 0.08);
+    }
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, cx, cy, hole, 2 * M_PI, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    SetColour(cr, Hex(0xFFFFFF));
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
 void BossCross(cairo_t* cr, int w, int h) {
     cairo_save(cr);
     cairo_translate(cr, w / 2.0, h / 2.0);
@@ -339,6 +359,7 @@ void AddMap(SpriteSet& set) {
     const int round = static_cast<int>(72 * S);
     set.Add("ui_close", round, round, CloseButton, {}, UiPpu);
     set.Add("hud_pause", round, round, PauseButton, {}, UiPpu);
+    set.Add("ui_settings", round, round, SettingsButton, {}, UiPpu);
     set.Add("ui_header", static_cast<int>(680 * S), static_cast<int>(96 * S), Header, {}, UiPpu);
 }
 

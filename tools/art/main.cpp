@@ -1,5 +1,5 @@
 // tessaron-art: renders the game's sprites into atlases, and review pictures of them.
-//   tessaron-art build SPRITES_DIR            atlas_N.png + atlas.json
+//   tessaron-art build SPRITES_DIR            atlas_N.qoi + atlas.json
 //   tessaron-art contact-sheet OUT.png [PREFIX[,PREFIX...] [ZOOM]]
 //   tessaron-art sample-board OUT.png         a 720 x 1280 mock-up of a level at real sizes
 //   tessaron-art sample-menu OUT.png          the loading screen, the main menu and a modal

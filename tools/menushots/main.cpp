@@ -1,6 +1,7 @@
 // menushots: builds the real scene headless, taps its way through the screens as a player would
 // and saves a picture of each:
-//   map.png  grid.png  pregame.png  hud.png  pause.png  win.png (three stars)  lose.png  hud_boss.png
+//   map.png  settings.png  about.png  grid.png  pregame.png  hud.png  pause.png  win.png (three stars)
+//   lose.png  hud_boss.png
 //
 //   tessaron-menushots OUTDIR [--assets DIR]
 
@@ -27,6 +28,7 @@
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -85,6 +87,16 @@ bool Run(Shots& s, GameSceneParts& parts) {
     parts.mainMenu->SwitchLocale();
     s.Frames(200);  // the current location blinks
     s.Shot("map.png");
+
+    s.Tap(*parts.settings.open);
+    s.Frames(20);
+    s.Shot("settings.png");
+    s.Tap(*parts.settings.about);
+    s.Frames(20);
+    s.Shot("about.png");
+    parts.settings.settings->menuAbout->SetActive(false);
+    parts.settings.settings->Exit();
+    s.Frames(2);
 
     s.Tap(*lm.locations[1].coll);
     s.Frames(20);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "tools/sound/SoundEffects.h"
@@ -67,6 +68,27 @@ Buffer VortexOut() {
         const double env = std::fmin(1, t / 0.1) * std::fmin(1, (0.6 - t) / 0.06);
         b[i] = static_cast<float>((0.7 * bp.band + 0.3 * tone.Next(120 + 900 * t)) * env +
                                   0.6 * tone.Next(1400) * Decay(t - 0.48, 0.001, 0.04));
+    }
+    return b;
+}
+
+Buffer DangerWarning() {
+    // The boss alarm with the border's three flashes: a two-tone klaxon, three rising swells of
+    // a buzzy square through a band-pass, each 0.4 s, the last one left to ring out.
+    Buffer b(Samples(1.4));
+    Osc low(Osc::Shape::Square), high(Osc::Shape::Square);
+    Svf bp;
+    bp.Set(1400, 1.5);
+    constexpr double Period = 0.4;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        const int pulse = std::min(2, static_cast<int>(t / Period));
+        const double local = t - pulse * Period;
+        // Each swell slides up a little; the two tones beat against each other.
+        const double hz = 440 + 220 * std::min(1.0, local / 0.25);
+        bp.Process(0.5 * low.Next(hz) + 0.5 * high.Next(hz * 1.5));
+        const double gain = pulse < 2 ? Decay(local, 0.02, 0.25) : Decay(local, 0.02, 0.45);
+        b[i] = static_cast<float>(0.8 * bp.band * gain);
     }
     return b;
 }

@@ -108,6 +108,31 @@ Buffer SwarmRelease() {
     return b;
 }
 
+Buffer CrystalBreak() {
+    // A crystal shattering: a bright cluster of detuned bell partials, each with its own short
+    // ring, over a burst of high glassy noise that scatters as the shards fall.
+    Buffer b(Samples(0.9));
+    constexpr double partials[] = {1318.5, 1975.5, 2637.0, 3322.4, 4186.0};
+    constexpr double rings[] = {0.28, 0.2, 0.14, 0.1, 0.07};
+    Osc bells[5] = {Osc(Osc::Shape::Sine), Osc(Osc::Shape::Sine), Osc(Osc::Shape::Sine),
+                    Osc(Osc::Shape::Sine), Osc(Osc::Shape::Sine)};
+    Noise noise(17);
+    Svf glass;
+    glass.Set(6500, 2.5);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        double ring = 0;
+        for (int p = 0; p < 5; ++p)
+            ring += bells[p].Next(partials[p] * (1 + 0.004 * p)) * Decay(t, 0.0008, rings[p]);
+        glass.Process(noise.Next());
+        // The shards: the noise comes back in a few fading ticks after the first crack.
+        const double tick = 0.5 + 0.5 * std::cos(2 * 3.14159265358979 * 23 * t);
+        b[i] = static_cast<float>(0.22 * ring + 0.7 * glass.band * Decay(t, 0.0005, 0.02) +
+                                  0.35 * glass.band * tick * Decay(t, 0.01, 0.18));
+    }
+    return b;
+}
+
 Buffer GunShot() {
     Buffer b(Samples(0.16));
     Osc sq(Osc::Shape::Square);

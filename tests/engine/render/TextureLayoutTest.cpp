@@ -27,7 +27,7 @@ TEST(TextureLayout, APictureDecodedInTheWindowsLayoutKeepsItsColours) {
     SDL_FreeSurface(s);
     for (const std::uint32_t layout :
          {std::uint32_t{SDL_PIXELFORMAT_ARGB8888}, std::uint32_t{SDL_PIXELFORMAT_RGBA32}}) {
-        eng::Texture::Decoded decoded = eng::Texture::DecodePng(path, layout);
+        eng::Texture::Decoded decoded = eng::Texture::DecodeImage(path, layout);
         ASSERT_TRUE(decoded.surface) << decoded.error;
         EXPECT_EQ(decoded.format, layout);
         auto texture = eng::Texture::FromDecoded(display->Renderer(), decoded);

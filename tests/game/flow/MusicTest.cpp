@@ -5,32 +5,34 @@
 #include "game/play/Bonus.h"
 #include "game/play/TurelLooks.h"
 #include "game/play/Vortex.h"
+#include "game/ui/Settings.h"
 #include "tests/game/flow/PlayFixture.h"
 
 namespace {
 
 class Music : public PlayFixture {};
 
-// The loop fades in when the countdown ends and out when the level is won, on real time, so a
-// paused game (time scale 0) still fades.
+// The loop fades in when the countdown ends, up to the music volume of the settings, and out
+// when the level is won, on real time, so a paused game (time scale 0) still fades.
 TEST_F(Music, GameplayLoopFadesInAtTheStartAndOutOnAWin) {
     withAudio = true;
     Start();
     ASSERT_NE(manager->loop, nullptr);
     ASSERT_NE(manager->loop->clip, nullptr);
+    ASSERT_FLOAT_EQ(Settings::musicValue, 0.5f);  // a new profile
     WriteLevel(1, {"block_red"});
     Play(1);
     EXPECT_TRUE(manager->loop->IsPlaying());
-    Frames(30);  // half a second at loopPlay 1 per second
-    EXPECT_GT(manager->loop->Volume(), 0.3f);
-    EXPECT_LT(manager->loop->Volume(), 0.8f);
+    Frames(15);  // a quarter of a second at loopPlay 1 per second
+    EXPECT_GT(manager->loop->Volume(), 0.1f);
+    EXPECT_LT(manager->loop->Volume(), 0.45f);
     Frames(40);
-    EXPECT_FLOAT_EQ(manager->loop->Volume(), 1.0f);
+    EXPECT_FLOAT_EQ(manager->loop->Volume(), 0.5f);
 
     scene->time.timeScale = 0;
     manager->ToWin();
-    Frames(30);
-    EXPECT_LT(manager->loop->Volume(), 0.8f);
+    Frames(15);
+    EXPECT_LT(manager->loop->Volume(), 0.45f);
     Frames(40);
     EXPECT_FLOAT_EQ(manager->loop->Volume(), 0.0f);
     EXPECT_FALSE(manager->loop->IsPlaying());

@@ -30,6 +30,7 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                                                      "grid",
                                                                      "Platform",
                                                                      "GameParam",
+                                                                     "Settings",
                                                                      "Parallax",
                                                                      "MenuCat",
                                                                      "lose flash colour",
@@ -50,11 +51,11 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                                                      "GameTimer",
                                                                      "rate counter",
                                                                      "IsInitialized"}));
-    EXPECT_EQ(
-        Names(Manager::FrameSteps()),
-        (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform", "BallManager",
-                                  "MoveBackground", "Bonus", "EffectPool", "GameplayMenu", "LocationManager",
-                                  "Parallax", "Defence", "BossManager", "lose flash", "win test"}));
+    EXPECT_EQ(Names(Manager::FrameSteps()),
+              (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
+                                        "BallManager", "MoveBackground", "Bonus", "EffectPool",
+                                        "GameplayMenu", "LocationManager", "Settings", "Parallax", "Defence",
+                                        "BossManager", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);

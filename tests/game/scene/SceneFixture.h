@@ -33,6 +33,9 @@ protected:
         WriteFile(assetsDir / "Block/block_steel.json", "{\"isSteel\": true}");
         WriteFile(assetsDir / "Item/item_turel.json",
                   "{\"cells\": [[0,0],[1,0],[0,1],[1,1]], \"turel\": {\"isTurel\": true}}");
+        // The game's own texts, as the app ships them.
+        std::filesystem::copy(std::string(TESSARON_ASSETS_DIR) + "/Localization", assetsDir / "Localization",
+                              std::filesystem::copy_options::recursive);
     }
     void TearDown() override { game.Drop(); }
 

@@ -84,15 +84,6 @@ TEST_F(StartChainTest, TheMapShowsTheStoredProgressPointer) {
     EXPECT_FALSE(parts.locations->locations[2].Tappable());
 }
 
-TEST(LoadingScreenTexts, EveryLoaderKeyReadsAsEnglishAndAnUnknownKeyAsItself) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"loader.check", "Checking for new levels..."}, {"loader.load", "Loading levels..."},
-        {"loader.unpack", "Unpacking levels..."},       {"Load User ID", "Loading your profile..."},
-        {"loader.unknown", "loader.unknown"},
-    };
-    for (const auto& [key, text] : cases) EXPECT_EQ(LoadingScreenScene::InfoText(key), text) << key;
-}
-
 TEST_F(StartChainTest, ATapBesideTheButtonOrADragOffItDoesNotStart) {
     test.gameServices->SignIn();
     Build();

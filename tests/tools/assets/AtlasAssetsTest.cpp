@@ -84,7 +84,7 @@ TEST_F(AtlasAssets, PagesMatchTheIndexAndStayWithinLimits) {
     EXPECT_EQ(index.at("ppu"), 128);
     for (size_t i = 0; i < pages.size(); ++i) {
         const auto& atlas = index["atlases"][i];
-        EXPECT_EQ(atlas.at("file"), "atlas_" + std::to_string(i) + ".png");
+        EXPECT_EQ(atlas.at("file"), "atlas_" + std::to_string(i) + ".qoi");
         EXPECT_EQ(pages[i]->w, atlas.at("width").get<int>());
         EXPECT_EQ(pages[i]->h, atlas.at("height").get<int>());
         EXPECT_LE(pages[i]->w, 2048);

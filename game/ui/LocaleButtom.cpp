@@ -1,0 +1,7 @@
+#include "game/ui/LocaleButtom.h"
+
+#include "game/ui/Localization.h"
+
+void LocaleButtom::Click() {
+    if (localization) localization->SwitchLocale(id);
+}
