@@ -15,9 +15,10 @@
 //   levels preview --all --out-dir DIR [--data DIR]
 //   levels stats [--data DIR]                     the difficulty of each location, in numbers
 //   levels verify [--seeds N] [--jobs J] [--location L] [--levels 1,50,100] [--out DIR]
-//                 [--game PATH] [--assets DIR] [--max-seconds S]
+//                 [--game PATH] [--assets DIR] [--max-seconds S] [--verdicts FILE]
 //                                                 play every level to its end with N seeds and
-//                                                 report wins, game seconds and curves
+//                                                 report wins, game seconds and curves (and
+//                                                 record them as the levels' verdicts)
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -81,7 +82,8 @@ int Usage() {
                  "       levels preview --all --out-dir DIR [--data DIR]\n"
                  "       levels stats [--data DIR]\n"
                  "       levels verify [--seeds N] [--jobs J] [--location L] [--levels 1,50,100]\n"
-                 "                     [--out DIR] [--game PATH] [--assets DIR] [--max-seconds S]\n");
+                 "                     [--out DIR] [--game PATH] [--assets DIR] [--max-seconds S]\n"
+                 "                     [--verdicts FILE]\n");
     return 2;
 }
 
@@ -157,7 +159,9 @@ int main(int argc, char** argv) {
     if (args.command.empty()) return Usage();
     eng::Log::SetQuiet(true);  // the tool reports for itself
     if (IsFileCommand(args)) return FileCommand(args);
-    if (args.command == "verify") return levels::Verify::Main(args.options, TESSARON_GAME_PATH);
+    if (args.command == "verify")
+        return levels::Verify::Main(args.options, TESSARON_GAME_PATH, TESSARON_PACKAGED_ASSETS,
+                                    settings::LevelKey);
     levels::Catalogue catalogue;
     std::string error;
     if (!catalogue.Load(args.Get("--data", DefaultData()), error)) return Fail(error);
