@@ -5,8 +5,10 @@
 // frames without drawing also give the game seconds a core plays per second. The "Firing" pair
 // does the same with the paddle's laser and twin guns firing without a break. The "BossFight"
 // pair plays the tenth location's boss fight instead: five balls on the boss and its parts, its
-// attacks in the air. Then the menu screens drawn, for comparison with a drawn game frame: the
-// map, a location's level grid and the pre-level window.
+// attacks in the air. The "Swarm" pair plays the busy level with a dozen swarm blocks always in
+// the air (looping, diving, shooting; a new one takes the place of each that ends). Then the menu
+// screens drawn, for comparison with a drawn game frame: the map, a location's level grid, the
+// pre-level window, the reward calendar and the prize wheel.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -24,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/boss/BossManager.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
 #include "game/core/Loader.h"
@@ -33,11 +36,15 @@
 #include "game/play/BonusComp.h"
 #include "game/play/Laser.h"
 #include "game/play/Platform.h"
+#include "game/progress/Daily.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/CrystallAwardsManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/SoundManager.h"
 #include "game/ui/WinMenu.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -167,13 +174,27 @@ void KeepFiring() {
     if (!paddle->isGun) paddle->GunSet();
 }
 
+constexpr int SwarmInFlight = 12;
+
+// Swarm blocks launched from the top of the board until a dozen fly, one to each side in turn.
+void KeepSwarm(eng::Scene& scene) {
+    SwarmManager* swarm = SwarmManager::use;
+    if (!swarm || !Platform::use || !Manager::InGame) return;
+    for (int n = swarm->InFlight(); n < SwarmInFlight; ++n) {
+        const float x = scene.random.Range(-3.5f, 3.5f);
+        swarm->Add({x, 5}, Platform::use->parent, SwarmType::random, x < 0 ? 1 : -1);
+    }
+}
+
+// With `popups` a crystal's "+n" pop-up starts over the paddle every tenth frame, as a shower
+// of caught crystals would: three or four are playing at any time.
 void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over = Over::Nothing,
-         bool boss = false) {
+         bool boss = false, bool popups = false, bool swarm = false) {
     Game game(drawing, boss);
     int frames = 0;
     game.Setup();
     Show(game, over);
-    long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0;
+    long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0, ships = 0;
     for (auto _ : state) {
         if (frames == FramesPerSetup) {
             state.PauseTiming();
@@ -183,6 +204,9 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
             state.ResumeTiming();
         }
         if (weapons) KeepFiring();
+        if (swarm) KeepSwarm(*game.scene);
+        if (popups && frames % 10 == 0 && CrystallAwardsManager::use && Platform::use)
+            CrystallAwardsManager::use->Add(1 + frames / 10 % 3, Platform::use->parent->Position());
         const long long before = allocations.load(std::memory_order_relaxed);
         game.scene->RunFrame(Step);
         allocated += allocations.load(std::memory_order_relaxed) - before;
@@ -193,12 +217,14 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
         blocks += Manager::BlockCounter;
         turrets += Manager::ItemCounter;
         bonuses += Bonus::Counter;
+        ships += SwarmManager::use ? SwarmManager::use->InFlight() : 0;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["balls"] = static_cast<double>(balls) / n;
     state.counters["blocks"] = static_cast<double>(blocks) / n;
     state.counters["turrets"] = static_cast<double>(turrets) / n;
     state.counters["bonuses"] = static_cast<double>(bonuses) / n;
+    if (swarm) state.counters["swarm"] = static_cast<double>(ships) / n;
     state.counters["allocs/frame"] = static_cast<double>(allocated) / n;
     // What a run to the end (`--until-end --no-draw`) gets out of one core: game seconds played
     // per second of the process's time.
@@ -211,13 +237,22 @@ BENCHMARK(GameFrameNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 void GameFrameDrawn(benchmark::State& state) { Run(state, true); }
 BENCHMARK(GameFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
-// 0: the map; 1: the level grid of location 1; 2: the pre-level window over the map.
+// 0: the map; 1: the level grid of location 1; 2: the pre-level window over the map; 3: the reward
+// calendar; 4: the prize wheel turning (its braking delay never ends).
 void MenuScreenDrawn(benchmark::State& state) {
     Game game(true);
     GameSceneParts& parts = *game.parts_;
     MenuManager::ActiveMenu("Main");
     if (state.range(0) == 1) parts.locations->Open(parts.locations->locations[0]);
     if (state.range(0) == 2) parts.preGame->Open(1, 1, true);
+    if (state.range(0) == 3) parts.rewards.daily->Setup();
+    if (state.range(0) == 4) {
+        Roulette& wheel = *parts.rewards.roulette;
+        wheel.ReTimer(Roulette::Period);
+        wheel.Open();
+        wheel.min = wheel.max = 1e6f;
+        wheel.GetStart();
+    }
     for (int i = 0; i < 60; ++i) game.scene->RunFrame(Step);  // openings over, texts cached
     long long allocated = 0;
     for (auto _ : state) {
@@ -227,7 +262,7 @@ void MenuScreenDrawn(benchmark::State& state) {
     }
     state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
 }
-BENCHMARK(MenuScreenDrawn)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(MenuScreenDrawn)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 void GameFrameFiringNoDrawing(benchmark::State& state) { Run(state, false, true); }
 BENCHMARK(GameFrameFiringNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
@@ -248,6 +283,46 @@ BENCHMARK(BossFightNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void BossFightDrawn(benchmark::State& state) { Run(state, true, false, Over::Nothing, true); }
 BENCHMARK(BossFightDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+// Sound effects through the pool once it has grown: a burst of 16 (a busy frame's worth) is
+// timed and its allocations counted; the players are let go, untimed, before the next burst.
+void SoundBurst(benchmark::State& state) {
+    Game game(false);
+    SoundManager& sounds = *game.parts_->settings.soundManager;
+    const SoundManager::Clip clip = SoundManager::Find("block_hit");
+    constexpr int Burst = 16;
+    game.scene->time.timeScale = 1;
+    auto release = [&] {
+        for (int i = 0; i < 600 && sounds.Busy() > 0; ++i) game.scene->RunFrame(Step);
+    };
+    for (int i = 0; i < Burst; ++i) SoundManager::Play(clip);  // the pool grows here, once
+    release();
+    long long allocated = 0;
+    for (auto _ : state) {
+        const long long before = allocations.load(std::memory_order_relaxed);
+        for (int i = 0; i < Burst; ++i) SoundManager::Play(clip);
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+        state.PauseTiming();
+        release();
+        state.ResumeTiming();
+    }
+    const double plays = static_cast<double>(state.iterations()) * Burst;
+    state.counters["allocs/play"] = static_cast<double>(allocated) / plays;
+    state.counters["players"] = static_cast<double>(sounds.comps.size());
+    state.counters["plays/s"] = benchmark::Counter(plays, benchmark::Counter::kIsRate);
+}
+BENCHMARK(SoundBurst)->Unit(benchmark::kMicrosecond)->Iterations(40);
+
+void GameFrameCrystalPopUpsDrawn(benchmark::State& state) {
+    Run(state, true, false, Over::Nothing, false, true);
+}
+BENCHMARK(GameFrameCrystalPopUpsDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void SwarmNoDrawing(benchmark::State& state) { Run(state, false, false, Over::Nothing, false, false, true); }
+BENCHMARK(SwarmNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void SwarmDrawn(benchmark::State& state) { Run(state, true, false, Over::Nothing, false, false, true); }
+BENCHMARK(SwarmDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 }  // namespace
 

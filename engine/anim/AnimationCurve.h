@@ -28,6 +28,8 @@ public:
     float Evaluate(float time) const;
 
     void AddKey(Keyframe key);
+    // No keys, the room kept: a curve rebuilt every frame allocates only the first time.
+    void Clear() { keys_.clear(); }
     const std::vector<Keyframe>& Keys() const { return keys_; }
     bool Empty() const { return keys_.empty(); }
     float StartTime() const { return keys_.empty() ? 0 : keys_.front().time; }

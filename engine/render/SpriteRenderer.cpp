@@ -44,7 +44,9 @@ Bounds SpriteRenderer::WorldBounds() const {
 
 bool SpriteRenderer::DrawPixelExact(DrawList& list, const Affine& m) {
     // Only plain, unrotated, untinted sprites: everything else takes the general path.
-    if (!list.PixelExact() || flashAmount > 0 || flipX || flipY || !(color == Color::White())) return false;
+    if (!list.PixelExact() || flashAmount > 0 || flipX || flipY || !(color == Color::White()) ||
+        textureOffset.x != 0 || textureOffset.y != 0)
+        return false;
     if (std::fabs(m.b) > 1e-5f || std::fabs(m.c) > 1e-5f || m.a <= 0 || m.d <= 0) return false;
     const float k = list.PixelsPerUnit() / sprite->pixelsPerUnit;
     const int w = std::max(1, static_cast<int>(std::lround(sprite->w * k * m.a)));
@@ -58,6 +60,37 @@ bool SpriteRenderer::DrawPixelExact(DrawList& list, const Affine& m) {
     return true;
 }
 
+void SpriteRenderer::ScrolledQuad(DrawList& list, const Texture* tex, BlendMode mode, const Affine& m,
+                                  const Bounds& lb, Vec2 uvMin, Vec2 uvMax, Color c) const {
+    const float ox = textureOffset.x - std::floor(textureOffset.x);
+    const float oy = textureOffset.y - std::floor(textureOffset.y);
+    if (ox == 0 && oy == 0) {
+        list.Quad(tex->Handle(), mode, m, lb.Min(), lb.Max(), uvMin, uvMax, c);
+        return;
+    }
+    // Along each axis the rectangle splits where the picture wraps: the first piece shows the
+    // picture from the offset to its end, the second its start up to the offset.
+    struct Span {
+        float from, to, picFrom, picTo;
+    };
+    const Vec2 lo = lb.Min(), size = lb.Size();
+    const Span xs[2] = {{0, 1 - ox, ox, 1}, {1 - ox, 1, 0, ox}};
+    const Span ys[2] = {{0, 1 - oy, oy, 1}, {1 - oy, 1, 0, oy}};
+    for (const Span& sx : xs) {
+        if (sx.to <= sx.from) continue;
+        for (const Span& sy : ys) {
+            if (sy.to <= sy.from) continue;
+            const Vec2 qMin{lo.x + sx.from * size.x, lo.y + sy.from * size.y};
+            const Vec2 qMax{lo.x + sx.to * size.x, lo.y + sy.to * size.y};
+            const Vec2 tMin{uvMin.x + (uvMax.x - uvMin.x) * sx.picFrom,
+                            uvMin.y + (uvMax.y - uvMin.y) * sy.picFrom};
+            const Vec2 tMax{uvMin.x + (uvMax.x - uvMin.x) * sx.picTo,
+                            uvMin.y + (uvMax.y - uvMin.y) * sy.picTo};
+            list.Quad(tex->Handle(), mode, m, qMin, qMax, tMin, tMax, c);
+        }
+    }
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
     Texture* tex = sprite->texture;
     Vec2 uvMin, uvMax;
@@ -68,7 +101,7 @@ void SpriteRenderer::Draw(DrawList& list) {
     Affine m = GetObject().GetTransform().RenderMatrix();
     if (DrawPixelExact(list, m)) return;
     if (flashAmount <= 0) {
-        list.Quad(tex->Handle(), blend, m, lb.Min(), lb.Max(), uvMin, uvMax, color);
+        ScrolledQuad(list, tex, blend, m, lb, uvMin, uvMax, color);
         return;
     }
     // Picture dimmed by the amount, plus the silhouette in the flash colour added on top:
@@ -76,14 +109,14 @@ void SpriteRenderer::Draw(DrawList& list) {
     float k = std::min(flashAmount, 1.0f);
     Color base{color.r * (1 - k), color.g * (1 - k), color.b * (1 - k), color.a};
     Color glow{flashColor.r * k, flashColor.g * k, flashColor.b * k, color.a};
-    list.Quad(tex->Handle(), blend, m, lb.Min(), lb.Max(), uvMin, uvMax, base);
+    ScrolledQuad(list, tex, blend, m, lb, uvMin, uvMax, base);
     const Texture* white = sprite->Silhouette();
     if (!white) return;
     // The silhouette holds the sprite's rectangle alone.
     Vec2 sMin{0, 1}, sMax{1, 0};
     if (flipX) std::swap(sMin.x, sMax.x);
     if (flipY) std::swap(sMin.y, sMax.y);
-    list.Quad(white->Handle(), BlendMode::Additive, m, lb.Min(), lb.Max(), sMin, sMax, glow);
+    ScrolledQuad(list, white, BlendMode::Additive, m, lb, sMin, sMax, glow);
 }
 
 }  // namespace eng

@@ -46,7 +46,42 @@ TextStyle Text::StyleAt(float scale, float rectWidth) const {
     return s;
 }
 
-TextStyle Text::StyleFor(const UiNode& node) const { return StyleAt(node.canvasScale, node.local.Width()); }
+TextStyle Text::StyleFor(const UiNode& node) const {
+    TextStyle s = StyleAt(node.canvasScale, node.local.Width());
+    if (bestFit) s.pixelSize = FitPixelSize(s, node.canvasScale, {node.local.Width(), node.local.Height()});
+    return s;
+}
+
+int Text::FitPixelSize(const TextStyle& style, float scale, Vec2 box) const {
+    const int height = static_cast<int>(std::lround(box.y * scale));
+    const int width = std::max(1, static_cast<int>(std::lround(box.x * scale)));
+    if (fitSize_ > 0 && fitText_ == text && fitFrom_ == style.pixelSize && fitWrap_ == width &&
+        fitHeight_ == height)
+        return fitSize_;
+    const int smallest = std::max(1, static_cast<int>(std::lround(minFontSize * scale)));
+    TextStyle probe = style;
+    while (probe.pixelSize > smallest) {
+        const Vec2 need = TextRasterizer::Measure(text, probe);
+        if (need.x <= static_cast<float>(width) + 0.5f && need.y <= static_cast<float>(height) + 0.5f) break;
+        // A tenth smaller at a time: a few measures even for a long text.
+        probe.pixelSize = std::max(smallest, std::min(probe.pixelSize - 1, probe.pixelSize * 9 / 10));
+    }
+    fitText_ = text;
+    fitFrom_ = style.pixelSize;
+    fitWrap_ = width;
+    fitHeight_ = height;
+    fitSize_ = probe.pixelSize;
+    return fitSize_;
+}
+
+float Text::FittedFontSize() const {
+    if (!bestFit) return fontSize;
+    const Canvas* canvas = Rect().GetCanvas();
+    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    const UiRect r = Rect().Rect();
+    return static_cast<float>(FitPixelSize(StyleAt(scale, r.Width()), scale, {r.Width(), r.Height()})) /
+           scale;
+}
 
 Vec2 Text::PreferredSize() const {
     const Canvas* canvas = Rect().GetCanvas();

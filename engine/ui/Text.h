@@ -33,12 +33,19 @@ public:
     bool shadow = false;
     Color shadowColor = Color(0, 0, 0, 0.5f);
     Vec2 shadowOffset{1.5f, -1.5f};
+    // Shrink to fit: when the text at `fontSize` runs past its rectangle (too tall, or a word too
+    // wide to wrap), it is drawn at the largest size down to `minFontSize` that fits. Labels whose
+    // words change with the language use it, so a longer translation never spills.
+    bool bestFit = false;
+    float minFontSize = 12;
 
     void SetText(std::string_view value) {
         if (text != value) text.assign(value);
     }
     // Size the text needs at its rectangle's width (wrapping) in canvas units.
     Vec2 PreferredSize() const;
+    // The size in canvas units it is drawn at: `fontSize`, or less to fit (see bestFit).
+    float FittedFontSize() const;
     float PreferredHeight() const { return PreferredSize().y; }
     // How often the picture was made; stays put while nothing changes.
     int RenderCount() const { return renderCount_; }
@@ -49,6 +56,8 @@ public:
 private:
     TextStyle StyleFor(const UiNode& node) const;
     TextStyle StyleAt(float scale, float rectWidth) const;
+    // The pixel size that fits the rectangle, kept until the text or its box changes.
+    int FitPixelSize(const TextStyle& style, float scale, Vec2 box) const;
     void Rebuild(const TextStyle& style);
 
     RenderSystem* render_ = nullptr;
@@ -59,6 +68,8 @@ private:
     std::string builtText_;
     bool built_ = false;
     int renderCount_ = 0;
+    mutable std::string fitText_;
+    mutable int fitFrom_ = 0, fitWrap_ = 0, fitHeight_ = 0, fitSize_ = 0;
 };
 
 }  // namespace eng

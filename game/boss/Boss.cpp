@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,19 +12,26 @@
 #include "game/boss/BossDieTrigger.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossPart.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/Manager.h"
 #include "game/play/EffectPool.h"
 #include "game/play/EffectPoolController.h"
+#include "game/play/Laser.h"
 #include "game/play/Platform.h"
 #include "game/play/TurelBullet.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Settings.h"
 
 namespace {
 
 constexpr int FourthBoss = 3;
 constexpr int FifthBoss = 4;
+constexpr int SixthBoss = 5;
+constexpr int SeventhBoss = 6;
 constexpr int EighthBoss = 7;
+constexpr int TenthBoss = 9;
 constexpr int EleventhBoss = 10;
 constexpr float FinalFadeRate =
     0.5f;  // the tenth boss's debris fades out this fast before the eleventh speaks
@@ -37,7 +46,8 @@ eng::Vec2 InsideUnitCircle(eng::Random& random) {
 }  // namespace
 
 void Boss::Setup(BossManager& bossManager) {
-    // Per-type preparation of the third, eighth and later bosses joins here with their attacks.
+    manager = &bossManager;
+    LateSetupFirst();
     if (type == FourthBoss) {
         for (eng::SpriteRenderer* s : lamp) s->color.a = 0;
         for (BossAnim* a : anims) a->Launch(false);
@@ -45,6 +55,7 @@ void Boss::Setup(BossManager& bossManager) {
     }
     BossManager::noFreez = false;
     BuildMuzzle();
+    for (MovedBG& m : moveds) m.saved = m.target->textureOffset;
     eng::Random& random = GetScene().random;
     rateOfFire = random.Range(rateOfFireMin, rateOfFireMax);
     blinkTime = random.Range(0.1f, 0.7f);
@@ -52,7 +63,6 @@ void Boss::Setup(BossManager& bossManager) {
         parts->SetActive(false);
         parts->GetTransform().localRotation = static_cast<float>(random.Rotation());
     }
-    manager = &bossManager;
     color.a = 0;
     if (type == EleventhBoss) {
         StartRoutine(FinalEntry());
@@ -62,14 +72,17 @@ void Boss::Setup(BossManager& bossManager) {
         parent->SetPosition(startPoint);
     }
     ApplyColor();
+    LateSetup();
 }
 
 void Boss::GetStart(bool bar) {
-    // The wake-up steps of the later bosses join here with their attacks.
+    LateWake();
     if (bar && GameplayMenu::use) GameplayMenu::use->SetupBossBar(HP, HP);
     // The fourth boss's sequences are steam puffs of its quake; every other boss's lights run.
     if (type != FourthBoss)
-        for (BossAnim* a : anims) a->Launch(true);
+        for (BossAnim* a : anims)
+            if (a->wake) a->Launch(true);
+    if (audioSource && type == FifthBoss) audioSource->Play();
     toStart = true;
 }
 
@@ -110,12 +123,13 @@ void Boss::ToBlink() {
 void Boss::MyUpdate() {
     if (stop) return;
     EffectPool::alpha = alpha;
+    if (audioSource) audioSource->SetVolume(Settings::soundValue);
     if (Dead) {
+        LateDeathStep();
         DeathStep();
         return;
     }
-    // The regular fire clock, the firing points and the phase sequencer join here with the
-    // attacks; they run only while `moved` and not `Freez`.
+    if (!Freez) MoveTextures();
     IdleMotion();
     if (moved) FireClock();
     if (type == FifthBoss) {
@@ -126,9 +140,15 @@ void Boss::MyUpdate() {
     if (type == EighthBoss) IceBullets();
     const float dt = GetScene().time.deltaTime;
     color.a = eng::math::Lerp(color.a, 0, dt * (manager ? manager->fadeHit : 2));
-    ApplyColor();
+    // While the seventh boss is away only its muzzle shows where it was hit.
+    if (type == SeventhBoss && lockFire) {
+        if (!comps.empty() && comps[0].muzzle) comps[0].muzzle->color = {1, 1, 1, color.a};
+    } else {
+        ApplyColor();
+    }
     if (!scenarios.empty() && moved && !Freez) GetScenarios();
     if (type == FourthBoss) LampFade();
+    LateStep();
 }
 
 void Boss::IdleMotion() {
@@ -174,8 +194,10 @@ eng::Routine Boss::FreezRamp() {
     for (;;) {
         const float step = GetScene().time.deltaTime * (manager ? manager->freezSpeed : 0.75f);
         freezTime = eng::math::Clamp01(freezTime + (Freez ? step : -step));
-        animSpeed =
-            manager && !manager->freezCurve.Empty() ? manager->freezCurve.Evaluate(freezTime) : 1 - freezTime;
+        // The seventh boss's laser phase drives the speed itself.
+        if (type != SeventhBoss || index != 1)
+            animSpeed = manager && !manager->freezCurve.Empty() ? manager->freezCurve.Evaluate(freezTime)
+                                                                : 1 - freezTime;
         if ((Freez && freezTime >= 1) || (!Freez && freezTime <= 0)) break;
         co_await eng::NextFrame();
     }
@@ -184,11 +206,13 @@ eng::Routine Boss::FreezRamp() {
 
 void Boss::Die() {
     if (Dead) return;
-    // The boss's laser and the swarm end here once those are in the game.
+    if (audioSource && type == FifthBoss) audioSource->Stop();
+    if (laser) laser->Clear();
     if (bullet) bullet->Clear();
     bullet = nullptr;
     if (Manager::use)
         for (TurelBullet* b : Manager::use->turelBullets) b->Clear();
+    if (SwarmManager::use) SwarmManager::use->RemoveSwarm();
     Manager::InGame = false;
     if (Manager::use) Manager::use->WinBoss();
     deadTime = 0.5f;
@@ -295,8 +319,12 @@ void Boss::BuildMuzzle() {
 }
 
 void Boss::BulletCallback() {
+    // The sixth and tenth bosses' jaw bullets make the paddle glitch.
+    if (type == SixthBoss || type == TenthBoss) {
+        if (Platform::use) Platform::use->Glich(Platform::use->glichTime);
+        return;
+    }
     // A stone of the fourth boss ended: when the last counted one is gone, it may grow more.
-    // The sixth and tenth bosses' glitching bullets join here with the turret bullets.
     if (type != FourthBoss) return;
     if (ix-- <= 1) {
         ix = 0;
@@ -327,9 +355,14 @@ eng::Routine Boss::FinalEntry() {
     if (Manager::use) Manager::use->Border(true);
     if (prevBoss) prevBoss->DestroyBoss();
     prevBoss = nullptr;
-    // The game message "boss_11" is shown here once messages are in the game; closing it runs
-    // DoSetup. Until then the fight goes on at once.
-    DoSetup();
+    // The last boss is introduced as it comes; closing its message starts the fight.
+    eng::Ref<Boss> self(this);
+    GameMessage::Send(
+        GameMessage::Key("boss_11"),
+        [self] {
+            if (self) self->DoSetup();
+        },
+        true);
 }
 
 void Boss::DoSetup() { StartRoutine(FinalStart()); }

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/ui/MoveBackground.h"
 
 namespace eng {
 class AudioClip;
@@ -27,7 +28,13 @@ class BossPart;
 class Simple2DAnimatorController;
 class BossPointBorn;
 class Block;
+class BossClone;
+class Laser;
 class TurelBullet;
+namespace eng {
+class AudioSource;
+struct Sprite;
+}  // namespace eng
 
 class Boss : public eng::Component {
 public:
@@ -38,6 +45,13 @@ public:
         BossPart* part = nullptr;
         eng::SpriteRenderer* muzzle = nullptr;
         bool inver = false;
+    };
+    // A piece whose picture scrolls inside it (a belt, a ring of running lights).
+    struct MovedBG {
+        BackgroundMode mode = BackgroundMode::moveX;
+        eng::SpriteRenderer* target = nullptr;
+        float speed = 0;  // of its width (or height) a second
+        eng::Vec2 saved;  // the offset at set-up, kept on the axis that does not scroll
     };
     struct Scenario {
         std::string name;
@@ -78,8 +92,15 @@ public:
     std::vector<eng::SpriteRenderer*> lamp;
     std::vector<BossPointBorn*> borns;
     eng::Transform* bornsParent = nullptr;
-    eng::Vec2 sway{0.25f, 0.08f};  // the idle motion's reach, world units
-    float swayPeriod = 6;          // seconds of one idle sway
+    std::vector<eng::Transform*> transforms;  // points some bosses fire or launch from
+    std::vector<MovedBG> moveds;
+    std::vector<eng::SpriteRenderer*> renderers;  // sprites some bosses fade as a whole
+    std::vector<const eng::Sprite*> sprites;      // pictures some bosses swap
+    eng::AudioSource* audioSource = nullptr;      // the boss's own looping sound, or none
+    Laser* laser = nullptr;                       // the boss's beam, or none
+    std::vector<BossClone*> clones;               // the ninth boss's decoys
+    eng::Vec2 sway{0.25f, 0.08f};                 // the idle motion's reach, world units
+    float swayPeriod = 6;                         // seconds of one idle sway
 
     // --- run-time ---
     BossManager* manager = nullptr;
@@ -106,12 +127,15 @@ public:
     std::vector<PartShot> mz;
     int ix = 0, tmpIX = 0;
     bool lockFire = false, doWork = false;
+    bool OUT = false;               // the ninth boss has left its clones to fight
     TurelBullet* bullet = nullptr;  // the boss's bullet in flight, for bosses that track one
     Block* block = nullptr;         // the cell the fifth boss is filling
+    eng::Vec2 target;               // the paddle where it stood at the moment of a shot
     float shotDelay = 0.4f;         // from the start of an attack animation to its shot
     bool animatorEnabled = false;   // the state machine runs: the idle motion and the lamps follow it
     float animSpeed = 1;  // the "Speed" of the sprite sequences and idle motion; the freeze ramp sets it
     float swayTime = 0;
+    eng::Vec2 offset;  // the last texture offset written
 
     void Setup(BossManager& bossManager);
     void GetStart(bool bar);
@@ -135,9 +159,43 @@ public:
     void AnimShot();
     void GetScenarios();
     void ScenariosCallback();
+    // Scrolls one piece's picture by the game time: `mode`'s axis moves, the other keeps `savedOffset`.
+    void Move(eng::SpriteRenderer& mesh, eng::Vec2 savedOffset, float speed, BackgroundMode mode);
 
 private:
     eng::Routine FreezRamp();
+    // --- the sixth to eleventh bosses (BossLateAttacks.cpp) ---
+    void LateSetup();
+    void LateSetupFirst();
+    void LateWake();
+    void LateStep();
+    bool LateShot();
+    bool LateAnimShot();
+    bool LateStartScenario(const std::string& name);
+    void LateEndScenario(const std::string& name);
+    void LateDeathStep();
+    void IceFan();
+    void SixthCycle();
+    void TenthClock();
+    void OutFade();
+    eng::Routine VolleyState();
+    eng::Routine Jaw(float size, int order, bool swap);
+    void JawOpened();
+    void JawClosed();
+    eng::Routine Boss_07_laser(bool ramps);
+    eng::Routine Boss_07_out();
+    eng::Routine Boss_09();
+    eng::Routine WorkStop(float t, bool v);
+    eng::Routine Delay(float seconds, void (Boss::*then)());
+    void LaunchFifthAnim();
+
+    // The swarm phases of the eighth and tenth bosses (a name of another phase does nothing).
+    void StartSwarmPhase(const std::string& name);
+    void EndSwarmPhase(const std::string& name);
+    eng::Routine SwarmLaunch();
+    void SwarmShot();
+    void LaunchSwarm(eng::Vec2 from, int inver);
+    void MoveTextures();
     eng::Routine Wait(float timer);
     eng::Routine Boss_03();
     eng::Routine Boss_10_rocket();

@@ -23,7 +23,8 @@ public:
     eng::SpriteRenderer* glow = nullptr;         // mirrors the frames; optional
     std::shared_ptr<const eng::AudioClip> clip;  // one-shot at launch
     eng::AudioSource* source = nullptr;          // loops while playing; optional
-    float speed = 1;  // the owner's animation speed (a frozen boss slows to a standstill)
+    bool wake = true;  // launched with the boss's lights when it wakes (a jaw or a vent waits for its attack)
+    float speed = 1;   // the owner's animation speed (a frozen boss slows to a standstill)
 
     bool revirse = false;
     bool play = false;

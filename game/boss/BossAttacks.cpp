@@ -3,6 +3,7 @@
 // boss's stones and quake.
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
@@ -25,9 +26,9 @@
 namespace {
 
 constexpr int FirstBoss = 0, ThirdBoss = 2, FourthBoss = 3, FifthBoss = 4, EighthBoss = 7, TenthBoss = 9;
-constexpr float RocketPhase = 20;
-constexpr float IceBulletSpeed = 15;  // seconds of the eighth boss's rockets, when it can be hurt
-constexpr int MaxCountedStones = 2;   // stones grow only while no more than this many are counted
+constexpr float RocketPhase = 20;  // seconds of the eighth boss's rockets, when it can be hurt
+constexpr float IceBulletSpeed = 15;
+constexpr int MaxCountedStones = 2;  // stones grow only while no more than this many are counted
 
 bool RegularFire(int type) {
     return type == 0 || type == 2 || type == 3 || type == 6 || type == 8 || type == 9;
@@ -91,7 +92,7 @@ void Boss::Shot() {
             NextFiringPoint();
             break;
         default:
-            // The shots of the sixth to the eleventh bosses join here with their attacks.
+            LateShot();
             break;
     }
 }
@@ -219,6 +220,7 @@ eng::Routine Boss::ShotState() {
 }
 
 void Boss::AnimShot() {
+    if (LateAnimShot()) return;
     if (type != FifthBoss || Dead || !bornsParent || !Manager::use) return;
     if (manager && !clips.empty()) manager->PlayClip(clips[0]);
     bullet = Manager::use->GetTurelBullet(bornsParent->Position(), bornsParent->Rotation(), 0, true, 1, 1.25f,
@@ -280,8 +282,8 @@ void Boss::ScenariosCallback() {
 }
 
 void Boss::StartScenario(const std::string& name) {
-    // The phases of the third and later bosses start here as their attacks join; a name the
-    // sequencer does not know starts nothing and the sequence stays on it.
+    // A name the sequencer does not know starts nothing and the sequence stays on it.
+    if (LateStartScenario(name)) return;
     if (name == "boss_03" && type == ThirdBoss) {
         for (eng::Collider2D* c : coll) c->SetEnabled(false);
         lockFire = true;
@@ -296,6 +298,7 @@ void Boss::StartScenario(const std::string& name) {
         StartRoutine(Wait(RocketPhase));
     }
     if (name == "boss_10_rocket" && type == TenthBoss) StartRoutine(Boss_10_rocket());
+    StartSwarmPhase(name);
     if (name == "boss_04" && type == FourthBoss) {
         if (manager) manager->GetStoneStart();
         if (parent) originalPos = parent->localPosition;
@@ -305,7 +308,9 @@ void Boss::StartScenario(const std::string& name) {
 }
 
 void Boss::EndScenario(const std::string& name) {
+    LateEndScenario(name);
     if (name == "boss_03") lockFire = false;
+    EndSwarmPhase(name);
     if (name == "boss_08_Rocket") {
         if (manager && clips.size() > 3) manager->PlayClip(clips[3]);
         doWork = false;
@@ -378,7 +383,8 @@ eng::Routine Boss::Boss_03() {
     // The sweep: the boss flies up out of reach, its field comes in and sweeps down the field
     // while the boss returns; the field stays down for its timer, then goes out.
     for (BossAnim* a : anims) a->offset = -0.015f;
-    bool up = false;
+    if (audioSource) audioSource->Play();
+    bool up = false, got = false;
     float t = 0;
     BossField* field = manager ? manager->bossField : nullptr;
     if (!field || !manager->center || !manager->bottom) {
@@ -409,6 +415,10 @@ eng::Routine Boss::Boss_03() {
             continue;
         for (eng::SpriteRenderer* s : lamp) s->color.a = 0;
         for (BossAnim* a : anims) a->offset = 0;
+        if (!got) {
+            if (audioSource) audioSource->Stop();
+            got = true;
+        }
         t += dt;
         if (t > field->timer) {
             field->Active(false);

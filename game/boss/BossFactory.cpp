@@ -1,6 +1,7 @@
 // Copies a boss template into the scene: the root that moves, the body that sways under it with
 // its sprites and colliders, the parts that break off, the firing points, the explosion points
 // of its death and the debris (a separate object, shown and thrown apart at the end).
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -11,11 +12,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossAnim.h"
+#include "game/boss/BossClone.h"
 #include "game/boss/BossCocon.h"
 #include "game/boss/BossDieTrigger.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossPart.h"
 #include "game/boss/BossPointBorn.h"
+#include "game/play/Laser.h"
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/play/Simple2DAnimatorLibrary.h"
 #include "game/scene/DrawOrders.h"
@@ -27,7 +30,7 @@ static_assert(DebrisOrder > BossTemplate::MaxOrder, "the debris draws over every
 
 struct Builder {
     eng::Scene& scene;
-    const BossManager& m;
+    BossManager& m;
     Boss& boss;
 
     eng::Object& Node(const std::string& name, eng::Transform& under, eng::Vec2 pos, float rotation = 0) {
@@ -52,10 +55,12 @@ struct Builder {
         auto* sr = o.AddComponent<eng::SpriteRenderer>();
         sr->sprite = Sprite(p.sprite);
         sr->sortingOrder = m.sortingOrder + p.order;
+        sr->color.a = p.alpha;
         if (p.additive) sr->blend = eng::BlendMode::Additive;
         if (p.glow) boss.toGlow.push_back(sr);
         if (p.blink) boss.blinks.push_back(sr);
         if (p.lamp) boss.lamp.push_back(sr);
+        if (p.fade) boss.renderers.push_back(sr);
         if (!p.clip.empty()) {
             const Simple2DAnimatorController* c = m.animations ? m.animations->Find(p.clip) : nullptr;
             if (!c) {
@@ -65,6 +70,7 @@ struct Builder {
                 a->controller = c;
                 a->offset = p.clipOffset;
                 a->sprite = sr;
+                a->wake = p.wake;
                 // A looping sequence rests on its first frame; a one-shot one (a puff) is unseen
                 // until it plays.
                 const Simple2DAnimatorDataList* first = c->First();
@@ -127,6 +133,47 @@ struct Builder {
         return part;
     }
 
+    void Clones(const BossTemplate& t) {
+        // The decoys stand on the board, not on the moving body: under the root, placed in the
+        // world when they come.
+        const BossTemplate::Clones& c = t.clones;
+        for (int i = 0; i < c.count; ++i) {
+            eng::Object& o = Node("clone", boss.GetTransform(), {});
+            o.tag = "Untagged";  // a decoy is no target of the balls' boss rules
+            auto* clone = o.AddComponent<BossClone>();
+            clone->parent = &o.GetTransform();
+            clone->manager = &m;
+            clone->rateOfFireMin = c.rateOfFireMin;
+            clone->rateOfFireMax = c.rateOfFireMax;
+            eng::Object& look = Node("body", o.GetTransform(), {});
+            auto* sr = look.AddComponent<eng::SpriteRenderer>();
+            sr->sprite = Sprite(c.sprite);
+            sr->sortingOrder = m.sortingOrder + 1;
+            clone->body.push_back(sr);
+            clone->toGlow.push_back(sr);
+            eng::Object& muzzle = Node("muzzle", o.GetTransform(), c.muzzle);
+            clone->transforms.push_back(&muzzle.GetTransform());
+            clone->charge = muzzle.AddComponent<eng::SpriteRenderer>();
+            clone->charge->sprite = Sprite("boss_charge");
+            clone->charge->blend = eng::BlendMode::Additive;
+            clone->charge->sortingOrder = m.sortingOrder + BossTemplate::MaxOrder;
+            clone->charge->GetTransform().localScale = {0, 0};
+            auto* trigger = o.AddComponent<eng::CircleCollider2D>();
+            trigger->SetRadius(c.radius);
+            trigger->SetTrigger(true);
+            clone->coll.push_back(trigger);
+            if (m.loadClip) {
+                if (!c.shot.empty()) clone->clips.push_back(m.loadClip(c.shot));
+                if (!c.clip.empty()) clone->clip = m.loadClip(c.clip);
+            }
+            o.SetActive(false);
+            boss.clones.push_back(clone);
+        }
+        for (BossClone* clone : boss.clones)
+            for (BossClone* other : boss.clones)
+                if (other != clone) clone->clones.push_back(other);
+    }
+
     void Debris(const BossTemplate& t, eng::Object& holder) {
         for (const BossTemplate::Debris& d : t.debris) {
             eng::Object& o = Node(d.sprite, holder.GetTransform(), d.pos, d.rotation);
@@ -178,6 +225,10 @@ Boss* BossManager::Make(const BossTemplate& t) {
     for (const BossTemplate::Piece& p : t.pieces) {
         eng::SpriteRenderer* sr = b.Piece(p, body.GetTransform());
         if (p.name == t.based) boss->based = sr;
+        for (const BossTemplate::Moved& mv : t.moveds)
+            if (mv.piece == p.name)
+                boss->moveds.push_back(
+                    {mv.mode == "moveY" ? BackgroundMode::moveY : BackgroundMode::moveX, sr, mv.speed, {}});
     }
     eng::Object& hull = b.Node("coll", body.GetTransform(), {});
     b.Colliders(hull, t.colliders, boss->coll);
@@ -193,6 +244,15 @@ Boss* BossManager::Make(const BossTemplate& t) {
         shot.point = &b.Node("point", under, c.pos, c.rotation).GetTransform();
         shot.part = part;
         shot.inver = c.inver;
+        if (!c.muzzle.empty()) {
+            // Unseen until it lights: a hit flash while the boss is away, a flash of its own.
+            eng::Object& flash = b.Node("muzzle", *shot.point, {});
+            shot.muzzle = flash.AddComponent<eng::SpriteRenderer>();
+            shot.muzzle->sprite = b.Sprite(c.muzzle);
+            shot.muzzle->blend = eng::BlendMode::Additive;
+            shot.muzzle->sortingOrder = sortingOrder + BossTemplate::MaxOrder;
+            shot.muzzle->color.a = 0;
+        }
         boss->comps.push_back(shot);
     }
     if (t.cocoon > 0) {
@@ -210,6 +270,25 @@ Boss* BossManager::Make(const BossTemplate& t) {
     for (eng::Vec2 p : t.borns)
         boss->borns.push_back(b.Node("born", pivot.GetTransform(), p).AddComponent<BossPointBorn>());
     for (const BossTemplate::Scenario& s : t.scenarios) boss->scenarios.push_back({s.name, s.timer, false});
+    for (const BossTemplate::Point& p : t.transforms) {
+        eng::Transform& under =
+            p.under >= 0 ? *boss->transforms[static_cast<size_t>(p.under)] : body.GetTransform();
+        boss->transforms.push_back(&b.Node("transform", under, p.pos, p.rotation).GetTransform());
+    }
+    for (const std::string& name : t.sprites) boss->sprites.push_back(b.Sprite(name));
+    if (!t.audio.empty() && loadClip) {
+        boss->audioSource = root.AddComponent<eng::AudioSource>();
+        boss->audioSource->clip = loadClip(t.audio);
+        boss->audioSource->SetLoop(true);
+    }
+    if (t.laser && makeLaser) {
+        eng::Transform& at =
+            b.Node("laserPoint", body.GetTransform(), t.laser->pos, t.laser->rotation).GetTransform();
+        boss->laser = makeLaser(at);
+        boss->laser->damage = t.laser->damage;
+        boss->laser->rateOfFire = t.laser->rateOfFire;
+    }
+    b.Clones(t);
 
     eng::Object& debris = scene.CreateObject(t.name + " debris");
     debris.layer = layer;

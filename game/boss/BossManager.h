@@ -30,6 +30,7 @@ class Boss;
 class BossField;
 class BossStone;
 class DangerAnimBord;
+class Laser;
 class Simple2DAnimatorController;
 class Simple2DAnimatorLibrary;
 
@@ -72,7 +73,7 @@ public:
     eng::SpriteRenderer* dieHover = nullptr;
     DangerAnimBord* bord = nullptr;
     BossField* bossField = nullptr;
-    eng::AudioSource* source = nullptr;  // one-shot sounds of the fight
+    eng::AudioSource* source = nullptr;  // the fly-in sound of a boss preview (previews are not in yet)
     eng::AudioSource* loop = nullptr;    // the boss music
     Clip dieClip;
     std::vector<Clip> expl;  // explosion sounds of bursts and breaking parts
@@ -91,7 +92,9 @@ public:
     int layer = 0;                      // the physics layer of bosses
     int sortingOrder = 0;               // the boss's base draw order; its pieces add their own to it
     std::function<void()> winMenuOpen;  // opens the win screen
+    Clip previewClip;                   // the teaser's fly-in sound
     std::function<Clip(const std::string&)> loadClip;  // a sound of "sounds/" by name
+    std::function<Laser*(eng::Transform&)> makeLaser;  // an idle enemy beam under the given point
 
     // --- run-time ---
     Boss* boss = nullptr;
@@ -103,6 +106,7 @@ public:
     int last = 0;
     int lastState = 0;
     int freezCount = 0;
+    std::function<void()> callback;  // what runs when the teaser is over
     std::vector<eng::Vec2> spiral;
     std::vector<eng::Vec2> path;
     eng::AnimationCurve curveX, curveY;
@@ -127,11 +131,18 @@ public:
     Rocket* GetRocket(eng::Transform* start, int dmg, float scaleMuzzzle);
     Rocket* GetPlasma(eng::Transform* start, int dmg, float speed, float scaleMuzzzle);
     void GetStoneStart();
+    // The teaser: the boss of `type` flies in without a fight (no bar, no music, no border);
+    // `action` runs when it has arrived. The boss stays until the next Clear.
+    void Preview(int type, std::function<void()> action);
+    void PreOUT();
     void Die();
     void Boom();
     void BuildDead();
     void PlayClip(const Clip& clip) const;
     void HideDieOverlay();
+    // Leaving the win screen of a boss: a first win is celebrated (the reward event, then ToAlert).
+    void WinCallback();
+    void ToAlert();
     const BossTemplate* Template(int type) const;
     // A copy of the template in the scene, not yet set up (Setup places it and starts the fight).
     Boss* Make(const BossTemplate& t);
@@ -143,5 +154,6 @@ private:
     eng::Routine DieOverlay();
     eng::Routine Explode(eng::Vec2 at);
     eng::Routine Victory();
+    eng::Routine PreviewFlyIn();
     eng::RoutineId loopRoutine_ = 0;
 };

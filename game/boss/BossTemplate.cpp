@@ -102,7 +102,7 @@ private:
 void ReadPiece(const eng::Json& json, const std::string& path, BossTemplate::Piece& p, std::string& why) {
     Reader r(json, path, why);
     r.Only({"name", "sprite", "pos", "rotation", "scale", "order", "glow", "blink", "additive", "lamp",
-            "clip", "clipOffset"});
+            "fade", "wake", "alpha", "clip", "clipOffset"});
     r.Text("name", p.name);
     r.Text("sprite", p.sprite, true);
     r.Point("pos", p.pos);
@@ -115,6 +115,9 @@ void ReadPiece(const eng::Json& json, const std::string& path, BossTemplate::Pie
     r.Bool("blink", p.blink);
     r.Bool("additive", p.additive);
     r.Bool("lamp", p.lamp);
+    r.Bool("fade", p.fade);
+    r.Bool("wake", p.wake);
+    r.Float("alpha", p.alpha);
     r.Text("clip", p.clip);
     r.Float("clipOffset", p.clipOffset);
     if (p.name.empty()) p.name = p.sprite;
@@ -167,11 +170,48 @@ void ReadPart(const eng::Json& json, const std::string& path, BossTemplate::Part
 
 void ReadComp(const eng::Json& json, const std::string& path, BossTemplate::Comp& c, std::string& why) {
     Reader r(json, path, why);
-    r.Only({"pos", "rotation", "part", "inver"});
+    r.Only({"pos", "rotation", "part", "inver", "muzzle"});
     r.Point("pos", c.pos);
     r.Float("rotation", c.rotation);
     r.Text("part", c.part);
     r.Bool("inver", c.inver);
+    r.Text("muzzle", c.muzzle);
+}
+
+void ReadPoint(const eng::Json& json, const std::string& path, BossTemplate::Point& p, std::string& why) {
+    Reader r(json, path, why);
+    r.Only({"pos", "rotation", "under"});
+    r.Point("pos", p.pos);
+    r.Float("rotation", p.rotation);
+    r.Int("under", p.under);
+}
+
+void ReadBeam(const eng::Json& json, const std::string& path, BossTemplate::Beam& b, std::string& why) {
+    Reader r(json, path, why);
+    r.Only({"pos", "rotation", "damage", "rateOfFire"});
+    r.Point("pos", b.pos);
+    r.Float("rotation", b.rotation);
+    r.Int("damage", b.damage);
+    r.Float("rateOfFire", b.rateOfFire);
+    if (r.Ok() && (b.damage < 0 || b.rateOfFire <= 0))
+        r.Fail("\"damage\" must be 0 or more and \"rateOfFire\" above 0");
+}
+
+void ReadClones(const eng::Json& json, const std::string& path, BossTemplate::Clones& c, std::string& why) {
+    Reader r(json, path, why);
+    r.Only({"count", "sprite", "radius", "muzzle", "rateOfFireMin", "rateOfFireMax", "clip", "shot"});
+    r.Int("count", c.count);
+    r.Text("sprite", c.sprite, true);
+    r.Float("radius", c.radius);
+    r.Point("muzzle", c.muzzle);
+    r.Float("rateOfFireMin", c.rateOfFireMin);
+    r.Float("rateOfFireMax", c.rateOfFireMax);
+    r.Text("clip", c.clip);
+    r.Text("shot", c.shot);
+    // The board marks five cells for them: a sixth clone would have nowhere to stand.
+    if (r.Ok() && (c.count < 0 || c.count > 5)) r.Fail("\"count\" must be 0 to 5");
+    if (r.Ok() && (c.radius <= 0 || c.rateOfFireMin <= 0 || c.rateOfFireMax < c.rateOfFireMin))
+        r.Fail("needs a \"radius\" above 0 and 0 < rateOfFireMin <= rateOfFireMax");
 }
 
 void ReadScenario(const eng::Json& json, const std::string& path, BossTemplate::Scenario& s,
@@ -180,6 +220,16 @@ void ReadScenario(const eng::Json& json, const std::string& path, BossTemplate::
     r.Only({"name", "timer"});
     r.Text("name", s.name, true);
     r.Float("timer", s.timer);
+}
+
+void ReadMoved(const eng::Json& json, const std::string& path, BossTemplate::Moved& m, std::string& why) {
+    Reader r(json, path, why);
+    r.Only({"piece", "mode", "speed"});
+    r.Text("piece", m.piece, true);
+    r.Text("mode", m.mode);
+    r.Float("speed", m.speed);
+    if (r.Ok() && m.mode != "moveX" && m.mode != "moveY")
+        r.Fail("\"mode\" is neither \"moveX\" nor \"moveY\": \"" + m.mode + "\"");
 }
 
 void ReadDebris(const eng::Json& json, const std::string& path, BossTemplate::Debris& d, std::string& why) {
@@ -203,7 +253,9 @@ std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const en
             "bulletSpeed", "speedOffset", "rateOfFireMin", "rateOfFireMax", "blinkTimer",
             "blinkSpeed",  "repeatSpeed", "based",         "center",        "cocoon",
             "pieces",      "colliders",   "parts",         "comps",         "scenarios",
-            "dieTriggers", "debris",      "bornsParent",   "borns",         "clips"});
+            "dieTriggers", "debris",      "bornsParent",   "borns",         "clips",
+            "transforms",  "sprites",     "audio",         "laser",         "clones",
+            "moveds"});
     std::string type;
     r.Text("type", type, true);
     if (r.Ok()) {
@@ -241,6 +293,18 @@ std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const en
     r.List("debris", t.debris,
            [&](const eng::Json& j, const std::string& at, Debris& out) { ReadDebris(j, at, out, why); });
     r.Texts("clips", t.clips);
+    r.List("transforms", t.transforms,
+           [&](const eng::Json& j, const std::string& at, Point& out) { ReadPoint(j, at, out, why); });
+    r.Texts("sprites", t.sprites);
+    r.Text("audio", t.audio);
+    if (r.Ok() && json.contains("laser")) {
+        Beam beam;
+        ReadBeam(json.at("laser"), name + ".laser", beam, why);
+        t.laser = beam;
+    }
+    if (r.Ok() && json.contains("clones")) ReadClones(json.at("clones"), name + ".clones", t.clones, why);
+    r.List("moveds", t.moveds,
+           [&](const eng::Json& j, const std::string& at, Moved& out) { ReadMoved(j, at, out, why); });
     r.Point("bornsParent", t.bornsParent);
     std::vector<Trigger> borns;
     r.List("borns", borns,
@@ -259,6 +323,11 @@ std::optional<BossTemplate> BossTemplate::Read(const std::string& name, const en
     for (const Comp& c : t.comps)
         if (!c.part.empty() && !t.FindPart(c.part))
             r.Fail("has a firing point on no part: \"" + c.part + "\"");
+    for (size_t i = 0; i < t.transforms.size(); ++i)
+        if (t.transforms[i].under >= static_cast<int>(i))
+            r.Fail("transform " + std::to_string(i) + " turns with one that is not before it");
+    for (const Moved& m : t.moveds)
+        if (!t.FindPiece(m.piece)) r.Fail("scrolls no piece of the body: \"" + m.piece + "\"");
     for (const Part& p : t.parts)
         if (!p.isTrigger && !p.isOnce && p.triggers.empty())
             r.Fail("part \"" + p.name + "\" breaks off but has no \"triggers\" to explode at");

@@ -30,6 +30,9 @@ struct BossTemplate {
         bool blink = false;
         bool additive = false;
         bool lamp = false;  // faded by the boss's own lamp effects
+        bool fade = false;  // one of the sprites the boss fades as a whole (it vanishes, it leaves)
+        float alpha = 1;    // a lamp that lights up in an attack starts dark
+        bool wake = true;   // its sequence starts with the boss's lights (a jaw or a vent waits)
         std::string clip;
         float clipOffset = 0;  // added to the clip's seconds per frame
     };
@@ -63,10 +66,41 @@ struct BossTemplate {
         float rotation = -90;  // degrees; -90 fires straight down
         std::string part;
         bool inver = false;
+        std::string muzzle;  // a sprite at the muzzle, unseen until something lights it
+    };
+    // A point some bosses fire from; `under` is the index of an earlier point it turns with.
+    struct Point {
+        eng::Vec2 pos;
+        float rotation = -90;
+        int under = -1;
+    };
+    // A beam that hurts the paddle, from `pos` along `rotation`.
+    struct Beam {
+        eng::Vec2 pos;
+        float rotation = -90;
+        int damage = 1;
+        float rateOfFire = 0.5f;  // seconds between its hits while it touches the paddle
+    };
+    // The ninth boss's decoys: `count` copies of one look.
+    struct Clones {
+        int count = 0;
+        std::string sprite;
+        float radius = 0.5f;  // its trigger
+        eng::Vec2 muzzle;
+        float rateOfFireMin = 1.5f, rateOfFireMax = 2.5f;
+        std::string clip;  // hit, or breaking the trick
+        std::string shot;  // its shot
     };
     struct Scenario {
         std::string name;
         float timer = 0;
+    };
+    // A piece whose picture scrolls inside it: along x ("moveX") or y ("moveY"), `speed` of its
+    // width (or height) a second of play. Its sprite must tile along that axis.
+    struct Moved {
+        std::string piece;
+        std::string mode = "moveX";
+        float speed = 0.25f;
     };
     struct Debris {
         std::string sprite;
@@ -97,6 +131,12 @@ struct BossTemplate {
     eng::Vec2 bornsParent;           // the pivot the stone spawn points turn about
     std::vector<eng::Vec2> borns;    // stone spawn points, around the pivot
     std::vector<std::string> clips;  // the boss's sounds by index (files under "sounds/", no extension)
+    std::vector<Point> transforms;
+    std::vector<std::string> sprites;  // pictures the boss swaps (the sixth's jaw: closed, open)
+    std::string audio;                 // its own looping sound, or none
+    std::optional<Beam> laser;
+    Clones clones;
+    std::vector<Moved> moveds;
 
     // The template in `json` (named `name`), or nullopt with the reason in `why`.
     static std::optional<BossTemplate> Read(const std::string& name, const eng::Json& json, std::string& why);

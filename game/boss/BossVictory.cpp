@@ -2,20 +2,27 @@
 // debris thrown apart, the eleventh boss taking over from the tenth, and the reward and win
 // screen for every other boss.
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
+#include "game/core/BossType.h"
 #include "game/core/Manager.h"
 #include "game/play/EffectPool.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/Alert.h"
+#include "game/ui/GMEvent.h"
+#include "game/ui/Localization.h"
 
 namespace {
 constexpr int TenthBoss = 9;
@@ -108,9 +115,35 @@ eng::Routine BossManager::Explode(eng::Vec2 at) {
 }
 
 eng::Routine BossManager::Victory() {
-    // The location's boss-kill count is raised here once the location screen is in the game.
+    if (LocationManager::use) LocationManager::use->BossDie();
     co_await eng::WaitSeconds(winDelay);
     // The win screen fades the boss backdrop back to the level's.
     LocationManager::Money = lastState <= 0 ? FirstWinCrystals : RepeatWinCrystals;
     if (winMenuOpen) winMenuOpen();
+}
+
+void BossManager::WinCallback() {
+    Manager::IsAdvisor = false;
+    HideDieOverlay();
+    // Only the first win of a boss is celebrated, as only it pays the full crystals.
+    if (lastState > 0) return;
+    char name[24];
+    std::snprintf(name, sizeof name, "boss_%02d_hull", last + 1);
+    auto* render = GetScene().GetSystem<eng::RenderSystem>();
+    const eng::Sprite* picture = render ? render->Atlas().Find(name) : nullptr;
+    eng::Ref<BossManager> self(this);
+    GMEvent::Add(
+        "", picture,
+        [self] {
+            if (self) self->ToAlert();
+        },
+        true);
+}
+
+void BossManager::ToAlert() {
+    // The tenth location's level ends with the last boss: the whole route is done.
+    const bool final =
+        last == static_cast<int>(BossType::boss_10) || last == static_cast<int>(BossType::boss_11);
+    Alert::Show(Localization::Get(final ? "boos.completed" : "boos.dead"), Localization::Get("ok"), false,
+                nullptr, AlertType::blue);
 }

@@ -8,6 +8,7 @@
 #include "game/core/Item.h"
 #include "game/core/Manager.h"
 #include "game/play/Simple2DAnimatorController.h"
+#include "game/progress/Journal.h"
 
 void Block::Awake() {
     parent = &GetTransform();
@@ -73,7 +74,8 @@ void Block::ClearBlock() {
 }
 
 void Block::SetIce(bool val) {
-    // Journal task 18 counts each freeze and thaw once the journal is in the game.
+    // Every freeze and every thaw counts.
+    if (Journal::use) Journal::use->Add(18);
     timeout = timer = 0;
     ix = 0;
     ice = val;

@@ -7,12 +7,16 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/SwarmBlock.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/Block.h"
 #include "game/core/Crystall.h"
 #include "game/core/Item.h"
 #include "game/core/Manager.h"
 #include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
+#include "game/play/Platform.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/SoundManager.h"
 
@@ -61,7 +65,7 @@ void BlockComp::Hit(int dmg, bool ignoreSteel) {
 
 void BlockComp::Break() {
     coll->SetEnabled(false);
-    // Journal task 4 (a block broken while frozen) is counted here once the journal is in.
+    if (block && block->ice && Journal::use) Journal::use->Add(4);
     if (isGlitch) {
         if (block) block->Clear();
         toAnim->sprite = nullptr;
@@ -99,8 +103,11 @@ void BlockComp::Blast(const Clip& clip) {
 
 void BlockComp::ReleaseSwarm(const Clip& clip) {
     SoundManager::Play(clip);
-    // SwarmManager.Add(cell, paddle, SwarmType.random, +1 left of column 6 else -1), which
-    // launches the swarm block, joins with the swarm blocks.
+    // A block left of the middle column loops out to the right, the others to the left.
+    SwarmManager* swarm = SwarmManager::use;
+    if (!swarm || !Platform::use || !parent) return;
+    const int side = block && block->x < SwarmSideColumn ? 1 : -1;
+    swarm->Add(parent->Position(), Platform::use->parent, SwarmType::random, side);
 }
 
 void BlockComp::PreDestroyBlock() {
@@ -136,20 +143,22 @@ eng::Routine BlockComp::GetExpl(eng::Vec2 center) {
         if (o.CompareTag("Item")) {
             if (Item* item = o.GetComponentInParent<Item>()) item->Hit(1);
         }
-        // "Swarm" -> RemoveSwarm joins with the swarm blocks.
+        if (o.CompareTag("Swarm")) {
+            if (SwarmBlock* swarm = o.GetComponentInParent<SwarmBlock>()) swarm->RemoveSwarm(nullptr);
+        }
     }
 }
 
 void BlockComp::DestroyBlock() {
     // Gone, or already taken off the board (a new level came first).
     if (!obj || obj->IsDestroying() || !obj->ActiveSelf()) return;
-    // The hidden crystal starts falling, or else a bonus may drop; journal task 23 counts the
-    // block once the journal is in the game.
+    // The hidden crystal starts falling, or else a bonus may drop.
     if (crystall)
         crystall->Setup(parent->Position());
     else if (Bonus::use)
         Bonus::use->Setup(parent->Position());
     crystall = nullptr;
+    if (Journal::use) Journal::use->Add(23);
     if (!isSteel) --Manager::BlockCounter;
     LocationManager::Score += 10;
     Block* cell = block;

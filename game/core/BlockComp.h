@@ -102,6 +102,7 @@ public:
                       const Simple2DAnimatorLibrary* library, std::string& error);
 
     static constexpr float BlastSize = 2.9f;
+    static constexpr int SwarmSideColumn = 6;  // a swarm block from a column left of this loops right
 
 private:
     bool ReadFields(eng::DataReader& r, const eng::Json& json, const eng::SpriteAtlas* atlas,

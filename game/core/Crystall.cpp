@@ -1,6 +1,5 @@
 #include "game/core/Crystall.h"
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -13,6 +12,7 @@
 #include "game/play/Simple2DAnimatorController.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/DrawOrders.h"
+#include "game/ui/CrystallAwardsManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/SoundManager.h"
 
@@ -72,7 +72,8 @@ void Crystall::Collect() {
         s.sortingOrder = DrawOrders::Effect;
         EffectPool::use->SetControllerAdd(s);
     }
-    // The floating award label (CrystallAwardsManager.Add) joins with the journal's screens.
+    // The "+n" label where the paddle met it, or where it was.
+    if (CrystallAwardsManager::use) CrystallAwardsManager::use->Add(value, hit ? hit.point : pos);
     Clear();
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/ui/UiRect.h"
@@ -67,6 +68,13 @@ public:
     static std::vector<eng::Vec2> Generate2DPoints(std::span<const eng::Vec2> keyPoints, int segments);
     // A smooth curve through the points, sampled about every `segmentSize` units between two.
     static std::vector<eng::Vec2> SmoothLine(std::span<const eng::Vec2> inputPoints, float segmentSize);
+    // The same into `points`, with the two fitted curves kept in `scratch`: a path rebuilt every
+    // frame (a swarm block's dive) keeps their room and allocates only the first time.
+    struct SmoothLineScratch {
+        eng::AnimationCurve x, y;
+    };
+    static void SmoothLine(std::span<const eng::Vec2> inputPoints, float segmentSize,
+                           std::vector<eng::Vec2>& points, SmoothLineScratch& scratch);
     // Pushes every body with a collider in the circle (on `layerMask`) straight away from the
     // centre with the same force, no fall-off.
     static void AddExplosionForce2D(eng::Physics2D& physics, float explosionForce,

@@ -64,14 +64,25 @@ std::vector<eng::Vec2> GM::Generate2DPoints(std::span<const eng::Vec2> keyPoints
 }
 
 std::vector<eng::Vec2> GM::SmoothLine(std::span<const eng::Vec2> inputPoints, float segmentSize) {
-    eng::AnimationCurve curveX, curveY;
+    std::vector<eng::Vec2> points;
+    SmoothLineScratch scratch;
+    SmoothLine(inputPoints, segmentSize, points, scratch);
+    return points;
+}
+
+void GM::SmoothLine(std::span<const eng::Vec2> inputPoints, float segmentSize, std::vector<eng::Vec2>& points,
+                    SmoothLineScratch& scratch) {
+    eng::AnimationCurve& curveX = scratch.x;
+    eng::AnimationCurve& curveY = scratch.y;
+    curveX.Clear();
+    curveY.Clear();
     for (size_t i = 0; i < inputPoints.size(); ++i) {
         curveX.AddKey({static_cast<float>(i), inputPoints[i].x});
         curveY.AddKey({static_cast<float>(i), inputPoints[i].y});
     }
     curveX.SetSmoothTangents();
     curveY.SetSmoothTangents();
-    std::vector<eng::Vec2> points;
+    points.clear();
     for (size_t i = 0; i < inputPoints.size(); ++i) {
         points.push_back(inputPoints[i]);
         if (i + 1 >= inputPoints.size()) break;
@@ -83,7 +94,6 @@ std::vector<eng::Vec2> GM::SmoothLine(std::span<const eng::Vec2> inputPoints, fl
             points.push_back({curveX.Evaluate(t), curveY.Evaluate(t)});
         }
     }
-    return points;
 }
 
 void GM::AddExplosionForce2D(eng::Physics2D& physics, float explosionForce, eng::Vec2 explosionPosition,

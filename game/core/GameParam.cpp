@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/GameGPS.h"
 #include "game/ui/GameplayMenu.h"
 
@@ -39,7 +40,7 @@ void GameParam::AdjustMoney(int i) {
     if (Money < 0) Money = 0;
     if (Money > MaxMoney) Money = MaxMoney;
     if (use && use->moneyCouter) use->moneyCouter->SetText(std::to_string(Money));
-    // "rich_man" (2000 crystals or more) is unlocked here once the achievements are in the game.
+    if (Money >= RichMan) AchievementManager::Unlock("rich_man");
 }
 
 void GameParam::AdjustLife(int i) {

@@ -14,12 +14,14 @@ public:
     static constexpr int MaxMoney = 99999;
     static constexpr int MinLife = -1;  // no spare ball left: the level is lost
     static constexpr int MaxLife = 3;
+    static constexpr int RichMan = 2000;  // crystals that unlock "rich_man"
     // Seconds the ice holds a frozen turret or boss.
     static constexpr float FreezTimer = 3;
 
     static inline GameParam* use = nullptr;
     static inline float speed = 3;
-    // The upgrades write these when they load; until then the paddle has the first level's values.
+    // The upgrades write these when they load and at every purchase; these are the values before
+    // any upgrade (the upgrade table starts from the same).
     static inline float health_player = 5;
     static inline float laser_player = 5;
     static inline float medkit_player = 1;

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "game/core/Manager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
+#include "game/progress/Roulette.h"
 
 GameTimer::~GameTimer() {
     // The app's event outlives the scene.
@@ -19,9 +21,10 @@ void GameTimer::Listen(eng::Event<bool>& applicationPause) {
 
 void GameTimer::Init() {
     use = this;
-    // Journal task 7 (a day in the game) counts here, and the roulette's one-second tick starts,
-    // once those subsystems are in the game.
+    if (Journal::use) Journal::use->Add(7);
     Load();
+    StopRoutine(tick_);
+    tick_ = StartRoutine(Tick());
     init = true;
 }
 
@@ -32,10 +35,26 @@ void GameTimer::Load() {
         if (!then)
             eng::Log::Warning("GameTimer: stored time \"" + stored + "\" is unreadable; counting from now");
         const double away = then ? std::difftime(Now(), *then) : 0;
-        // A clock set back gives no negative time away.
+        // A clock set back gives no negative time away, and the stored time moves back with it
+        // at once: counted from the old time, the next starts would report nothing until the
+        // clock had caught up, however long that took.
         inGame.Invoke(away > 0 ? static_cast<int>(away) : 0);
+        if (away < 0) {
+            eng::Log::Warning("GameTimer: the clock reads before the stored time \"" + stored +
+                              "\"; counting from now");
+            if (Manager::use) Manager::use->Save();
+        }
     }
     isPause = false;
+}
+
+eng::Routine GameTimer::Tick() {
+    // Real seconds: the menus may stand at any time scale (a pause, the boost menu's slow
+    // motion) while the player is in the game, and every second of it counts.
+    for (;;) {
+        if (roulette) roulette->TimeCount();
+        co_await eng::WaitRealtime{1};
+    }
 }
 
 void GameTimer::OnApplicationPause(bool paused) {

@@ -1,7 +1,12 @@
 #pragma once
 // The wall clock of the app: the game is saved when the app goes to the background, and the
 // whole seconds it spent away are reported when it comes back (rewards count on, a level in
-// play pauses).
+// play pauses). Once a second of the app's own time the prize wheel's countdown ticks.
+//
+// Time away only counts forward: a clock that reads earlier than the stored "Time" reports 0
+// seconds, and the game is saved at once so the stored time follows the clock. The reward
+// countdowns therefore never grow: a clock set back grants nothing again and never makes a
+// wait longer than what was left of it.
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -10,6 +15,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+
+class Roulette;
 
 class GameTimer : public eng::Component {
 public:
@@ -20,6 +28,7 @@ public:
     eng::Event<int> inGame;  // seconds spent away
     bool isPause = false;    // the app went to the background
     bool init = false;
+    Roulette* roulette = nullptr;  // none: nothing ticks
     // The wall clock; tests set their own.
     std::function<std::time_t()> now = [] { return std::time(nullptr); };
 
@@ -37,6 +46,8 @@ public:
     static std::optional<std::time_t> ParseTime(std::string_view text);
 
 private:
+    eng::Routine Tick();
+    eng::RoutineId tick_ = 0;
     eng::Event<bool>* source_ = nullptr;
     int listener_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/core/Manager.h"
 #include "game/play/Ball.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 
 void Killzone::Fit(const std::array<eng::Vec2, 4>& frame) {
@@ -18,7 +19,7 @@ void Killzone::Fit(const std::array<eng::Vec2, 4>& frame) {
 void Killzone::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!other.GetObject().CompareTag("Ball")) return;
     LocationManager::Score -= 3;
-    // Journal task 24 (balls lost) counts here once the journal is in the game.
+    if (Journal::use) Journal::use->Add(24);
     if (Ball* ball = other.GetObject().GetComponentInParent<Ball>()) ball->Die();
     if (Manager::use) Manager::use->CheckLose();
 }

@@ -9,14 +9,19 @@
 #include "engine/io/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BossManager.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/GM.h"
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
 #include "game/core/Loader.h"
 #include "game/play/Bonus.h"
 #include "game/play/EffectPool.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/services/AppNotificationsMenegar.h"
 #include "game/services/Dev.h"
 #include "game/ui/Background.h"
@@ -34,12 +39,12 @@ const Manager::Step Manager::initSteps[] = {
     {"progress pointer", &Manager::ReadProgressPointer},
     {"grid", &Manager::MapGrid},
     {"Platform", &Manager::InitPlatform},
-    // UpgradeManager
+    {"UpgradeManager", &Manager::InitUpgradeManager},
     {"GameParam", &Manager::InitGameParam},
-    // Journal
+    {"Journal", &Manager::InitJournal},
     {"Settings", &Manager::InitSettings},
     {"Parallax", &Manager::InitParallax},
-    // Shop
+    {"Shop", &Manager::InitShop},
     {"MenuCat", &Manager::InitMenuCat},
     {"lose flash colour", &Manager::HideLoseFlash},
     {"templates", &Manager::LoadTemplates},
@@ -55,7 +60,9 @@ const Manager::Step Manager::initSteps[] = {
     {"Defence", &Manager::InitDefence},
     {"paddle locked", &Manager::LockPaddle},
     {"Background fader", &Manager::ClearBackgroundFader},
-    // AchievementManager, Roulette, Daily
+    {"AchievementManager", &Manager::InitAchievementManager},
+    {"Roulette", &Manager::InitRoulette},
+    {"Daily", &Manager::InitDaily},
     {"AppNotificationsMenegar", &Manager::InitAppNotifications},
     {"GameTimer", &Manager::InitGameTimer},
     {"rate counter", &Manager::CountLaunch},
@@ -72,14 +79,14 @@ const Manager::Step Manager::frameSteps[] = {
     {"MoveBackground", &Manager::UpdateMoveBackground},
     {"Bonus", &Manager::UpdateBonus},
     {"EffectPool", &Manager::UpdateEffectPool},
-    // SwarmManager
+    {"SwarmManager", &Manager::UpdateSwarmManager},
     {"GameplayMenu", &Manager::UpdateGameplayMenu},
     {"LocationManager", &Manager::UpdateLocationManager},
     {"Settings", &Manager::UpdateSettings},
     {"Parallax", &Manager::UpdateParallax},
     {"Defence", &Manager::UpdateDefence},
     {"BossManager", &Manager::UpdateBossManager},
-    // Roulette
+    {"Roulette", &Manager::UpdateRoulette},
     {"lose flash", &Manager::LoseFlash},
     // (a tap on the location map is taken by its markers' buttons)
     {"win test", &Manager::WinTest},
@@ -143,6 +150,14 @@ void Manager::InitMenuCat() {
     if (menuCat) menuCat->Init();
 }
 
+void Manager::InitUpgradeManager() {
+    if (upgradeManager) upgradeManager->Init();
+}
+
+void Manager::InitShop() {
+    if (shop) shop->Init();
+}
+
 void Manager::InitMainMenu() {
     if (mainMenu) mainMenu->Init();
 }
@@ -183,6 +198,14 @@ void Manager::InitAppNotifications() {
     if (appNotifications) appNotifications->Init();
 }
 
+void Manager::InitJournal() {
+    if (journal) journal->Init();
+}
+
+void Manager::InitAchievementManager() {
+    if (achievementManager) achievementManager->Init();
+}
+
 void Manager::InitEffectPool() {
     if (effectPool) effectPool->Init();
 }
@@ -215,6 +238,10 @@ void Manager::UpdateBonus() {
 
 void Manager::UpdateEffectPool() {
     if (effectPool) effectPool->MyUpdate();
+}
+
+void Manager::UpdateSwarmManager() {
+    if (swarmManager) swarmManager->MyUpdate();
 }
 
 void Manager::UpdateBossManager() {

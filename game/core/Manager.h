@@ -38,6 +38,9 @@ class BallManager;
 class BossManager;
 class Block;
 class Boost;
+class CrystalsAdd;
+class Shop;
+class UpgradeManager;
 class Defence;
 class PowerField;
 class BlockComp;
@@ -49,6 +52,7 @@ struct TurelLooks;
 class EffectPool;
 class Item;
 class Platform;
+class SwarmManager;
 class Simple2DAnimatorController;
 class TouchpadUI;
 class GameParam;
@@ -67,6 +71,10 @@ class MenuCat;
 class Settings;
 class WinMenu;
 class AppNotificationsMenegar;
+class Journal;
+class AchievementManager;
+class Daily;
+class Roulette;
 namespace eng {
 class Analytics;
 class Object;
@@ -128,8 +136,12 @@ public:
     eng::Analytics* analytics = nullptr;  // none: no analytics reports
     LocationManager* locationManager = nullptr;
     BossManager* bossManager = nullptr;
+    SwarmManager* swarmManager = nullptr;  // none in the board-only fixtures
     MainMenu* mainMenu = nullptr;
     MenuCat* menuCat = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
+    Shop* shop = nullptr;
+    CrystalsAdd* crystalsAdd = nullptr;
     Settings* settings = nullptr;
     WinMenu* winMenu = nullptr;
     LoseMenu* loseMenu = nullptr;
@@ -137,6 +149,10 @@ public:
     MoveBackground* moveBackground = nullptr;
     Parallax* parallax = nullptr;                         // none in logic-only scenes
     AppNotificationsMenegar* appNotifications = nullptr;  // none: no reminder
+    Journal* journal = nullptr;                           // none in logic-only scenes
+    AchievementManager* achievementManager = nullptr;     // none in logic-only scenes
+    Roulette* roulette = nullptr;                         // none in logic-only scenes
+    Daily* daily = nullptr;                               // none in logic-only scenes
 
     // --- the board's references set by the scene ---
     const eng::SpriteAtlas* atlas = nullptr;               // sprites of the templates
@@ -299,11 +315,17 @@ private:
     void InitLocationManager();
     void InitMenuCat();
     void InitMainMenu();
+    void InitUpgradeManager();
+    void InitShop();
     void InitMoveBackground();
     void InitParallax();
     void InitSettings();
     void ClearBackgroundFader();
     void InitAppNotifications();
+    void InitJournal();
+    void InitAchievementManager();
+    void InitRoulette();
+    void InitDaily();
     void InitPowerField();
     void InitBoost();
     void InitDefence();
@@ -320,6 +342,7 @@ private:
     void UpdatePlatform();
     void UpdateBallManager();
     void UpdateEffectPool();
+    void UpdateSwarmManager();
     void UpdateBonus();
     void UpdateGameplayMenu();
     void UpdateDefence();
@@ -328,6 +351,7 @@ private:
     void UpdateParallax();
     void UpdateSettings();
     void UpdateLocationManager();
+    void UpdateRoulette();
     void LoseFlash();
     void WinTest();
 

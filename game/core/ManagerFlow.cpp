@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Analytics.h"
 #include "game/boss/BossManager.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/Block.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
@@ -29,14 +30,21 @@
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/play/TurelBullet.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/CrystalsAdd.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/RateMenu.h"
 #include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
 
@@ -62,7 +70,7 @@ void Manager::NewGame() {
     Border(true);
     gameplayMenu->SetupBossBar(0, 1);
     bonus->Clear();
-    // The swarm is reset here with its subsystem.
+    if (swarmManager) swarmManager->Clear();
     if (parallax) parallax->ResetParallax();
     loseMenu->NewGame();
     defence->Clear();
@@ -189,7 +197,9 @@ void Manager::OpenLose(bool isBall) {
 }
 
 void Manager::ToMain() {
-    // The rating window opens here for a player who leaves a level in play (rateCounter > 10).
+    // Asked before the new game clears InGame, opened after it: the reset must not take the
+    // window's hold on the map away.
+    const bool rate = RateMenu::use && RateMenu::Due(rateCounter, InGame);
     NewGame();
     ResumeAllAudio(GetScene());
     // The backdrop switches back to the menus' here once the backgrounds switch.
@@ -197,22 +207,25 @@ void Manager::ToMain() {
     GetLoopStop();
     mainMenu->SwitchLocale();
     mainMenu->GetLoopPlay();
+    if (rate) RateMenu::use->Open();
 }
 
 void Manager::Save() {
     GameGPS::SetString("Time", GameTimer::FormatTime(gameTimer->Now()));
-    // The roulette's time is written here once it exists.
+    if (roulette) roulette->SaveTime();
     GameGPS::SetInt("ad_Couter", PreGameMenu::ad_Couter);
     GameGPS::SetInt("locID", locID);
     GameGPS::SetInt("lvlID", lvlID);
     gameParam->Save();
     locationManager->Save();
-    // The upgrades write theirs here once they exist.
+    upgradeManager->Save();
     mainMenu->Save();
     boost->Save();
     settings->Save();
-    // The journal, crystal shop, achievements and daily rewards write theirs here, in that order,
-    // as they join the game.
+    if (journal) journal->Save();
+    crystalsAdd->Save();
+    if (achievementManager) achievementManager->Save();
+    if (daily) daily->Save();
     GameGPS::Save();
 }
 

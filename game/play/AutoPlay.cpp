@@ -13,14 +13,19 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossStone.h"
+#include "game/boss/SwarmBlock.h"
+#include "game/boss/SwarmBullet.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/BlockComp.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/Ball.h"
 #include "game/play/BallManager.h"
 #include "game/play/BulletRadioactiv.h"
+#include "game/play/Laser.h"
 #include "game/play/Platform.h"
 #include "game/play/Rocket.h"
 #include "game/play/TouchpadUI.h"
@@ -99,7 +104,6 @@ void AutoPlay::LaunchStep(const Platform& platform) {
 void AutoPlay::SteerStep(const Platform& platform) {
     const eng::Vec2 paddle = platform.parent->Position();
     float x = paddle.x;
-    float landing = x;
     const Ball* first = nullptr;
     landingTime = 1e30f;
     if (LandingX(platform, x, first)) {
@@ -115,15 +119,143 @@ void AutoPlay::SteerStep(const Platform& platform) {
             offset_ = AimAtBlock({x, paddle.y}, h) ? h * half
                                                    : GetScene().random.Range(-hitSpread, hitSpread) * half;
         }
-        landing = x;
         x -= offset_;
     } else {
         target_ = nullptr;
     }
     const float half = platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
-    x = DodgeShots(platform, x, landing, first != nullptr, half);
-    // Mirrored steering puts the paddle where the finger is not.
-    MoveTo({DodgeStones(platform, x, half) * static_cast<float>(platform.reverse), paddle.y});
+    // Bullets on their way: the nearest spot to the ball (or to where it was going) that none of
+    // them will come down on, the ball still met when that fits.
+    x = ClearOfBullets(platform, x, first ? x + offset_ : x, half);
+    // Mirrored steering puts the paddle where the finger is not. A finger off the screen is no
+    // touch at all: it stays where the paddle can go.
+    const eng::Bounds view = camera->ViewBounds();
+    const float lo = view.Min().x + half, hi = view.Max().x - half;
+    const float to = eng::math::Clamp(DodgeStones(platform, eng::math::Clamp(x, lo, hi), half), lo, hi);
+    MoveTo({to * static_cast<float>(platform.reverse), paddle.y});
+}
+
+float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const {
+    const float paddleY = platform.parent->Position().y;
+    constexpr float Margin = 0.35f;
+    constexpr float BeamReach = 0.5f;  // half the beam's width and a little room
+    // Every line something will come down along, with the berth it needs; the paddle then goes
+    // to the nearest place clear of all of them at once (stepping out of one stone's way must not
+    // put it under the next).
+    std::array<Danger, MaxDangers> dangers;
+    size_t n = 0;
+    auto add = [&](float cross, float reach) {
+        if (n < dangers.size()) dangers[n++] = {cross, reach};
+    };
+    // A swarm block low in its dive comes down on the point it dives at: keep out from under it
+    // (higher up it still follows the paddle, so stepping away from it then is no use), unless a
+    // ball lands first: a lost ball costs a life, a ram two points of health.
+    constexpr float RamHeight = 5;
+    constexpr float BallFirst = 0.5f;
+    if (const SwarmManager* swarm = SwarmManager::use; swarm && landingTime > BallFirst)
+        for (const SwarmBlock* s : swarm->list) {
+            if (!s->InUse() || s->time < SwarmBlock::FacePath) continue;
+            const float above = s->parent->Position().y - paddleY;
+            if (above > 0 && above < RamHeight) add(s->end.x, half + 2 * Margin);
+        }
+    const BossManager* bosses = BossManager::use;
+    if (!bosses) return ClearOf(x, dangers.data(), n, half);
+    for (const BossStone* s : bosses->stones) {
+        if (!s->Active || s->stop || !s->parent) continue;
+        const eng::Vec2 p = s->parent->Position();
+        if (p.y < paddleY) continue;
+        if (s->IsFall)
+            add(p.x, half + 0.4f * s->parent->localScale.x + 3 * Margin);  // it falls straight down
+        else if (!s->growing && s->dir.y < -0.05f)
+            add(p.x + s->dir.x * (paddleY - p.y) / s->dir.y,
+                half + 0.4f * s->parent->localScale.x + 3 * Margin);
+        // A stone still hovering has not chosen where to go.
+    }
+    // A rocket homes in while above the paddle: keep out of its line until it has gone by.
+    for (const ProjectilePool<Rocket>* pool : {&bosses->rockets, &bosses->plasmas})
+        for (const Rocket* r : pool->items) {
+            if (!r->Active || r->stop || !r->parent) continue;
+            const eng::Vec2 p = r->parent->Position(), dir = r->parent->Right();
+            if (p.y < paddleY || dir.y > -0.05f) continue;
+            add(p.x + dir.x * (paddleY - p.y) / dir.y, half + 2 * Margin);
+        }
+    // A boss's beam, and the phase that warns of it: out of its line, unless a ball is about to
+    // land (a lost ball costs more than a touch of the beam).
+    constexpr float CatchFirst = 0.6f;  // seconds
+    if (const Boss* boss = bosses->boss;
+        boss && boss->laser && boss->laser->direction && landingTime > CatchFirst) {
+        const bool warned = boss->scenarioLast == "boss_07_laser" || boss->scenarioLast == "boss_11_laser";
+        const eng::Vec2 p = boss->laser->direction->Position(), dir = boss->laser->direction->Right();
+        if ((warned || boss->laser->IsActive) && dir.y < -0.05f)
+            add(p.x + dir.x * (paddleY - p.y) / dir.y, half + BeamReach);
+    }
+    // In a boss fight its blobs fall straight: out of their line too (bullets are seen above).
+    if (BossManager::Active && Manager::use) {
+        for (const BulletRadioactiv* b : Manager::use->radioactivs)
+            if (b->Falling() && b->parent && b->parent->Position().y > paddleY)
+                add(b->parent->Position().x, half + Margin);
+    }
+    return ClearOf(x, dangers.data(), n, half);
+}
+
+float AutoPlay::ClearOf(float x, const Danger* dangers, size_t n, float half) const {
+    auto clear = [&](float at) {
+        for (size_t i = 0; i < n; ++i)
+            if (std::fabs(dangers[i].cross - at) < dangers[i].reach) return false;
+        return true;
+    };
+    if (clear(x)) return x;
+    // The nearest edge of some berth that is clear of every other and keeps the paddle on the
+    // screen; with none, one berth at a time as before.
+    const eng::Bounds view = camera->ViewBounds();
+    float best = x, bestDistance = 1e30f;
+    for (size_t i = 0; i < n; ++i)
+        for (const float at : {dangers[i].cross - dangers[i].reach, dangers[i].cross + dangers[i].reach}) {
+            if (at - half <= view.Min().x || at + half >= view.Max().x || !clear(at)) continue;
+            if (std::fabs(at - x) < bestDistance) {
+                bestDistance = std::fabs(at - x);
+                best = at;
+            }
+        }
+    if (bestDistance < 1e30f) return best;
+    for (size_t i = 0; i < n; ++i) x = Dodge(x, dangers[i].cross, dangers[i].reach, half);
+    return x;
+}
+
+float AutoPlay::Dodge(float x, float cross, float reach, float half) const {
+    if (std::fabs(cross - x) >= reach) return x;
+    // The nearer side that stays on the screen.
+    const eng::Bounds view = camera->ViewBounds();
+    const float left = cross - reach, right = cross + reach;
+    const bool leftFits = left - half > view.Min().x, rightFits = right + half < view.Max().x;
+    return leftFits && (!rightFits || x < cross) ? left : right;
+}
+
+int AutoPlay::IncomingBullets(const Platform& platform, std::array<float, MaxBullets>& hitX) const {
+    const Manager* m = Manager::use;
+    if (!m) return 0;
+    const float paddleY = platform.parent->Position().y;
+    int n = 0;
+    soonest_ = 1e30f;
+    auto consider = [&](eng::Vec2 p, eng::Vec2 v) {
+        if (n == MaxBullets || v.y >= -0.01f || p.y < paddleY) return;
+        const float t = (p.y - paddleY) / -v.y;
+        if (t >= dodgeWindow) return;
+        hitX[static_cast<std::size_t>(n++)] = p.x + v.x * t;
+        soonest_ = std::fmin(soonest_, t);
+    };
+    for (const TurelBullet* b : m->turelBullets)
+        if (b->Flying() && b->coll->Enabled() && b->body)
+            consider(b->parent->Position(), b->body->Velocity());
+    if (const SwarmManager* swarm = SwarmManager::use)
+        for (const SwarmBullet* b : swarm->bullets.items)
+            if (b->Flying()) consider(b->parent->Position(), b->body->Velocity());
+    // Blobs dripping from radioactive blocks fall straight down (in a boss fight DodgeStones keeps
+    // out of their lines all the time).
+    if (!BossManager::Active)
+        for (const BulletRadioactiv* b : m->radioactivs)
+            if (b->Falling() && b->parent && b->body) consider(b->parent->Position(), b->body->Velocity());
+    return n;
 }
 
 bool AutoPlay::AimAtBlock(eng::Vec2 from, float& h) const {
@@ -154,95 +286,41 @@ bool AutoPlay::AimAtBlock(eng::Vec2 from, float& h) const {
     return true;
 }
 
-float AutoPlay::Struck(const Platform& platform, float at, float half, float due) const {
-    const Manager* m = Manager::use;
-    const float paddleY = platform.parent->Position().y;
-    for (const TurelBullet* b : m->turelBullets) {
-        if (!b->Flying() || b->IsVortex || !b->body) continue;
-        const eng::Vec2 p = b->parent->Position(), v = b->body->Velocity();
-        if (v.y >= -0.01f || p.y < paddleY) continue;
-        const float t = (p.y - paddleY) / -v.y;
-        if (t < due && std::fabs(p.x + v.x * t - at) < half + ShotMargin) due = t;
-    }
-    // In a fight DodgeStones keeps out of the blobs' lines all the time.
-    if (BossManager::Active) return due;
-    for (const BulletRadioactiv* b : m->radioactivs) {
-        if (!b->Falling() || !b->parent || !b->body) continue;
-        const eng::Vec2 p = b->parent->Position();
-        const float fall = -b->body->Velocity().y;
-        if (fall <= 0.01f || p.y < paddleY) continue;
-        const float t = (p.y - paddleY) / fall;
-        if (t < due && std::fabs(p.x - at) < half + ShotMargin) due = t;
-    }
-    return due;
-}
-
-float AutoPlay::DodgeShots(const Platform& platform, float x, float landing, bool ballFalls,
-                           float half) const {
-    if (!Manager::use) return x;
-    // Only shots that come down before the ball: after the bounce there is time to step away.
-    const float due = std::fmin(dodgeWindow, landingTime);
-    const float hit = Struck(platform, x, half, due);
-    if (hit >= due) return x;
-    // The nearest clear place; when the ball lands right after the shot, one that still meets
-    // it, else stay: a lost ball costs more than a drop of health.
+float AutoPlay::ClearOfBullets(const Platform& platform, float x, float ballX, float half) const {
+    std::array<float, MaxBullets> hits{};
+    const int n = IncomingBullets(platform, hits);
+    if (n == 0) return x;
+    const float reach = half + 0.3f;
+    auto clear = [&](float c) {
+        for (int i = 0; i < n; ++i)
+            if (std::fabs(c - hits[static_cast<std::size_t>(i)]) <= reach) return false;
+        return true;
+    };
+    if (clear(x)) return x;
     const eng::Bounds view = camera->ViewBounds();
-    const bool ballSoon = ballFalls && landingTime < hit + StepBackSeconds;
-    const float step = half / 4;
-    for (int k = 1; k <= 40; ++k)
-        for (const float side : {-1.0f, 1.0f}) {
-            const float at = x + side * step * static_cast<float>(k);
-            if (at - half < view.Min().x || at + half > view.Max().x) continue;
-            if (ballSoon && std::fabs(at - landing) > half * 0.9f) continue;
-            if (Struck(platform, at, half, due) >= due) return at;
+    const float lo = view.Min().x + half, hi = view.Max().x - half;
+    // Letting the ball fall past costs a life: only for a bullet that comes before the ball.
+    const bool mayMiss = soonest_ < landingTime;
+    // Candidates: either end of the paddle over the ball, and just beside every bullet.
+    float best = x, bestCost = 1e30f;
+    auto offer = [&](float c) {
+        c = eng::math::Clamp(c, lo, hi);
+        if (!clear(c)) return;
+        const bool miss = std::fabs(c - ballX) > 0.9f * half;
+        if (miss && !mayMiss) return;
+        const float cost = (miss ? 100.0f : 0.0f) + std::fabs(c - x);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = c;
         }
-    return x;
-}
-
-float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const {
-    const BossManager* bosses = BossManager::use;
-    if (!bosses) return x;
-    const float paddleY = platform.parent->Position().y;
-    constexpr float Margin = 0.35f;
-    for (const BossStone* s : bosses->stones) {
-        if (!s->Active || s->stop || !s->parent) continue;
-        const eng::Vec2 p = s->parent->Position();
-        if (p.y < paddleY) continue;
-        float cross;
-        if (s->IsFall) {
-            cross = p.x;  // it falls straight down
-        } else if (!s->growing && s->dir.y < -0.05f) {
-            cross = p.x + s->dir.x * (paddleY - p.y) / s->dir.y;
-        } else {
-            continue;  // still hovering: it has not chosen where to go
-        }
-        // A stone is fast and wide: a wider berth than a bullet.
-        x = Dodge(x, cross, half + 0.4f * s->parent->localScale.x + 3 * Margin, half);
+    };
+    offer(ballX - 0.85f * half);
+    offer(ballX + 0.85f * half);
+    for (int i = 0; i < n; ++i) {
+        offer(hits[static_cast<std::size_t>(i)] - reach - 0.05f);
+        offer(hits[static_cast<std::size_t>(i)] + reach + 0.05f);
     }
-    // A rocket homes in while above the paddle: keep out of its line until it has gone by.
-    for (const ProjectilePool<Rocket>* pool : {&bosses->rockets, &bosses->plasmas})
-        for (const Rocket* r : pool->items) {
-            if (!r->Active || r->stop || !r->parent) continue;
-            const eng::Vec2 p = r->parent->Position(), dir = r->parent->Right();
-            if (p.y < paddleY || dir.y > -0.05f) continue;
-            x = Dodge(x, p.x + dir.x * (paddleY - p.y) / dir.y, half + 2 * Margin, half);
-        }
-    // In a boss fight its blobs fall straight: out of their line too (bullets are seen above).
-    if (BossManager::Active && Manager::use) {
-        for (const BulletRadioactiv* b : Manager::use->radioactivs)
-            if (b->Falling() && b->parent && b->parent->Position().y > paddleY)
-                x = Dodge(x, b->parent->Position().x, half + Margin, half);
-    }
-    return x;
-}
-
-float AutoPlay::Dodge(float x, float cross, float reach, float half) const {
-    if (std::fabs(cross - x) >= reach) return x;
-    // The nearer side that stays on the screen.
-    const eng::Bounds view = camera->ViewBounds();
-    const float left = cross - reach, right = cross + reach;
-    const bool leftFits = left - half > view.Min().x, rightFits = right + half < view.Max().x;
-    return leftFits && (!rightFits || x < cross) ? left : right;
+    return best;
 }
 
 bool AutoPlay::LandingX(const Platform& platform, float& x, const Ball*& first) const {

@@ -4,6 +4,9 @@
 // boss's stone on its way down. It sees only what the player sees (where the balls and stones are
 // and where they are going), never the board's insides.
 // Used by the soak test and the benchmark, and handy for demos (--autoplay).
+#include <array>
+#include <cstddef>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -31,26 +34,31 @@ public:
     bool LandingX(const Platform& platform, float& x, const Ball*& first) const;
     // Seconds until that ball lands (a large number when none falls).
     float landingTime = 0;
-    float dodgeWindow = 1.0f;  // seconds ahead a shot is stepped away from
-    // `x` moved clear of every stone or rocket that will come down on the paddle's row there.
+    // Where the bullets (a turret's or a swarm block's, and radioactive blobs outside boss fights)
+    // due within `dodgeWindow` come down on the paddle's row; how many (at most MaxBullets). A
+    // player sees the bullets coming.
+    static constexpr int MaxBullets = 16;
+    int IncomingBullets(const Platform& platform, std::array<float, MaxBullets>& hitX) const;
+    // `x` when no bullet comes down there, else the nearest spot clear of them all, the ball at
+    // `ballX` still met where one is.
+    float ClearOfBullets(const Platform& platform, float x, float ballX, float half) const;
+    float dodgeWindow = 1.5f;  // seconds ahead a bullet is stepped away from
+    // `x` moved clear of every stone, rocket, beam or low diving swarm block that will come down on
+    // the paddle's row there.
     float DodgeStones(const Platform& platform, float x, float half) const;
     float Dodge(float x, float cross, float reach, float half) const;
-    // `x` moved to the nearest place clear of the turret bullets and radioactive blobs (outside
-    // boss fights) that come down on the paddle's row before the ball does, staying under a
-    // ball that lands at `landing` soon. A player sees them coming and steps aside.
-    float DodgeShots(const Platform& platform, float x, float landing, bool ballFalls, float half) const;
-    // The seconds until the first shot comes down on a paddle of half width `half` at `at`;
-    // `due` when none does sooner.
-    float Struck(const Platform& platform, float at, float half, float due) const;
-    static constexpr float ShotMargin = 0.25f;
-    // Time the paddle needs to step aside and back under the ball.
-    static constexpr float StepBackSeconds = 0.25f;
     // A hit factor (Ball::HitFactor) that sends a ball leaving the paddle at `from` straight at a
     // block it can break or an item, chosen at random among those; false when no straight line
     // up meets one before steel or a side wall. A player aims at what is left too.
     bool AimAtBlock(eng::Vec2 from, float& h) const;
 
 private:
+    // A line something comes down along at the paddle's height, and the berth it needs.
+    struct Danger {
+        float cross = 0, reach = 0;
+    };
+    static constexpr size_t MaxDangers = 48;
+    float ClearOf(float x, const Danger* dangers, size_t n, float half) const;
     void Press(eng::Vec2 world);
     void MoveTo(eng::Vec2 world);
     void Lift();
@@ -62,4 +70,5 @@ private:
     float aimX_ = 0;
     float offset_ = 0;
     const Ball* target_ = nullptr;
+    mutable float soonest_ = 0;  // seconds until the first bullet IncomingBullets found lands
 };

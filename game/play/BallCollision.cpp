@@ -21,6 +21,8 @@
 #include "game/play/EffectPool.h"
 #include "game/play/Magnet.h"
 #include "game/play/Platform.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/Journal.h"
 #include "game/scene/DrawOrders.h"
 
 namespace {
@@ -71,7 +73,7 @@ void Ball::HitPlayer(const eng::Collision2D& c) {
     }
     // Only a ball coming down on the face is steered; one that slipped below bounces as it hit.
     if (Position().y > paddlePos.y) body->SetVelocity(eng::Vec2{h, 1}.Normalized() * GameParam::speed);
-    // The journal counts paddle hits (task 22) once it is in the game.
+    if (Journal::use) Journal::use->Add(22);
     Play(PlayerSound);
     HitEffect(c.GetContact(0).point, nullptr);
 }
@@ -85,7 +87,7 @@ void Ball::MagnetCatch(Platform& platform, float h) {
     body->SetVelocity({});
     const float lift = sprite->WorldBounds().Size().y / 2;
     parent->localPosition.y = platform.respawn->localPosition.y + lift;
-    // The journal counts sticky catches (task 3) once it is in the game.
+    if (Journal::use) Journal::use->Add(3);
 }
 
 void Ball::HitItem(const eng::Collision2D& c) {
@@ -141,7 +143,7 @@ void Ball::HitBoss(const eng::Collision2D& c) {
         part->Hit(damage);
     else if (BossManager::use)
         BossManager::use->Hit(damage);
-    // A bonus drop is tried here once bonuses exist (never for a tennis ball).
+    if (!Tennis && Bonus::use) Bonus::use->Setup(point);
 }
 
 void Ball::HitPowerField(const eng::Collision2D& c) {
@@ -163,7 +165,7 @@ void Ball::HitBlock(const eng::Collision2D& c, BlockComp& block) {
     if (Fire) {
         damage = 3;
         block.fireHit = true;
-        // The "fire_and_ice" achievement unlocks here once achievements are in the game.
+        if (frozen) AchievementManager::Unlock("fire_and_ice");
     } else {
         damage = frozen ? 100 : 1;
         block.fireHit = false;
@@ -172,7 +174,7 @@ void Ball::HitBlock(const eng::Collision2D& c, BlockComp& block) {
     block.Hit(damage, Fire || frozen);
     if (Ice && block.hp >= 0 && block.block) block.block->SetIce(true);
     CounterReset();
-    // The journal counts fire breaks (task 5) once it is in the game.
+    if (Fire && block.hp < 0 && Journal::use) Journal::use->Add(5);
     HitEffect(c.GetContact(0).point, nullptr);
     Play(NormalSound);
 

@@ -10,6 +10,8 @@
 #include "game/core/GM.h"
 #include "game/core/Manager.h"
 #include "game/play/Bonus.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/DrawOrders.h"
 
@@ -48,8 +50,8 @@ void BonusComp::OnTriggerEnter2D(eng::Collider2D& other) {
 
 void BonusComp::Caught() {
     LocationManager::Score += negative ? -NegativeScore : PositiveScore;
-    // The "bad_karma" achievement (negative) and journal task 9 are reported here once
-    // achievements and the journal are in the game.
+    if (negative) AchievementManager::Advance(AchievementManager::BadKarma);
+    if (Journal::use) Journal::use->Add(9);
     if (Bonus* controller = Bonus::use) {
         controller->PlayCatch(negative);
         controller->Add(*this);

@@ -10,6 +10,7 @@
 #include "game/play/TouchpadUI.h"
 #include "game/progress/GameGPS.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/PreGameMenu.h"
 #include "game/ui/ToFade.h"
 
 namespace {
@@ -99,7 +100,7 @@ void Boost::FadeAway() {
 void Boost::Add(int j, BoostType type) {
     for (BoostComp* b : boosts)
         if (type == BoostType::None || b->type == type) b->Adjust(j);
-    // The pre-game menu refreshes its copy of the counts here once it exists.
+    if (PreGameMenu::use) PreGameMenu::use->Copy();
 }
 
 void Boost::Save() {

@@ -7,7 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/BoostType.h"
 #include "game/play/Boost.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 
 std::string BoostComp::Key(BoostType type) {
@@ -30,9 +32,9 @@ void BoostComp::Callback() {
 }
 
 void BoostComp::Click() {
-    // The "military_doctor" achievement counts medkits here once achievements are in the game.
+    if (type == BoostType::Medkit) AchievementManager::Advance(AchievementManager::MilitaryDoctor);
     LocationManager::Score += UseScore;
-    // The journal counts used boosts (task 1) once it is in the game.
+    if (Journal::use) Journal::use->Add(1);
     if (boost) boost->Click(*this);
     Adjust(-1);
 }

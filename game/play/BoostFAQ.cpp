@@ -1,10 +1,10 @@
 #include "game/play/BoostFAQ.h"
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/Localization.h"
 #include "game/ui/SoundManager.h"
 
 namespace {
@@ -21,12 +21,12 @@ void BoostFAQ::Open() {
     SoundManager::Play(openClip, true);
     time = scene.time.timeScale;
     scene.time.timeScale = 0;
-    if (title) title->SetText(openTitle);
+    if (title) title->SetText(Localization::Get(openTitle));
     Show(sep, false);
     Show(icon, false);
     if (header) header->GetObject().SetActive(false);
     Show(iconStart, true);
-    if (button) button->SetText(lists.empty() ? okLabel : nextLabel);
+    if (button) button->SetText(Localization::Get(lists.empty() ? okLabel : nextLabel));
     Show(menu, true);
 }
 
@@ -37,8 +37,8 @@ void BoostFAQ::Click() {
     }
     ++value;
     const ListFAQ& page = lists[static_cast<size_t>(value)];
-    if (title) title->SetText(page.title);
-    if (header) header->SetText(page.header);
+    if (title) title->SetText(Localization::Get(page.title));
+    if (header) header->SetText(Localization::Get(page.header));
     if (ico) ico->sprite = page.icon;
     if (value == 0) {
         Show(sep, true);
@@ -46,7 +46,8 @@ void BoostFAQ::Click() {
         if (header) header->GetObject().SetActive(true);
         Show(iconStart, false);
     }
-    if (button) button->SetText(value == static_cast<int>(lists.size()) - 1 ? okLabel : nextLabel);
+    if (button)
+        button->SetText(Localization::Get(value == static_cast<int>(lists.size()) - 1 ? okLabel : nextLabel));
 }
 
 void BoostFAQ::Exit() {

@@ -25,10 +25,10 @@ struct ListFAQ {
 
 class BoostFAQ : public eng::Component {
 public:
-    // Texts of the panel itself (the interface texts once localization is in the game).
-    std::string openTitle = "Boosts";
-    std::string nextLabel = "NEXT";
-    std::string okLabel = "OK";
+    // Keys of the panel's own texts; the pages' title and header are keys too.
+    std::string openTitle = "faq.open";
+    std::string nextLabel = "next";
+    std::string okLabel = "ok";
 
     eng::Image* ico = nullptr;
     eng::Text* title = nullptr;

@@ -13,6 +13,7 @@
 #include "game/play/Defence.h"
 #include "game/play/Platform.h"
 #include "game/play/Simple2DAnimatorController.h"
+#include "game/progress/Journal.h"
 #include "game/scene/DrawOrders.h"
 
 namespace {
@@ -116,7 +117,7 @@ bool BulletRadioactiv::HitPlayer() {
         physics->Queries().Raycast(parent->Position(), {0, -1}, PlayerRayLength, Manager::use->playerMask);
     if (!hit) return false;
     PlayBulletSplash(GetScene(), RadioactivHit(), hit.GetTransform(), hit.point, 1);
-    // Journal task 16 counts the hit once the journal is in the game.
+    if (Journal::use) Journal::use->Add(16);
     if (Platform::use) Platform::use->HitBody(-1);
     Clear();
     return true;

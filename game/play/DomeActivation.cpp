@@ -1,7 +1,6 @@
 #include "game/play/DomeActivation.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "game/ui/SoundManager.h"

@@ -10,6 +10,7 @@
 #include "game/boss/BossManager.h"
 #include "game/boss/BossPart.h"
 #include "game/boss/BossStone.h"
+#include "game/boss/SwarmBlock.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
 #include "game/core/Item.h"
@@ -17,6 +18,7 @@
 #include "game/play/BallManager.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Rocket.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/DrawOrders.h"
 
@@ -93,7 +95,7 @@ void GunBullet::OnTriggerEnter2D(eng::Collider2D& other) {
             const bool frozen = block->block && block->block->Ice();
             block->Hit(frozen ? FrozenDamage : 1, true);
             HitEffect(o.GetTransform().Position(), m ? m->blockMask : 0, GetTransform().Position());
-            // The journal counts gun hits on blocks (task 2) once it is in the game.
+            if (Journal::use) Journal::use->Add(2);
         }
         Destroy();
     } else if (o.CompareTag("Item")) {
@@ -118,8 +120,12 @@ void GunBullet::OnTriggerEnter2D(eng::Collider2D& other) {
         LocationManager::Score += ShotDownScore;
         if (BossStone* stone = o.GetComponentInParent<BossStone>()) stone->RemoveStone();
         Destroy();
+    } else if (o.CompareTag("Swarm")) {
+        HitEffect({}, 0, o.GetTransform().Position());
+        LocationManager::Score += ShotDownScore;
+        if (SwarmBlock* swarm = o.GetComponentInParent<SwarmBlock>()) swarm->RemoveSwarm(nullptr);
+        Destroy();
     } else if (o.CompareTag("Finish")) {
         Destroy();
     }
-    // "Swarm" joins here with the swarm blocks.
 }

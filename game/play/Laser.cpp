@@ -10,6 +10,7 @@
 #include "game/boss/BossManager.h"
 #include "game/boss/BossPart.h"
 #include "game/boss/BossStone.h"
+#include "game/boss/SwarmBlock.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
 #include "game/core/Item.h"
@@ -161,8 +162,9 @@ void Laser::Contact(const eng::RaycastHit2D& hit) {
         }
         return;
     }
-    // Swarm blocks are shot down here too once they are in the game.
-    if (o.CompareTag("Rocket")) {
+    if (o.CompareTag("Swarm")) {
+        if (SwarmBlock* swarm = o.GetComponentInParent<SwarmBlock>()) swarm->RemoveSwarm(nullptr);
+    } else if (o.CompareTag("Rocket")) {
         if (Rocket* r = o.GetComponentInParent<Rocket>()) r->RemoveRocket();
     } else if (o.CompareTag("Stone")) {
         if (BossStone* stone = o.GetComponentInParent<BossStone>()) stone->RemoveStone();

@@ -26,6 +26,7 @@
 #include "game/play/Laser.h"
 #include "game/play/Magnet.h"
 #include "game/play/TouchpadUI.h"
+#include "game/progress/Journal.h"
 #include "game/scene/DrawOrders.h"
 #include "game/ui/GameplayMenu.h"
 
@@ -195,7 +196,7 @@ void Platform::HitBody(int d) {
     const float ratio = GameParam::health_player > 0 ? GameParam::HP / GameParam::health_player : 0;
     ShowCracks(CrackIndex(ratio));
     if (GameParam::HP == 0) Die();
-    // The journal counts paddle hits and heals (task 12) once it is in the game.
+    if (Journal::use) Journal::use->Add(12);
 }
 
 void Platform::Medkit() {

@@ -2,7 +2,6 @@
 // go up, each fired at the muzzle clip's marked frame and spaced by gunsRateOfFire, and the
 // guns sink again. The clips "GunIN" and "GunOUT" hand over by their end events.
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/play/Platform.h"

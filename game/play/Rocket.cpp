@@ -1,6 +1,5 @@
 #include "game/play/Rocket.h"
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"

@@ -5,7 +5,6 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"

@@ -58,7 +58,8 @@ void TurelBullet::Clear() {
 bool TurelBullet::Flying() const { return obj && obj->ActiveSelf(); }
 
 void TurelBullet::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (!Flying() || IsVortex) return;
+    // A generator's bullet has no collider; a vortex bullet a boss sends off has one and hits.
+    if (!Flying() || !coll->Enabled()) return;
     const eng::Object& o = other.GetObject();
     if (o.CompareTag("Player"))
         HitPlayer();

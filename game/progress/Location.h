@@ -29,7 +29,7 @@ public:
 
     // The marker, set by the scene; none without a map.
     LocationManager* manager = nullptr;
-    std::string locationName;
+    std::string locationName;       // the key of its name in the language files
     eng::Object* parent = nullptr;  // scaled by the blink
     eng::Image* body = nullptr;     // the state ring
     eng::Image* blink = nullptr;    // the current location's halo

@@ -9,14 +9,20 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/services/GameServices.h"
+#include "game/boss/BossManager.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationComp.h"
+#include "game/ui/Alert.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/SegmentBar.h"
 
 namespace {
 
@@ -94,13 +100,14 @@ void LocationManager::AddWin() {
     if (!p) return;
     const int a = *p;
     if (a > 0) {
-        // Journal task 0 (a boss beaten again) is added here once bosses and the journal exist.
+        if (BossManager::Active && Journal::use) Journal::use->Add(0);
         *p = a + Money;
     } else {
         *p = Money;
-        // Journal task 10 (the first level won) is added here with the journal.
+        if (MainMenu::levelCounter == 0 && Journal::use) Journal::use->Add(10);
         if (MainMenu::levelCounter == LevelsPerLocation * MaxLocations - 1) {
-            GameComplete = true;  // and journal task 17 with the journal
+            GameComplete = true;
+            if (Journal::use) Journal::use->Add(17);
         }
         // Only the level the pointer is on moves it: a level behind it that was won without
         // crystals (still 0), or one started out of turn, must not skip levels.
@@ -123,8 +130,9 @@ void LocationManager::AddWin() {
         }
     }
     if (toStars == ProfessionalRun && gameServices) gameServices->UnlockAchievement("professional");
-    // "unnecessary_risk" (won with one health point left) advances here with the achievement counters.
-    // Journal task 11 (the level reached all stars) is added here with the journal.
+    if (GameplayMenu::use && GameplayMenu::use->player && GameplayMenu::use->player->Value == 1)
+        AchievementManager::Advance(AchievementManager::UnnecessaryRisk);
+    if (a <= 9 && *p > 9 && Journal::use) Journal::use->Add(11);
     GameParam::AdjustMoney(Money);
     if (Manager::use) Manager::use->Save();
     Score = 0;
@@ -159,16 +167,19 @@ void LocationManager::MyUpdate() {
 
 void LocationManager::Open(Location& location) {
     if (!Manager::use || !Manager::use->IsLevel(1, location.ID)) {
-        // The "new.levels" alert shows here once alerts exist.
         eng::Log::Warning("LocationManager: no levels of location " + std::to_string(location.ID) + " yet");
-        if (MainMenu::use) MainMenu::use->PlayAccessDenied();
+        Alert::Show(Localization::Get("new.levels"), Localization::Get("ok"), false, nullptr,
+                    AlertType::blue);
         return;
     }
     for (size_t i = 0; i < comps.size() && i < location.levels.size(); ++i)
         comps[i]->Setup(location.levels[i], location);
     // The boss's rating rows and picture join the grid with the boss fights.
     if (menu) menu->SetActive(true);
-    if (MenuCat::use) MenuCat::use->SetActiveMenu("Levels", location.locationName, [this] { Exit(); });
+    if (MenuCat::use)
+        MenuCat::use->SetActiveMenu(
+            "Levels", Localization::Get("district.boss") + " " + Localization::Get(location.locationName),
+            [this] { Exit(); });
 }
 
 void LocationManager::Exit() {

@@ -21,6 +21,8 @@
 #include "game/scene/SceneSounds.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
+#include "game/ui/LocalizationComponent.h"
 #include "game/ui/ToFade.h"
 
 namespace {
@@ -35,13 +37,14 @@ struct ButtonRow {
     const char* header;
 };
 constexpr ButtonRow Buttons[] = {
-    {BoostType::BallShild, false, "ui_boost_ballshild", "Ball shield",
-     "A barrier under the paddle: balls bounce off it instead of falling out, while it lasts."},
-    {BoostType::PlayerShild, false, "ui_boost_playershild", "Paddle shield",
-     "A dome over the paddle that stops enemy bullets, rockets and blobs, while it lasts."},
-    {BoostType::Laser, true, "ui_boost_laser", "Laser",
-     "The paddle fires a beam straight up: it burns through whatever it touches, steel too."},
-    {BoostType::Medkit, true, "ui_boost_medkit", "Medkit", "Repairs the paddle at once."},
+    {BoostType::BallShild, false, "ui_boost_ballshild", Localization::Key("boost.ballshild.title"),
+     Localization::Key("boost.ballshild.header")},
+    {BoostType::PlayerShild, false, "ui_boost_playershild", Localization::Key("boost.playershild.title"),
+     Localization::Key("boost.playershild.header")},
+    {BoostType::Laser, true, "ui_boost_laser", Localization::Key("boost.laser.title"),
+     Localization::Key("boost.laser.header")},
+    {BoostType::Medkit, true, "ui_boost_medkit", Localization::Key("boost.medkit.title"),
+     Localization::Key("boost.medkit.header")},
 };
 
 constexpr eng::Vec2 ButtonSize{132, 132};
@@ -167,7 +170,8 @@ Boost* BoostScene::Build(eng::Scene& scene, const GameEnvironment& env, Manager&
     body.Stretch();
     boost->body = &body.GetObject();
     eng::Text& title =
-        ScreenWidgets::Label(body, "Title", "BOOSTS", font, 40, {0.5f, 0.5f}, {0, RowY + 120}, {500, 60});
+        ScreenWidgets::Label(body, "Title", "", font, 40, {0.5f, 0.5f}, {0, RowY + 120}, {500, 60});
+    LocalizationComponent::Mark(title, "boosts.title");
     title.outline = true;
     std::vector<ListFAQ> pages;
     BuildButtons(scene, body, font, *boost, pages);

@@ -142,9 +142,10 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
         m->loop->clip = LoadSoundFile(scene, env.assets, "music/boss.ogg");
         m->loop->SetLoop(true);
         m->source = scene.CreateObject("BossSounds", &o.GetTransform()).AddComponent<eng::AudioSource>();
-        m->dieClip = LoadSoundFile(scene, env.assets, "sounds/boss_die.wav");
-        for (const char* file : {"sounds/boss_burst1.wav", "sounds/boss_burst2.wav", "sounds/blast.wav"})
-            if (auto clip = LoadSoundFile(scene, env.assets, file)) m->expl.push_back(clip);
+        m->dieClip = LoadSound(scene, env.assets, "boss_die");
+        m->previewClip = LoadSound(scene, env.assets, "rocket_fly");
+        for (const char* name : {"boss_burst1", "boss_burst2", "blast"})
+            if (auto clip = LoadSound(scene, env.assets, name)) m->expl.push_back(clip);
     }
     // The stone template: three rock looks, a fiery trail, a flash at its birth.
     BossStone* stone = BossStone::Build(scene, Layers::Bullet);
@@ -161,8 +162,8 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
         eng::Gradient::TwoColor(eng::Color(1, 0.6f, 0.2f, 0.8f), eng::Color(1, 0.3f, 0.1f, 0));
     stone->controller = manager.animations ? manager.animations->Find("blockDestroy") : nullptr;
     if (audio && env.assets) {
-        stone->toDeath = LoadSoundFile(scene, env.assets, "sounds/boss_burst2.wav");
-        stone->toFly = LoadSoundFile(scene, env.assets, "sounds/stone_fly.wav");
+        stone->toDeath = LoadSound(scene, env.assets, "boss_burst2");
+        stone->toFly = LoadSound(scene, env.assets, "stone_fly");
     }
     m->bossStone = stone;
     // The rockets and plasma shots the bosses launch; reserved so a volley never allocates.
@@ -177,6 +178,10 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
         m->loadClip = [&scene, assets](const std::string& name) { return LoadSound(scene, assets, name); };
     }
 
+    const eng::Assets* assets = env.assets;
+    m->makeLaser = [&scene, &manager, render, assets](eng::Transform& under) {
+        return WeaponsScene::MakeLaser(scene, manager, render, assets, under, true);
+    };
     Manager* flow = &manager;
     m->winMenuOpen = [flow] { flow->OpenWinMenu(); };
     return m;

@@ -3,6 +3,7 @@
 // scene (the next test, the next run of a tool) and points at freed components, so a new one
 // is added here in the same change that adds it.
 #include "game/boss/BossManager.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/GameParam.h"
 #include "game/core/GameTimer.h"
 #include "game/core/Loader.h"
@@ -15,13 +16,23 @@
 #include "game/play/Platform.h"
 #include "game/play/PowerField.h"
 #include "game/play/Simple2DAnimatorManager.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/GameScene.h"
 #include "game/services/ADSControl.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
+#include "game/ui/Alert.h"
 #include "game/ui/Background.h"
+#include "game/ui/CrystallAwardsManager.h"
+#include "game/ui/GMEvent.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
@@ -30,6 +41,7 @@
 #include "game/ui/MoveBackground.h"
 #include "game/ui/Parallax.h"
 #include "game/ui/PreGameMenu.h"
+#include "game/ui/RateMenu.h"
 #include "game/ui/Responsive2D.h"
 #include "game/ui/Settings.h"
 #include "game/ui/SoundManager.h"
@@ -43,6 +55,12 @@ void GameScene::ResetClassState() {
     // Progress.
     GameGPS::Reset();
     LocationManager::ResetClassState();
+    Journal::use = nullptr;
+    AchievementManager::use = nullptr;
+    UpgradeManager::use = nullptr;
+    Shop::use = nullptr;
+    Daily::use = nullptr;
+    Roulette::use = nullptr;
     // Play.
     Platform::use = nullptr;
     BallManager::use = nullptr;
@@ -58,9 +76,14 @@ void GameScene::ResetClassState() {
     Simple2DAnimatorManager::_inst = nullptr;
     // Bosses.
     BossManager::ResetClassState();
+    SwarmManager::use = nullptr;
     // Interface.
     GameplayMenu::use = nullptr;
     Localization::ResetClassState();
+    Alert::use = nullptr;
+    GameMessage::use = nullptr;
+    GMEvent::use = nullptr;
+    RateMenu::use = nullptr;
     Responsive2D::ResetClassState();
     MenuManager::use = nullptr;
     MenuCat::use = nullptr;
@@ -74,6 +97,7 @@ void GameScene::ResetClassState() {
     Background::use = nullptr;
     MoveBackground::speedOffset = 1;
     Parallax::use = nullptr;
+    CrystallAwardsManager::use = nullptr;
     Settings::ResetClassState();
     SoundManager::inst = nullptr;
     // Services.

@@ -5,6 +5,7 @@
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/WinMenu.h"
 
@@ -36,7 +37,7 @@ eng::Routine CommandLineLevel::PlayWhenReady(CommandLineLevel* self) {
         if (o) o->SetActive(false);
     }
     // The titles the pre-level window would have set.
-    const std::string title = "Level " + PreGameMenu::LevelName(self->loc, self->lvl);
+    const std::string title = Localization::Get("level") + " " + PreGameMenu::LevelName(self->loc, self->lvl);
     m->gameplayMenu->SetTitle(title);
     m->winMenu->SetTitle(title);
     if (m->Load(self->lvl, self->loc)) {

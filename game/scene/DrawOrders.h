@@ -84,6 +84,10 @@ struct DrawOrders {
     static constexpr int StoneTrail = 61;
     static constexpr int Stone = 62;
     static constexpr int StoneGlow = 63;
+    // Swarm blocks dive over the effects too, their glow behind them; their shots over them.
+    static constexpr int SwarmGlow = 64;
+    static constexpr int SwarmBody = 65;
+    static constexpr int SwarmBullet = 66;
 
     // Over the field: the touch overlay and the warning border, then the lose flash.
     static constexpr int Touchpad = 80;
@@ -95,6 +99,8 @@ struct DrawOrders {
 
     // Canvas layers of the interface (canvases of one layer draw in the order they were made:
     // the HUD, then the menu screens).
+    // Alerts, game messages, reward events and the rating request: over every screen.
+    static constexpr int AlertsCanvas = 40;
     // The consent question, the developer console and its access code: over every screen.
     static constexpr int ServiceWindowsCanvas = 50;
     static constexpr int ServiceOverlayCanvas = 100;

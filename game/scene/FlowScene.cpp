@@ -123,6 +123,7 @@ FlowSceneParts FlowScene::Build(eng::Scene& scene, const GameEnvironment& env, M
     parts.gameParam = params.AddComponent<GameParam>();
     parts.gameTimer = scene.CreateObject("GameTimer").AddComponent<GameTimer>();
     if (env.applicationPause) parts.gameTimer->Listen(*env.applicationPause);
+    if (env.wallClock) parts.gameTimer->now = env.wallClock;
 
     eng::UiSystem* ui = scene.GetSystem<eng::UiSystem>();
     const char* fontFile = "fonts/DejaVuSans-Bold.ttf";

@@ -2,6 +2,8 @@
 // What the app hands the scene builder: the platform's facilities, each owned by the app (or the
 // headless harness of tests, tools and benchmarks) for the whole run, longer than the scene, and
 // the run's choices. Game code keeps these pointers; it never makes its own.
+#include <ctime>
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -36,6 +38,9 @@ struct GameEnvironment {
     // The app's background/foreground callback (true: going to the background); none in tests
     // that raise it themselves.
     eng::Event<bool>* applicationPause = nullptr;
+    // The wall clock the game's timer reads (rewards and refills count on it); none: the
+    // system's. Tests set their own before the build, so the start already reads it.
+    std::function<std::time_t()> wallClock;
     // `--level LOC LVL`: play that level as soon as the game is up (location 0: none).
     int levelLoc = 0, levelLvl = 0;
     // `--lang`: the language file to use for this run ("Russian"), before the saved choice.

@@ -23,15 +23,23 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/boss/BossManager.h"
+#include "game/core/GameParam.h"
+#include "game/core/GameTimer.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/levelpack/LevelPackLoader.h"
 #include "game/play/BallManager.h"
 #include "game/play/EffectPool.h"
 #include "game/play/Platform.h"
+#include "game/progress/CrystalsAdd.h"
+#include "game/progress/Daily.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/GameGPSLoader.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
+#include "game/progress/UpgradeManager.h"
+#include "game/scene/AlertScene.h"
 #include "game/scene/BackdropScene.h"
 #include "game/scene/BallScene.h"
 #include "game/scene/BoardScene.h"
@@ -44,6 +52,7 @@
 #include "game/scene/FlowScene.h"
 #include "game/scene/HazardScene.h"
 #include "game/scene/HeadlessStartTap.h"
+#include "game/scene/JournalScene.h"
 #include "game/scene/LevelGridScene.h"
 #include "game/scene/LoadingScreenScene.h"
 #include "game/scene/LocaleScene.h"
@@ -52,15 +61,20 @@
 #include "game/scene/PaddleScene.h"
 #include "game/scene/PreGameScene.h"
 #include "game/scene/ResultScene.h"
+#include "game/scene/RewardsScene.h"
 #include "game/scene/SceneSystems.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/scene/ServicesScene.h"
 #include "game/scene/SettingsScene.h"
 #include "game/scene/ShieldScene.h"
+#include "game/scene/ShopScene.h"
+#include "game/scene/SwarmScene.h"
+#include "game/scene/UpgradeScene.h"
 #include "game/scene/WeaponsScene.h"
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
@@ -165,6 +179,7 @@ struct SceneBuild {
     void Balls() { BallScene::Build(scene, *parts.manager, render); }
     void Crystals() { CrystalScene::Build(scene, *parts.manager, render, env.assets); }
     void Hazards() { HazardScene::Build(scene, *parts.manager, render, env.assets); }
+    void Swarm() { SwarmScene::Build(scene, *parts.manager, render, env.assets); }
     void Bonuses() { BonusScene::Build(scene, *parts.manager, render, env.assets); }
     void Progress() {
         auto* locations = scene.CreateObject("LocationManager").AddComponent<LocationManager>();
@@ -197,6 +212,7 @@ struct SceneBuild {
         parts.win = &ResultScene::BuildWin(scene, env, hudRoot);
         parts.lose = &ResultScene::BuildLose(scene, env, hudRoot);
         parts.manager->winMenu = parts.win;
+        parts.win->bossManager = parts.bossManager;
         parts.manager->loseMenu = parts.lose;
     }
     // The menu screens draw over the HUD and cover the whole screen, the field included; the
@@ -209,6 +225,8 @@ struct SceneBuild {
         parts.mainMenu = map.mainMenu;
         parts.mainScreen = map.screen;
         parts.manager->mainMenu = map.mainMenu;
+        // Every change of the crystals owned shows on the main screen's counter at once.
+        parts.flow.gameParam->moneyCouter = map.mainMenu->moneyCouter;
         parts.menuCat = &LevelGridScene::Build(scene, env, *map.root, locations);
         parts.manager->menuCat = parts.menuCat;
         loading = LoadingScreenScene::Build(scene, env, screens.Rect());
@@ -216,7 +234,9 @@ struct SceneBuild {
         parts.progressBar = loading.slider;
         parts.barInfo = loading.barInfo;
         parts.startButton = loading.startButton;
-        parts.preGame = &PreGameScene::Build(scene, env, screens.Rect());
+        parts.preGame = &PreGameScene::Build(scene, env, screens.Rect(),
+                                             Wiring::Require(parts.manager->boost, "the boost menu"));
+        parts.preGame->mainScreen = parts.mainScreen;
         parts.preGame->gameplay = parts.flow.gameplayMenu;
         parts.preGame->winMenu = parts.win;
         locations.preGameMenu = parts.preGame;
@@ -232,11 +252,55 @@ struct SceneBuild {
         parts.settings = SettingsScene::Build(scene, env, screens, mainScreen, *parts.settings.soundManager);
         Settings& settings = *parts.settings.settings;
         parts.manager->settings = &settings;
+        // The gear lies over the category frame's header: hidden while the frame is open, or it
+        // takes the taps meant for the frame's close button.
+        parts.menuCat->covered.push_back(&parts.settings.open->GetObject());
         SettingsScene::AddSliders(scene, env, Wiring::Require(parts.flow.pausePanel, "the pause window"),
                                   {0, 130}, {0, 0}, settings);
         for (eng::AudioSource* loop : {parts.manager->loop, parts.mainMenu->loop,
                                        parts.bossManager ? parts.bossManager->loop : nullptr})
             if (loop) settings.sourcesMusic.push_back(loop);
+    }
+    // The journal's window lies over the other windows; its button is on the main screen and the
+    // "+n" crystal pop-ups are over the HUD.
+    void Journal() {
+        eng::RectTransform& main = Wiring::Require(parts.mainScreen->GetComponent<eng::RectTransform>(),
+                                                   "the main screen's rectangle");
+        eng::RectTransform& hud = Wiring::Require(
+            parts.flow.gameplayMenu->obj->GetComponent<eng::RectTransform>(), "the HUD's rectangle");
+        parts.journal = JournalScene::Build(scene, env, Wiring::Require(main.ParentRect(), "the screens"),
+                                            main, hud, render ? render->mainCamera : nullptr);
+        parts.manager->journal = parts.journal.journal;
+        parts.manager->achievementManager = parts.journal.achievements;
+    }
+    // The upgrade screen and the crystal shop are panels of the category frame; the free-crystals
+    // window lies over the main screen.
+    void ShopAndUpgrades() {
+        parts.upgrades = &UpgradeScene::Build(scene, env, *parts.menuCat, *parts.manager);
+        parts.shop = ShopScene::Build(scene, env, *parts.menuCat, *parts.manager);
+    }
+    // The reward calendar and the prize wheel over the main screen; the wheel ticks with the wall
+    // clock, and both count the time spent away.
+    void Rewards() {
+        eng::Canvas* screens = parts.mainScreen->GetComponentInParent<eng::Canvas>();
+        parts.rewards = RewardsScene::Build(
+            scene, env, *parts.manager, Wiring::Require(screens, "the screens' canvas").Rect(),
+            Wiring::Require(parts.mainScreen->GetComponent<eng::RectTransform>(),
+                            "the main screen's rectangle"));
+        GameTimer& timer = Wiring::Require(parts.flow.gameTimer, "GameTimer");
+        timer.roulette = parts.rewards.roulette;
+        Daily* daily = parts.rewards.daily;
+        Roulette* roulette = parts.rewards.roulette;
+        timer.inGame.Add([daily](int seconds) { daily->ReTimer(seconds); });
+        timer.inGame.Add([roulette](int seconds) { roulette->ReTimer(seconds); });
+    }
+    // The category frame covers the whole main screen when it is open: the buttons that later
+    // builders put on the main screen (the journal, the settings gear, the rewards' icons) go under
+    // it, or they would take the taps meant for its header. The free-crystals window goes over
+    // those buttons too (it is modal), under the frame it leads to.
+    void CategoryOnTop() {
+        parts.shop.crystalsAdd->GetObject().GetTransform().SetAsLastSibling();
+        parts.menuCat->GetObject().GetTransform().SetAsLastSibling();
     }
     // Adverts, the consent question, the reminder and the developer console. The console starts a
     // level at once (developer mode is set right after the level's reset) with the screens in
@@ -259,10 +323,24 @@ struct SceneBuild {
             Wiring::Require(mainObject->GetComponent<eng::RectTransform>(), "the main screen's rectangle"),
             *manager, std::move(loadLevel));
     }
+    // Alerts, messages, reward events and the rating request, over every screen.
+    void Alerts() {
+        parts.alerts = AlertScene::Build(scene, env);
+        parts.settings.settings->alert = parts.alerts.alert;
+    }
     // The languages, once every screen with marked texts stands.
     void Locale() {
-        parts.localization = &LocaleScene::Build(scene, env);
+        parts.localization = &LocaleScene::Build(scene, env, parts.settings);
         LocaleScene::CollectTexts(scene, *parts.localization);
+        // The screens that build texts in code rebuild them after a change of language.
+        MainMenu* mainMenu = parts.mainMenu;
+        Settings* settings = parts.settings.settings;
+        parts.localization->switchLocale.Add([mainMenu] { mainMenu->SwitchLocale(); });
+        parts.localization->switchLocale.Add([settings] { settings->SwitchLocale(); });
+        GameMessage* message = parts.alerts.message;
+        parts.localization->switchLocale.Add([message] { message->SwitchLocale(); });
+        UpgradeManager* upgrades = parts.upgrades;
+        parts.localization->switchLocale.Add([upgrades] { upgrades->SwitchLocale(); });
     }
     // The level-pack phase, which the loader starts as it wakes.
     void LevelPack() {
@@ -332,6 +410,8 @@ struct SceneBuild {
         loader->start.Add([gameGPSLoader] { gameGPSLoader->Init(); });
         gameGPSLoader->complete.Add([manager] { manager->Init(); });
         manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
+        ::Journal* journal = parts.journal.journal;
+        parts.localization->switchLocale.Add([journal] { journal->SwitchLocale(); });
         parts.startButton->onClick.Add([loader] { loader->Click(); });
         // START leads to the map with the menu music.
         MainMenu* mainMenu = parts.mainMenu;
@@ -339,6 +419,15 @@ struct SceneBuild {
             mainMenu->SwitchLocale();
             mainMenu->GetLoopPlay();
         });
+        // Then the welcome (the first time) and the reward calendar, for a player's own START: a
+        // run that taps it by itself or goes straight to a level of the command line has nobody
+        // to claim the day.
+        GameMessage* message = parts.alerts.message;
+        if (!env.tapStart && env.levelLoc == 0) {
+            Daily* daily = parts.rewards.daily;
+            message->daily = [daily] { daily->Setup(); };
+        }
+        loader->click.Add([message] { message->ClickStart(); });
     }
     // `--level` starts its level right after START (PLAY goes through the pre-level window).
     void Levels() {
@@ -359,6 +448,7 @@ struct SceneBuild {
         auto* tap = scene.CreateObject("HeadlessStartTap").AddComponent<HeadlessStartTap>();
         tap->button = parts.startButton;
         tap->consent = parts.services.consentAccept;
+        tap->messages = {parts.alerts.message->comp, parts.alerts.message->boss};
     }
 };
 
@@ -373,6 +463,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"balls", &SceneBuild::Balls},
     {"crystals", &SceneBuild::Crystals},
     {"hazards", &SceneBuild::Hazards},
+    {"swarm", &SceneBuild::Swarm},
     {"bonuses", &SceneBuild::Bonuses},
     {"progress", &SceneBuild::Progress},
     {"flow", &SceneBuild::Flow},
@@ -382,7 +473,12 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"backdrop", &SceneBuild::Backdrop},
     {"results", &SceneBuild::Results},
     {"screens", &SceneBuild::Screens},
+    {"journal", &SceneBuild::Journal},
+    {"shop and upgrades", &SceneBuild::ShopAndUpgrades},
+    {"rewards", &SceneBuild::Rewards},
+    {"category on top", &SceneBuild::CategoryOnTop},
     {"services", &SceneBuild::Services},
+    {"alerts", &SceneBuild::Alerts},
     {"languages", &SceneBuild::Locale},
     {"level pack", &SceneBuild::LevelPack},
     {"loader", &SceneBuild::StartLoader},

@@ -3,10 +3,14 @@
 // screen, the subsystems and the event wiring of the start. Building resets every class-wide
 // instance and flag first, so each test builds its own scene from a clean start, and ends by
 // checking every reference it had to set.
+#include "game/scene/AlertScene.h"
 #include "game/scene/FlowScene.h"
 #include "game/scene/GameEnvironment.h"
+#include "game/scene/JournalScene.h"
+#include "game/scene/RewardsScene.h"
 #include "game/scene/ServicesScene.h"
 #include "game/scene/SettingsScene.h"
+#include "game/scene/ShopScene.h"
 
 namespace eng {
 class Button;
@@ -29,6 +33,7 @@ class MainMenu;
 class MenuCat;
 class MenuManager;
 class PreGameMenu;
+class UpgradeManager;
 class WinMenu;
 
 // The pieces a test or the app may want to reach after building.
@@ -52,10 +57,15 @@ struct GameSceneParts {
     LoseMenu* lose = nullptr;
     CommandLineLevel* level = nullptr;  // starts the level of `--level`
     BackdropCover* backdrop = nullptr;
+    UpgradeManager* upgrades = nullptr;
+    ShopSceneParts shop;  // the shop and the free crystals
     Localization* localization = nullptr;
+    AlertSceneParts alerts;
     FlowSceneParts flow;
     ServicesSceneParts services;
     SettingsSceneParts settings;  // the sound manager, the settings and their windows
+    JournalSceneParts journal;
+    RewardsSceneParts rewards;  // the reward calendar and the prize wheel
 };
 
 class GameScene {

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/GameMessageComp.h"
 
 eng::Vec2 HeadlessStartTap::CentreOf(const eng::Button& button) {
     const auto* rect = button.GetObject().GetComponent<eng::RectTransform>();
@@ -18,6 +19,12 @@ void HeadlessStartTap::Update() {
         Tap(*consent, "Headless: confirming the consent question");
         consentTapped_ = true;
         return;
+    }
+    for (GameMessageComp* m : messages) {
+        if (m->Showing() && m->button && m->button->interactable && m->button->IsActiveAndEnabled()) {
+            Tap(*m->button, "Headless: reading a game message on");
+            return;
+        }
     }
     if (tapped_ || !button || !button->IsActiveAndEnabled()) return;
     Tap(*button, "Headless: tapping the start button");

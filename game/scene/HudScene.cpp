@@ -13,6 +13,7 @@
 #include "game/core/GameParam.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/LocalizationComponent.h"
 #include "game/ui/ParallaxTouch.h"
 #include "game/ui/PopIn.h"
 #include "game/ui/SegmentBar.h"
@@ -128,11 +129,15 @@ void BuildPause(eng::Scene& scene, eng::RectTransform& root, eng::Font* font, Ga
                                {0, 20}, PausePanelSize);
     panel.GetObject().AddComponent<PopIn>()->group = panel.GetObject().AddComponent<eng::CanvasGroup>();
     pausePanel = &panel.Rect();
-    ScreenWidgets::Label(panel.Rect(), "Caption", "PAUSED", font, 52, {0.5f, 0.5f}, {0, 262}, {480, 70});
-    hud.resume = &ScreenWidgets::PillButton(scene, panel.Rect(), "ResumeButton", "RESUME", font, {0.5f, 0.5f},
-                                            {0, -110});
-    hud.leave = &ScreenWidgets::PillButton(scene, panel.Rect(), "LeaveButton", "LEAVE", font, {0.5f, 0.5f},
-                                           {0, -230});
+    LocalizationComponent::Mark(
+        ScreenWidgets::Label(panel.Rect(), "Caption", "", font, 52, {0.5f, 0.5f}, {0, 262}, {480, 70}),
+        "pause.caption");
+    hud.resume =
+        &ScreenWidgets::PillButton(scene, panel.Rect(), "ResumeButton", "", font, {0.5f, 0.5f}, {0, -110});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*hud.resume), "pause.resume");
+    hud.leave =
+        &ScreenWidgets::PillButton(scene, panel.Rect(), "LeaveButton", "", font, {0.5f, 0.5f}, {0, -230});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*hud.leave), "pause.leave");
     hud.leave->GetObject().GetTransform().localScale = {0.8f, 0.8f};
     GameplayMenu* menu = &hud;
     hud.resume->onClick.Add([menu] { menu->Resume(); });

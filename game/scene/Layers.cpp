@@ -21,9 +21,13 @@ void Layers::Setup(eng::PhysicsWorld& physics) {
             layer == Player || layer == Ball || layer == Border || layer == Defence || layer == PlayerBullet);
         physics.SetLayerCollision(PlayerBullet, layer,
                                   layer == Block || layer == Item || layer == Boss || layer == Border ||
-                                      layer == Rocket || layer == Bullet);
-        // The shield stops enemy bullets and rockets; the barrier only balls.
-        physics.SetLayerCollision(Defence, layer, layer == Bullet || layer == Rocket);
+                                      layer == Rocket || layer == Bullet || layer == Swarm);
+        // A swarm block flies over the board: it meets what can hurt it or what it hurts.
+        physics.SetLayerCollision(
+            Swarm, layer,
+            layer == Player || layer == Ball || layer == Border || layer == Defence || layer == PlayerBullet);
+        // The shield stops enemy bullets, rockets and swarm blocks; the barrier only balls.
+        physics.SetLayerCollision(Defence, layer, layer == Bullet || layer == Rocket || layer == Swarm);
         physics.SetLayerCollision(PowerField, layer, layer == Ball);
         physics.SetLayerCollision(Bonus, layer, layer == Player || layer == Border);
         physics.SetLayerCollision(Vortex, layer, layer == Ball);

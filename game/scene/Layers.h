@@ -23,6 +23,7 @@ struct Layers {
     static constexpr int PowerField = 21;    // the ball barrier: only balls meet it
     static constexpr int Bonus = 22;         // falling bonuses: they meet only the paddle and the border
     static constexpr int Vortex = 23;        // vortices: they swallow balls and meet nothing else
+    static constexpr int Swarm = 24;  // swarm blocks: the paddle, balls, the shield, gun bullets, walls
 
     static void Setup(eng::PhysicsWorld& physics);
 };

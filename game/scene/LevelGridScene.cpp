@@ -15,6 +15,7 @@
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/ui/LocalizationComponent.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/MenuHeader.h"
 #include "game/ui/PopIn.h"
@@ -57,8 +58,9 @@ void BuildButton(eng::Scene& scene, eng::Font* font, eng::RectTransform& content
     comp->image = &face;
     comp->button = face.GetObject().AddComponent<eng::Button>();
     comp->button->disabledColor = eng::Color::White();  // the face itself tells a closed level
-    comp->title = &ScreenWidgets::Label(face.Rect(), "Title", boss ? "BOSS" : "", font, boss ? 22 : 32,
-                                        Centre, {0, boss ? -30.0f : 8.0f}, {110, 40});
+    comp->title = &ScreenWidgets::Label(face.Rect(), "Title", "", font, boss ? 22 : 32, Centre,
+                                        {0, boss ? -30.0f : 8.0f}, {110, 40});
+    if (boss) LocalizationComponent::Mark(*comp->title, "grid.boss");
     if (boss) {
         comp->locked =
             &ScreenWidgets::Picture(face.Rect(), "Locked", ScreenWidgets::Find(scene, "ui_level_lock"),

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/ui/LocalizationComponent.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ LoadingScreenParts LoadingScreenScene::Build(eng::Scene& scene, const GameEnviro
                                           Centre, InfoPosition, {640, 40});
 
     parts.startButton = &ScreenWidgets::PillButton(
-        scene, menu, "StartButton", "START", ScreenWidgets::Font(scene, env, "bold"), Centre, ButtonPosition);
+        scene, menu, "StartButton", "", ScreenWidgets::Font(scene, env, "bold"), Centre, ButtonPosition);
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*parts.startButton), "start.button");
     parts.button = &parts.startButton->GetObject();
     return parts;
 }

@@ -1,7 +1,6 @@
 #include "game/scene/LocaleScene.h"
 
 #include <string>
-#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -12,19 +11,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiBuilder.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/scene/SettingsScene.h"
+#include "game/scene/Wiring.h"
 #include "game/ui/LocaleButtom.h"
 #include "game/ui/Localization.h"
-#include "game/ui/LocalizationComponent.h"
+#include "game/ui/Settings.h"
 
 namespace {
 
 constexpr eng::Vec2 Centre{0.5f, 0.5f};
-constexpr float EntryStep = 110;
-const eng::Color DimColor = eng::Color(0, 0, 0, 0.6f);
-const eng::Color CheckColor = eng::Color::Hex(0x3fd070);
-const eng::Color ClearColor = eng::Color::Hex(0x3a4660);
+constexpr float EntryStep = 100;
+constexpr float EntryScale = 0.78f;
+constexpr eng::Vec2 MarkSize{44, 44};
 
 // The languages the chooser offers: the files of the folder, in its order (as Load reads them).
 int LanguageCount(const GameEnvironment& env) {
@@ -37,59 +36,44 @@ int LanguageCount(const GameEnvironment& env) {
     return n;
 }
 
-void BuildChooser(eng::Scene& scene, const GameEnvironment& env, Localization& loc) {
-    eng::Canvas& canvas = eng::UiBuilder::CreateCanvas(scene, "Locale");
-    eng::RectTransform& root = eng::UiBuilder::CreateRect(canvas.Rect(), "LocaleMenu");
-    root.Stretch();
-    eng::Image& dim = eng::UiBuilder::CreateImage(root, "Dim", DimColor);
-    dim.Rect().Stretch();
-    auto* dimButton = dim.GetObject().AddComponent<eng::Button>();
-    eng::Object* menu = &root.GetObject();
-    dimButton->onClick.Add([menu] { menu->SetActive(false); });  // a tap beside the panel closes it
-
-    const int count = LanguageCount(env);
-    const eng::Font* bold = ScreenWidgets::Font(scene, env, "bold");
-    const eng::Sprite* panelSprite = ScreenWidgets::Find(scene, "ui_panel");
-    const float height = 220 + EntryStep * static_cast<float>(count);
-    eng::Image& panel =
-        eng::UiBuilder::CreateImage(root, "Panel", panelSprite ? eng::Color::White() : ClearColor);
-    panel.sprite = panelSprite;
-    panel.Rect().Place(Centre, {0, 0}, {560, height});
-    eng::Text& title =
-        ScreenWidgets::Label(panel.Rect(), "Title", "", bold, 40, {0.5f, 1}, {0, -70}, {480, 60});
-    LocalizationComponent::Mark(title, "lang.title");
-
-    for (int i = 0; i < count; ++i) {
-        const float y = height / 2 - 160 - EntryStep * static_cast<float>(i);
-        eng::Button& b =
-            ScreenWidgets::PillButton(scene, panel.Rect(), "Language", "", bold, Centre, {30, y});
-        auto* entry = b.GetObject().AddComponent<LocaleButtom>();
-        entry->rect = b.GetObject().GetComponent<eng::RectTransform>();
-        entry->button = &b;
-        entry->title = b.GetObject().GetTransform().Children().empty()
-                           ? nullptr
-                           : b.GetObject().GetComponentInChildren<eng::Text>(true);
-        entry->check = &eng::UiBuilder::CreateImage(panel.Rect(), "Check", CheckColor);
-        entry->check->Rect().Place(Centre, {-220, y}, {36, 36});
-        entry->check->raycastTarget = false;
-        entry->localization = &loc;
-        entry->id = i;
-        b.onClick.Add([entry] { entry->Click(); });
-        loc.locales.push_back(entry);
-    }
-    loc.localeMenu = menu;
-    menu->SetActive(false);
-}
-
 }  // namespace
 
-Localization& LocaleScene::Build(eng::Scene& scene, const GameEnvironment& env) {
+Localization& LocaleScene::Build(eng::Scene& scene, const GameEnvironment& env,
+                                 SettingsSceneParts& settings) {
     auto* loc = scene.CreateObject("Localization").AddComponent<Localization>();
     loc->preferences = env.preferences;
     loc->resources = env.resources;
     loc->appInfo = env.services ? env.services->appInfo.get() : nullptr;
     loc->language = env.language;
-    BuildChooser(scene, env, *loc);
+    loc->check = ScreenWidgets::Find(scene, "ui_star");
+    loc->clear = ScreenWidgets::Find(scene, "ui_star_slot");
+
+    // The entries, top down in the settings' language window.
+    eng::RectTransform& list = Wiring::Require(settings.langList, "the language window's list");
+    Settings& owner = Wiring::Require(settings.settings, "the settings");
+    loc->localeMenu = &Wiring::Require(owner.lang, "the language window");
+    const eng::Font* bold = ScreenWidgets::Font(scene, env, "bold");
+    const int count = LanguageCount(env);
+    const float top = (static_cast<float>(count) - 1) * EntryStep / 2;
+    for (int i = 0; i < count; ++i) {
+        const float y = top - EntryStep * static_cast<float>(i);
+        eng::Button& b = ScreenWidgets::PillButton(scene, list, "Language", "", bold, Centre, {30, y});
+        b.GetObject().GetTransform().localScale = {EntryScale, EntryScale};
+        auto* entry = b.GetObject().AddComponent<LocaleButtom>();
+        entry->rect = b.GetObject().GetComponent<eng::RectTransform>();
+        entry->button = &b;
+        entry->title = &ScreenWidgets::LabelOf(b);
+        entry->check = &ScreenWidgets::Picture(list, "Check", loc->clear, Centre, {-190, y}, MarkSize);
+        entry->localization = loc;
+        entry->id = i;
+        b.onClick.Add([entry] { entry->Click(); });
+        loc->locales.push_back(entry);
+    }
+    eng::RectTransform& window = Wiring::Require(list.ParentRect(), "the language window's panel");
+    loc->localeInfo = &ScreenWidgets::Label(window, "Current", "", ScreenWidgets::Font(scene, env, "regular"),
+                                            28, Centre, {0, 185}, {440, 40});
+    // The chooser is in its window: the settings offer it.
+    if (settings.langButton) settings.langButton->GetObject().SetActive(true);
     return *loc;
 }
 

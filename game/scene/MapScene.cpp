@@ -16,6 +16,8 @@
 #include "game/progress/LocationManager.h"
 #include "game/scene/SceneSounds.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/ui/Localization.h"
+#include "game/ui/LocalizationComponent.h"
 #include "game/ui/MainMenu.h"
 
 namespace {
@@ -27,9 +29,12 @@ constexpr eng::Vec2 Markers[LocationManager::MaxLocations] = {
     {-170, -290}, {160, -215}, {-130, -125}, {190, -35},  {-170, 50},
     {120, 135},   {-160, 215}, {170, 290},   {-110, 370}, {150, 445},
 };
+// The locations' names, by their keys in the language files.
 const char* const Names[LocationManager::MaxLocations] = {
-    "Azure Reach", "Dune Belt",   "Verdant Ring", "Coral Drift", "Frost Halo",
-    "Cinder Deep", "Violet Veil", "Acid Shoals",  "Golden Gyre", "Crimson End",
+    Localization::Key("location.1"),  Localization::Key("location.2"), Localization::Key("location.3"),
+    Localization::Key("location.4"),  Localization::Key("location.5"), Localization::Key("location.6"),
+    Localization::Key("location.7"),  Localization::Key("location.8"), Localization::Key("location.9"),
+    Localization::Key("location.10"),
 };
 constexpr eng::Vec2 PlanetSize{112, 112};
 constexpr eng::Vec2 RingSize{150, 150};
@@ -62,9 +67,8 @@ void BuildMarkers(eng::Scene& scene, const GameEnvironment& env, eng::RectTransf
         ScreenWidgets::Picture(parent, "Planet", ScreenWidgets::Find(scene, planet), Centre, {0, 0},
                                PlanetSize);
         location.body = &ScreenWidgets::Picture(parent, "Body", lm.locked, Centre, {0, 0}, RingSize);
-        eng::Text& name =
-            ScreenWidgets::Label(parent, "Name", Names[i], font, 20, Centre, {0, -84}, {220, 28});
-        (void)name;
+        eng::Text& name = ScreenWidgets::Label(parent, "Name", "", font, 20, Centre, {0, -84}, {220, 28});
+        LocalizationComponent::Mark(name, Names[i]);
         // The tap: the whole ring, on a see-through image that takes the pointer.
         eng::Image& hit = eng::UiBuilder::CreateImage(parent, "Tap", eng::Color::Clear());
         hit.Rect().Stretch();
@@ -98,8 +102,8 @@ MapSceneParts MapScene::Build(eng::Scene& scene, const GameEnvironment& env, eng
     eng::Object& holder = scene.CreateObject("MainMenu");
     auto* menu = holder.AddComponent<MainMenu>();
     parts.mainMenu = menu;
-    menu->menuOpen = LoadSoundFile(scene, env.assets, "sounds/menu_open.wav");
-    menu->accessDenied = LoadSoundFile(scene, env.assets, "sounds/access_denied.wav");
+    menu->menuOpen = LoadSound(scene, env.assets, "menu_open");
+    menu->accessDenied = LoadSound(scene, env.assets, "access_denied");
     if (auto* audio = scene.GetSystem<eng::AudioSystem>(); audio && env.assets) {
         menu->loop = scene.CreateObject("MenuLoop", &holder.GetTransform()).AddComponent<eng::AudioSource>();
         menu->loop->clip = LoadSoundFile(scene, env.assets, "music/menu.ogg");
@@ -116,17 +120,18 @@ MapSceneParts MapScene::Build(eng::Scene& scene, const GameEnvironment& env, eng
     menu->moneyCouter->alignment = eng::TextAnchor::MiddleLeft;
     menu->moneyCouter->Rect().Place(Centre, {250, TopRow}, {140, 56});
 
-    menu->play = &ScreenWidgets::PillButton(scene, root, "PlayButton", "PLAY", bold, Centre, {0, PlayRow});
-    menu->shop =
-        &ScreenWidgets::PillButton(scene, root, "ShopButton", "SHOP", bold, Centre, {-172, SmallRow});
+    menu->play = &ScreenWidgets::PillButton(scene, root, "PlayButton", "", bold, Centre, {0, PlayRow});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*menu->play), "main.play");
+    menu->shop = &ScreenWidgets::PillButton(scene, root, "ShopButton", "", bold, Centre, {-172, SmallRow});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*menu->shop), "main.shop");
     menu->upgrade =
-        &ScreenWidgets::PillButton(scene, root, "UpgradeButton", "UPGRADE", bold, Centre, {172, SmallRow});
+        &ScreenWidgets::PillButton(scene, root, "UpgradeButton", "", bold, Centre, {172, SmallRow});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*menu->upgrade), "main.upgrade");
     for (eng::Button* b : {menu->shop, menu->upgrade})
         b->GetObject().GetTransform().localScale = {SmallButton, SmallButton};
     menu->play->onClick.Add([menu] { menu->ClickPlay(); });
-    // The crystal shop and the upgrade screen are not in the game yet: their buttons stand
-    // greyed out and take no taps until they are.
-    for (eng::Button* b : {menu->shop, menu->upgrade}) b->interactable = false;
+    menu->shop->onClick.Add([menu] { menu->ClickShop(); });
+    menu->upgrade->onClick.Add([menu] { menu->ClickUpgrade(); });
     root.GetObject().SetActive(false);
     return parts;
 }

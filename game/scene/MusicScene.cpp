@@ -23,8 +23,8 @@ void MusicScene::Build(eng::Scene& scene, Manager& manager, BallManager* balls, 
     manager.loop->clip = LoadSoundFile(scene, &data, "music/gameplay.ogg");
     manager.loop->SetLoop(true);
     if (balls) {
-        balls->playerClip = LoadSoundFile(scene, &data, "sounds/paddle_hit.wav");
-        balls->wallClip = LoadSoundFile(scene, &data, "sounds/wall_hit.wav");
-        balls->normalClip = LoadSoundFile(scene, &data, "sounds/block_hit.wav");
+        balls->playerClip = LoadSound(scene, &data, "paddle_hit");
+        balls->wallClip = LoadSound(scene, &data, "wall_hit");
+        balls->normalClip = LoadSound(scene, &data, "block_hit");
     }
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/scene/SceneSounds.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/ui/LocalizationComponent.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/PopIn.h"
 #include "game/ui/WinMenu.h"
@@ -39,9 +40,9 @@ eng::Image& Window(eng::Scene& scene, eng::RectTransform& hud, const char* name,
     return panel;
 }
 
-eng::Button& Small(eng::Scene& scene, eng::RectTransform& parent, const char* name, const char* label,
-                   eng::Font* font, eng::Vec2 at) {
-    eng::Button& b = ScreenWidgets::PillButton(scene, parent, name, label, font, Centre, at);
+eng::Button& Small(eng::Scene& scene, eng::RectTransform& parent, const char* name, eng::Font* font,
+                   eng::Vec2 at) {
+    eng::Button& b = ScreenWidgets::PillButton(scene, parent, name, "", font, Centre, at);
     b.GetObject().GetTransform().localScale = {0.72f, 0.72f};
     return b;
 }
@@ -55,13 +56,14 @@ WinMenu& ResultScene::BuildWin(eng::Scene& scene, const GameEnvironment& env, en
     auto* win = menuObject->AddComponent<WinMenu>();
     win->menu = menuObject;
     win->body = &panel.GetObject();
-    win->clip = LoadSoundFile(scene, env.assets, "sounds/level_win.wav");
+    win->clip = LoadSound(scene, env.assets, "level_win");
     for (int i = 1; i <= 3; ++i)
-        win->comboClips.push_back(
-            LoadSoundFile(scene, env.assets, "sounds/star_" + std::to_string(i) + ".wav"));
+        win->comboClips.push_back(LoadSound(scene, env.assets, "star_" + std::to_string(i)));
     win->title = &ScreenWidgets::Label(panel.Rect(), "Title", "", font, 46, Centre, {0, 270}, {520, 64});
-    ScreenWidgets::Label(panel.Rect(), "Caption", "LEVEL COMPLETE", font, 30, Centre, {0, 214}, {520, 44})
-        .color = eng::Color::Hex(0x7FE0FF);
+    eng::Text& caption =
+        ScreenWidgets::Label(panel.Rect(), "Caption", "", font, 30, Centre, {0, 214}, {520, 44});
+    caption.color = eng::Color::Hex(0x7FE0FF);
+    LocalizationComponent::Mark(caption, "win.caption");
     const eng::Sprite* slot = ScreenWidgets::Find(scene, "ui_star_slot");
     const eng::Sprite* star = ScreenWidgets::Find(scene, "ui_star");
     for (int i = 0; i < 3; ++i) {
@@ -78,9 +80,12 @@ WinMenu& ResultScene::BuildWin(eng::Scene& scene, const GameEnvironment& env, en
     win->money->Rect().Place(Centre, {70, -10}, {120, 60});
 
     eng::Button& next =
-        ScreenWidgets::PillButton(scene, panel.Rect(), "NextButton", "NEXT", font, Centre, {0, -120});
-    eng::Button& replay = Small(scene, panel.Rect(), "ReplayButton", "REPLAY", font, {-135, -235});
-    eng::Button& quit = Small(scene, panel.Rect(), "QuitButton", "QUIT", font, {135, -235});
+        ScreenWidgets::PillButton(scene, panel.Rect(), "NextButton", "", font, Centre, {0, -120});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(next), "win.next");
+    eng::Button& replay = Small(scene, panel.Rect(), "ReplayButton", font, {-135, -235});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(replay), "win.replay");
+    eng::Button& quit = Small(scene, panel.Rect(), "QuitButton", font, {135, -235});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(quit), "win.quit");
     win->next = &next.GetObject();
     win->replay = &replay.GetObject();
     win->exit_ = &quit.GetObject();
@@ -100,7 +105,7 @@ LoseMenu& ResultScene::BuildLose(eng::Scene& scene, const GameEnvironment& env, 
     panel.GetObject().AddComponent<PopIn>()->group = panel.GetObject().AddComponent<eng::CanvasGroup>();
     auto* lose = menuObject->AddComponent<LoseMenu>();
     lose->menu = menuObject;
-    lose->clip = LoadSoundFile(scene, env.assets, "sounds/level_lose.wav");
+    lose->clip = LoadSound(scene, env.assets, "level_lose");
     lose->title = &ScreenWidgets::Label(panel.Rect(), "Title", "", font, 46, Centre, {0, 200}, {520, 64});
     lose->title->color = eng::Color::Hex(0xFF7A7A);
     lose->content = &ScreenWidgets::Label(panel.Rect(), "Content", "", regular ? regular : font, 30, Centre,
@@ -112,11 +117,14 @@ LoseMenu& ResultScene::BuildLose(eng::Scene& scene, const GameEnvironment& env, 
     lose->buyTitle->alignment = eng::TextAnchor::MiddleLeft;
     lose->buyTitle->Rect().Place(Centre, {50, 42}, {90, 50});
     eng::Button& buy =
-        ScreenWidgets::PillButton(scene, panel.Rect(), "BuyButton", "CONTINUE", font, Centre, {0, -30});
+        ScreenWidgets::PillButton(scene, panel.Rect(), "BuyButton", "", font, Centre, {0, -30});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(buy), "lose.continue");
     lose->buy = &buy;
-    eng::Button& giveUp = Small(scene, panel.Rect(), "GiveUpButton", "GIVE UP", font, {0, -205});
+    eng::Button& giveUp = Small(scene, panel.Rect(), "GiveUpButton", font, {0, -205});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(giveUp), "lose.giveup");
     lose->giveUp = &giveUp;
-    eng::Button& ads = Small(scene, panel.Rect(), "AdsButton", "WATCH AD", font, {0, -120});
+    eng::Button& ads = Small(scene, panel.Rect(), "AdsButton", font, {0, -120});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(ads), "lose.ads");
     lose->ads = &ads;
     lose->isOnline = ScreenWidgets::OnlineCheck(env);
     ads.onClick.Add([lose] { lose->ADS(); });

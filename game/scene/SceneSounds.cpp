@@ -4,9 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Assets.h"
+#include "game/ui/SoundManager.h"
 
 std::shared_ptr<const eng::AudioClip> LoadSound(eng::Scene& scene, const eng::Assets* assets,
                                                 const std::string& name) {
+    // The packaged effects are loaded once, by the sound manager; only a sound outside its list
+    // is read here.
+    if (auto known = SoundManager::Find(name)) return known;
     return LoadSoundFile(scene, assets, "sounds/" + name + ".wav");
 }
 

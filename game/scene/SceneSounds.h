@@ -10,7 +10,7 @@ class AudioClip;
 class Scene;
 }  // namespace eng
 
-// A sound effect by name: "sounds/<name>.wav".
+// A sound effect by name: the sound manager's copy of "sounds/<name>.wav", else the file.
 std::shared_ptr<const eng::AudioClip> LoadSound(eng::Scene& scene, const eng::Assets* assets,
                                                 const std::string& name);
 // Any packaged sound or music file by its path in the assets ("music/menu.ogg").

@@ -14,6 +14,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scene/GameEnvironment.h"
+#include "game/scene/Wiring.h"
 #include "game/ui/CoverImage.h"
 #include "game/ui/PressedLook.h"
 
@@ -61,7 +62,14 @@ eng::Text& ScreenWidgets::Label(eng::RectTransform& parent, const char* name, co
     label.alignment = eng::TextAnchor::MiddleCenter;
     label.raycastTarget = false;
     label.shadow = true;
+    // Translations run longer than the words the boxes were drawn around.
+    label.bestFit = true;
+    label.minFontSize = size * 0.5f;
     return label;
+}
+
+eng::Text& ScreenWidgets::LabelOf(const eng::Button& button) {
+    return Wiring::Require(button.GetObject().GetComponentInChildren<eng::Text>(true), "a button's label");
 }
 
 eng::Image& ScreenWidgets::Backdrop(eng::RectTransform& parent, const eng::Sprite* art) {
@@ -89,7 +97,8 @@ eng::Button& ScreenWidgets::PillButton(eng::Scene& scene, eng::RectTransform& pa
     face.sprite = normal;
     face.Rect().Place(anchor, position, UiSize(normal, {360, 96}));
     // The label sits a little above the middle, on the painted face rather than its base.
-    eng::Text& text = Label(face.Rect(), "Label", label, font, LabelSize, {0.5f, 0.5f}, {0, 4}, {340, 80});
+    eng::Text& text = Label(face.Rect(), "Label", label, font, LabelSize, {0.5f, 0.5f}, {0, 4}, {310, 80});
+    text.wrap = false;  // one line on the face, smaller when the words run long
     auto* button = face.GetObject().AddComponent<eng::Button>();
     button->pressedColor = eng::Color::White();  // the pressed sprite shows it
     auto* look = face.GetObject().AddComponent<PressedLook>();

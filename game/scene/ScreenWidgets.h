@@ -36,6 +36,8 @@ public:
     static eng::Button& PillButton(eng::Scene& scene, eng::RectTransform& parent, const char* name,
                                    const char* label, const eng::Font* font, eng::Vec2 anchor,
                                    eng::Vec2 position);
+    // The label of a button made here (PillButton, UiBuilder::CreateButton).
+    static eng::Text& LabelOf(const eng::Button& button);
     // Whether the device is online now (the advert buttons ask at every opening).
     static std::function<bool()> OnlineCheck(const GameEnvironment& env);
 };

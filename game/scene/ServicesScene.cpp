@@ -32,6 +32,7 @@
 #include "game/services/DevModeActivePass.h"
 #include "game/services/NPAConsent.h"
 #include "game/ui/Localization.h"
+#include "game/ui/LocalizationComponent.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ eng::Text& PlainText(eng::RectTransform& parent, const char* name, std::string_v
     t.Rect().Place(anchor, position, box);
     t.alignment = alignment;
     t.raycastTarget = false;
+    t.bestFit = true;  // a translation may run longer
+    t.minFontSize = size * 0.5f;
     return t;
 }
 
@@ -66,6 +69,9 @@ eng::Button& FlatButton(eng::RectTransform& parent, const char* name, const char
                         eng::Color color = ButtonColor) {
     eng::Button& b = eng::UiBuilder::CreateButton(parent, name, label, font, 30, color);
     b.GetObject().GetComponent<eng::RectTransform>()->Place(anchor, position, size);
+    eng::Text& text = ScreenWidgets::LabelOf(b);
+    text.bestFit = true;
+    text.minFontSize = 15;
     return b;
 }
 
@@ -97,11 +103,11 @@ NPAConsent& BuildConsent(eng::RectTransform& canvas, const GameEnvironment& env,
                          eng::Button*& accept) {
     eng::RectTransform& panel = Window(canvas, "Consent", {640, 700}, PanelColor);
     eng::Object& menu = panel.ParentRect()->GetObject();
-    PlainText(panel, "Title", "Your privacy", fonts.bold, 40, {0.5f, 1}, {0, -60}, {580, 60});
-    PlainText(panel, "Body",
-              "We show adverts to keep Tessaron free. May our advertising partners use data from this "
-              "device to show you adverts that suit you better? You can play either way.",
-              fonts.regular, 27, {0.5f, 1}, {0, -130}, {560, 200}, eng::TextAnchor::UpperLeft);
+    LocalizationComponent::Mark(PlainText(panel, "Title", "", fonts.bold, 40, {0.5f, 1}, {0, -60}, {580, 60}),
+                                "consent.title");
+    LocalizationComponent::Mark(PlainText(panel, "Body", "", fonts.regular, 27, {0.5f, 1}, {0, -130},
+                                          {560, 200}, eng::TextAnchor::UpperLeft),
+                                "consent.body");
 
     eng::Image& box = eng::UiBuilder::CreateImage(panel, "Toggle", FieldColor);
     box.Rect().Place({0.5f, 0.5f}, {-230, -20}, {60, 60});
@@ -110,8 +116,9 @@ NPAConsent& BuildConsent(eng::RectTransform& canvas, const GameEnvironment& env,
     check.raycastTarget = false;
     auto* toggle = box.GetObject().AddComponent<eng::Toggle>();
     toggle->checkmark = &check;
-    eng::Text& label = PlainText(box.Rect(), "Label", "Personalised adverts", fonts.regular, 30, {1, 0.5f},
-                                 {20, 0}, {440, 60}, eng::TextAnchor::MiddleLeft);
+    eng::Text& label = PlainText(box.Rect(), "Label", "", fonts.regular, 30, {1, 0.5f}, {20, 0}, {440, 60},
+                                 eng::TextAnchor::MiddleLeft);
+    LocalizationComponent::Mark(label, "consent.toggle");
     label.Rect().pivot = {0, 0.5f};
 
     auto* consent = menu.AddComponent<NPAConsent>();
@@ -124,13 +131,16 @@ NPAConsent& BuildConsent(eng::RectTransform& canvas, const GameEnvironment& env,
         consent->consent = env.services->consent.get();
         consent->urlOpener = env.services->urlOpener.get();
     }
-    FlatButton(panel, "Privacy", "Privacy policy", fonts.regular, {0.5f, 0}, {-150, 200}, {270, 70},
-               QuietButtonColor)
-        .onClick.Add([consent] { consent->ClickPrivacyPolicy(); });
-    FlatButton(panel, "Promotion", "Our next game", fonts.regular, {0.5f, 0}, {150, 200}, {270, 70},
-               QuietButtonColor)
-        .onClick.Add([consent] { consent->TargetURL(); });
-    accept = &FlatButton(panel, "Accept", "OK", fonts.bold, {0.5f, 0}, {0, 80}, {300, 84});
+    eng::Button& privacy =
+        FlatButton(panel, "Privacy", "", fonts.regular, {0.5f, 0}, {-150, 200}, {270, 70}, QuietButtonColor);
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(privacy), "consent.privacy");
+    privacy.onClick.Add([consent] { consent->ClickPrivacyPolicy(); });
+    eng::Button& promotion =
+        FlatButton(panel, "Promotion", "", fonts.regular, {0.5f, 0}, {150, 200}, {270, 70}, QuietButtonColor);
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(promotion), "consent.promo");
+    promotion.onClick.Add([consent] { consent->TargetURL(); });
+    accept = &FlatButton(panel, "Accept", "", fonts.bold, {0.5f, 0}, {0, 80}, {300, 84});
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*accept), "ok");
     accept->onClick.Add([consent] { consent->ClickAccept(); });
     menu.SetActive(false);
     return *consent;

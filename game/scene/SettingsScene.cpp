@@ -22,6 +22,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/scene/SceneSounds.h"
 #include "game/scene/ScreenWidgets.h"
+#include "game/ui/LocalizationComponent.h"
 #include "game/ui/PopIn.h"
 #include "game/ui/Settings.h"
 #include "game/ui/SoundComp.h"
@@ -40,15 +41,6 @@ constexpr float RowButton = 0.78f;
 // Wider than a pill of its own: the longest labels ("ACHIEVEMENTS") fit inside the face.
 constexpr eng::Vec2 RowFace{540, 96};
 const eng::Color LinkColor = eng::Color::Hex(0x7fd6ff);
-
-const char* const AboutText =
-    "Tessaron\n\n"
-    "Keep the ball in play with one finger and break every block of the board. Catch the falling "
-    "bonuses, collect the crystals hidden under the blocks, and beat the boss at the end of every "
-    "location.\n\n"
-    "Crystals buy upgrades for the paddle and boosts for hard levels. Three stars on a level need "
-    "every crystal of it.\n\n"
-    "Made with care by a small studio. Thank you for playing!";
 
 // A window over everything under it: a layer that takes every tap, the dim, and a panel that
 // pops in. Returns the panel; the window starts hidden.
@@ -74,9 +66,9 @@ eng::Button& Close(eng::Scene& scene, eng::RectTransform& panel) {
     return *close.GetObject().AddComponent<eng::Button>();
 }
 
-eng::Button& RowButtonAt(eng::Scene& scene, eng::RectTransform& panel, const char* name, const char* label,
+eng::Button& RowButtonAt(eng::Scene& scene, eng::RectTransform& panel, const char* name,
                          const eng::Font* font, float y) {
-    eng::Button& b = ScreenWidgets::PillButton(scene, panel, name, label, font, Centre, {0, y});
+    eng::Button& b = ScreenWidgets::PillButton(scene, panel, name, "", font, Centre, {0, y});
     b.GetObject().GetTransform().localScale = {RowButton, RowButton};
     auto* face = b.GetObject().GetComponent<eng::RectTransform>();
     face->sizeDelta = RowFace;
@@ -138,8 +130,12 @@ void SettingsScene::AddSliders(eng::Scene& scene, const GameEnvironment& env, en
                                eng::Vec2 soundAt, eng::Vec2 musicAt, Settings& settings) {
     eng::Font* font = ScreenWidgets::Font(scene, env, "bold");
     const eng::Vec2 labelOffset{0, 58};
-    ScreenWidgets::Label(panel, "SoundLabel", "SOUND", font, 28, Centre, soundAt + labelOffset, {440, 40});
-    ScreenWidgets::Label(panel, "MusicLabel", "MUSIC", font, 28, Centre, musicAt + labelOffset, {440, 40});
+    LocalizationComponent::Mark(
+        ScreenWidgets::Label(panel, "SoundLabel", "", font, 28, Centre, soundAt + labelOffset, {440, 40}),
+        "settings.sound");
+    LocalizationComponent::Mark(
+        ScreenWidgets::Label(panel, "MusicLabel", "", font, 28, Centre, musicAt + labelOffset, {440, 40}),
+        "settings.music");
     eng::Slider& sound = VolumeSlider(scene, panel, "Sound", soundAt);
     eng::Slider& music = VolumeSlider(scene, panel, "Music", musicAt);
     Settings* s = &settings;
@@ -168,26 +164,31 @@ SettingsSceneParts SettingsScene::Build(eng::Scene& scene, const GameEnvironment
         if (services->appInfo) settings->appVersion = services->appInfo->AppVersion();
     }
     settings->privacyPolicyURL = settings::PrivacyPolicyUrl;
-    settings->aboutText = AboutText;
 
     // The settings window.
     eng::RectTransform& panel = Window(scene, screens, "SettingsWindow", PanelSize, settings->menu);
-    ScreenWidgets::Label(panel, "Title", "SETTINGS", bold, 52, Centre, {0, 420}, {480, 70});
+    LocalizationComponent::Mark(
+        ScreenWidgets::Label(panel, "Title", "", bold, 52, Centre, {0, 420}, {480, 70}), "settings.title");
     parts.close = &Close(scene, panel);
     parts.close->onClick.Add([settings] { settings->Exit(); });
     AddSliders(scene, env, panel, {0, 280}, {0, 150}, *settings);
-    parts.langButton = &RowButtonAt(scene, panel, "LanguageButton", "LANGUAGE", bold, 40);
+    parts.langButton = &RowButtonAt(scene, panel, "LanguageButton", bold, 40);
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*parts.langButton), "settings.language");
     parts.langButton->onClick.Add([settings] { settings->Lang(); });
-    // No chooser in its window yet: the button waits for it.
+    // No chooser in its window until the languages put theirs there: the button waits for it.
     parts.langButton->GetObject().SetActive(false);
-    parts.about = &RowButtonAt(scene, panel, "AboutButton", "ABOUT", bold, -60);
+    parts.about = &RowButtonAt(scene, panel, "AboutButton", bold, -60);
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*parts.about), "settings.about");
     parts.about->onClick.Add([settings] { settings->About(); });
-    parts.leaderboard = &RowButtonAt(scene, panel, "LeaderboardButton", "LEADERBOARD", bold, -160);
+    parts.leaderboard = &RowButtonAt(scene, panel, "LeaderboardButton", bold, -160);
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*parts.leaderboard), "settings.leaderboard");
     parts.leaderboard->onClick.Add([settings] { settings->Leadrebord(); });
-    parts.achievements = &RowButtonAt(scene, panel, "AchievementsButton", "ACHIEVEMENTS", bold, -260);
+    parts.achievements = &RowButtonAt(scene, panel, "AchievementsButton", bold, -260);
+    LocalizationComponent::Mark(ScreenWidgets::LabelOf(*parts.achievements), "settings.achievements");
     parts.achievements->onClick.Add([settings] { settings->Achievements(); });
     eng::Text& privacy =
-        ScreenWidgets::Label(panel, "Privacy", "Privacy policy", regular, 30, Centre, {0, -360}, {400, 50});
+        ScreenWidgets::Label(panel, "Privacy", "", regular, 30, Centre, {0, -360}, {400, 50});
+    LocalizationComponent::Mark(privacy, "settings.privacy");
     privacy.color = LinkColor;
     privacy.raycastTarget = true;
     parts.privacy = privacy.GetObject().AddComponent<eng::Button>();
@@ -198,7 +199,9 @@ SettingsSceneParts SettingsScene::Build(eng::Scene& scene, const GameEnvironment
     eng::Object* about = nullptr;
     eng::RectTransform& aboutPanel = Window(scene, screens, "AboutWindow", AboutSize, about);
     settings->menuAbout = about;
-    ScreenWidgets::Label(aboutPanel, "Title", "ABOUT", bold, 52, Centre, {0, 375}, {480, 70});
+    LocalizationComponent::Mark(
+        ScreenWidgets::Label(aboutPanel, "Title", "", bold, 52, Centre, {0, 375}, {480, 70}),
+        "settings.about");
     Close(scene, aboutPanel).onClick.Add([about] { about->SetActive(false); });
     eng::Image& view = eng::UiBuilder::CreateImage(aboutPanel, "View", eng::Color::Clear());
     view.Rect().Place({0.5f, 1}, {0, -120}, {540, 740});
@@ -221,7 +224,9 @@ SettingsSceneParts SettingsScene::Build(eng::Scene& scene, const GameEnvironment
     eng::Object* lang = nullptr;
     eng::RectTransform& langPanel = Window(scene, screens, "LanguageWindow", LangSize, lang);
     settings->lang = lang;
-    ScreenWidgets::Label(langPanel, "Title", "LANGUAGE", bold, 48, Centre, {0, 240}, {440, 70});
+    LocalizationComponent::Mark(
+        ScreenWidgets::Label(langPanel, "Title", "", bold, 48, Centre, {0, 240}, {440, 70}),
+        "settings.language");
     Close(scene, langPanel).onClick.Add([lang] { lang->SetActive(false); });
     eng::RectTransform& list = eng::UiBuilder::CreateRect(langPanel, "List");
     list.Place(Centre, {0, -40}, {480, 440});

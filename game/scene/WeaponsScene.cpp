@@ -26,6 +26,7 @@ namespace {
 constexpr float MuzzleHeight = 0.2f;  // above the paddle's centre, just over its face
 constexpr float RocketScale = 1.5f, PlasmaScale = 1.8f;
 constexpr eng::Color LaserTint{1, 0.9f, 0.93f, 1};
+constexpr eng::Color EnemyLaserTint{1, 0.45f, 0.4f, 1};
 
 const eng::Sprite* Find(eng::RenderSystem* render, const std::string& name) {
     return SceneSprites::Find(render, name, "WeaponsScene");
@@ -37,17 +38,21 @@ const Simple2DAnimatorController* Clip(const Manager& manager, const char* name)
 
 constexpr auto Sprite = &SceneSprites::MakeAdditive;
 
-void BuildLaser(eng::Scene& scene, Manager& manager, Platform& paddle, eng::RenderSystem* render,
-                const eng::Assets* assets) {
-    // The laser's root points up: its right axis is the beam's direction.
-    eng::Object& root = scene.CreateObject("Laser", paddle.parent);
-    root.GetTransform().localPosition = {0, MuzzleHeight};
-    root.GetTransform().localRotation = 90;
+}  // namespace
+
+Laser* WeaponsScene::MakeLaser(eng::Scene& scene, Manager& manager, eng::RenderSystem* render,
+                               const eng::Assets* assets, eng::Transform& under, bool enemy) {
+    // The laser's root gives the beam's direction along its right axis. The paddle's burns what
+    // it meets on the board and the boss; a boss's burns the paddle and stops at the shield.
+    eng::Object& root = scene.CreateObject("Laser", &under);
     auto* laser = root.AddComponent<Laser>();
     laser->direction = &root.GetTransform();
-    laser->layerMask = eng::LayerMask::Of(Layers::Block) | eng::LayerMask::Of(Layers::Item) |
-                       eng::LayerMask::Of(Layers::Boss) | eng::LayerMask::Of(Layers::Border) |
-                       eng::LayerMask::Of(Layers::Rocket);
+    laser->isEnemy = enemy;
+    laser->layerMask = enemy ? eng::LayerMask::Of(Layers::Player) | eng::LayerMask::Of(Layers::Border) |
+                                   eng::LayerMask::Of(Layers::Defence)
+                             : eng::LayerMask::Of(Layers::Block) | eng::LayerMask::Of(Layers::Item) |
+                                   eng::LayerMask::Of(Layers::Boss) | eng::LayerMask::Of(Layers::Border) |
+                                   eng::LayerMask::Of(Layers::Rocket) | eng::LayerMask::Of(Layers::Swarm);
     laser->muzzleController = Clip(manager, "laserMuzzle");
     laser->controller = Clip(manager, "laserBeam");
     laser->contactController = Clip(manager, "laserContact");
@@ -65,17 +70,28 @@ void BuildLaser(eng::Scene& scene, Manager& manager, Platform& paddle, eng::Rend
         Sprite(scene, "SpriteOut", &out.GetTransform(), Find(render, "laser_out_00"), DrawOrders::LaserBeam);
     laser->contact = Sprite(scene, "Contact", &root.GetTransform(), Find(render, "laser_contact_00"),
                             DrawOrders::LaserContact);
-    // A warm tint over the art. It also keeps these pictures, whose size on screen changes with
-    // every frame of growth and every move of the paddle, on the renderer's scaled path instead
-    // of having a resampled copy made for each new size.
+    // A tint over the art (warm for the paddle's, hot red for a boss's). It also keeps these
+    // pictures, whose size on screen changes with every frame of growth and every move of the
+    // paddle, on the renderer's scaled path instead of having a resampled copy made for each
+    // new size.
     for (eng::SpriteRenderer* s : {laser->muzzle, laser->body, laser->spriteOut, laser->contact})
-        s->color = LaserTint;
+        s->color = enemy ? EnemyLaserTint : LaserTint;
     if (auto clip = LoadSound(scene, assets, "laser_loop")) {
         laser->audioLaser = root.AddComponent<eng::AudioSource>();
         laser->audioLaser->clip = clip;
         laser->audioLaser->SetLoop(true);
     }
     laser->Clear();
+    return laser;
+}
+
+namespace {
+
+void BuildLaser(eng::Scene& scene, Manager& manager, Platform& paddle, eng::RenderSystem* render,
+                const eng::Assets* assets) {
+    Laser* laser = WeaponsScene::MakeLaser(scene, manager, render, assets, *paddle.parent, false);
+    laser->GetTransform().localPosition = {0, MuzzleHeight};
+    laser->GetTransform().localRotation = 90;
     paddle.laser = laser;
 }
 

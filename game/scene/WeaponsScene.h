@@ -6,7 +6,9 @@ namespace eng {
 class Assets;
 class RenderSystem;
 class Scene;
+class Transform;
 }  // namespace eng
+class Laser;
 class Manager;
 class Platform;
 class Rocket;
@@ -25,6 +27,10 @@ public:
     // Needs the paddle built first.
     static void Build(eng::Scene& scene, Manager& manager, Platform& paddle, eng::RenderSystem* render,
                       const eng::Assets* assets);
+    // A laser under `under`, idle; its root's right axis is the beam's direction. An enemy's
+    // (a boss's) hurts the paddle.
+    static Laser* MakeLaser(eng::Scene& scene, Manager& manager, eng::RenderSystem* render,
+                            const eng::Assets* assets, eng::Transform& under, bool enemy);
     // Inactive templates flown with `flight`; the explosion is the board's big blast.
     static RocketTemplates BuildRockets(eng::Scene& scene, Manager& manager, const RocketFlight* flight,
                                         eng::RenderSystem* render, const eng::Assets* assets);

@@ -7,8 +7,12 @@
 #include "game/boss/BossField.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/BossStone.h"
+#include "game/boss/SwarmBlock.h"
+#include "game/boss/SwarmBullet.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/BlockComp.h"
 #include "game/core/DangerAnimBord.h"
+#include "game/core/GameTimer.h"
 #include "game/core/Loader.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
@@ -26,12 +30,24 @@
 #include "game/play/PowerField.h"
 #include "game/play/TouchpadUI.h"
 #include "game/play/TurelLooks.h"
+#include "game/progress/CrystalsAdd.h"
+#include "game/progress/Daily.h"
+#include "game/progress/DailyComp.h"
+#include "game/progress/Journal.h"
+#include "game/progress/JournalComp.h"
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
+#include "game/progress/Shop.h"
+#include "game/progress/ShopCustom.h"
+#include "game/progress/UpgradeBlock.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
 #include "game/ui/Background.h"
+#include "game/ui/CrystallAwards.h"
+#include "game/ui/CrystallAwardsManager.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
@@ -80,6 +96,33 @@ void CheckManager(const Manager& m) {
     Wiring::Require(m.boost, "Manager.boost");
     Wiring::Require(m.defence, "Manager.defence");
     Wiring::Require(m.powerField, "Manager.powerField");
+}
+
+void CheckJournal(const JournalSceneParts& parts) {
+    const Journal& journal = Wiring::Require(parts.journal, "the journal");
+    Wiring::Require(journal.menu, "Journal.menu");
+    Wiring::Require(journal.atten, "Journal.atten");
+    Wiring::Require(journal.scroll, "Journal.scroll");
+    Wiring::Require(journal.resources, "Journal.resources");
+    for (const JournalComp* comp : journal.comps) {
+        Wiring::Require(comp->title, "JournalComp.title");
+        Wiring::Require(comp->description, "JournalComp.description");
+        Wiring::Require(comp->progress, "JournalComp.progress");
+        Wiring::Require(comp->buttonText, "JournalComp.buttonText");
+        Wiring::Require(comp->icon, "JournalComp.icon");
+        Wiring::Require(comp->button, "JournalComp.button");
+    }
+    Wiring::Require(parts.journalButton, "the journal's button");
+    Wiring::Require(parts.close, "the journal's close button");
+    Wiring::Require(parts.achievements, "the achievement counters");
+    const CrystallAwardsManager& awards = Wiring::Require(parts.awards, "the crystal pop-ups");
+    Wiring::Require(awards.layer, "CrystallAwardsManager.layer");
+    for (const CrystallAwards* award : awards.awards) {
+        Wiring::Require(award->parent, "CrystallAwards.parent");
+        Wiring::Require(award->obj, "CrystallAwards.obj");
+        Wiring::Require(award->animator, "CrystallAwards.animator");
+        Wiring::Require(award->text, "CrystallAwards.text");
+    }
 }
 
 void CheckWeapons(const Platform& p) {
@@ -139,6 +182,19 @@ void CheckBosses(const BossManager& m) {
     const BossStone& stone = Wiring::Require(m.bossStone, "BossManager.bossStone");
     Wiring::Require(stone.trail, "BossStone.trail");
     Wiring::Require(stone.glow, "BossStone.glow");
+}
+
+void CheckSwarm(const SwarmManager& m) {
+    if (m.swarms.empty()) Wiring::Missing("SwarmManager.swarms");
+    for (const SwarmBlock* t : m.swarms) {
+        Wiring::Require(t->obj, "SwarmBlock.obj");
+        Wiring::Require(t->body, "SwarmBlock.body");
+        Wiring::Require(t->hover, "SwarmBlock.hover");
+        Wiring::Require(t->coll, "SwarmBlock.coll");
+    }
+    const SwarmBullet& shot = Wiring::Require(m.bullets.original, "SwarmManager.bullet");
+    Wiring::Require(shot.body, "SwarmBullet.body");
+    Wiring::Require(shot.coll, "SwarmBullet.coll");
 }
 
 void CheckPaddle(const Platform& p) {
@@ -264,6 +320,73 @@ void CheckScreens(const GameSceneParts& parts) {
     Wiring::Require(lose.content, "LoseMenu.content");
 }
 
+// The upgrade screen, the crystal shop and the free crystals.
+void CheckShop(const GameSceneParts& parts, const Manager& manager) {
+    const UpgradeManager& upgrades = Wiring::Require(manager.upgradeManager, "Manager.upgradeManager");
+    Wiring::Require(upgrades.menu, "UpgradeManager.menu");
+    Wiring::Require(upgrades.money, "UpgradeManager.money");
+    for (const UpgradeBlock* b : upgrades.blocks) {
+        Wiring::Require(b->buy, "UpgradeBlock.buy");
+        Wiring::Require(b->price, "UpgradeBlock.price");
+        Wiring::Require(b->title, "UpgradeBlock.title");
+        Wiring::Require(b->description, "UpgradeBlock.description");
+        Wiring::Require(b->upgradeEvent, "UpgradeBlock.upgradeEvent");
+        if (b->segments.size() != b->segmentsAdditive.size()) Wiring::Missing("a glow per upgrade segment");
+    }
+    const Shop& shop = Wiring::Require(manager.shop, "Manager.shop");
+    Wiring::Require(shop.menu, "Shop.menu");
+    for (const ShopCustom* c : shop.customs) {
+        Wiring::Require(c->buy, "ShopCustom.buy");
+        Wiring::Require(c->next, "ShopCustom.next");
+        Wiring::Require(c->prev, "ShopCustom.prev");
+        Wiring::Require(c->counter, "ShopCustom.counter");
+        Wiring::Require(c->buyText, "ShopCustom.buyText");
+    }
+    const CrystalsAdd& crystals = Wiring::Require(manager.crystalsAdd, "Manager.crystalsAdd");
+    Wiring::Require(crystals.window, "CrystalsAdd.window");
+    Wiring::Require(crystals.playADS, "CrystalsAdd.playADS");
+    Wiring::Require(parts.shop.crystalsButton, "the free-crystals button");
+    const MainMenu& main = Wiring::Require(parts.mainMenu, "the main menu");
+    Wiring::Require(main.store, "MainMenu.store");
+    Wiring::Require(main.upgradeManager, "MainMenu.upgradeManager");
+    const PreGameMenu& pre = Wiring::Require(parts.preGame, "the pre-level window");
+    Wiring::Require(pre.boost, "PreGameMenu.boost");
+    Wiring::Require(pre.mainScreen, "PreGameMenu.mainScreen");
+    if (pre.comps.size() != pre.boost->boosts.size())
+        Wiring::Missing("a pre-level boost slot per boost stack");
+}
+
+void CheckRewards(const Manager& manager, const GameTimer& timer) {
+    const Daily& daily = Wiring::Require(manager.daily, "Manager.daily");
+    Wiring::Require(daily.obj, "Daily.obj");
+    for (const DailyComp* c : daily.comps) {
+        Wiring::Require(c->bText, "DailyComp.bText");
+        Wiring::Require(c->compl_, "DailyComp.compl_");
+        Wiring::Require(c->numb, "DailyComp.numb");
+        Wiring::Require(c->crystall, "DailyComp.crystall");
+        Wiring::Require(c->BG, "DailyComp.BG");
+        Wiring::Require(c->bordBG, "DailyComp.bordBG");
+        Wiring::Require(c->locker, "DailyComp.locker");
+        Wiring::Require(c->button, "DailyComp.button");
+        Wiring::Require(c->daily, "DailyComp.daily");
+    }
+    const Roulette& roulette = Wiring::Require(manager.roulette, "Manager.roulette");
+    if (timer.roulette != &roulette) Wiring::Missing("GameTimer.roulette");
+    Wiring::Require(roulette.obj, "Roulette.obj");
+    Wiring::Require(roulette.ads, "Roulette.ads");
+    Wiring::Require(roulette.txtBG, "Roulette.txtBG");
+    Wiring::Require(roulette.txtIMG, "Roulette.txtIMG");
+    Wiring::Require(roulette.button, "Roulette.button");
+    Wiring::Require(roulette.ico, "Roulette.ico");
+    Wiring::Require(roulette.close, "Roulette.close");
+    Wiring::Require(roulette.point, "Roulette.point");
+    Wiring::Require(roulette.ring, "Roulette.ring");
+    Wiring::Require(roulette.timeUI, "Roulette.timeUI");
+    Wiring::Require(roulette.btTime, "Roulette.btTime");
+    Wiring::Require(roulette.prize, "Roulette.prize");
+    Wiring::Require(roulette.prizeIcon, "Roulette.prizeIcon");
+}
+
 }  // namespace
 
 void GameScene::CheckWiring(const GameSceneParts& parts) {
@@ -295,7 +418,12 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
     }
     CheckManager(manager);
     CheckBosses(Wiring::Require(manager.bossManager, "Manager.bossManager"));
+    CheckSwarm(Wiring::Require(manager.swarmManager, "Manager.swarmManager"));
     CheckScreens(parts);
+    CheckJournal(parts.journal);
+    Wiring::Require(manager.journal, "Manager.journal");
+    Wiring::Require(manager.achievementManager, "Manager.achievementManager");
+    CheckShop(parts, manager);
     Wiring::Require(manager.mainMenu, "Manager.mainMenu");
     Wiring::Require(manager.menuCat, "Manager.menuCat");
     Wiring::Require(manager.winMenu, "Manager.winMenu");
@@ -306,6 +434,7 @@ void GameScene::CheckWiring(const GameSceneParts& parts) {
     CheckWeapons(*manager.platform);
     CheckShields(*manager.defence, *manager.powerField);
     CheckBoosts(*manager.boost, *manager.gameplayMenu);
+    CheckRewards(manager, *parts.flow.gameTimer);
     Wiring::Require(parts.services.ads, "ADSControl");
     Wiring::Require(parts.services.consent, "NPAConsent");
     Wiring::Require(parts.services.consentAccept, "NPAConsent's confirm button");

@@ -15,6 +15,7 @@
 #include "game/core/LevelPaths.h"
 #include "game/core/Manager.h"
 #include "game/play/Boost.h"
+#include "game/ui/Localization.h"
 
 namespace {
 
@@ -132,6 +133,6 @@ void Dev::Load() {
     // The level's reset clears the flag, so it is set once the level is in.
     Manager::DevMode = true;
     for (eng::Text* title : level)
-        if (title) title->SetText("Level " + input->GetText());
+        if (title) title->SetText(Localization::Get("level") + " " + input->GetText());
     Close();
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -15,6 +16,8 @@
 #include "game/play/BoostTimer.h"
 #include "game/play/TouchpadUI.h"
 #include "game/progress/LocationManager.h"
+#include "game/ui/Alert.h"
+#include "game/ui/Localization.h"
 #include "game/ui/SegmentBar.h"
 #include "game/ui/Settings.h"
 
@@ -118,11 +121,13 @@ void GameplayMenu::OpenPause(bool fon) {
 
 void GameplayMenu::Resume() {
     if (!Manager::use) return;
+    // Before the fade-in starts: the music volume it sets would otherwise play one frame at full
+    // music volume before the fade takes it back to silence.
+    if (Settings::use) Settings::use->Refresh();
     if (BossManager::Active && BossManager::use)
         BossManager::use->GetLoopPlay();
     else
         Manager::use->GetLoopPlay();
-    if (Settings::use) Settings::use->Refresh();
     if (pauseMenu) pauseMenu->SetActive(false);
     Manager::use->LevelStart([this] { ResumeCallback(); });
 }
@@ -138,7 +143,20 @@ void GameplayMenu::ResumeApp(int) {
     if (Manager::InGame && Manager::use) Manager::use->SetPause(true);
 }
 
-void GameplayMenu::ToMap() { GetToMap(); }
+void GameplayMenu::ToMap() {
+    // Leaving costs the attempt: the player confirms, or closes the question and plays on.
+    if (!Alert::use) {
+        GetToMap();
+        return;
+    }
+    eng::Ref<GameplayMenu> self(this);
+    Alert::use->Add(
+        Localization::Get("gameplay.exit"), Localization::Get("exit"), true,
+        [self] {
+            if (self) self->GetToMap();
+        },
+        AlertType::red);
+}
 
 void GameplayMenu::GetToMap() {
     if (auto* audio = GetScene().GetSystem<eng::AudioSystem>()) audio->SetPaused(false);

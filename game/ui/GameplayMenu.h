@@ -78,7 +78,7 @@ public:
     // Its resume button: the countdown runs, then play goes on.
     void Resume();
     void ResumeCallback();
-    // Its leave button. The confirming alert comes with the alerts; until then it leaves at once.
+    // Its leave button: a red alert asks first (without the alert window it leaves at once).
     void ToMap();
     void GetToMap();
     // The pause button of the HUD.

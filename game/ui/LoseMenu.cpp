@@ -12,8 +12,10 @@
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
 #include "game/play/Platform.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationManager.h"
 #include "game/services/ADSControl.h"
+#include "game/ui/Localization.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/SoundManager.h"
 
@@ -48,10 +50,11 @@ void LoseMenu::Open(bool isBall) {
     SoundManager::Play(clip, true);
     if (buy) buy->GetObject().SetActive(money < LastPrice);
     Manager::InGame = false;
-    if (title) title->SetText(isBall ? "Out of balls" : "Out of energy");
+    if (title) title->SetText(Localization::Get(isBall ? "lose.part.balls.title" : "lose.part.energy.title"));
     if (content)
-        content->SetText(std::string("Continue the level with <color=#") + HexOf(color) +
-                         (isBall ? ">2 " : ">5 ") + (isBall ? "balls" : "energy") +
+        content->SetText(Localization::Get(isBall ? "lose.part.balls" : "lose.part.energy") + " <color=#" +
+                         HexOf(color) + (isBall ? ">2 " : ">5 ") +
+                         Localization::Get(isBall ? "ball.part" : "hp") +
                          (isBall ? "</color>" : ".</color>"));
     if (menu) menu->SetActive(true);
     if (!Manager::DevMode) {
@@ -85,7 +88,7 @@ void LoseMenu::ADSReward() {
         Manager::use->toLevelStart = nullptr;
         if (Manager::use->startTimer) Manager::use->startTimer->Open();
     }
-    // Journal task 13 (a continue) is added here once the journal exists.
+    if (Journal::use) Journal::use->Add(13);
     Exit();
 }
 

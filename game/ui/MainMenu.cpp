@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -12,6 +11,11 @@
 #include "game/core/Manager.h"
 #include "game/core/MusicFade.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
+#include "game/progress/Shop.h"
+#include "game/progress/UpgradeManager.h"
+#include "game/ui/Alert.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/SoundManager.h"
@@ -23,24 +27,35 @@ void MainMenu::Init() {
 }
 
 void MainMenu::AddLevel(int j) {
-    // Journal tasks 8 and 21 are added here for j > 0 once the journal exists.
+    if (j > 0 && Journal::use) {
+        Journal::use->Add(8);
+        Journal::use->Add(21);
+    }
     levelCounter += j;
     SwitchLocale();
 }
 
 void MainMenu::SwitchLocale() {
-    if (level) level->SetText("Level " + std::to_string(levelCounter + 1));
+    if (level) level->SetText(Localization::Get("level") + " " + std::to_string(levelCounter + 1));
     if (moneyCouter) moneyCouter->SetText(std::to_string(GameParam::Money));
 }
 
 void MainMenu::ClickPlay() {
     if (!Manager::use || !Manager::use->IsLevel(1, Manager::locID)) {
-        // The "new.levels" alert shows here once alerts exist.
         eng::Log::Warning("Main menu: no levels of location " + std::to_string(Manager::locID) + " yet");
-        PlayAccessDenied();
+        Alert::Show(Localization::Get("new.levels"), Localization::Get("ok"), false, nullptr,
+                    AlertType::blue);
         return;
     }
     if (PreGameMenu::use) PreGameMenu::use->Open(Manager::locID, Manager::lvlID, true);
+}
+
+void MainMenu::ClickShop() {
+    if (store) store->Open();
+}
+
+void MainMenu::ClickUpgrade() {
+    if (upgradeManager) upgradeManager->Open();
 }
 
 void MainMenu::Save() { GameGPS::SetInt("levelCounter", levelCounter); }

@@ -15,6 +15,8 @@ class AudioSource;
 class Button;
 class Text;
 }  // namespace eng
+class Shop;
+class UpgradeManager;
 
 class MainMenu : public eng::Component {
 public:
@@ -29,6 +31,8 @@ public:
     eng::Button* play = nullptr;
     eng::Button* shop = nullptr;
     eng::Button* upgrade = nullptr;
+    Shop* store = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
 
     void Init();
     // A first win (1) or the start (0): the overall level grows and its text follows.
@@ -36,7 +40,8 @@ public:
     // The texts: the overall level and the crystals owned (also after every change of either).
     void SwitchLocale();
     void ClickPlay();
-    // The shop and the upgrade screen fill these panels; until then they open empty.
+    void ClickShop();
+    void ClickUpgrade();
     void Save();
     void GetLoopPlay();
     void GetLoopStop();

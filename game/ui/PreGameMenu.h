@@ -7,6 +7,9 @@
 // Beside PLAY, while the device is online and a rewarded advert is ready: watch one and play with
 // an extra life (skipped: the level starts as a plain PLAY). Every third start at the earliest
 // shows an interstitial first.
+//
+// A slot per boost shows how many the player owns; a tap on one opens the crystal shop in the
+// window's place, and closing the shop brings the window back with the new counts.
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,7 +21,9 @@ class Button;
 class Object;
 class Text;
 }  // namespace eng
+class Boost;
 class GameplayMenu;
+class PreGameMenuComp;
 class WinMenu;
 
 class PreGameMenu : public eng::Component {
@@ -41,6 +46,9 @@ public:
     eng::Text* level = nullptr;
     GameplayMenu* gameplay = nullptr;
     WinMenu* winMenu = nullptr;
+    Boost* boost = nullptr;
+    std::vector<PreGameMenuComp*> comps;  // one slot per boost stack, in the stacks' order
+    eng::Object* mainScreen = nullptr;    // "Main", whose frame holds the shop
 
     void Init();
     void Open(int loc, int lvl, bool bg);
@@ -52,6 +60,10 @@ public:
     // The close button, and the end of PlayLevel.
     void Exit();
     bool Shown() const;
+    // The slots take the stacks' pictures, counts and types.
+    void Copy();
+    // A tap on a slot: the shop, and the window again when it closes.
+    void Click(PreGameMenuComp& comp);
 
     static std::string LevelName(int loc, int lvl);
 };

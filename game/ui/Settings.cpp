@@ -1,7 +1,5 @@
 #include "game/ui/Settings.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -14,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/Manager.h"
 #include "game/progress/GameGPS.h"
+#include "game/ui/Alert.h"
+#include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/SoundManager.h"
 
@@ -30,11 +30,10 @@ void Settings::ResetClassState() {
 
 void Settings::Init() {
     use = this;
-    // A hand-edited or damaged profile must not turn the volume past full or below silence.
-    soundValue = std::clamp(GameGPS::GetFloat("Sound", 0.7f), 0.0f, 1.0f);
-    musicValue = std::clamp(GameGPS::GetFloat("Music", 0.5f), 0.0f, 1.0f);
+    soundValue = GameGPS::GetFloat("Sound", 0.7f);
+    musicValue = GameGPS::GetFloat("Music", 0.5f);
     if (soundManager) soundManager->Init();
-    // The alert window is initialised here once alerts are in the game.
+    if (alert) alert->Init();
     if (ver) ver->SetText("Version: " + appVersion);
     SwitchLocale();
     ApplyMusic();
@@ -58,11 +57,11 @@ void Settings::Save() {
 }
 
 void Settings::Music(float value) {
-    musicValue = std::clamp(value, 0.0f, 1.0f);
+    musicValue = value;
     ApplyMusic();
 }
 
-void Settings::Sound(float value) { soundValue = std::clamp(value, 0.0f, 1.0f); }
+void Settings::Sound(float value) { soundValue = value; }
 
 void Settings::ApplyMusic() {
     for (eng::AudioSource* s : sourcesMusic)
@@ -70,7 +69,7 @@ void Settings::ApplyMusic() {
 }
 
 void Settings::Open() {
-    if (MainMenu::use) SoundManager::Play(MainMenu::use->menuOpen);
+    if (MainMenu::use) MainMenu::use->PlayMenuOpen();
     Manager::IsAdvisor = true;
     if (menu) menu->SetActive(true);
     Refresh();
@@ -91,7 +90,7 @@ void Settings::About() {
 
 void Settings::SwitchLocale() {
     if (!content) return;
-    content->SetText(aboutText);
+    content->SetText(Localization::Get("about.content"));
     if (scroll) {
         eng::Vec2 size = scroll->sizeDelta;
         size.y = content->PreferredHeight() + AboutMargin;
@@ -101,9 +100,8 @@ void Settings::SwitchLocale() {
 
 bool Settings::ServicesReady(const char* screen) {
     if (gameServices && gameServices->IsInitialized()) return true;
-    // The "not.logged" alert shows here once alerts are in the game.
     eng::Log::Warning(std::string("Settings: no ") + screen + " without the game services' sign-in");
-    if (MainMenu::use) SoundManager::Play(MainMenu::use->accessDenied);
+    Alert::Show(Localization::Get("not.logged"), Localization::Get("ok"), false, nullptr, AlertType::blue);
     return false;
 }
 

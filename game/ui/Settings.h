@@ -25,6 +25,7 @@ class Slider;
 class Text;
 class UrlOpener;
 }  // namespace eng
+class Alert;
 class SoundManager;
 
 class Settings : public eng::Component {
@@ -43,6 +44,7 @@ public:
     std::vector<eng::Slider*> sound, music;       // pairs at the same index
     std::vector<eng::AudioSource*> sourcesMusic;  // every music player
     SoundManager* soundManager = nullptr;
+    Alert* alert = nullptr;  // the alert window, started here
 
     // Set by the scene from the app's services and build settings; any may be absent.
     eng::GameServices* gameServices = nullptr;
@@ -50,7 +52,6 @@ public:
     eng::UrlOpener* urlOpener = nullptr;
     std::string appVersion;
     std::string privacyPolicyURL;
-    std::string aboutText;  // English until the localized "about.content" takes over
 
     void Init();
     void Refresh();

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/boss/BossManager.h"
 #include "game/core/Manager.h"
 #include "game/progress/LocationManager.h"
 #include "game/services/ADSControl.h"
@@ -32,6 +32,17 @@ void Scale(eng::Object* o, float s) {
 
 void WinMenu::Open() {
     Manager::InGame = false;
+    const bool firstWinOfFirstLevel = !isReplay && !Manager::DevMode && Manager::PlayedLvl == 1 &&
+                                      LocationManager::use &&
+                                      LocationManager::use->Value(Manager::PlayedLoc, 1) < 0;
+    if (firstWinOfFirstLevel && bossManager && Manager::use)
+        if (std::optional<BossType> type = Manager::use->GetBossType(Manager::PlayedLoc)) {
+            eng::Ref<WinMenu> self(this);
+            bossManager->Preview(static_cast<int>(*type), [self] {
+                if (self) self->DoOpen();
+            });
+            return;
+        }
     DoOpen();
 }
 
@@ -120,10 +131,12 @@ void WinMenu::Replay() {
 
 void WinMenu::Quit() {
     ADSControl::HideBanner();
-    // After a boss fight the fade goes to the boss's backdrop and ends the fight once bosses exist.
-    if (Background::use) Background::use->Fader(BackgroundType::Gameplay);
+    // After a boss fight the fade goes to the boss's backdrop and the beaten boss is celebrated.
+    const bool bossWon = BossManager::Active && BossManager::use;
+    if (Background::use) Background::use->Fader(bossWon ? BackgroundType::Boss : BackgroundType::Gameplay);
     if (LocationManager::use) LocationManager::use->AddWin();
     if (Manager::use) Manager::use->ToMain();
+    if (bossWon && BossManager::use) BossManager::use->WinCallback();
     Close();
 }
 

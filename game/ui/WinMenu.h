@@ -25,6 +25,8 @@ class Object;
 class Text;
 }  // namespace eng
 
+class BossManager;
+
 class WinMenu : public eng::Component {
 public:
     static constexpr float OpenTime = 0.25f;  // the panel grows in this long
@@ -43,7 +45,10 @@ public:
     eng::Text* title = nullptr;
     eng::Object* menu = nullptr;  // the screen
     bool isReplay = false;
+    BossManager* bossManager = nullptr;  // flies the location's boss in as a teaser
 
+    // The first win of a location's first level (not replayed) shows the location's boss flying
+    // in first; the screen opens when the teaser is over.
     void Open();
     void DoOpen();
     // The end of the opening: the buttons take taps.

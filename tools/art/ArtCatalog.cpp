@@ -30,6 +30,11 @@ SpriteSet BuildAll() {
     AddMap(set);
     AddWarnings(set);
     AddBosses(set);
+    AddSwarm(set);
+    AddBossBands(set);
+    AddJournal(set);
+    AddShop(set);
+    AddRewards(set);
     return set;
 }
 

@@ -31,6 +31,11 @@ void AddPanels(SpriteSet& set);
 void AddMap(SpriteSet& set);
 void AddWarnings(SpriteSet& set);
 void AddBosses(SpriteSet& set);
+void AddSwarm(SpriteSet& set);
+void AddBossBands(SpriteSet& set);
+void AddJournal(SpriteSet& set);
+void AddShop(SpriteSet& set);
+void AddRewards(SpriteSet& set);
 
 SpriteSet BuildAll();
 

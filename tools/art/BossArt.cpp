@@ -450,6 +450,79 @@ void Gum(cairo_t* cr, int w, int h, double t) {
     cairo_stroke(cr);
 }
 
+// --- attack pieces ---
+
+void Jaw(cairo_t* cr, int w, int h, double open, Rgba base, Rgba accent, int teeth) {
+    // Two mandibles that part from the middle; the throat behind them glows as they open.
+    const double gap = open * w * 0.22;
+    RadialGlow(cr, w / 2.0, h * 0.45, w * 0.3 * (0.3 + open), WithAlpha(accent, 0.8 * open), 0.2);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_translate(cr, w / 2.0 + side * gap, 0);
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, 0, 6);
+        cairo_line_to(cr, side * (w * 0.46), 10);
+        cairo_curve_to(cr, side * (w * 0.44), h * 0.6, side * (w * 0.2), h * 0.9, 0, h - 6);
+        cairo_close_path(cr);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+        AddStop(p, 0, Lighter(base, 0.35));
+        AddStop(p, 1, Darker(base, 0.45));
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        SetColour(cr, Darker(base, 0.6));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        // Teeth along the inner edge.
+        for (int i = 0; i < teeth; ++i) {
+            const double y = 14 + (h - 30) * (i + 0.5) / teeth;
+            cairo_move_to(cr, 0, y - 6);
+            cairo_line_to(cr, -side * 12, y);
+            cairo_line_to(cr, 0, y + 6);
+            cairo_close_path(cr);
+            SetColour(cr, {0.95, 0.95, 0.9, 1});
+            cairo_fill(cr);
+        }
+        cairo_move_to(cr, side * w * 0.1, 12);
+        cairo_line_to(cr, side * w * 0.36, 14);
+        SetColour(cr, WithAlpha(accent, 0.9));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+}
+
+void Charge(cairo_t* cr, int w, int h, int frame, Rgba colour) {
+    // Energy gathering: arcs that wind in around a bright middle.
+    const double cx = w / 2.0, cy = h / 2.0;
+    RadialGlow(cr, cx, cy, w / 2.0, WithAlpha(colour, 0.55), 0.25);
+    for (int i = 0; i < 5; ++i) {
+        const double a = 2 * M_PI * i / 5 + frame * 0.45;
+        cairo_arc(cr, cx, cy, w * (0.18 + 0.05 * ((i + frame) % 3)), a, a + 1.1);
+        SetColour(cr, WithAlpha(Lighter(colour, 0.5), 0.85));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    RadialGlow(cr, cx, cy, w * 0.16, {1, 1, 1, 1}, 0.4);
+}
+
+void Clone(cairo_t* cr, int w, int h) {
+    // A glassy, see-through copy of the ninth boss: its outline and a hollow core.
+    cairo_save(cr);
+    Prism(cr, w, h);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, h);
+    AddStop(p, 0, {1, 0.75, 0.95, 0.55});
+    AddStop(p, 1, {0.6, 0.2, 0.55, 0.35});
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColour(cr, {1, 0.85, 1, 0.95});
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    RadialGlow(cr, w / 2.0, h * 0.45, h * 0.18, {1, 0.6, 0.95, 0.9}, 0.3);
+}
+
 const Look Looks[] = {
     {"boss_01", Hex(0x9a3b2c), Hex(0xffa640), Hex(0xffd24a), 512, 256, Saucer, ArmShape::Claw, 0.58},
     {"boss_02", Hex(0x2f6b2a), Hex(0xc6ff4a), Hex(0xe9ff6a), 512, 288, Maw, ArmShape::Tusk, 0.4},
@@ -499,6 +572,26 @@ void AddBosses(SpriteSet& set) {
         cairo_fill(cr);
         cairo_pattern_destroy(p);
     });
+    // The jaws of the sixth and tenth bosses (closed to open), the charge that swells in a
+    // mouth or a clone's muzzle, the laser bosses' warning lamps, a muzzle flare, the clones.
+    set.AddSeries("boss_06_jaw", 4, 224, 144, [](cairo_t* cr, int w, int h, int frame, double) {
+        Jaw(cr, w, h, frame / 3.0, Hex(0x1d5f6b), Hex(0x3ff7ff), 4);
+    });
+    set.AddSeries("boss_10_jaw", 4, 256, 128, [](cairo_t* cr, int w, int h, int frame, double) {
+        Jaw(cr, w, h, 0.15 + 0.25 * (frame < 2 ? frame : 4 - frame), Hex(0x4a4f5c), Hex(0xff2a3a), 5);
+    });
+    set.AddSeries("boss_06_charge", 4, 128, 128, [](cairo_t* cr, int w, int h, int frame, double) {
+        Charge(cr, w, h, frame, Hex(0x3ff7ff));
+    });
+    set.Add("boss_charge", 96, 96, [](cairo_t* cr, int w, int h) { Charge(cr, w, h, 0, Hex(0xff6af0)); });
+    set.Add("boss_lamp", 96, 96, [](cairo_t* cr, int w, int h) {
+        RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 0.35, 0.25, 0.95}, 0.2);
+        RadialGlow(cr, w / 2.0, h / 2.0, w * 0.18, {1, 1, 0.9, 1}, 0.5);
+    });
+    set.Add("boss_muzzle", 96, 96, [](cairo_t* cr, int w, int h) {
+        RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 1, 1, 0.95}, 0.3);
+    });
+    set.Add("boss_09_clone", 224, 176, [](cairo_t* cr, int w, int h) { Clone(cr, w, h); });
     set.Add("boss_glow", 256, 256, [](cairo_t* cr, int w, int h) {
         RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0, {1, 0.95, 0.8, 0.9}, 0.15);
     });

@@ -1,14 +1,18 @@
 // menushots: builds the real scene headless, taps its way through the screens as a player would
 // and saves a picture of each:
-//   map.png  settings.png  about.png  grid.png  pregame.png  hud.png  pause.png  win.png (three stars)
-//   lose.png  hud_boss.png
+//   map.png  daily.png (day 3 open)  daily_taken.png  wheel.png  wheel_spin.png (mid-spin)
+//   wheel_prize.png  settings.png  about.png  settings_language.png  journal.png  grid.png
+//   pregame.png  hud.png  crystal_popup.png  pause.png  win.png (three stars)  lose.png  hud_boss.png
+//   upgrade.png (mid-purchase)  shop.png  crystals.png
+//   message.png (a tutorial page)  reward.png  alert.png
 //
-//   tessaron-menushots OUTDIR [--assets DIR]
+//   tessaron-menushots OUTDIR [--assets DIR] [--lang English|Russian]
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -17,16 +21,37 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/services/TestAdverts.h"
 #include "engine/ui/Button.h"
+#include "game/core/Crystall.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
+#include "game/play/Platform.h"
+#include "game/progress/CrystalsAdd.h"
+#include "game/progress/Daily.h"
+#include "game/progress/DailyComp.h"
+#include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
+#include "game/progress/Roulette.h"
+#include "game/progress/Shop.h"
+#include "game/progress/ShopCustom.h"
+#include "game/progress/UpgradeBlock.h"
+#include "game/progress/UpgradeManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessStartTap.h"
+#include "game/scene/ScreenWidgets.h"
+#include "game/ui/Alert.h"
+#include "game/ui/GMEvent.h"
+#include "game/ui/GMEventComp.h"
+#include "game/ui/GameMessage.h"
+#include "game/ui/GameMessageComp.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
+#include "game/ui/MenuCat.h"
+#include "game/ui/MenuHeader.h"
 #include "game/ui/PreGameMenu.h"
 #include "game/ui/Settings.h"
 #include "game/ui/WinMenu.h"
@@ -88,6 +113,47 @@ bool Run(Shots& s, GameSceneParts& parts) {
     s.Frames(200);  // the current location blinks
     s.Shot("map.png");
 
+    // The reward calendar of a player on day 3, claimed; then the prize wheel, spun.
+    GameGPS::SetInt(Daily::DayKey, 2);
+    parts.rewards.daily->Setup();
+    s.Frames(30);
+    s.Shot("daily.png");
+    s.Tap(*parts.rewards.daily->comps[2]->button);
+    s.Frames(10);
+    s.Shot("daily_taken.png");
+    if (!s.RunUntil([&] { return !parts.rewards.daily->Shown(); }, 300))
+        return s.Fail("the calendar stayed open");
+    Roulette& wheel = *parts.rewards.roulette;
+    if (!s.RunUntil([&] { return wheel.active; }, 120)) return s.Fail("no spin on the wheel");
+    s.Tap(*wheel.ico);
+    s.Frames(20);
+    s.Shot("wheel.png");
+    s.Tap(*wheel.button);
+    s.Frames(45);
+    s.Shot("wheel_spin.png");
+    if (!s.RunUntil([&] { return wheel.spin; }, 60 * 30)) return s.Fail("the wheel never stopped");
+    s.Frames(5);
+    s.Shot("wheel_prize.png");
+    s.Tap(*wheel.close);
+
+    // The overlays over the map: a tutorial page, a reward event mid-shake, an alert. The
+    // stand-in finger reads messages on; for the picture it leaves this one up.
+    if (auto* tap = s.scene.FindComponent<HeadlessStartTap>()) tap->messages.clear();
+    GameMessage::Send(
+        std::vector<std::string>{"tutorial.aim", "tutorial.launch"}, [] {}, false);
+    s.Frames(20);
+    s.Shot("message.png");
+    parts.alerts.message->comp->Clear();
+    GMEvent::Add("+20", ScreenWidgets::Find(s.scene, "hud_crystal_icon"), nullptr, false);
+    s.Frames(22);
+    s.Shot("reward.png");
+    s.RunUntil([&] { return !parts.alerts.event->comp->Showing(); }, 300);
+    Alert::Show(Localization::Get("new.levels"), Localization::Get("ok"), false, nullptr, AlertType::blue);
+    s.Frames(20);
+    s.Shot("alert.png");
+    parts.alerts.alert->Click();
+    s.Frames(2);
+
     s.Tap(*parts.settings.open);
     s.Frames(20);
     s.Shot("settings.png");
@@ -95,8 +161,40 @@ bool Run(Shots& s, GameSceneParts& parts) {
     s.Frames(20);
     s.Shot("about.png");
     parts.settings.settings->menuAbout->SetActive(false);
+    s.Tap(*parts.settings.langButton);
+    s.Frames(20);
+    s.Shot("settings_language.png");
+    parts.settings.settings->lang->SetActive(false);
     parts.settings.settings->Exit();
     s.Frames(2);
+    // The upgrade screen a moment after a purchase, the shop with a quantity chosen, the free
+    // crystals.
+    s.Tap(*parts.mainMenu->upgrade);
+    s.Frames(20);
+    s.Tap(*parts.upgrades->blocks[0]->buy);
+    s.Frames(8);
+    s.Shot("upgrade.png");
+    s.Tap(*parts.menuCat->header->exit_);
+    s.Tap(*parts.mainMenu->shop);
+    s.Tap(*parts.shop.shop->customs[2]->next);
+    s.Tap(*parts.shop.shop->customs[2]->next);
+    s.Frames(20);
+    s.Shot("shop.png");
+    s.Tap(*parts.menuCat->header->exit_);
+    s.Tap(*parts.shop.crystalsButton);
+    s.Frames(20);
+    s.Shot("crystals.png");
+    s.Tap(*parts.shop.crystalsAdd->close);
+
+    // The journal with tasks under way and the very first win ready to take.
+    Journal& journal = *parts.journal.journal;
+    for (int i = 0; i < 140; ++i) journal.Add(22);
+    for (int i = 0; i < 12; ++i) journal.Add(9);
+    journal.Add(10);
+    s.Tap(*parts.journal.journalButton);
+    s.Frames(20);
+    s.Shot("journal.png");
+    s.Tap(*parts.journal.close);
 
     s.Tap(*lm.locations[1].coll);
     s.Frames(20);
@@ -111,6 +209,12 @@ bool Run(Shots& s, GameSceneParts& parts) {
         return s.Fail("the level did not start");
     s.Frames(10);
     s.Shot("hud.png");
+    // A crystal caught on the paddle: its "+n" where it was caught.
+    Crystall& crystal = *manager.crystalls.front();
+    crystal.Setup(Platform::use->parent->Position() + eng::Vec2{0.6f, 0.8f});
+    s.RunUntil([&] { return !crystal.Falling(); }, 120);
+    s.Frames(6);
+    s.Shot("crystal_popup.png");
     s.Tap(*parts.flow.gameplayMenu->pauseButton);
     s.Frames(20);
     s.Shot("pause.png");
@@ -145,12 +249,15 @@ bool Run(Shots& s, GameSceneParts& parts) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: tessaron-menushots OUTDIR [--assets DIR]\n");
+        std::fprintf(stderr, "usage: tessaron-menushots OUTDIR [--assets DIR] [--lang English|Russian]\n");
         return 2;
     }
     std::string assetsDir = TESSARON_ASSETS_DIR;
-    for (int i = 2; i + 1 < argc; ++i)
+    std::string language;
+    for (int i = 2; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--assets") assetsDir = argv[i + 1];
+        if (std::string(argv[i]) == "--lang") language = argv[i + 1];
+    }
     eng::Log::SetQuiet(true);
     const std::string out = argv[1];
     std::filesystem::create_directories(out);
@@ -159,6 +266,7 @@ int main(int argc, char** argv) {
     if (!game.display) return 1;
     game.test.gameServices->initialized = true;
     game.choices.tapStart = true;
+    game.choices.language = language;
     game.Build(3, true);
     if (game.render->Atlas().Count() == 0) return 1;
     // A rewarded advert ready and the device online: the advert buttons are in the pictures.

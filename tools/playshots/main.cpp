@@ -8,6 +8,9 @@
 //   OUTDIR/rockets.png           boss rockets and plasma shots homing in on the shielded paddle
 //   OUTDIR/turret_firing.png     level 31 of location 4: two gun turrets, a bullet on its way
 //   OUTDIR/bonuses_falling.png   the same level with falling bonuses of many kinds
+//   OUTDIR/swarm_diving.png      level 1 of location 4: swarm blocks looping out and diving
+//   OUTDIR/boss08_swarm.png      the eighth boss letting its swarm out of its glowing bay, the
+//                                chevrons of its deck belt scrolled along
 //
 //   tessaron-playshots OUTDIR [--assets DIR]
 
@@ -22,6 +25,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
+#include "game/boss/Boss.h"
+#include "game/boss/BossManager.h"
+#include "game/boss/SwarmBlock.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
@@ -232,6 +239,51 @@ int RunHazards(const std::string& out, const std::string& assetsDir) {
     return ok ? 0 : 1;
 }
 
+// Swarm blocks over a packaged board, some still looping out, some diving at the paddle; then the
+// eighth boss's swarm phase.
+int RunSwarm(const std::string& out, const std::string& assetsDir) {
+    HeadlessGame game({.assetsDir = assetsDir, .dataDir = out + "/data-swarm"});
+    if (!StartLevel(game, 4, 1, 9)) return 1;
+    eng::Scene& scene = *game.scene;
+    eng::RenderSystem& render = *game.render;
+    if (!game.RunUntil([] { return Manager::use && Manager::BlockCounter > 0; }, 1200)) return 1;
+    Manager& manager = *Manager::use;
+    if (!game.RunUntil([&] { return manager.startTimer && !manager.startTimer->obj->ActiveSelf(); }, 600))
+        return 1;
+    manager.GetStarted();
+    SwarmManager& swarm = *SwarmManager::use;
+    const struct {
+        eng::Vec2 at;
+        int inver;
+        int lead;  // frames it flies before the picture
+    } ships[] = {
+        {{-3, 4}, 1, 150}, {{3, 4.5f}, -1, 130}, {{-1, 3}, 1, 70}, {{2, 2.5f}, -1, 40}, {{0, 5}, 1, 15}};
+    int flown = 0;
+    for (const auto& s : ships) {
+        Frames(scene, ships[0].lead - s.lead - flown);
+        flown = ships[0].lead - s.lead;
+        swarm.Add(s.at, Platform::use->parent, SwarmType::random, s.inver);
+    }
+    Frames(scene, ships[0].lead - flown);
+    bool ok = Shot(scene, render, out + "/swarm_diving.png");
+
+    if (!manager.Load(100, 8)) return 1;
+    BossManager& bosses = *BossManager::use;
+    if (!game.RunUntil([&] { return bosses.inStart; }, 60 * 8)) return 1;
+    manager.GetStarted();
+    Boss& boss = *bosses.boss;
+    for (size_t i = 0; i < boss.scenarios.size(); ++i)
+        if (boss.scenarios[i].name == "boss_08_Swarm") {
+            boss.index = static_cast<int>(i);
+            boss.scenarios[i].timer = 0;
+        }
+    game.RunUntil([&] { return swarm.InFlight() > 0; }, 120);
+    Frames(scene, 25);
+    ok = Shot(scene, render, out + "/boss08_swarm.png") && ok;
+    std::printf("playshots: swarm_diving and boss08_swarm in %s\n", out.c_str());
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -245,5 +297,6 @@ int main(int argc, char** argv) {
     eng::Log::SetQuiet(true);
     int code = Run(argv[1], assetsDir);
     if (RunHazards(argv[1], assetsDir) != 0) code = 1;
+    if (RunSwarm(argv[1], assetsDir) != 0) code = 1;
     return code;
 }

@@ -22,6 +22,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiSystem.h"
+#include "game/progress/Daily.h"
+#include "game/progress/DailyComp.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessStartTap.h"
 #include "game/services/ADSControl.h"
@@ -83,6 +85,12 @@ int Run(const std::string& out, const std::string& assetsDir) {
         return 1;
     shots.Tap(*parts.startButton);
     if (!shots.Until([&] { return parts.mainScreen->ActiveInHierarchy(); }, "the main screen")) return 1;
+    // A first start opens the reward calendar over the map: day 1 is claimed as a player would.
+    Daily& daily = *parts.rewards.daily;
+    if (daily.Shown()) {
+        shots.Tap(*daily.comps.front()->button);
+        if (!shots.Until([&] { return !daily.Shown(); }, "the calendar closing")) return 1;
+    }
 
     DevModeActive& spot = *parts.services.devSpot;
     const eng::Button* hidden = spot.GetObject().GetComponent<eng::Button>();

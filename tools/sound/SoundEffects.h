@@ -43,10 +43,28 @@ Buffer BossBurst2();
 Buffer BossDie();
 Buffer StoneFly();
 Buffer StoneGrow();
+Buffer SwarmLaunch();
+Buffer SwarmShot();
+Buffer SwarmBurst();
+Buffer SwarmHit();
+Buffer BossCharge();
+Buffer BossPlasma();
+Buffer BossJaw();
+Buffer BossIceFan();
+Buffer BossClones();
+Buffer BossVortex();
 Buffer LevelWin();
 Buffer LevelLose();
 Buffer Star1();
 Buffer Star2();
 Buffer Star3();
+Buffer UpgradeBuy();
+Buffer ShopBuy();
+Buffer CrystalsOpen();
+Buffer RouletteTick1();
+Buffer RouletteTick2();
+Buffer RouletteTick3();
+Buffer RoulettePrize();
+Buffer DailyClaim();
 
 }  // namespace snd

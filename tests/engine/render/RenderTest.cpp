@@ -157,3 +157,42 @@ TEST(Camera, ConversionsAtTwoScreenSizes) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// A 20 x 20 picture, red on its left half and blue on its right, drawn 2 x 2 units at the
+// centre: shifted by a fraction of its width, the picture wraps round inside its own rectangle
+// (on its own or with the flash), and the rectangle itself stays where it was.
+TEST_F(HeadlessFrame, ATextureOffsetScrollsThePictureInsideItsRectangle) {
+    std::vector<std::uint32_t> px(20 * 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) px[static_cast<size_t>(y * 20 + x)] = x < 10 ? Red : Blue;
+    const Sprite* halves = render->Atlas().Add(
+        "halves", Texture::FromPixels(display->Renderer(), 20, 20, px.data()), {0.5f, 0.5f}, 10);
+    SpriteRenderer* sr = Place(halves, {0, 0}, 0);
+    const Rgba red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+    struct Case {
+        Vec2 offset;
+        float flash;
+        Rgba left, right;
+    } cases[] = {
+        {{0, 0}, 0, red, blue},
+        {{0.5f, 0}, 0, blue, red},       // half a width: the halves change places
+        {{1.5f, 0}, 0, blue, red},       // whole widths wrap away
+        {{-0.5f, 0.25f}, 0, blue, red},  // a shift along y leaves the columns alone
+        {{0.5f, 0}, 1, {255, 255, 255, 255}, {255, 255, 255, 255}},  // the flash covers it all
+    };
+    for (const Case& c : cases) {
+        sr->textureOffset = c.offset;
+        sr->flashAmount = c.flash;
+        scene.RunFrame(1 / 60.0f);
+        EXPECT_EQ(PixelAt(45, 50), c.left) << c.offset.x << "," << c.offset.y;
+        EXPECT_EQ(PixelAt(55, 50), c.right) << c.offset.x << "," << c.offset.y;
+        EXPECT_EQ(PixelAt(38, 50), black) << "the rectangle does not move";
+        EXPECT_EQ(PixelAt(62, 50), black);
+    }
+}
+
+}  // namespace
+}  // namespace eng

@@ -279,7 +279,7 @@ TEST_F(BossAttackTest, TheTenthBossesSalvoSkipsABrokenPartAndItsSidesFirePlasma)
     const Boss::Scenario& phase = boss.scenarios.front();
     ASSERT_EQ(phase.name, "boss_10_rocket");
     ASSERT_TRUE(RunUntil([&] { return phase.complete; }, static_cast<int>(phase.timer / Step) + 10));
-    while (phase.complete) {
+    while (phase.complete && boss.index == 0) {
         Frames(1);
         for (const Rocket* r : Bosses().rockets.items)
             if (r->Active && (salvo.empty() || salvo.back() != r->sPos) && r->time < 0.2f)

@@ -38,7 +38,15 @@ TEST(BossTemplateTest, TheReaderRefusesBadDataWithTheEntryAndTheKey) {
         {R"({"parts": [{"name": "arm", "colliders": [{"radius": 1}]}]})",
          "part \"arm\" breaks off but has no"},
         {R"({"comps": [{"part": "tail"}]})", "firing point on no part: \"tail\""},
+        {R"({"moveds": [{"piece": "belt"}]})", "scrolls no piece of the body: \"belt\""},
+        {R"({"moveds": [{"piece": "hull", "mode": "sideways"}]})", "moveds[0]: \"mode\" is neither"},
+        {R"({"transforms": [{"pos": [0]}]})", "transforms[0]: \"pos\" is not a pair"},
         {R"({"rateOfFireMin": 3, "rateOfFireMax": 2})", "\"rateOfFireMin\" and \"rateOfFireMax\""},
+        {R"({"laser": {"rateOfFire": 0}})", "laser: \"damage\" must be 0 or more"},
+        {R"({"laser": {"range": 3}})", "laser.range: unknown key"},
+        {R"({"clones": {"count": 6, "sprite": "c"}})", "clones: \"count\" must be 0 to 5"},
+        {R"({"clones": {"count": 2}})", "clones.sprite: missing"},
+        {R"({"transforms": [{"under": 0}]})", "transform 0 turns with one that is not before it"},
     };
     for (const Case& c : cases) {
         eng::Json json = Minimal();
@@ -82,6 +90,10 @@ TEST(BossTemplateTest, ThePackagedElevenLoadAndNameOnlyWhatExists) {
         pieces(t->pieces);
         for (const BossTemplate::Part& p : t->parts) pieces(p.pieces);
         for (const BossTemplate::Debris& d : t->debris) named(d.sprite);
+        for (const std::string& sprite : t->sprites) named(sprite);
+        for (const BossTemplate::Comp& c : t->comps)
+            if (!c.muzzle.empty()) named(c.muzzle);
+        if (t->clones.count > 0) named(t->clones.sprite);
         EXPECT_FALSE(t->debris.empty()) << r.name << " leaves no debris";
     }
     EXPECT_EQ(types.size(), EnumNames<BossType>::names.size()) << "one template per boss";

@@ -61,8 +61,9 @@ protected:
 
 TEST_F(LevelFlowTest, OnlySteelLeftIsWonOnTheFirstFrameAfterTheRefresh) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    WriteLevel(1, {"block_steel", "", "block_steel"});
-    ASSERT_TRUE(manager->Load(1, 1)) << Log();
+    // Not the first level: its first win would show the boss teaser before the screen.
+    WriteLevel(2, {"block_steel", "", "block_steel"});
+    ASSERT_TRUE(manager->Load(2, 1)) << Log();
     EXPECT_FALSE(manager->_load);
     Frames(1);  // the board is refreshed at the end of this frame
     EXPECT_TRUE(manager->_load);
@@ -135,8 +136,8 @@ TEST_F(LevelFlowTest, LosingTheLastBallWithNoSpareLosesTheLevel) {
 
 TEST_F(LevelFlowTest, AWinAndALostBallInTheSameFrameIsAWin) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    WriteLevel(1, {"block_red", "block_steel"});
-    ASSERT_NO_FATAL_FAILURE(Play(1));
+    WriteLevel(2, {"block_red", "block_steel"});
+    ASSERT_NO_FATAL_FAILURE(Play(2));
     GameParam::SetupLife(0);  // losing this ball would lose the level
     ASSERT_NO_FATAL_FAILURE(Launch());
     Ball* ball = BallInPlay();

@@ -37,8 +37,10 @@
 #include "game/play/BallManager.h"
 #include "game/play/Platform.h"
 #include "game/play/TouchpadUI.h"
+#include "game/progress/Daily.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessStartTap.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/WinMenu.h"
@@ -56,6 +58,8 @@ protected:
 
     // Builds the game and runs it up to the main screen, the level pack unpacked.
     void Start(bool autoplay = false, unsigned seed = 1) {
+        // A player who has read the messages shown once: they would stand in front of the taps.
+        for (const std::string& key : GameMessage::OnceKeys()) game.prefs->SetInt(key, 1);
         game.choices.tapStart = true;
         game.choices.autoplay = autoplay;
         game.soundDevice = withAudio;
@@ -71,6 +75,9 @@ protected:
             30000))
             << "the game never reached the main screen:\n"
             << Log();
+        // A fresh profile's first START opens the reward calendar over the main screen; these
+        // tests are about the other screens, so it is closed at once.
+        if (Daily::use && Daily::use->Shown()) Daily::use->Exit();
     }
     std::string Log() const {
         std::string all;
@@ -105,9 +112,10 @@ protected:
         Frames(2);
     }
     GameplayMenu& Hud() const { return *parts.flow.gameplayMenu; }
-    // The win screen once its opening is over (its buttons take taps only then), left by QUIT.
+    // The win screen once its opening is over (its buttons take taps only then; a first win of
+    // a location's first level shows the boss teaser before), left by QUIT.
     void QuitWin() {
-        ASSERT_TRUE(RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 300))
+        ASSERT_TRUE(RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 60 * 8))
             << "no win screen";
         Tap(*parts.win->buttons[2]);
     }

@@ -20,7 +20,10 @@
 #include "game/progress/Location.h"
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
+#include "game/ui/Alert.h"
+#include "game/ui/AlertButton.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
@@ -64,8 +67,9 @@ protected:
         manager->Cell(0, 0)->comp->DestroyBlock();
         ASSERT_NO_FATAL_FAILURE(WaitWinButtons());
     }
+    // The first win of a location's first level shows the boss teaser (its fly-in) first.
     void WaitWinButtons() {
-        ASSERT_TRUE(RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 300))
+        ASSERT_TRUE(RunUntil([&] { return parts.win->Shown() && !parts.win->Opening(); }, 60 * 8))
             << "no win screen";
     }
     eng::Button& WinButton(int i) const { return *parts.win->buttons[static_cast<size_t>(i)]; }
@@ -248,6 +252,17 @@ TEST_F(ScreensTest, PauseResumesAfterTheCountdownOrLeavesToTheMap) {
 
     Tap(*Hud().pauseButton);
     Tap(*Hud().leave);
+    // A red question first: its close control keeps the level, its button leaves.
+    Alert& alert = *parts.alerts.alert;
+    ASSERT_TRUE(alert.Shown());
+    EXPECT_EQ(alert.content->text, Localization::Get("gameplay.exit"));
+    ASSERT_TRUE(alert.buttons->exit_->ActiveSelf());
+    Tap(*alert.buttons->exit_->GetComponent<eng::Button>());
+    EXPECT_FALSE(alert.Shown());
+    EXPECT_TRUE(Hud().pauseMenu->ActiveSelf()) << "closing the question stays in the level";
+    Tap(*Hud().leave);
+    Tap(*alert.buttons->button);
+    EXPECT_FALSE(alert.Shown());
     EXPECT_FALSE(Hud().pauseMenu->ActiveSelf());
     EXPECT_TRUE(parts.mainScreen->ActiveSelf());
     EXPECT_FALSE(Hud().obj->ActiveSelf());
@@ -287,20 +302,34 @@ TEST_F(ScreensTest, AnOpenWindowBlocksTheMapAndThePaddle) {
     EXPECT_FLOAT_EQ(platform->parent->Position().x, x0);
 }
 
-TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeTakeNoTaps) {
+TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeOpenTheirPanels) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Manager::locID = 99;
     Tap(*parts.mainMenu->play);
     EXPECT_FALSE(parts.preGame->Shown());
     EXPECT_TRUE(parts.mainScreen->ActiveSelf());
+    Alert& alert = *parts.alerts.alert;
+    ASSERT_TRUE(alert.Shown()) << "the player is told the levels are on their way";
+    EXPECT_EQ(alert.content->text, Localization::Get("new.levels"));
+    EXPECT_FALSE(alert.buttons->exit_->ActiveSelf());
+    Tap(*alert.buttons->button);
+    EXPECT_FALSE(alert.Shown());
+    EXPECT_FALSE(Manager::IsAdvisor);
     Manager::locID = 1;
     Tap(*parts.mainMenu->play);
     EXPECT_TRUE(parts.preGame->Shown()) << "PLAY opens the window of the pointer";
     parts.preGame->Exit();
 
-    // The shop and the upgrade screen are not built yet: their buttons are greyed out.
-    for (eng::Button* button : {parts.mainMenu->shop, parts.mainMenu->upgrade}) {
+    // SHOP and UPGRADE open their panels of the category frame; its close leads back.
+    const std::pair<eng::Button*, const char*> panels[] = {{parts.mainMenu->shop, "Shop"},
+                                                           {parts.mainMenu->upgrade, "Upgrade"}};
+    for (const auto& [button, panel] : panels) {
         Tap(*button);
+        EXPECT_EQ(parts.menuCat->Shown(), panel);
+        EXPECT_TRUE(Manager::IsAdvisor);
+        EXPECT_FALSE(parts.settings.open->GetObject().ActiveSelf())
+            << "the gear would cover the close button";
+        Tap(*parts.menuCat->header->exit_);
         EXPECT_EQ(parts.menuCat->Shown(), "");
         EXPECT_FALSE(Manager::IsAdvisor);
         EXPECT_TRUE(parts.mainScreen->ActiveSelf());

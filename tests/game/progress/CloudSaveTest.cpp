@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "ProfileFixture.h"
 #include "engine/core/Log.h"
@@ -33,6 +35,61 @@ TEST(CloudBytes, TheSerialisedStringLayoutRoundTrips) {
     for (const std::string& s : {std::string(), std::string("x"), std::string(127, 'q'),
                                  std::string(128, 'r'), std::string(20000, 'z'), std::string("ключ")})
         EXPECT_EQ(GameGPS::ToSource(GameGPS::ToByteArray(s)), s) << s.size();
+}
+
+// Read and written from the layout's table alone: a record type byte, four little-endian 32-bit
+// integers (root id 1, header id -1, major 1, minor 0), the string record (type 6, object id 1),
+// the UTF-8 length in 7-bit groups lowest first, the text, and the end record 11.
+struct TableReader {
+    const std::vector<std::uint8_t>& b;
+    std::size_t at = 0;
+    bool ok = true;
+    std::uint8_t Byte() {
+        if (at >= b.size()) ok = false;
+        return ok ? b[at++] : 0;
+    }
+    std::int32_t Int32() {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(Byte()) << (8 * i);
+        return static_cast<std::int32_t>(v);
+    }
+    std::optional<std::string> Text() {
+        if (Byte() != 0 || Int32() != 1 || Int32() != -1 || Int32() != 1 || Int32() != 0) return std::nullopt;
+        if (Byte() != 6 || Int32() != 1) return std::nullopt;
+        std::size_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            const std::uint8_t g = Byte();
+            length |= static_cast<std::size_t>(g & 0x7F) << shift;
+            if (!(g & 0x80)) break;
+        }
+        if (!ok || b.size() - at != length + 1) return std::nullopt;
+        std::string text(b.begin() + static_cast<std::ptrdiff_t>(at),
+                         b.begin() + static_cast<std::ptrdiff_t>(at + length));
+        at += length;
+        return Byte() == 11 && ok ? std::optional<std::string>(text) : std::nullopt;
+    }
+};
+
+TEST(CloudBytes, TheGameAndAReaderWrittenFromTheTableUnderstandEachOther) {
+    // 100 Cyrillic letters: 200 bytes of UTF-8, so the length takes two groups, 0xC8 0x01.
+    std::string text;
+    for (int i = 0; i < 100; ++i) text += "ж";
+    ASSERT_EQ(text.size(), 200u);
+    std::vector<std::uint8_t> hand =
+        Bytes({0,    1,   0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0,  // header
+               6,    1,   0, 0, 0,                                                  // string
+               0xC8, 0x01});
+    hand.insert(hand.end(), text.begin(), text.end());
+    hand.push_back(11);
+    EXPECT_EQ(GameGPS::ToSource(hand), text) << "the game reads the hand-built bytes";
+    EXPECT_EQ(GameGPS::ToByteArray(text), hand) << "and writes exactly them";
+    // What the game writes, read by the table reader, for lengths on both sides of each group.
+    for (std::size_t n : {0u, 1u, 127u, 128u, 16383u, 16384u, 70000u}) {
+        const std::string s(n, 'p');
+        const std::vector<std::uint8_t> bytes = GameGPS::ToByteArray(s);
+        TableReader reader{bytes};
+        EXPECT_EQ(reader.Text(), s) << n;
+    }
 }
 
 TEST(CloudBytes, AnythingButExactlyThatLayoutIsRefused) {
@@ -141,6 +198,46 @@ TEST_F(CloudSaveTest, AFresherLocalProfileStaysAndOverwritesTheCloudAtTheNextSav
     EXPECT_TRUE(Logged("Saved game data has been written successfully!"));
 }
 
+TEST_F(CloudSaveTest, TheCloudCopyTakesOverOnlyWhenItsStampIsLarger) {
+    struct Case {
+        const char* name;
+        float local, cloud;
+        int locID;  // what the game runs on
+    };
+    const Case cases[] = {
+        {"newer cloud wins", 40, 41, 7},
+        {"older cloud loses", 41, 40, 3},
+        {"equal stamps keep the local profile", 40, 40, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.SignIn();
+        saves.saves["profile"] = CloudProfile(c.cloud, 7);
+        NewRunWithCloud();
+        StoreLocal(c.local, 3);
+        LoadFromCloud();
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(locIDAtComplete, c.locID);
+    }
+}
+
+TEST_F(CloudSaveTest, NotSignedInTheCloudIsNeverCalled) {
+    saves.saves["profile"] = CloudProfile(900, 8);
+    NewRunWithCloud();
+    StoreLocal(5, 2);
+    LoadFromCloud();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(locIDAtComplete, 2);
+    EXPECT_TRUE(Logged("Open saved game: not logged!"));
+    ASSERT_TRUE(GameGPS::Save());
+    GameGPS::Delete();
+    Answers();
+    EXPECT_EQ(saves.opens, 0) << "no load, save or delete reaches the cloud";
+    EXPECT_EQ(saves.writes, 0);
+    EXPECT_EQ(saves.deletes, 0);
+    EXPECT_EQ(GameGPS::ToSource(saves.saves["profile"]).has_value(), true) << "the cloud copy is untouched";
+}
+
 TEST_F(CloudSaveTest, WithTheCloudReadOffNothingIsReadButSavesStillWrite) {
     services.SignIn();
     saves.saves["profile"] = CloudProfile(500, 9);
@@ -178,6 +275,18 @@ TEST_F(CloudSaveTest, EveryFailureEndsTheLoadOnceOnTheLocalProfileWithALogLine) 
         {"does not decrypt",
          [this] { saves.saves["profile"] = GameGPS::ToByteArray("bm90IGEgcHJvZmlsZQ=="); },
          "Cloud profile: refused, it does not decrypt"},
+        {"another key",
+         [this] {
+             // A well-formed profile, encrypted with a password the game does not have.
+             const std::string json = "{\"realtimeSinceStartup\":900,\"items\":[]}";
+             std::vector<std::uint8_t> plain(json.begin(), json.end());
+             plain.resize((plain.size() + 15) / 16 * 16, 0);
+             const auto key = eng::Pbkdf2::HmacSha1(eng::Utf8::AsBytes("not the password"),
+                                                    eng::Utf8::AsBytes(settings::SaltKey), 1000, 16);
+             saves.saves["profile"] = GameGPS::ToByteArray(eng::Base64::Encode(
+                 *eng::Aes128Cbc::Encrypt(key, eng::Utf8::AsBytes(settings::VIKey), plain)));
+         },
+         "Cloud profile: refused, "},
         {"not JSON",
          [this] { saves.saves["profile"] = GameGPS::ToByteArray(ForeignEncrypt("{\"items\":7}")); },
          "Cloud profile: refused, "},

@@ -29,9 +29,12 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                                                      "progress pointer",
                                                                      "grid",
                                                                      "Platform",
+                                                                     "UpgradeManager",
                                                                      "GameParam",
+                                                                     "Journal",
                                                                      "Settings",
                                                                      "Parallax",
+                                                                     "Shop",
                                                                      "MenuCat",
                                                                      "lose flash colour",
                                                                      "templates",
@@ -47,15 +50,18 @@ TEST_F(ManagerTest, InitRunsItsStepsInOrderAndReadsTheProfileFirst) {
                                                                      "Defence",
                                                                      "paddle locked",
                                                                      "Background fader",
+                                                                     "AchievementManager",
+                                                                     "Roulette",
+                                                                     "Daily",
                                                                      "AppNotificationsMenegar",
                                                                      "GameTimer",
                                                                      "rate counter",
                                                                      "IsInitialized"}));
     EXPECT_EQ(Names(Manager::FrameSteps()),
-              (std::vector<std::string>{"radioactive bullets", "board", "free crystals", "Platform",
-                                        "BallManager", "MoveBackground", "Bonus", "EffectPool",
-                                        "GameplayMenu", "LocationManager", "Settings", "Parallax", "Defence",
-                                        "BossManager", "lose flash", "win test"}));
+              (std::vector<std::string>{
+                  "radioactive bullets", "board", "free crystals", "Platform", "BallManager",
+                  "MoveBackground", "Bonus", "EffectPool", "SwarmManager", "GameplayMenu", "LocationManager",
+                  "Settings", "Parallax", "Defence", "BossManager", "Roulette", "lose flash", "win test"}));
 
     Build();
     GameGPS::SetInt("locID", 3);

@@ -28,8 +28,9 @@ TEST_P(BossSoakTest, AutoplayBeatsTheBossOfTheLocation) {
     ASSERT_TRUE(ended) << "boss of location " << loc << " still alive after " << FrameLimit << " frames";
     EXPECT_TRUE(parts.win->Shown()) << "lost: " << parts.lose->title->text;
     EXPECT_TRUE(Manager::Win);
-    std::printf("location %d: %s after %.0f s of play\n", loc, parts.win->Shown() ? "won" : "lost",
-                scene->time.time - began);
+    const Boss* last = parts.bossManager->boss;
+    std::printf("location %d: %s after %.0f s of play, the last boss boss_%02d\n", loc,
+                parts.win->Shown() ? "won" : "lost", scene->time.time - began, last ? last->type + 1 : 0);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -19,6 +19,7 @@
 #include "game/play/PowerField.h"
 #include "game/progress/GameGPS.h"
 #include "game/ui/GameplayMenu.h"
+#include "game/ui/Localization.h"
 
 class BoostTest : public WeaponsFixture {
 protected:
@@ -165,12 +166,14 @@ TEST_F(BoostTest, TheMenuSlowsTheGameToATenthAndTheFirstOpeningExplainsIt) {
     BoostFAQ& faq = *boost().fAQ;
     EXPECT_FALSE(faq.sep->ActiveSelf()) << "the intro page";
     EXPECT_TRUE(faq.iconStart->ActiveSelf());
-    EXPECT_EQ(faq.button->text, faq.nextLabel);
+    EXPECT_EQ(faq.button->text, Localization::Get(faq.nextLabel));
     for (size_t page = 0; page < faq.lists.size(); ++page) {
         faq.Click();
-        EXPECT_EQ(faq.title->text, faq.lists[page].title);
+        EXPECT_EQ(faq.title->text, Localization::Get(faq.lists[page].title));
+        EXPECT_NE(faq.title->text, faq.lists[page].title) << "the text, not its key";
         EXPECT_EQ(faq.ico->sprite, faq.lists[page].icon);
-        EXPECT_EQ(faq.button->text, page + 1 == faq.lists.size() ? faq.okLabel : faq.nextLabel);
+        EXPECT_EQ(faq.button->text,
+                  Localization::Get(page + 1 == faq.lists.size() ? faq.okLabel : faq.nextLabel));
     }
     EXPECT_TRUE(faq.sep->ActiveSelf());
     EXPECT_FALSE(faq.iconStart->ActiveSelf());

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -232,7 +233,16 @@ TEST_F(AtlasAssets, EveryPictureTheGameNeedsIsThere) {
                                     "ui_star",
                                     "ui_star_slot",
                                     "ui_close",
-                                    "ui_header"};
+                                    "ui_header",
+                                    "ui_daily_box",
+                                    "ui_daily_box_glow",
+                                    "ui_daily_box_border",
+                                    "ui_daily_crystal_00",
+                                    "ui_wheel",
+                                    "ui_wheel_pointer",
+                                    "ui_wheel_hub",
+                                    "ui_roulette_icon",
+                                    "ui_roulette_glow"};
     for (const char* colour : Colours) {
         const std::string base = std::string("block_") + colour;
         needed.push_back(base);
@@ -318,6 +328,32 @@ TEST_F(AtlasAssets, ScreenArtCarriesTheScaleItIsDrawnAt) {
         ASSERT_NE(e, nullptr) << name;
         EXPECT_DOUBLE_EQ(static_cast<double>(e->w) / e->ppu, 10.0) << name;
         EXPECT_DOUBLE_EQ(static_cast<double>(e->h) / e->ppu, 22.25) << name;
+    }
+}
+
+// The game tells the sector under the wheel's pointer by its colour: the picture must paint each
+// sector exactly in the colour the data table gives it (sector i centred i * 45 degrees
+// counter-clockwise from the top).
+TEST_F(AtlasAssets, TheWheelPaintsEachSectorInItsTableColour) {
+    std::ifstream in(std::string(TESSARON_ASSETS_DIR) + "/Rewards/Rewards.json");
+    const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(table.is_discarded()) << "Rewards/Rewards.json";
+    const Entry* wheel = Find("ui_wheel");
+    ASSERT_NE(wheel, nullptr);
+    const auto& sectors = table.at("roulette");
+    ASSERT_EQ(sectors.size(), 8u);
+    for (size_t i = 0; i < sectors.size(); ++i) {
+        const std::string hex = sectors[i].at("color");
+        const uint32_t rgb = static_cast<uint32_t>(std::stoul(hex.substr(1), nullptr, 16));
+        for (double off : {-15.0, 0.0, 15.0}) {
+            const double a = (static_cast<double>(i) * 45 + off) * M_PI / 180;
+            const double r = wheel->w * 0.3;
+            const int x = static_cast<int>(wheel->w / 2.0 - std::sin(a) * r);
+            const int y = static_cast<int>(wheel->h / 2.0 - std::cos(a) * r);
+            const uint32_t p = Pixel(*wheel, x, y);  // RGBA bytes
+            const uint32_t painted = ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+            EXPECT_EQ(painted, rgb) << "sector " << i << " at " << off << " degrees";
+        }
     }
 }
 

@@ -79,10 +79,12 @@ TEST(SoundAssets, ManifestNamesEverySoundTheGamePlays) {
     std::set<std::string> sounds, music;
     for (const auto& s : m.at("sounds")) EXPECT_TRUE(sounds.insert(s.at("name")).second) << s["name"];
     for (const auto& s : m.at("music")) EXPECT_TRUE(music.insert(s.at("name")).second) << s["name"];
-    for (const char* n : {"paddle_hit",     "wall_hit",       "block_hit",       "blast",     "lootbox_blast",
-                          "swarm_release",  "bonus_positive", "bonus_negative",  "menu_open", "access_denied",
-                          "countdown_tick", "turel_shot",     "turel_explosion", "vortex_in", "vortex_out",
-                          "level_win",      "level_lose",     "star_1",          "star_2",    "star_3"})
+    for (const char* n :
+         {"paddle_hit",      "wall_hit",        "block_hit",       "blast",          "lootbox_blast",
+          "swarm_release",   "bonus_positive",  "bonus_negative",  "menu_open",      "access_denied",
+          "countdown_tick",  "turel_shot",      "turel_explosion", "vortex_in",      "vortex_out",
+          "level_win",       "level_lose",      "star_1",          "star_2",         "star_3",
+          "roulette_tick_1", "roulette_tick_2", "roulette_tick_3", "roulette_prize", "daily_claim"})
         EXPECT_TRUE(sounds.count(n)) << "missing sound " << n;
     for (const char* n : {"menu", "gameplay", "boss"}) EXPECT_TRUE(music.count(n)) << "missing music " << n;
 }

@@ -1,0 +1,6 @@
+#include "game/progress/ShopTexts.h"
+
+#include "game/ui/Localization.h"
+
+// The words live in the language files now; the table's keys are theirs.
+std::string ShopTexts::Get(std::string_view key) { return Localization::Get(key); }
