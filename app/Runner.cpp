@@ -111,7 +111,12 @@ int Runner::Run() {
         float dt = headlessStep;
         if (!display->Headless()) {
             eng::PlatformEvents events = display->PollEvents(input);
-            if (events.quit) break;
+            if (events.quit) {
+                // Closing the window (or a signal) is the desktop's way of leaving: the game
+                // saves as it does when a phone sends it to the background.
+                applicationPause.Invoke(true);
+                break;
+            }
             if (events.enteredBackground) applicationPause.Invoke(true);
             if (events.enteredForeground) applicationPause.Invoke(false);
             if (events.hidden) {

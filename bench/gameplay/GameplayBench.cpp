@@ -27,6 +27,7 @@
 #include "engine/core/Scene.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/SwarmManager.h"
+#include "game/core/GameParam.h"
 #include "game/core/LevelFile.h"
 #include "game/core/LevelPaths.h"
 #include "game/core/Loader.h"
@@ -180,6 +181,8 @@ constexpr int SwarmInFlight = 12;
 void KeepSwarm(eng::Scene& scene) {
     SwarmManager* swarm = SwarmManager::use;
     if (!swarm || !Platform::use || !Manager::InGame) return;
+    // The paddle takes what the swarm deals and stays whole: the case measures a swarm in flight.
+    GameParam::HP = static_cast<int>(GameParam::health_player);
     for (int n = swarm->InFlight(); n < SwarmInFlight; ++n) {
         const float x = scene.random.Range(-3.5f, 3.5f);
         swarm->Add({x, 5}, Platform::use->parent, SwarmType::random, x < 0 ? 1 : -1);

@@ -4,6 +4,8 @@
 #include "engine/core/Scene.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
+#include "game/core/BossType.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/SoundManager.h"
 
 void BossManager::Preview(int type, std::function<void()> action) {
@@ -32,11 +34,17 @@ eng::Routine BossManager::PreviewFlyIn() {
         const float at = inCurve.Evaluate(time);
         boss->parent->SetPosition({curveX.Evaluate(at), curveY.Evaluate(at)});
         if (time < 1) continue;
-        // The boss's game message ("boss_01" ...) is shown here once messages are in the game,
-        // with PreOUT as the action of its closing; until then the teaser ends as it arrives.
+        // The boss introduces itself ("boss_01" ...); closing its message ends the teaser.
+        const int type = boss->type;
         boss->GetStart(false);
         inStart = true;
-        PreOUT();
+        eng::Ref<BossManager> self(this);
+        GameMessage::Send(
+            std::string(EnumNames<BossType>::names[static_cast<size_t>(type)]),
+            [self] {
+                if (self) self->PreOUT();
+            },
+            true);
     }
 }
 

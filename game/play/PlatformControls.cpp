@@ -34,6 +34,9 @@ eng::Vec2 Reflect(eng::Vec2 v, eng::Vec2 n) { return v - n * (2 * eng::Vec2::Dot
 
 bool Platform::SteeringGated() const {
     if (Dead || Manager::Lose || Manager::Win || Manager::IsAdvisor) return true;
+    // The world is off the screen (the map and the menus cover it): a tap there is not meant for
+    // the paddle, and a lift would open the boost menu under the map.
+    if (_camera && !_camera->IsActiveAndEnabled()) return true;
     if (touchpad && touchpad->Showing()) return true;
     // The boss warning frame gates the paddle here once boss fights are in the game.
     if (Manager::use && Manager::use->startTimer && Manager::use->startTimer->Showing()) return true;

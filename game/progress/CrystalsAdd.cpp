@@ -9,8 +9,11 @@
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/progress/GameGPS.h"
+#include "game/progress/Journal.h"
 #include "game/progress/ShopTexts.h"
 #include "game/services/ADSControl.h"
+#include "game/ui/Alert.h"
+#include "game/ui/GMEvent.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/SoundManager.h"
 
@@ -35,17 +38,15 @@ void CrystalsAdd::Exit() {
 
 void CrystalsAdd::ADS() {
     if (couter <= 0) {
-        // The "no.ads" alert shows here once alerts are in the game; until then the refusal is
-        // heard and the window says when the offers come back.
-        if (MainMenu::use) MainMenu::use->PlayAccessDenied();
+        Alert::Show(ShopTexts::Get("no.ads"), ShopTexts::Get("ok"), false, nullptr, AlertType::blue);
         return;
     }
     ADSControl::ShowRewarded([this] { Rewarded(); }, [this] { RewardedSkip(); });
 }
 
 void CrystalsAdd::Rewarded() {
-    // The reward event ("5" over the crystal) shows here once reward events are in the game.
     GameParam::AdjustMoney(Reward);
+    GMEvent::Add(std::to_string(Reward), crystalIcon, nullptr, false);
     --couter;
     ShowLeft();
     if (MainMenu::use) MainMenu::use->SwitchLocale();

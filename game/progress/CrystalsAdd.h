@@ -14,6 +14,7 @@ class AudioClip;
 class Button;
 class Object;
 class Text;
+struct Sprite;
 }  // namespace eng
 
 class CrystalsAdd : public eng::Component {
@@ -30,6 +31,7 @@ public:
     eng::Button* close = nullptr;
     eng::Text* left = nullptr;                   // the offers left, or the wait
     std::shared_ptr<const eng::AudioClip> clip;  // the window opens
+    const eng::Sprite* crystalIcon = nullptr;    // the reward event's picture
     std::function<bool()> isOnline;              // none: offline
     int timer = RefillSeconds;                   // seconds away until the refill
     int couter = Offers;                         // offers left

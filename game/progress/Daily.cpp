@@ -4,11 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/progress/DailyComp.h"
 #include "game/progress/GameGPS.h"
+#include "game/ui/GMEvent.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/SoundManager.h"
 
@@ -24,6 +26,7 @@ void Daily::Setup() {
     for (DailyComp* c : comps) c->Complete();
     comps[static_cast<size_t>(day)]->Active();
     for (size_t i = static_cast<size_t>(day) + 1; i < comps.size(); ++i) comps[i]->Next();
+    claimed_ = false;
     Manager::IsAdvisor = true;
     if (MainMenu::use) MainMenu::use->PlayMenuOpen();
     if (obj) obj->SetActive(true);
@@ -35,25 +38,30 @@ void Daily::Setup() {
 }
 
 void Daily::Click(DailyComp& comp) {
-    if (close_ || !Shown()) return;  // one claim a day
+    if (claimed_ || !Shown()) return;  // one claim a day
+    claimed_ = true;
     timer = Period;
     GameGPS::SetInt(TimeKey, Period);
     GameParam::AdjustMoney(comp.count);
     if (MainMenu::use) MainMenu::use->SwitchLocale();
     eng::Log::Info("Daily: +" + std::to_string(comp.count) + " crystals");
     SoundManager::Play(claimClip);
-    // The reward event shows the crystals once game messages are in and ends in Exit; until
-    // then the box shows itself taken for a moment.
+    // The reward event shows the crystals, then the calendar closes.
     StopRoutine(animate_);
     animate_ = 0;
     comp.Complete();
-    close_ = StartRoutine(CloseAfter(CloseDelay));
+    eng::Ref<Daily> self(this);
+    GMEvent::Add(
+        std::to_string(comp.count), crystalIcon,
+        [self] {
+            if (self) self->Exit();
+        },
+        false);
 }
 
 void Daily::Exit() {
     StopRoutine(animate_);
-    StopRoutine(close_);
-    animate_ = close_ = 0;
+    animate_ = 0;
     Manager::IsAdvisor = false;
     if (obj) obj->SetActive(false);
 }
@@ -72,10 +80,4 @@ eng::Routine Daily::Animate(DailyComp* comp) {
         comp->MyUpdate();
         co_await eng::NextFrame{};
     }
-}
-
-eng::Routine Daily::CloseAfter(float seconds) {
-    co_await eng::WaitRealtime{seconds};
-    close_ = 0;
-    Exit();
 }

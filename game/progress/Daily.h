@@ -16,6 +16,7 @@
 namespace eng {
 class AudioClip;
 class Object;
+struct Sprite;
 }  // namespace eng
 class DailyComp;
 class Simple2DAnimatorController;
@@ -35,8 +36,6 @@ public:
     static constexpr int Period = 86400;  // seconds from a claim to the next box
     static constexpr const char* DayKey = "Daily";
     static constexpr const char* TimeKey = "DailyTime";
-    // Real seconds the taken box shows before the window closes.
-    static constexpr float CloseDelay = 1.2f;
 
     static inline Daily* use = nullptr;
 
@@ -44,6 +43,7 @@ public:
     eng::Object* obj = nullptr;                              // the window
     std::vector<DailyComp*> comps;                           // day 1 first
     std::shared_ptr<const eng::AudioClip> claimClip;
+    const eng::Sprite* crystalIcon = nullptr;  // on the reward event
     int day = 0;
     int timer = 0;
 
@@ -58,7 +58,6 @@ public:
 
 private:
     eng::Routine Animate(DailyComp* comp);
-    eng::Routine CloseAfter(float seconds);
     eng::RoutineId animate_ = 0;
-    eng::RoutineId close_ = 0;
+    bool claimed_ = false;
 };

@@ -16,6 +16,7 @@
 #include "game/core/Manager.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/JournalComp.h"
+#include "game/ui/GMEvent.h"
 #include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 
@@ -127,7 +128,7 @@ void Journal::Click(JournalComp& comp) {
     if (atten) atten->SetActive(false);
     GameParam::AdjustMoney(Reward);
     if (CheckAtten()) JumpTo();
-    // The reward event ("10" with crisIco) shows here once game messages are in the game.
+    GMEvent::Add(std::to_string(Reward), crisIco, nullptr, false);
 }
 
 void Journal::SwitchLocale() {

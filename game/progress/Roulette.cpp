@@ -16,6 +16,7 @@
 #include "game/play/Boost.h"
 #include "game/progress/GameGPS.h"
 #include "game/services/ADSControl.h"
+#include "game/ui/GMEvent.h"
 #include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/SoundManager.h"
@@ -196,7 +197,8 @@ void Roulette::Grant(const StoreRoulette& store, BoostType type) {
                    (type == BoostType::None
                         ? std::string("crystals")
                         : std::string(EnumNames<BoostType>::names[static_cast<size_t>(type)])));
-    // The reward event shows the prize once game messages are in; until then the window does.
+    // The reward event shows the prize; the window keeps it in sight after the event.
+    GMEvent::Add(std::to_string(store.value), type == BoostType::None ? crystalIcon : store.icon, {}, false);
     if (prize) {
         prize->SetText("+" + std::to_string(store.value));
         prize->GetObject().SetActive(true);

@@ -62,7 +62,3 @@ void Shop::BuyBoost(BoostType type, int count, int price) {
 }
 
 bool Shop::Shown() const { return menu && menu->ActiveInHierarchy(); }
-
-void Shop::Refuse() {
-    if (MainMenu::use) MainMenu::use->PlayAccessDenied();
-}

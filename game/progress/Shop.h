@@ -37,8 +37,6 @@ public:
     void CheckPrice();
     void BuyBoost(BoostType type, int count, int price);
     bool Shown() const;
-    // A tap the player cannot pay for.
-    void Refuse();
 
 private:
     std::function<void()> back_;

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameParam.h"
 #include "game/play/Boost.h"
 #include "game/play/BoostComp.h"
 #include "game/progress/Shop.h"
 #include "game/progress/ShopTexts.h"
+#include "game/ui/Alert.h"
+#include "game/ui/GMEvent.h"
 
 int ShopCustom::Room() const {
     const BoostComp* stack = Boost::use ? Boost::use->Find(type) : nullptr;
@@ -47,14 +50,11 @@ void ShopCustom::Setup() {
 
 void ShopCustom::Click() {
     if (!Active || GameParam::Money < Price() || count > Room()) {
-        // The "no.money" alert shows here once alerts are in the game; until then the refusal is
-        // heard.
-        if (shop) shop->Refuse();
+        Alert::Show(ShopTexts::Get("no.money"), ShopTexts::Get("ok"), false, nullptr, AlertType::blue);
         return;
     }
     if (shop) shop->BuyBoost(type, count, Price());
-    // The reward event (the count over the boost's picture) shows here once reward events are in
-    // the game.
+    GMEvent::Add(std::to_string(count), icon ? icon->sprite : nullptr, nullptr, false);
 }
 
 void ShopCustom::ShowOwned() {

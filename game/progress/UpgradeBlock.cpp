@@ -15,6 +15,7 @@
 #include "game/progress/UpgradeEvent.h"
 #include "game/progress/UpgradeManager.h"
 #include "game/progress/UpgradeTexts.h"
+#include "game/ui/Alert.h"
 
 void UpgradeBlock::Init(const UpgradeDataPart& data, UpgradeManager& upgradeManager,
                         const eng::Sprite* iconSprite) {
@@ -69,9 +70,7 @@ void UpgradeBlock::CheckButton() {
 void UpgradeBlock::Click() {
     if (AtMax()) return;  // the button no longer answers there; nothing beyond the top level
     if (!Active) {
-        // The "no.money" alert shows here once alerts are in the game; until then the refusal
-        // is heard.
-        if (manager) manager->Refuse();
+        Alert::Show(UpgradeTexts::Get("no.money"), UpgradeTexts::Get("ok"), false, nullptr, AlertType::blue);
         return;
     }
     if (manager) manager->PlayClip();

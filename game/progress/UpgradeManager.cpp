@@ -12,6 +12,7 @@
 #include "game/progress/Journal.h"
 #include "game/progress/UpgradeBlock.h"
 #include "game/progress/UpgradeTexts.h"
+#include "game/ui/GameMessage.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/SoundManager.h"
@@ -33,7 +34,7 @@ void UpgradeManager::Open() {
     CheckPrice();
     Manager::IsAdvisor = true;
     if (!isStart) {
-        // The first-visit game message "upgrade" is sent here once game messages are in the game.
+        GameMessage::Send("upgrade", nullptr, false);
         isStart = true;
     }
 }
@@ -89,8 +90,4 @@ bool UpgradeManager::Shown() const { return menu && menu->ActiveInHierarchy(); }
 void UpgradeManager::PlayClip() {
     // Heard even while the game's sound is paused.
     SoundManager::Play(clip, true);
-}
-
-void UpgradeManager::Refuse() {
-    if (MainMenu::use) MainMenu::use->PlayAccessDenied();
 }

@@ -49,6 +49,4 @@ public:
     bool Shown() const;
     bool AllAtTop() const;
     void PlayClip();
-    // A tap the player cannot pay for.
-    void Refuse();
 };

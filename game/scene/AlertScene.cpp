@@ -120,6 +120,9 @@ GMEvent& BuildEvent(eng::Scene& scene, const GameEnvironment& env, eng::RectTran
     root.Stretch();
     eng::Image& blocker = eng::UiBuilder::CreateImage(root, "Blocker", eng::Color(0, 0, 0, 0.45f));
     blocker.Rect().Stretch();
+    // Only a picture: the window under it stays in the player's hands (a second purchase while
+    // the first is still celebrated); the map and the paddle wait for it (IsAdvisor).
+    blocker.raycastTarget = false;
     auto* event = root.GetObject().AddComponent<GMEvent>();
     auto* comp = root.GetObject().AddComponent<GMEventComp>();
     event->comp = comp;

@@ -124,6 +124,7 @@ Daily& BuildDaily(eng::Scene& scene, const GameEnvironment& env, Manager& manage
     if (!daily->controller)
         eng::Log::Warning("Rewards: no \"dailyCrystal\" clip; the day's crystal stands still");
     daily->claimClip = LoadSound(scene, env.assets, "daily_claim");
+    daily->crystalIcon = ScreenWidgets::Find(scene, "hud_crystal_icon");
     LocalizationComponent::Mark(
         ScreenWidgets::Label(panel, "Title", "", font, 50, Centre, {0, 430}, {600, 70}), DailyTexts::Title);
     for (int i = 0; i < static_cast<int>(data.daily.size()); ++i) {

@@ -104,6 +104,7 @@ CrystalsAdd& BuildFreeCrystals(eng::Scene& scene, const GameEnvironment& env, co
     auto* window = root.GetObject().AddComponent<CrystalsAdd>();
     window->window = &root.GetObject();
     window->clip = LoadSound(scene, env.assets, "crystals_open");
+    window->crystalIcon = ScreenWidgets::Find(scene, "hud_crystal_icon");
     window->isOnline = ScreenWidgets::OnlineCheck(env);
     // Takes every tap: nothing under the window may be worked while it is open.
     eng::Image& dim = ScreenWidgets::Picture(root, "Fon", ScreenWidgets::Find(scene, "ui_dim"), Centre,

@@ -11,7 +11,8 @@ void SegmentBar::Setup(int max) {
     Value = max;
     Paint();
     if (!marker) return;
-    const bool shorter = Max != static_cast<int>(segments.size());
+    // A maximum past the row (more health than segments) fills the row; no marker.
+    const bool shorter = Max < static_cast<int>(segments.size());
     marker->GetObject().SetActive(shorter && Max >= 1);
     if (!shorter || Max < 1) return;
     const eng::RectTransform& last = segments[Max - 1]->Rect();

@@ -24,7 +24,7 @@ public:
     int Max = 0;
     int Value = 0;
 
-    // `max` lies between 1 and the number of segments.
+    // `max` is the health's maximum; more than the segments fills them all.
     void Setup(int max);
     void Adjast(int val);
 

@@ -121,7 +121,7 @@ bool Run(Shots& s, GameSceneParts& parts) {
     s.Tap(*parts.rewards.daily->comps[2]->button);
     s.Frames(10);
     s.Shot("daily_taken.png");
-    if (!s.RunUntil([&] { return !parts.rewards.daily->Shown(); }, 300))
+    if (!s.RunUntil([&] { return !parts.rewards.daily->Shown(); }, 600))
         return s.Fail("the calendar stayed open");
     Roulette& wheel = *parts.rewards.roulette;
     if (!s.RunUntil([&] { return wheel.active; }, 120)) return s.Fail("no spin on the wheel");
@@ -133,7 +133,9 @@ bool Run(Shots& s, GameSceneParts& parts) {
     s.Shot("wheel_spin.png");
     if (!s.RunUntil([&] { return wheel.spin; }, 60 * 30)) return s.Fail("the wheel never stopped");
     s.Frames(5);
-    s.Shot("wheel_prize.png");
+    s.Shot("wheel_prize.png");  // the reward event over the wheel
+    if (!s.RunUntil([&] { return !GMEvent::use->comp->Showing(); }, 600))
+        return s.Fail("the reward event stayed");
     s.Tap(*wheel.close);
 
     // The overlays over the map: a tutorial page, a reward event mid-shake, an alert. The
@@ -171,6 +173,11 @@ bool Run(Shots& s, GameSceneParts& parts) {
     // crystals.
     s.Tap(*parts.mainMenu->upgrade);
     s.Frames(20);
+    // The first visit's explanation, read to its end.
+    for (int i = 0; i < 10 && GameMessage::use->comp->Showing(); ++i) {
+        GameMessage::use->comp->Click();
+        s.Frames(30);
+    }
     s.Tap(*parts.upgrades->blocks[0]->buy);
     s.Frames(8);
     s.Shot("upgrade.png");

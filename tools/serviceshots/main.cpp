@@ -30,6 +30,8 @@
 #include "game/services/Dev.h"
 #include "game/services/DevModeActive.h"
 #include "game/services/DevModeActivePass.h"
+#include "game/ui/GameMessage.h"
+#include "game/ui/GameMessageComp.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -85,12 +87,14 @@ int Run(const std::string& out, const std::string& assetsDir) {
         return 1;
     shots.Tap(*parts.startButton);
     if (!shots.Until([&] { return parts.mainScreen->ActiveInHierarchy(); }, "the main screen")) return 1;
-    // A first start opens the reward calendar over the map: day 1 is claimed as a player would.
+    // A first start shows the welcome, then the reward calendar over the map: both are read and
+    // day 1 claimed as a player would.
+    GameMessageComp& welcome = *parts.alerts.message->comp;
+    for (int page = 0; page < 10 && welcome.Showing(); ++page) shots.Tap(*welcome.button);
     Daily& daily = *parts.rewards.daily;
-    if (daily.Shown()) {
-        shots.Tap(*daily.comps.front()->button);
-        if (!shots.Until([&] { return !daily.Shown(); }, "the calendar closing")) return 1;
-    }
+    if (!shots.Until([&] { return daily.Shown(); }, "the reward calendar")) return 1;
+    shots.Tap(*daily.comps.front()->button);
+    if (!shots.Until([&] { return !daily.Shown(); }, "the calendar closing")) return 1;
 
     DevModeActive& spot = *parts.services.devSpot;
     const eng::Button* hidden = spot.GetObject().GetComponent<eng::Button>();

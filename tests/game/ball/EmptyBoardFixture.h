@@ -32,6 +32,7 @@
 #include "game/play/TouchpadUI.h"
 #include "game/progress/GameGPSLoader.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/MenuManager.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/LogCapture.h"
 
@@ -65,6 +66,8 @@ protected:
         // A new level with an empty board: full health, the default speed, the kill zone under
         // the paddle, and the paddle free to steer.
         manager->NewGame();
+        // The field on the screen, as a level shows it (the paddle takes no finger under the map).
+        MenuManager::ActiveMenu("Gameplay");
         platform->lockControls = false;
         Manager::Pause = false;
     }

@@ -6,6 +6,8 @@
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
 #include "game/progress/LocationManager.h"
+#include "game/ui/GameMessage.h"
+#include "game/ui/GameMessageComp.h"
 
 namespace {
 
@@ -30,13 +32,18 @@ TEST_F(BossPreviewTest, TheFirstWinOfTheFirstLevelFliesTheBossInBeforeTheWinScre
     EXPECT_FALSE(BossManager::Active) << "a teaser is no fight";
     EXPECT_FALSE(parts.win->Shown()) << "the screen waits for the teaser";
     const eng::Vec2 high = TheBoss().parent->Position();
+    GameMessageComp& message = *GameMessage::use->boss;
     int frames = 0;
-    while (!parts.win->Shown() && frames < 60 * 8) {
+    while (!message.Showing() && frames < 60 * 8) {
         Frames(1);
         ++frames;
     }
-    ASSERT_TRUE(parts.win->Shown());
+    ASSERT_TRUE(message.Showing()) << "the boss introduces itself as it arrives";
     EXPECT_NEAR(frames * Step, 1 / Bosses().deltaCurve, 0.1f) << "the fly-in's length";
+    EXPECT_FALSE(parts.win->Shown()) << "the win screen waits for the message";
+    message.Click();
+    ASSERT_TRUE(RunUntil([&] { return parts.win->Shown(); }, 120))
+        << "closing the message opens the win screen";
     EXPECT_LT(TheBoss().parent->Position().y, high.y) << "it came down";
     EXPECT_NEAR((TheBoss().parent->Position() - Bosses().center->Position()).Length(), 0, 1e-3f)
         << "to where a boss stands";

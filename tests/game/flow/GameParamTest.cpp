@@ -108,6 +108,11 @@ TEST_F(GameParamTest, SegmentBarSetupAndItsLimits) {
     bar->Adjast(40);
     EXPECT_EQ(bar->Value, Segments);
 
+    // More health than segments: the whole row, no marker (this read past the row before).
+    bar->Setup(Segments + 5);
+    EXPECT_EQ(BarLook(), std::string(Segments, 'n'));
+    EXPECT_FALSE(bar->marker->GetObject().ActiveSelf());
+
     bar->Setup(3);
     // The marker sits half a gap past the third segment.
     EXPECT_FLOAT_EQ(bar->marker->anchoredPosition.x, 40 + 8 + 2);

@@ -24,6 +24,8 @@
 #include "game/progress/Roulette.h"
 #include "game/scene/RewardsScene.h"
 #include "game/services/NPAConsent.h"
+#include "game/ui/GMEvent.h"
+#include "game/ui/GMEventComp.h"
 #include "game/ui/GameMessage.h"
 #include "game/ui/GameMessageComp.h"
 #include "game/ui/Localization.h"
@@ -77,7 +79,7 @@ protected:
         DailyComp& box = *Calendar().comps[static_cast<size_t>(day)];
         ASSERT_TRUE(box.button->GetObject().ActiveInHierarchy()) << "day " << day + 1 << " is not open";
         Tap(*box.button);
-        ASSERT_TRUE(RunUntil([&] { return !Calendar().Shown(); }, 200));
+        ASSERT_TRUE(RunUntil([&] { return !Calendar().Shown(); }, 600)) << "the reward event never ended";
         EXPECT_FALSE(Manager::IsAdvisor);
     }
     // Opens the wheel from its icon, spins it by SPIN, presses STOP at once and waits for the prize.
@@ -89,6 +91,12 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Wheel().Spinning(); }, 10));
         Tap(*Wheel().button);  // STOP
         ASSERT_TRUE(RunUntil([&] { return Wheel().spin; }, 60 * 20)) << "the wheel never stopped";
+        ASSERT_NO_FATAL_FAILURE(EventOver());
+    }
+    // The reward event of a prize, shown over the window, runs to its end.
+    void EventOver() {
+        ASSERT_TRUE(GMEvent::use && GMEvent::use->comp->Showing()) << "no reward event";
+        ASSERT_TRUE(RunUntil([&] { return !GMEvent::use->comp->Showing(); }, 600));
     }
     int Boosts(BoostType type) const { return Boost::use->Find(type)->count; }
 
@@ -212,6 +220,7 @@ TEST_F(RewardsTest, ThePrizeIsTheSectorUnderThePointer) {
         wheel.rBody.SetAngularVelocity(0);
         Frames(1);
         ASSERT_TRUE(wheel.spin);
+        ASSERT_NO_FATAL_FAILURE(EventOver());
         const int value = wheel.stores[static_cast<size_t>(sector)].value;
         if (type == BoostType::None) {
             EXPECT_EQ(GameParam::Money, money + value);
@@ -258,6 +267,7 @@ TEST_F(RewardsTest, AFlickSpinsTheWheelWhichStopsByItselfAndLocksForTwelveHours)
         while (!wheel.spin) Frames(1);
         return Roulette::SectorUnder(wheel.rBody.Angle());
     }();
+    ASSERT_NO_FATAL_FAILURE(EventOver());
     EXPECT_EQ(wheel.rBody.AngularVelocity(), 0);
     EXPECT_EQ(wheel.prize->text, "+" + std::to_string(wheel.stores[static_cast<size_t>(sector)].value));
     EXPECT_FALSE(wheel.button->interactable) << "one spin";
@@ -267,9 +277,12 @@ TEST_F(RewardsTest, AFlickSpinsTheWheelWhichStopsByItselfAndLocksForTwelveHours)
 
     // The lock: one second of play a tick, and the time away.
     EXPECT_FALSE(wheel.ico->interactable);
-    EXPECT_EQ(wheel.timeUI->text, "12:00");
-    Frames(61);
+    // The reward event took its two seconds or so: "11:59" in the hours form, then one a second.
+    EXPECT_GE(wheel.timer, Roulette::Period - 5);
     EXPECT_EQ(wheel.timeUI->text, "11:59");
+    const int left = wheel.timer;
+    Frames(61);
+    EXPECT_EQ(wheel.timer, left - 1);
     ASSERT_NO_FATAL_FAILURE(Quit());
     clock += Roulette::Period - 3600 - 1;
     ASSERT_NO_FATAL_FAILURE(Launch());
@@ -329,6 +342,7 @@ TEST_F(RewardsTest, AWatchedAdvertBuysOneMoreSpinASkippedOneNothing) {
             Tap(*wheel.button);
             Tap(*wheel.button);
             ASSERT_TRUE(RunUntil([&] { return wheel.spin; }, 60 * 20));
+            ASSERT_NO_FATAL_FAILURE(EventOver());
             int after = 0;
             for (BoostComp* b : Boost::use->boosts) after += b->count;
             EXPECT_TRUE(GameParam::Money > money || after > boosts) << "the second spin paid";

@@ -6,6 +6,7 @@
 #include "PlayFixture.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Preferences.h"
 #include "engine/services/TestAdverts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,12 +17,15 @@
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
 #include "game/core/GameParam.h"
+#include "game/play/Boost.h"
 #include "game/progress/GameGPS.h"
 #include "game/progress/Location.h"
 #include "game/progress/LocationComp.h"
 #include "game/progress/LocationManager.h"
 #include "game/ui/Alert.h"
 #include "game/ui/AlertButton.h"
+#include "game/ui/GameMessage.h"
+#include "game/ui/GameMessageComp.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/LoseMenu.h"
@@ -113,6 +117,31 @@ TEST_F(ScreensTest, MapGridWindowPlayWinThenNextPlaysTheNextLevel) {
     EXPECT_EQ(Manager::PlayedLvl, 2);
     EXPECT_EQ(Manager::BlockCounter, 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A tap on the map where no button is, before the first level and after leaving one, is not a
+// finger on the paddle: no boost menu opens under the map and the game keeps its speed.
+TEST_F(ScreensTest, ATapOnTheMapLeavesThePaddleAndTheBoostMenuAlone) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    WriteLevel(1, {"block_red", "", "block_steel"});
+    const eng::Vec2 empty{360, 380};  // between the planets, above PLAY
+    for (int round = 0; round < 2; ++round) {
+        input->FingerDown(0, empty);
+        Frames(2);
+        input->FingerUp(0, empty);
+        Frames(2);
+        EXPECT_FALSE(manager->boost->Showing()) << "round " << round;
+        EXPECT_FALSE(Boost::Active) << "round " << round;
+        EXPECT_FLOAT_EQ(scene->time.timeScale, 1) << "round " << round;
+        EXPECT_EQ(game.prefs->GetInt(Boost::StartKey, 0), 0) << "the explanation waits for a level";
+        if (round == 1) break;
+        // Into a level and back to the map, as the pause menu's confirmed leave does.
+        ASSERT_NO_FATAL_FAILURE(OpenFromMap(1));
+        ASSERT_NO_FATAL_FAILURE(PlayFromWindow());
+        manager->ToMain();
+        Frames(2);
+        ASSERT_TRUE(parts.mainScreen->ActiveInHierarchy());
+    }
 }
 
 TEST_F(ScreensTest, ReplayBooksNothingAndClosingItsWindowReturnsToTheMap) {
@@ -325,6 +354,11 @@ TEST_F(ScreensTest, PlayWithoutTheLocationsLevelsOpensNothingAndShopAndUpgradeOp
                                                            {parts.mainMenu->upgrade, "Upgrade"}};
     for (const auto& [button, panel] : panels) {
         Tap(*button);
+        // The upgrade screen's first visit opens with its explanation: read to its end.
+        for (int i = 0; i < 10 && GameMessage::use->comp->Showing(); ++i) {
+            GameMessage::use->comp->Click();
+            Frames(30);
+        }
         EXPECT_EQ(parts.menuCat->Shown(), panel);
         EXPECT_TRUE(Manager::IsAdvisor);
         EXPECT_FALSE(parts.settings.open->GetObject().ActiveSelf())

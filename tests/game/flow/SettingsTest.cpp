@@ -20,6 +20,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/boss/BossManager.h"
+#include "game/boss/SwarmBlock.h"
+#include "game/boss/SwarmBullet.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/Block.h"
 #include "game/core/BlockComp.h"
 #include "game/core/CrystallBlock.h"
@@ -359,6 +362,13 @@ TEST_F(SettingsTest, EverySoundThatTheDataTheClipEventsAndTheComponentsNameIsLoa
     };
     for (const auto& [name, clip] : fields)
         if (!clip) missing.push_back(std::string(name) + " is not set");
+    const SwarmManager& swarm = *manager->swarmManager;
+    if (!swarm.clip) missing.push_back("SwarmManager.clip is not set");
+    if (!swarm.bullets.original || !swarm.bullets.original->clip)
+        missing.push_back("SwarmBullet.clip is not set");
+    for (const SwarmBlock* t : swarm.swarms)
+        if (!t->toBullet || !t->toDeath)
+            missing.push_back("SwarmBlock " + t->GetObject().name + ": a sound is not set");
     if (parts.rewards.roulette->clips.empty()) missing.push_back("Roulette.clips: no ticks");
     for (const Clip& tick : parts.rewards.roulette->clips)
         if (!tick) missing.push_back("Roulette.clips: a tick not loaded");

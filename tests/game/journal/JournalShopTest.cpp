@@ -22,9 +22,10 @@ TEST_F(JournalShopTest, PurchasesCountTheirTasks) {
     Tap(*laser.next);
     Tap(*laser.buy);
     EXPECT_EQ(Task(14), 1) << "three boosts in one purchase count once";
+    ASSERT_NO_FATAL_FAILURE(WaitRewardEvent());
     CloseCategory();
 
-    Tap(*parts.mainMenu->upgrade);
+    ASSERT_NO_FATAL_FAILURE(OpenUpgrades());
     int bought = 0;
     for (UpgradeBlock* row : Upgrades().blocks) {
         const int levels = Upgrades().setups.Find(row->ID)->MaxLevel();

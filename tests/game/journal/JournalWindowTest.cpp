@@ -13,6 +13,7 @@
 #include "engine/services/TestGameServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -23,6 +24,8 @@
 #include "game/progress/JournalComp.h"
 #include "game/progress/LocationManager.h"
 #include "game/scene/CommandLineLevel.h"
+#include "game/ui/GMEvent.h"
+#include "game/ui/GMEventComp.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/MainMenu.h"
@@ -75,6 +78,10 @@ TEST_F(JournalWindowTest, AReadyTaskIsTakenOnceForTenCrystalsAndStaysDone) {
     EXPECT_EQ(GameParam::Money, money + Journal::Reward);
     EXPECT_EQ(parts.mainMenu->moneyCouter->text, std::to_string(GameParam::Money))
         << "the main screen shows it";
+    const GMEventComp& reward = *parts.alerts.event->comp;
+    EXPECT_TRUE(reward.Showing()) << "the reward event shows the crystals";
+    EXPECT_EQ(reward.title->text, "10");
+    EXPECT_EQ(reward.icon->sprite, J().crisIco);
     EXPECT_EQ(Row(23).value, Journal::Taken);
     EXPECT_FALSE(Marker());
     EXPECT_FALSE(Shown(&Row(23).button->GetObject()));
@@ -86,6 +93,7 @@ TEST_F(JournalWindowTest, AReadyTaskIsTakenOnceForTenCrystalsAndStaysDone) {
     EXPECT_EQ(GameParam::Money, money + Journal::Reward);
     EXPECT_EQ(Row(23).value, Journal::Taken);
 
+    ASSERT_TRUE(RunUntil([&] { return !reward.Showing(); }, 300)) << "the reward event closes by itself";
     Tap(*parts.journal.close);
     EXPECT_FALSE(Shown(J().menu));
     EXPECT_FALSE(Manager::IsAdvisor);

@@ -24,6 +24,9 @@ protected:
         ASSERT_EQ(Adverts().shown.size(), shown + 1) << "no advert shown";
         toTheEnd ? Adverts().Complete() : Adverts().Skip();
         Frames(2);
+        if (toTheEnd) {
+            ASSERT_NO_FATAL_FAILURE(WaitRewardEvent());
+        }
     }
     void UseAll() {
         for (int i = Crystals().couter; i > 0; --i) ASSERT_NO_FATAL_FAILURE(Watch());
@@ -48,6 +51,7 @@ TEST_F(CrystalsTest, FiveAdvertsThenNoneUntilTwelveHoursAwayHaveRefilledThem) {
     const size_t shown = Adverts().shown.size();
     Tap(*Crystals().playADS);
     EXPECT_EQ(Adverts().shown.size(), shown) << "the sixth tap shows no advert";
+    ASSERT_NO_FATAL_FAILURE(DismissAlert());
     EXPECT_EQ(GameParam::Money, 30);
     Tap(*Crystals().close);
     EXPECT_FALSE(Crystals().Shown());

@@ -18,6 +18,11 @@
 #include "game/progress/ShopCustom.h"
 #include "game/progress/UpgradeBlock.h"
 #include "game/progress/UpgradeManager.h"
+#include "game/ui/Alert.h"
+#include "game/ui/GMEvent.h"
+#include "game/ui/GMEventComp.h"
+#include "game/ui/GameMessage.h"
+#include "game/ui/GameMessageComp.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MenuCat.h"
 #include "game/ui/MenuHeader.h"
@@ -68,5 +73,23 @@ protected:
     int Stack(BoostType type) const { return Boost::use->Find(type)->count; }
     CrystalsAdd& Crystals() const { return *parts.shop.crystalsAdd; }
     void CloseCategory() { Tap(*parts.menuCat->header->exit_); }
+    // The reward event closes by itself; taps wait for it.
+    void WaitRewardEvent() {
+        ASSERT_TRUE(RunUntil([] { return !GMEvent::use->comp->Showing(); }, 600)) << "the reward event stays";
+    }
+    // The upgrade screen opens with its explanation on a first visit: read to its end.
+    void OpenUpgrades() {
+        Tap(*parts.mainMenu->upgrade);
+        for (int i = 0; i < 10 && GameMessage::use->comp->Showing(); ++i) {
+            GameMessage::use->comp->Click();
+            Frames(30);
+        }
+        ASSERT_FALSE(GameMessage::use->comp->Showing()) << "the message stays";
+    }
+    // A refusal's alert is up; its button closes it.
+    void DismissAlert() {
+        ASSERT_TRUE(Alert::use->Shown()) << "no alert";
+        Alert::use->Click();
+    }
     LocationManager& Locations() const { return *parts.locations; }
 };

@@ -32,6 +32,8 @@ TEST_F(ShopTest, APurchaseOfNBoostsTakesNTimesThePriceAddsNAndIsSavedAtOnce) {
     EXPECT_EQ(laser.counter->text, "3");
     EXPECT_EQ(laser.buyText->text, std::to_string(3 * laser.price));
     Tap(*laser.buy);
+    EXPECT_TRUE(GMEvent::use->comp->Showing()) << "the reward event shows the boosts bought";
+    ASSERT_NO_FATAL_FAILURE(WaitRewardEvent());
     EXPECT_EQ(GameParam::Money, 200 - 3 * laser.price);
     EXPECT_EQ(Stack(BoostType::Laser), stack + 3);
     EXPECT_EQ(Stack(BoostType::Medkit), BoostComp::DefaultCount) << "only the laser's stack";
@@ -69,6 +71,7 @@ TEST_F(ShopTest, TheQuantityRunsFromOneToTenAndAnOfferIsRefusedThatCannotBePaidO
     for (int i = 0; i < 4; ++i) Tap(*shield.next);
     EXPECT_EQ(shield.buyText->color, TheShop().cancel);
     Tap(*shield.buy);
+    ASSERT_NO_FATAL_FAILURE(DismissAlert());
     EXPECT_EQ(GameParam::Money, 5 * shield.price - 1);
     EXPECT_EQ(Stack(BoostType::BallShild), BoostComp::DefaultCount);
     Tap(*shield.prev);
@@ -80,6 +83,7 @@ TEST_F(ShopTest, TheQuantityRunsFromOneToTenAndAnOfferIsRefusedThatCannotBePaidO
     for (int i = 0; i < 2; ++i) Tap(*shield.next);  // six
     EXPECT_EQ(shield.buyText->color, TheShop().cancel);
     Tap(*shield.buy);
+    ASSERT_NO_FATAL_FAILURE(DismissAlert());
     EXPECT_EQ(GameParam::Money, GameParam::MaxMoney);
     EXPECT_EQ(Stack(BoostType::BallShild), BoostComp::MaxCount - 5);
     Tap(*shield.prev);  // five fit
@@ -123,6 +127,7 @@ TEST_F(ShopTest, ABoostSlotOfThePreLevelWindowOpensTheShopAndTheWindowComesBackW
         ASSERT_EQ(parts.menuCat->Shown(), "Shop");
         EXPECT_TRUE(parts.mainScreen->ActiveSelf()) << "the shop's frame is on the main screen";
         Tap(*Offer(BoostType::Medkit).buy);
+        ASSERT_NO_FATAL_FAILURE(WaitRewardEvent());
         EXPECT_EQ(Stack(BoostType::Medkit), before + 1);
         CloseCategory();
         EXPECT_TRUE(pre.Shown());

@@ -38,7 +38,7 @@ TEST_F(UpgradesTest, EachRowSellsItsNextLevelAndWritesItsValueIntoThePlayersNumb
     const UpgradeData& table = Upgrades().setups;
     ASSERT_EQ(table.data.size(), 5u) << "the five upgrades of the paddle\n" << Log();
     SetMoney(1000);
-    Tap(*parts.mainMenu->upgrade);
+    ASSERT_NO_FATAL_FAILURE(OpenUpgrades());
     ASSERT_EQ(parts.menuCat->Shown(), "Upgrade");
     ASSERT_TRUE(Manager::IsAdvisor);
     for (const UpgradeDataPart& part : table.data) {
@@ -77,9 +77,10 @@ TEST_F(UpgradesTest, APurchaseIsRefusedWithoutTheCrystalsAndAtTheTopLevel) {
     UpgradeBlock& row = Row("laser_player");
     const UpgradeDataPart& part = *Upgrades().setups.Find("laser_player");
     SetMoney(part.priceStart - 1);
-    Tap(*parts.mainMenu->upgrade);
+    ASSERT_NO_FATAL_FAILURE(OpenUpgrades());
     EXPECT_EQ(row.price->color, Upgrades().alertPrice);
     Tap(*row.buy);
+    ASSERT_NO_FATAL_FAILURE(DismissAlert());
     EXPECT_EQ(GameParam::Money, part.priceStart - 1) << "nothing spent";
     EXPECT_EQ(row.Level, 0);
     EXPECT_EQ(GameParam::laser_player, part.paramStart);
@@ -87,7 +88,7 @@ TEST_F(UpgradesTest, APurchaseIsRefusedWithoutTheCrystalsAndAtTheTopLevel) {
     // Enough for every level: bought up to the top, where the button stops answering.
     SetMoney(GameParam::MaxMoney);
     CloseCategory();
-    Tap(*parts.mainMenu->upgrade);
+    ASSERT_NO_FATAL_FAILURE(OpenUpgrades());
     EXPECT_EQ(row.price->color, Upgrades().normalPrice);
     for (int i = 0; i < part.MaxLevel(); ++i) Tap(*row.buy);
     EXPECT_EQ(row.Level, part.MaxLevel());
@@ -116,7 +117,7 @@ TEST_F(UpgradesTest, TheLevelsAreKeptAcrossANewLaunchAndTheLevelPlaysWithThem) {
     const UpgradeDataPart health = *Upgrades().setups.Find("health_player");
     const UpgradeDataPart medkit = *Upgrades().setups.Find("medkit_player");
     SetMoney(health.priceStart + health.price[0] + medkit.priceStart + 3);
-    Tap(*parts.mainMenu->upgrade);
+    ASSERT_NO_FATAL_FAILURE(OpenUpgrades());
     Tap(*Row("health_player").buy);
     Tap(*Row("health_player").buy);
     Tap(*Row("medkit_player").buy);
