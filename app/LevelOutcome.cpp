@@ -7,6 +7,7 @@
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/progress/LocationManager.h"
+#include "game/ui/LoseMenu.h"
 
 void LevelOutcome::AfterFrame(float step) {
     if (Decided()) return;
@@ -29,7 +30,10 @@ void LevelOutcome::AfterFrame(float step) {
     blocksLeft_ = Manager::BlockCounter;
     turretsLeft_ = Manager::ItemCounter;
     won_ = Manager::Win;
-    lost_ = Manager::Lose;
+    // Out of balls sets Manager::Lose; a broken paddle only opens the lose screen (the player may
+    // still buy a continue there), which ends the run all the same.
+    const LoseMenu* loseMenu = Manager::use ? Manager::use->loseMenu : nullptr;
+    lost_ = Manager::Lose || (loseMenu && loseMenu->Shown());
 }
 
 std::string LevelOutcome::Json(unsigned seed) const {

@@ -8,6 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +19,7 @@
 #include "game/boss/SwarmBlock.h"
 #include "game/boss/SwarmBullet.h"
 #include "game/boss/SwarmManager.h"
+#include "game/core/BlockComp.h"
 #include "game/core/GameParam.h"
 #include "game/core/Manager.h"
 #include "game/core/StartTimer.h"
@@ -112,7 +115,10 @@ void AutoPlay::SteerStep(const Platform& platform) {
             target_ = first;
             const float half =
                 platform.box ? platform.box->Size().x * platform.parent->LossyScale().x / 2 : 0.5f;
-            offset_ = GetScene().random.Range(-hitSpread, hitSpread) * half;
+            // Sent straight at a block it can break when the way is clear, else anywhere.
+            float h = 0;
+            offset_ = AimAtBlock({x, paddle.y}, h) ? h * half
+                                                   : GetScene().random.Range(-hitSpread, hitSpread) * half;
         }
         x -= offset_;
     } else {
@@ -253,7 +259,40 @@ int AutoPlay::IncomingBullets(const Platform& platform, std::array<float, MaxBul
     if (const SwarmManager* swarm = SwarmManager::use)
         for (const SwarmBullet* b : swarm->bullets.items)
             if (b->Flying()) consider(b->parent->Position(), b->body->Velocity());
+    // Blobs dripping from radioactive blocks fall straight down (in a boss fight DodgeStones keeps
+    // out of their lines all the time).
+    if (!BossManager::Active)
+        for (const BulletRadioactiv* b : m->radioactivs)
+            if (b->Falling() && b->parent && b->body) consider(b->parent->Position(), b->body->Velocity());
     return n;
+}
+
+bool AutoPlay::AimAtBlock(eng::Vec2 from, float& h) const {
+    const Manager* m = Manager::use;
+    eng::PhysicsWorld* world = eng::PhysicsWorld::Of(GetScene());
+    // A boss is the target of a fight, not the blocks it seeds.
+    if (!m || !world || BossManager::Active) return false;
+    const eng::Bounds view = camera->ViewBounds();
+    constexpr int Tries = 17;
+    std::array<float, Tries> good{};
+    int found = 0;
+    for (int i = 0; i < Tries; ++i) {
+        const float f = -aimSpread + 2 * aimSpread * static_cast<float>(i) / (Tries - 1);
+        const eng::Vec2 dir = eng::Vec2{f, 1}.Normalized();
+        // Up to the side wall it would meet first: what lies beyond is not in a straight line.
+        const float toSide = f > 0   ? (view.Max().x - from.x) / dir.x
+                             : f < 0 ? (view.Min().x - from.x) / dir.x
+                                     : 1e6f;
+        const eng::RaycastHit2D hit = world->Queries().Raycast(
+            from + dir * 0.3f, dir, std::fmin(toSide, 40.0f), m->blockMask | m->itemMask);
+        if (!hit) continue;
+        const eng::Object& o = hit.collider->GetObject();
+        const BlockComp* block = o.GetComponentInParent<BlockComp>();
+        if (o.CompareTag("Item") || (block && !block->isSteel)) good[static_cast<size_t>(found++)] = f;
+    }
+    if (!found) return false;
+    h = good[static_cast<size_t>(GetScene().random.Range(0, found))];
+    return true;
 }
 
 float AutoPlay::ClearOfBullets(const Platform& platform, float x, float ballX, float half) const {

@@ -22,9 +22,10 @@ public:
     eng::Input* input = nullptr;
     eng::Camera* camera = nullptr;
     int fingerId = 7;
-    int holdFrames = 20;     // frames a waiting ball is aimed before the launch
-    float aimRange = 1.5f;   // the paddle moves up to this far off centre to aim a launch
-    float hitSpread = 0.6f;  // share of half the paddle's width the ball is met off centre
+    int holdFrames = 20;      // frames a waiting ball is aimed before the launch
+    float aimRange = 1.5f;    // the paddle moves up to this far off centre to aim a launch
+    float hitSpread = 0.6f;   // share of half the paddle's width the ball is met off centre
+    float aimSpread = 0.85f;  // the same, at most, when aiming the ball at a block
 
     void Awake() override { WantUpdate(true); }
     void Update() override;
@@ -33,8 +34,9 @@ public:
     bool LandingX(const Platform& platform, float& x, const Ball*& first) const;
     // Seconds until that ball lands (a large number when none falls).
     float landingTime = 0;
-    // Where the bullets (a turret's or a swarm block's) due within `dodgeWindow` come down on the
-    // paddle's row; how many (at most MaxBullets). A player sees the bullets coming.
+    // Where the bullets (a turret's or a swarm block's, and radioactive blobs outside boss fights)
+    // due within `dodgeWindow` come down on the paddle's row; how many (at most MaxBullets). A
+    // player sees the bullets coming.
     static constexpr int MaxBullets = 16;
     int IncomingBullets(const Platform& platform, std::array<float, MaxBullets>& hitX) const;
     // `x` when no bullet comes down there, else the nearest spot clear of them all, the ball at
@@ -45,6 +47,10 @@ public:
     // the paddle's row there.
     float DodgeStones(const Platform& platform, float x, float half) const;
     float Dodge(float x, float cross, float reach, float half) const;
+    // A hit factor (Ball::HitFactor) that sends a ball leaving the paddle at `from` straight at a
+    // block it can break or an item, chosen at random among those; false when no straight line
+    // up meets one before steel or a side wall. A player aims at what is left too.
+    bool AimAtBlock(eng::Vec2 from, float& h) const;
 
 private:
     // A line something comes down along at the paddle's height, and the berth it needs.

@@ -27,6 +27,9 @@ eng::Vec2 Ball::Position() const { return parent->Position(); }
 int Ball::Damage() const { return Tennis ? 0 : (Fire ? 3 : 1); }
 
 float Ball::HitFactor(eng::Vec2 ballPos, eng::Vec2 racketPos, float racketWidth) {
+    // A broken paddle's box is switched off and has no width; a ball whose contact with it was
+    // already on its way in that step goes straight up rather than off at a NaN velocity.
+    if (racketWidth <= 0) return 0;
     return (ballPos.x - racketPos.x) / racketWidth * 2;
 }
 

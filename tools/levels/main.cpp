@@ -1,6 +1,12 @@
 // levels: the level pack's designer and checker, and level files from the command line.
 //   levels build --data DIR --out levels.zip      design all levels, check them, write the pack
-//   levels check --data DIR levels.zip            read a pack back and check every rule
+//                [--verdicts FILE]                (designs the autoplay never won are refused;
+//                                                 every level needs a verdict: see `prove`)
+//   levels check --data DIR levels.zip            read a pack back and check every rule and
+//                [--verdicts FILE]                that the autoplay won every level
+//   levels prove [--jobs J] [--verdicts FILE] [--out DIR] [--game PATH] [--assets DIR]
+//                                                 play the levels without a verdict, design
+//                                                 again, until every level is proven
 //   levels check DIR [--assets DIR] [--grid WxH]  check every .json under DIR against the board
 //                                                 and the packaged templates
 //   levels decode FILE                            print the JSON of a level file
@@ -9,9 +15,10 @@
 //   levels preview --all --out-dir DIR [--data DIR]
 //   levels stats [--data DIR]                     the difficulty of each location, in numbers
 //   levels verify [--seeds N] [--jobs J] [--location L] [--levels 1,50,100] [--out DIR]
-//                 [--game PATH] [--assets DIR] [--max-seconds S]
+//                 [--game PATH] [--assets DIR] [--max-seconds S] [--verdicts FILE]
 //                                                 play every level to its end with N seeds and
-//                                                 report wins, game seconds and curves
+//                                                 report wins, game seconds and curves (and
+//                                                 record them as the levels' verdicts)
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +39,8 @@
 #include "tools/levels/design/PackBuilder.h"
 #include "tools/levels/design/PackRules.h"
 #include "tools/levels/design/PreviewSheet.h"
+#include "tools/levels/design/Verdicts.h"
+#include "tools/levels/verify/Prove.h"
 #include "tools/levels/verify/Verify.h"
 
 namespace {
@@ -63,8 +72,9 @@ Args Parse(int argc, char** argv) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: levels build --data DIR --out levels.zip\n"
-                 "       levels check --data DIR levels.zip\n"
+                 "usage: levels build --data DIR --out levels.zip [--verdicts FILE]\n"
+                 "       levels check --data DIR levels.zip [--verdicts FILE]\n"
+                 "       levels prove [--jobs J] [--verdicts FILE] [--out DIR] [--game PATH] [--assets DIR]\n"
                  "       levels check DIR [--assets DIR] [--grid WxH]\n"
                  "       levels decode FILE\n"
                  "       levels encode FILE [-o OUT]\n"
@@ -72,7 +82,8 @@ int Usage() {
                  "       levels preview --all --out-dir DIR [--data DIR]\n"
                  "       levels stats [--data DIR]\n"
                  "       levels verify [--seeds N] [--jobs J] [--location L] [--levels 1,50,100]\n"
-                 "                     [--out DIR] [--game PATH] [--assets DIR] [--max-seconds S]\n");
+                 "                     [--out DIR] [--game PATH] [--assets DIR] [--max-seconds S]\n"
+                 "                     [--verdicts FILE]\n");
     return 2;
 }
 
@@ -94,6 +105,30 @@ std::string PrivateWorkFolder(const std::string& prefix) {
 }
 
 std::string DefaultData() { return std::string(TESSARON_SOURCE_DIR) + "/assets/data"; }
+// The committed verdicts: what the autoplay made of each level design.
+std::string DefaultVerdicts() { return std::string(TESSARON_SOURCE_DIR) + "/tools/levels/verdicts.json"; }
+
+std::string ProveCommand() {
+    const std::string bin = TESSARON_BINARY_DIR;
+    return "cmake --build " + bin + " --target tessaron levels && " + bin +
+           "/tools/levels/levels prove --jobs 6";
+}
+
+// Every normal level of the pack won by the autoplay with one seed of the fixed set at least.
+std::vector<std::string> UnwonLevels(const levels::Pack& pack, const levels::Verdicts& verdicts) {
+    std::vector<std::string> problems;
+    for (int loc = 1; loc <= levels::Pack::Locations; ++loc)
+        for (int lvl = 1; lvl < levels::Pack::Levels; ++lvl) {
+            const levels::Verdict* v = verdicts.Find(pack.At(loc, lvl));
+            const std::string where = "location " + std::to_string(loc) + " level " + std::to_string(lvl);
+            if (!v)
+                problems.push_back(where + ": no verdict yet");
+            else if (!v->Won())
+                problems.push_back(where + ": the autoplay won it with no seed of 1.." +
+                                   std::to_string(levels::Verdicts::Seeds));
+        }
+    return problems;
+}
 
 // The commands on single files and folders of files.
 int FileCommand(const Args& args) {
@@ -124,11 +159,26 @@ int main(int argc, char** argv) {
     if (args.command.empty()) return Usage();
     eng::Log::SetQuiet(true);  // the tool reports for itself
     if (IsFileCommand(args)) return FileCommand(args);
-    if (args.command == "verify") return levels::Verify::Main(args.options, TESSARON_GAME_PATH);
+    if (args.command == "verify")
+        return levels::Verify::Main(args.options, TESSARON_GAME_PATH, TESSARON_PACKAGED_ASSETS,
+                                    settings::LevelKey);
     levels::Catalogue catalogue;
     std::string error;
     if (!catalogue.Load(args.Get("--data", DefaultData()), error)) return Fail(error);
     const int key = settings::LevelKey;
+    levels::Verdicts verdicts;
+    if (!verdicts.Load(args.Get("--verdicts", DefaultVerdicts()), error)) return Fail(error);
+
+    if (args.command == "prove") {
+        levels::ProveSettings prove;
+        prove.verdicts = args.Get("--verdicts", DefaultVerdicts());
+        prove.game = TESSARON_GAME_PATH;
+        prove.assets = TESSARON_PACKAGED_ASSETS;
+        prove.key = key;
+        prove.jobs = 6;
+        if (!levels::Prove::ReadOptions(args.options, prove)) return 2;
+        return levels::Prove::Run(catalogue, prove);
+    }
 
     if (args.command == "check") {
         if (args.positional.size() != 1) return Usage();
@@ -153,7 +203,8 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::remove_all(work, ec);
         if (!read) return Fail(args.positional[0] + ": " + error);
-        const auto problems = levels::PackRules::Check(pack, catalogue);
+        auto problems = levels::PackRules::Check(pack, catalogue);
+        for (std::string& p : UnwonLevels(pack, verdicts)) problems.push_back(std::move(p));
         if (!problems.empty()) return Refuse(problems);
         std::printf("levels: %s keeps every rule (%d levels)\n", args.positional[0].c_str(),
                     levels::Pack::Locations * levels::Pack::Levels);
@@ -170,7 +221,7 @@ int main(int argc, char** argv) {
         const bool read = levels::PackArchive::Read(args.Get("--pack"), key, work, pack, error);
         std::filesystem::remove_all(work, ec);
         if (!read) return Fail(error);
-    } else if (!levels::PackBuilder::Design(catalogue, pack, notes, error)) {
+    } else if (!levels::PackBuilder::Design(catalogue, pack, notes, error, &verdicts)) {
         return Fail(error);
     }
 
@@ -179,6 +230,13 @@ int main(int argc, char** argv) {
         if (out.empty()) return Usage();
         const auto problems = levels::PackRules::Check(pack, catalogue);
         if (!problems.empty()) return Refuse(problems);
+        const auto unproven = levels::PackBuilder::Unproven(pack, verdicts);
+        if (!unproven.empty()) {
+            std::fprintf(stderr, "levels: %zu level(s) have no verdict of the autoplay yet, first %s\n",
+                         unproven.size(), unproven.front().c_str());
+            std::fprintf(stderr, "levels: play them with: %s\n", ProveCommand().c_str());
+            return 1;
+        }
         if (!levels::PackArchive::Write(pack, key, out, error)) return Fail(error);
         std::printf("levels: wrote %s\n", out.c_str());
         return 0;

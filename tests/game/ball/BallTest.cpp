@@ -48,6 +48,17 @@ TEST_F(BallTest, ThePaddleSendsTheBallUpByWhereItLanded) {
     EXPECT_LT(angleAtHalf[2], angleAtHalf[0] * 0.75f);
 }
 
+// The box of a broken paddle is off and measures nothing: a contact reported in the step it broke
+// must not give the ball a NaN direction (Box2D aborts on such a body later).
+TEST_F(BallTest, APaddleWithNoWidthSendsTheBallStraightUp) {
+    platform->HitBody(-GameParam::HP);
+    ASSERT_TRUE(platform->Dead);
+    const float h = Ball::HitFactor(PaddlePos() + eng::Vec2{0.3f, 0.5f}, PaddlePos(), PaddleWidth());
+    EXPECT_EQ(h, 0) << "the paddle's width now " << PaddleWidth();
+    const eng::Vec2 up = eng::Vec2{h, 1}.Normalized();
+    EXPECT_TRUE(std::isfinite(up.x) && std::isfinite(up.y));
+}
+
 // A ball that meets the paddle with its centre level with it or lower bounces as physics has it.
 TEST_F(BallTest, NoRedirectWhenTheBallIsNotAboveThePaddle) {
     for (float below : {0.0f, 0.1f}) {

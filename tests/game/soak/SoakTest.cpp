@@ -39,7 +39,7 @@ TEST_F(SoakTest, AutoplayFinishesTheFirstTenLevelsOfLocationOne) {
 // coming as a player does, wins them. Each one shows the turrets break and count for the win.
 TEST_F(SoakTest, AutoplayWinsLevelsWithTurretsAndGenerators) {
     ASSERT_NO_FATAL_FAILURE(Start(/*autoplay=*/true, /*seed=*/20240601));
-    const struct { int loc, lvl; } levels[] = {{4, 31}, {4, 50}, {7, 1}, {8, 1}, {8, 75}};
+    const struct { int loc, lvl; } levels[] = {{4, 32}, {4, 51}, {7, 1}, {8, 1}, {8, 73}};
     for (const auto& l : levels) {
         ASSERT_TRUE(manager->Load(l.lvl, l.loc)) << Log();
         ASSERT_GT(Manager::ItemCounter, 0) << "location " << l.loc << " level " << l.lvl << " has no turret";

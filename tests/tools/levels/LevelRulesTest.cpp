@@ -34,11 +34,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LevelRulesCase,
     ::testing::Values(
         RuleCase{"open_rows", {"rrrrrrrrrrr", "rrrrrrrrrrr"}, true, nullptr},
-        // A steel shelf with one gap lets the ball up to the blocks above.
-        RuleCase{"shelf_with_gap", {"rrrrrrrrrrr", "#####.#####"}, false, nullptr},
+        // A steel shelf with one gap lets the ball up to the room above.
+        RuleCase{"shelf_with_gap", {"rrrrrrrrrrr", "rrrrrrrrrrr", "#####.#####"}, false, nullptr},
         RuleCase{"shelf_without_gap", {"rrrrrrrrrrr", "###########"}, false, "steel seals in cell (0,0)"},
-        // Open below but walled on three sides: reachable.
-        RuleCase{"cup", {".#r#.......", ".#r#.......", ".#.#......."}, false, nullptr},
+        // Above a shelf, one row under the ceiling is a corridor a ball never runs along.
+        RuleCase{"corridor_under_the_ceiling", {"rrrrrrrrrrr", "#####.#####"}, false, "buries cell (4,0)"},
+        // A block at the mouth of a one-cell channel is hit from the open room below it.
+        RuleCase{"channel_mouth", {"#.#........", "#r#........"}, false, nullptr},
+        // Deeper in, the ball must fly exactly along the channel: reachable, but buried.
+        RuleCase{"deep_channel", {".#r#.......", ".#r#.......", ".#.#......."}, false, "buries cell (2,1)"},
+        RuleCase{
+            "deep_channel_top", {".#r#.......", ".#r#.......", ".#.#......."}, false, "buries cell (2,0)"},
+        // A channel two cells wide is open room all the way up.
+        RuleCase{"wide_channel", {".#rr#......", ".#rr#......", ".#..#......"}, false, nullptr},
         RuleCase{"box", {"...###.....", "...#r#.....", "...###....."}, false, "steel seals in cell (4,1)"},
         // Steel meeting only at a corner shuts the ball out: it cannot pass between the two.
         RuleCase{"diagonal_wall", {"r#.........", "#.........."}, false, "steel seals in cell (0,0)"},
@@ -87,6 +95,15 @@ TEST(SteelRepair, OpensAClosedFortressThroughItsLowestWall) {
     EXPECT_EQ(opened, 1) << "one gate (with its mirror) is enough";
     EXPECT_EQ(b.At(5, 4), "block_blue") << "the gate is in the bottom wall, in the middle";
     EXPECT_EQ(b.At(1, 1), "block_steel");
+}
+
+TEST(SteelRepair, WidensADeepChannelUntilTheBallHasRoom) {
+    levels::Board b = BoardFrom({"#r#r#......", "#r#r#......", "#r#r#......", "#.#.#......"});
+    ASSERT_FALSE(LevelRules::Check(b, RealCatalogue(), false).empty());
+    EXPECT_GT(levels::SteelRepair::OpenSealed(b, RealCatalogue(), "block_blue"), 0);
+    const auto problems = LevelRules::Check(b, RealCatalogue(), false);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(b.At(1, 0), "block_red") << "the blocks stay; steel around them opens";
 }
 
 }  // namespace

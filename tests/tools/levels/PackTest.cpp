@@ -1,6 +1,7 @@
-// The pack as the build makes it: every rule holds, it comes out the same every time, each
-// feature first appears where the schedule teaches it, and the archive has the layout the
-// game's unpacking expects.
+// The pack as the build makes it (with the committed verdicts of the autoplay): every rule holds,
+// every level was won by the autoplay, it comes out the same every time, each feature first
+// appears where the schedule teaches it, and the archive has the layout the game's unpacking
+// expects.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -26,13 +27,18 @@ class PackTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         pack = new levels::Pack;
+        verdicts = new levels::Verdicts;
         levels::PackNotes notes;
         std::string error;
-        ASSERT_TRUE(levels::PackBuilder::Design(RealCatalogue(), *pack, notes, error)) << error;
+        ASSERT_TRUE(verdicts->Load(std::string(TESSARON_SOURCE_DIR) + "/tools/levels/verdicts.json", error))
+            << error;
+        ASSERT_TRUE(levels::PackBuilder::Design(RealCatalogue(), *pack, notes, error, verdicts)) << error;
     }
     static void TearDownTestSuite() {
         delete pack;
         pack = nullptr;
+        delete verdicts;
+        verdicts = nullptr;
     }
     static bool Has(const std::vector<std::string>& problems, const std::string& piece) {
         for (const auto& p : problems)
@@ -40,8 +46,10 @@ protected:
         return false;
     }
     static levels::Pack* pack;
+    static levels::Verdicts* verdicts;
 };
 levels::Pack* PackTest::pack = nullptr;
+levels::Verdicts* PackTest::verdicts = nullptr;
 
 TEST_F(PackTest, KeepsEveryRule) {
     const auto problems = levels::PackRules::Check(*pack, RealCatalogue());
@@ -52,11 +60,25 @@ TEST_F(PackTest, KeepsEveryRule) {
     }
 }
 
+// A design change must be played before it ships: `levels prove` writes the verdicts.
+TEST_F(PackTest, EveryLevelWasWonByTheAutoplay) {
+    const auto unproven = levels::PackBuilder::Unproven(*pack, *verdicts);
+    EXPECT_TRUE(unproven.empty()) << unproven.size() << " levels without a verdict, first "
+                                  << unproven.front();
+    for (int loc = 1; loc <= levels::Pack::Locations; ++loc)
+        for (int lvl = 1; lvl < levels::Pack::Levels; ++lvl) {
+            const levels::Verdict* v = verdicts->Find(pack->At(loc, lvl));
+            if (v) {
+                EXPECT_TRUE(v->Won()) << "location " << loc << " level " << lvl << ": " << v->results;
+            }
+        }
+}
+
 TEST_F(PackTest, ComesOutTheSameEveryTime) {
     levels::Pack again;
     levels::PackNotes notes;
     std::string error;
-    ASSERT_TRUE(levels::PackBuilder::Design(RealCatalogue(), again, notes, error)) << error;
+    ASSERT_TRUE(levels::PackBuilder::Design(RealCatalogue(), again, notes, error, verdicts)) << error;
     for (int loc = 1; loc <= levels::Pack::Locations; ++loc)
         for (int lvl = 1; lvl <= levels::Pack::Levels; ++lvl)
             ASSERT_EQ(levels::BoardFile::Json(again.At(loc, lvl)),

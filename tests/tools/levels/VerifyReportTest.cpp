@@ -1,8 +1,10 @@
 // `levels verify`'s reading of the game's result lines and its sums: a level counts as won once
 // any seed won it, the medians and worst times are per level and per location, and output that
 // holds no result line (a crash, a cut line) gives nothing rather than a made-up result.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
 #include "tools/levels/verify/Report.h"
 #include "tools/levels/verify/RunResult.h"
 
@@ -20,6 +22,26 @@ RunResult Played(int loc, int lvl, unsigned seed, const char* result, double sec
     r.gameSeconds = seconds;
     r.ballsLost = lost;
     return r;
+}
+
+// Red runs along the row of the never-won marks at the top of the curve.
+int NeverWonMarks(const std::string& png) {
+    cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+    int marks = -1;
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+        marks = 0;
+        const unsigned char* row =
+            cairo_image_surface_get_data(image) + 36 * cairo_image_surface_get_stride(image);
+        bool inside = false;
+        for (int x = 0; x < cairo_image_surface_get_width(image); ++x) {
+            const auto* px = reinterpret_cast<const std::uint32_t*>(row) + x;
+            const bool red = (*px & 0xffffff) == Report::NeverWonColour;
+            marks += red && !inside ? 1 : 0;
+            inside = red;
+        }
+    }
+    cairo_surface_destroy(image);
+    return marks;
 }
 
 TEST(VerifyRunResult, ReadsTheLastResultLineOfTheOutput) {
@@ -76,12 +98,13 @@ TEST(VerifyReport, SumsUpLevelsAndNamesTheLevelsNeverWon) {
     const std::string md = Report::Markdown(two);
     EXPECT_NE(md.find("| 6 | 33.3 % | 150 | 1200 (2) | 2 |"), std::string::npos) << md;
     EXPECT_NE(md.find("| 2 | 0/3 **never** |"), std::string::npos) << md;
-    // One never-won mark on the curve.
-    const std::string svg = Report::Svg(two);
-    EXPECT_EQ(svg.rfind("<svg", 0), 0u);
-    size_t marks = 0;
-    for (size_t at = svg.find("#d02020"); at != std::string::npos; at = svg.find("#d02020", at + 1)) ++marks;
-    EXPECT_EQ(marks, 1u);
+    // One never-won mark on the curve, none when every level was won.
+    TempFolder dir;
+    std::string error;
+    ASSERT_TRUE(Report::Png(two, dir / "two.png", error)) << error;
+    ASSERT_TRUE(Report::Png(locations[0], dir / "one.png", error)) << error;
+    EXPECT_EQ(NeverWonMarks(dir / "two.png"), 1);
+    EXPECT_EQ(NeverWonMarks(dir / "one.png"), 0);
 }
 
 }  // namespace

@@ -47,9 +47,11 @@ LevelMask LevelDesigner::MaskOf(const Board& board) {
 }
 
 bool LevelDesigner::LooksNew(const LevelMask& mask) const {
-    return std::none_of(earlier.begin(), earlier.end(), [&](const LevelMask& m) {
+    const auto alike = [&](const LevelMask& m) {
         return static_cast<int>((m ^ mask).count()) < MinDifferentCells;
-    });
+    };
+    return std::none_of(earlier.begin(), earlier.end(), alike) &&
+           std::none_of(replacements.begin(), replacements.end(), alike);
 }
 
 bool LevelDesigner::Design(int location, int level, DesignedLevel& out, std::string& error) {
@@ -63,14 +65,39 @@ bool LevelDesigner::Design(int location, int level, DesignedLevel& out, std::str
     plan.location = location;
     plan.level = level;
     plan.intro = FeatureSchedule::IntroducedAt(location, level);
+    // The design the rules and the curve pick. The levels after it are designed as if it stood,
+    // even when the autoplay never won it and another takes its place: a refused level then
+    // changes only itself, and every later design (and its verdict) stays as it was.
+    if (!Pick(plan, false, out)) {
+        error = "no design for location " + std::to_string(location) + " level " + std::to_string(level) +
+                " passed the rules in " + std::to_string(MaxAttempts) + " attempts";
+        return false;
+    }
+    earlier.push_back(MaskOf(out.board));
+    lastShape = out.shape;
+    if (!verdicts || !verdicts->Refuses(out.board)) return true;
+    if (!Pick(plan, true, out)) {
+        error = "every design for location " + std::to_string(location) + " level " + std::to_string(level) +
+                " that passed the rules in " + std::to_string(MaxAttempts * 4) +
+                " attempts was never won by the autoplay";
+        return false;
+    }
+    replacements.push_back(MaskOf(out.board));
+    return true;
+}
+
+bool LevelDesigner::Pick(const LevelPlan& plan, bool heldToVerdicts, DesignedLevel& out) {
     // Of the designs that keep the rules, the first near the curve's target wins; failing that,
     // the nearest. Pictures are shown as drawn.
-    const double target = TargetRating(location, level) * (plan.intro ? 0.7 : 1.0);
+    const double target = TargetRating(plan.location, plan.level) * (plan.intro ? 0.7 : 1.0);
     bool found = false;
     double bestMiss = 0;
-    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+    // A level the autoplay could not win looks further for one it can.
+    const int attempts = heldToVerdicts ? MaxAttempts * 4 : MaxAttempts;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         DesignedLevel candidate;
         if (!Attempt(plan, attempt, candidate)) continue;
+        if (heldToVerdicts && verdicts->Refuses(candidate.board)) continue;
         const double rating = PackRules::Rating(candidate.board, catalogue);
         const double miss = std::abs(rating - target);
         const bool picture = candidate.figure.rfind("picture", 0) == 0;
@@ -81,14 +108,7 @@ bool LevelDesigner::Design(int location, int level, DesignedLevel& out, std::str
         }
         if (picture || miss <= 0.25 * target + 6) break;
     }
-    if (found) {
-        earlier.push_back(MaskOf(out.board));
-        lastShape = out.shape;
-        return true;
-    }
-    error = "no design for location " + std::to_string(location) + " level " + std::to_string(level) +
-            " passed the rules in " + std::to_string(MaxAttempts) + " attempts";
-    return false;
+    return found;
 }
 
 bool LevelDesigner::Attempt(const LevelPlan& basePlan, int attempt, DesignedLevel& out) {

@@ -10,6 +10,7 @@
 #include "tools/levels/design/Catalogue.h"
 #include "tools/levels/design/HazardPlacer.h"
 #include "tools/levels/design/Shapes.h"
+#include "tools/levels/design/Verdicts.h"
 
 namespace levels {
 
@@ -28,7 +29,9 @@ public:
     // Two levels whose filled cells differ in fewer cells than this look alike.
     static constexpr int MinDifferentCells = 6;
 
-    explicit LevelDesigner(const Catalogue& catalogue) : catalogue(catalogue) {}
+    // With verdicts, a design that the autoplay never won is refused like a broken rule.
+    explicit LevelDesigner(const Catalogue& catalogue, const Verdicts* verdicts = nullptr)
+        : catalogue(catalogue), verdicts(verdicts) {}
 
     // Levels must be asked for in order (location 1 level 1 first). False with a reason when
     // no design fits, which is a fault of the designer, not of the data.
@@ -41,6 +44,8 @@ public:
     static double TargetRating(int location, int level);
 
 private:
+    // The best of the attempts for the plan; with `heldToVerdicts` only designs the autoplay won.
+    bool Pick(const LevelPlan& plan, bool heldToVerdicts, DesignedLevel& out);
     bool Attempt(const LevelPlan& plan, int attempt, DesignedLevel& out);
     ShapeKind PickShape(const LevelPlan& plan, Rng& rng) const;
     bool DrawPicture(const LevelPlan& plan, Sketch& sketch, Rng& rng, std::string& figure) const;
@@ -48,7 +53,9 @@ private:
     bool ShowsIntro(const Board& board, const LevelPlan& plan) const;
 
     const Catalogue& catalogue;
-    std::vector<LevelMask> earlier;
+    const Verdicts* verdicts;
+    std::vector<LevelMask> earlier;       // the designs the rules picked, level by level
+    std::vector<LevelMask> replacements;  // those that took the place of a design never won
     ShapeKind lastShape = ShapeKind::Count;
 };
 

@@ -56,8 +56,12 @@ std::vector<std::string> LevelRules::Check(const Board& board, const Catalogue& 
         problems.push_back("a crystal level needs " + std::to_string(MinCrystalBlocks) +
                            " breakable blocks, it has " + std::to_string(counts.breakableBlocks));
 
-    for (const auto& [x, y] : ReachMap(occupancy).Sealed())
+    const ReachMap reach(occupancy);
+    for (const auto& [x, y] : reach.Sealed())
         problems.push_back("steel seals in cell (" + std::to_string(x) + "," + std::to_string(y) + ")");
+    for (const auto& [x, y] : reach.Buried())
+        problems.push_back("a one-cell steel channel buries cell (" + std::to_string(x) + "," +
+                           std::to_string(y) + ")");
     return problems;
 }
 

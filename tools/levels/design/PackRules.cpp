@@ -13,7 +13,9 @@ std::string Where(int location, int level) {
     return "location " + std::to_string(location) + " level " + std::to_string(level);
 }
 
-std::set<Feature> FeaturesOf(const Board& board, const Catalogue& catalogue) {
+}  // namespace
+
+std::set<Feature> PackRules::FeaturesOf(const Board& board, const Catalogue& catalogue) {
     std::set<Feature> found;
     for (const std::string& id : board.Cells()) {
         const TemplateInfo* t = id.empty() ? nullptr : catalogue.Find(id);
@@ -21,8 +23,6 @@ std::set<Feature> FeaturesOf(const Board& board, const Catalogue& catalogue) {
     }
     return found;
 }
-
-}  // namespace
 
 double PackRules::Rating(const Board& board, const Catalogue& catalogue) {
     double rating = 0;

@@ -14,9 +14,12 @@ int SteelRepair::OpenSealed(Board& board, const Catalogue& catalogue, const std:
         std::vector<std::string> ignored;
         const Occupancy occupancy(board, catalogue, ignored);
         const ReachMap reach(occupancy);
-        const auto sealed = reach.Sealed();
+        auto sealed = reach.Sealed();
+        const auto buried = reach.Buried();
+        sealed.insert(sealed.end(), buried.begin(), buried.end());
         if (sealed.empty()) break;
-        // Prefer a steel cell that touches both sides; else any steel next to a sealed cell.
+        // Prefer a steel cell that touches both sides; else any steel next to a sealed
+        // or buried cell.
         int bestX = -1, bestY = -1, bestScore = -1;
         constexpr int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
         for (const auto& [sx, sy] : sealed)
@@ -29,7 +32,8 @@ int SteelRepair::OpenSealed(Board& board, const Catalogue& catalogue, const std:
                 int score = y * 10 + (Board::Width / 2 - std::abs(x - Board::Width / 2));
                 for (int j = 0; j < 4; ++j) {
                     const int nx = x + dx[j], ny = y + dy[j];
-                    if (board.Inside(nx, ny) && reach.Reached(nx, ny) && occupancy.At(nx, ny) != Cell::Steel)
+                    if (board.Inside(nx, ny) && reach.Reached(nx, ny) && reach.Playable(nx, ny) &&
+                        occupancy.At(nx, ny) != Cell::Steel)
                         score += 1000;
                 }
                 if (score > bestScore) bestX = x, bestY = y, bestScore = score;

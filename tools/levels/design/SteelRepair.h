@@ -1,6 +1,7 @@
 #pragma once
-// Opens steel that seals blocks in: a steel cell between a sealed cell and the ball's side
-// becomes a breakable block (with its mirror, to keep the figure), until nothing is sealed.
+// Opens steel that seals blocks in or buries them at the end of a one-cell channel: a steel
+// cell between such a cell and the ball's side becomes a breakable block (with its mirror, to
+// keep the figure), until every block is in the ball's reach.
 #include <string>
 
 #include "tools/levels/design/Board.h"

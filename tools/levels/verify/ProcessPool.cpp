@@ -107,6 +107,9 @@ bool ProcessPool::Run(const PoolSettings& s, const std::vector<RunOrder>& orders
         slot.data = fs::path(s.workDir) / ("job" + std::to_string(i));
         slot.output = fs::path(s.workDir) / ("job" + std::to_string(i) + ".out");
         slot.errors = fs::path(s.workDir) / ("job" + std::to_string(i) + ".err");
+        // A folder left by an earlier run holds the levels of the pack it played: the game would
+        // play those again rather than unpack ours. Every run of the pool starts from nothing.
+        fs::remove_all(slot.data, ec);
         fs::create_directories(slot.data, ec);
         if (ec) {
             error = "cannot make " + slot.data.string() + ": " + ec.message();
@@ -116,7 +119,6 @@ bool ProcessPool::Run(const PoolSettings& s, const std::vector<RunOrder>& orders
     // The first run into an empty folder unpacks the pack on the way, and its frames differ from
     // the next ones: each folder gets a warm-up run whose result is not kept.
     for (Slot& slot : slots) {
-        if (fs::exists(slot.data / "Levels")) continue;
         const pid_t pid = Spawn(s, slot, {1, 1, 1}, error);
         if (pid < 0) return false;
         slot.pid = pid;

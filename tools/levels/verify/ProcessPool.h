@@ -1,8 +1,9 @@
 #pragma once
 // Plays a list of (location, level, seed) runs with the game executable, `jobs` processes at a
-// time, each in a data folder of its own that keeps the unpacked pack between runs (the profile
-// is wiped before each run, so every run starts as a new player). A line on stderr shows the
-// progress. The game is started with an argument list, never through a shell.
+// time, each in a data folder of its own that keeps the unpacked pack between its runs (the
+// profile is wiped before each run, so every run starts as a new player; the folders themselves
+// are made anew for each pool, so a pack unpacked by an earlier pool is never played). A line on stderr shows
+// the progress. The game is started with an argument list, never through a shell.
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "tools/levels/verify/Report.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -86,7 +88,7 @@ std::string Report::Markdown(const LocationVerdict& v) {
     return md;
 }
 
-std::string Report::Svg(const LocationVerdict& v) {
+bool Report::Png(const LocationVerdict& v, const std::string& path, std::string& error) {
     // Game seconds per level (median line, worst as light dots) over the balls lost (bars); the
     // levels never won are red marks along the top.
     constexpr double W = 900, H = 420, Left = 60, Right = 20, Top = 40, Bottom = 50;
@@ -102,44 +104,69 @@ std::string Report::Svg(const LocationVerdict& v) {
     top = std::ceil(top / 60) * 60;
     auto x = [&](int lvl) { return Left + plotW * (last > 1 ? (lvl - 1.0) / (last - 1.0) : 0.5); };
     auto y = [&](double s) { return Top + plotH * (1 - s / top); };
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Format("%.0f", W) +
-                      "\" height=\"" + Format("%.0f", H) +
-                      "\" font-family=\"sans-serif\" font-size=\"12\">\n";
-    svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    svg += "<text x=\"" + Format("%.0f", Left) + "\" y=\"22\" font-size=\"15\">Location " +
-           std::to_string(v.location) +
-           ": game seconds per level (line: median, dots: worst; bars: balls lost)" + "</text>\n";
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(W), static_cast<int>(H));
+    cairo_t* cr = cairo_create(surface);
+    auto colour = [&](unsigned rgb) {
+        cairo_set_source_rgb(cr, (rgb >> 16 & 255) / 255.0, (rgb >> 8 & 255) / 255.0, (rgb & 255) / 255.0);
+    };
+    auto text = [&](const std::string& t, double tx, double ty, double size, double anchor) {
+        cairo_set_font_size(cr, size);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, t.c_str(), &e);
+        cairo_move_to(cr, tx - e.x_advance * anchor, ty);
+        cairo_show_text(cr, t.c_str());
+    };
+    colour(0xffffff);
+    cairo_paint(cr);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    colour(0x000000);
+    text("Location " + std::to_string(v.location) +
+             ": game seconds per level (line: median, dots: worst; bars: balls lost)",
+         Left, 22, 15, 0);
+    cairo_set_line_width(cr, 1);
     for (int i = 0; i <= 4; ++i) {
-        const double s = top * i / 4;
-        svg += "<line x1=\"" + Format("%.1f", Left) + "\" x2=\"" + Format("%.1f", W - Right) + "\" y1=\"" +
-               Format("%.1f", y(s)) + "\" y2=\"" + Format("%.1f", y(s)) + "\" stroke=\"#ddd\"/>\n";
-        svg += "<text x=\"" + Format("%.1f", Left - 6) + "\" y=\"" + Format("%.1f", y(s) + 4) +
-               "\" text-anchor=\"end\">" + Format("%.0f", s) + "</text>\n";
+        const double sec = top * i / 4;
+        colour(0xdddddd);
+        cairo_move_to(cr, Left, std::round(y(sec)) + 0.5);
+        cairo_line_to(cr, W - Right, std::round(y(sec)) + 0.5);
+        cairo_stroke(cr);
+        colour(0x000000);
+        text(Format("%.0f", sec), Left - 6, y(sec) + 4, 12, 1);
     }
     for (int lvl = 1; lvl <= last; lvl += std::max(1, last / 10))
-        svg += "<text x=\"" + Format("%.1f", x(lvl)) + "\" y=\"" + Format("%.1f", H - Bottom + 18) +
-               "\" text-anchor=\"middle\">" + std::to_string(lvl) + "</text>\n";
-    svg += "<text x=\"" + Format("%.1f", Left + plotW / 2) + "\" y=\"" + Format("%.1f", H - 10) +
-           "\" text-anchor=\"middle\">level</text>\n";
+        text(std::to_string(lvl), x(lvl), H - Bottom + 18, 12, 0.5);
+    text("level", Left + plotW / 2, H - 10, 12, 0.5);
     const double barW = std::max(1.0, plotW / std::max(1, last) * 0.6);
     for (const LevelVerdict& l : v.levels) {
         const double h = plotH * 0.25 * l.meanBallsLost / lostTop;
-        if (h > 0)
-            svg += "<rect x=\"" + Format("%.1f", x(l.level) - barW / 2) + "\" y=\"" +
-                   Format("%.1f", Top + plotH - h) + "\" width=\"" + Format("%.1f", barW) + "\" height=\"" +
-                   Format("%.1f", h) + "\" fill=\"#f0b060\"/>\n";
-        svg += "<circle cx=\"" + Format("%.1f", x(l.level)) + "\" cy=\"" + Format("%.1f", y(l.worstSeconds)) +
-               "\" r=\"2\" fill=\"#9bb8e0\"/>\n";
-        if (l.NeverWon())
-            svg += "<rect x=\"" + Format("%.1f", x(l.level) - 2) + "\" y=\"" + Format("%.1f", Top - 8) +
-                   "\" width=\"4\" height=\"8\" fill=\"#d02020\"/>\n";
+        if (h > 0) {
+            colour(0xf0b060);
+            cairo_rectangle(cr, x(l.level) - barW / 2, Top + plotH - h, barW, h);
+            cairo_fill(cr);
+        }
+        colour(0x9bb8e0);
+        cairo_arc(cr, x(l.level), y(l.worstSeconds), 2, 0, 2 * M_PI);
+        cairo_fill(cr);
+        if (l.NeverWon()) {
+            colour(NeverWonColour);
+            cairo_rectangle(cr, x(l.level) - 2, Top - 8, 4, 8);
+            cairo_fill(cr);
+        }
     }
-    std::string points;
-    for (const LevelVerdict& l : v.levels)
-        points += Format("%.1f", x(l.level)) + "," + Format("%.1f", y(l.medianSeconds)) + " ";
-    svg += "<polyline fill=\"none\" stroke=\"#2050a0\" stroke-width=\"1.5\" points=\"" + points + "\"/>\n";
-    svg += "</svg>\n";
-    return svg;
+    colour(0x2050a0);
+    cairo_set_line_width(cr, 1.5);
+    for (size_t i = 0; i < v.levels.size(); ++i) {
+        const double px = x(v.levels[i].level), py = y(v.levels[i].medianSeconds);
+        i == 0 ? cairo_move_to(cr, px, py) : cairo_line_to(cr, px, py);
+    }
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status == CAIRO_STATUS_SUCCESS) return true;
+    error = "cannot write " + path + ": " + cairo_status_to_string(status);
+    return false;
 }
 
 std::string Report::Json(const std::vector<RunResult>& runs, const std::vector<LocationVerdict>& locations,
@@ -197,7 +224,7 @@ bool Report::Write(const std::string& folder, const std::vector<RunResult>& runs
     if (!write("verify.json", Json(runs, locations, wallSeconds, jobs))) return false;
     for (const LocationVerdict& v : locations) {
         const std::string stem = "location_" + TwoDigits(v.location);
-        if (!write(stem + ".md", Markdown(v)) || !write(stem + ".svg", Svg(v))) return false;
+        if (!write(stem + ".md", Markdown(v)) || !Png(v, folder + "/" + stem + ".png", error)) return false;
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What `levels verify` found, summed up per level and per location, and written as a JSON
-// file, a Markdown table per location and a difficulty curve per location (SVG: game seconds
+// file, a Markdown table per location and a difficulty curve per location (PNG: game seconds
 // per level, with the balls lost under it and the levels never won marked).
 #include <string>
 #include <vector>
@@ -33,11 +33,13 @@ public:
     static std::vector<LocationVerdict> Summarise(const std::vector<RunResult>& runs);
 
     static std::string Markdown(const LocationVerdict& location);
-    static std::string Svg(const LocationVerdict& location);
+    // The curve as a PNG file at `path`.
+    static bool Png(const LocationVerdict& location, const std::string& path, std::string& error);
+    static constexpr unsigned NeverWonColour = 0xd02020;
     // Every run and every summary; `wallSeconds` and `jobs` say what the run cost.
     static std::string Json(const std::vector<RunResult>& runs, const std::vector<LocationVerdict>& locations,
                             double wallSeconds, int jobs);
-    // Writes "verify.json", "location_NN.md" and "location_NN.svg" into `folder`.
+    // Writes "verify.json", "location_NN.md" and "location_NN.png" into `folder`.
     static bool Write(const std::string& folder, const std::vector<RunResult>& runs,
                       const std::vector<LocationVerdict>& locations, double wallSeconds, int jobs,
                       std::string& error);

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "tools/levels/design/PackArchive.h"
+#include "tools/levels/design/Verdicts.h"
 #include "tools/levels/verify/ProcessPool.h"
 #include "tools/levels/verify/Report.h"
 
@@ -59,12 +61,45 @@ bool ReadLevels(const std::string& text, std::vector<int>& out) {
     return true;
 }
 
+// The runs of every normal level played with all the seeds of the fixed set become its verdict,
+// under the hash of the level as the played pack holds it.
+bool Record(const std::vector<RunResult>& results, int seeds, const std::string& zip, int key,
+            const std::string& work, const std::string& file, std::string& error) {
+    if (seeds != Verdicts::Seeds) {
+        error =
+            "--verdicts needs --seeds " + std::to_string(Verdicts::Seeds) + ", the fixed set of a verdict";
+        return false;
+    }
+    Pack pack;
+    Verdicts verdicts;
+    std::error_code ec;
+    std::filesystem::remove_all(work, ec);
+    if (!verdicts.Load(file, error) || !PackArchive::Read(zip, key, work, pack, error)) return false;
+    std::map<std::pair<int, int>, Verdict> played;
+    for (const RunResult& r : results) {
+        if (r.level >= LevelsPerLocation) continue;
+        if (r.result == "failed") {
+            error = "location " + std::to_string(r.location) + " level " + std::to_string(r.level) +
+                    " failed to run; no verdicts recorded";
+            return false;
+        }
+        Verdict& v = played[{r.location, r.level}];
+        v.results += r.Won() ? 'w' : r.result == "lost" ? 'l' : 'u';
+        v.seconds.push_back(r.gameSeconds);
+        v.ballsLost.push_back(r.ballsLost);
+    }
+    for (auto& [where, v] : played)
+        verdicts.Set(Verdicts::HashOf(pack.At(where.first, where.second)), std::move(v));
+    return verdicts.Save(file, error);
+}
+
 }  // namespace
 
-int Verify::Main(const std::map<std::string, std::string>& options, const std::string& defaultGame) {
+int Verify::Main(const std::map<std::string, std::string>& options, const std::string& defaultGame,
+                 const std::string& packagedAssets, int levelKey) {
     for (const auto& [key, value] : options)
         if (key != "--seeds" && key != "--jobs" && key != "--location" && key != "--out" && key != "--game" &&
-            key != "--assets" && key != "--max-seconds" && key != "--levels") {
+            key != "--assets" && key != "--max-seconds" && key != "--levels" && key != "--verdicts") {
             std::fprintf(stderr, "levels: verify has no option %s\n", key.c_str());
             return 2;
         }
@@ -103,6 +138,15 @@ int Verify::Main(const std::map<std::string, std::string>& options, const std::s
         return 1;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string verdictFile = Get(options, "--verdicts", "");
+    if (!verdictFile.empty()) {
+        const std::string assets = pool.assetsDir.empty() ? packagedAssets : pool.assetsDir;
+        if (!Record(results, seeds, assets + "/levels.zip", levelKey, out + "/pack", verdictFile, error)) {
+            std::fprintf(stderr, "levels: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("levels: verdicts recorded in %s\n", verdictFile.c_str());
+    }
     const std::vector<LocationVerdict> verdicts = Report::Summarise(results);
     if (!Report::Write(out, results, verdicts, wall, jobs, error)) {
         std::fprintf(stderr, "levels: %s\n", error.c_str());

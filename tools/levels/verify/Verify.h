@@ -11,9 +11,11 @@ namespace levels {
 
 class Verify {
 public:
-    // The options of the command line ("--seeds" -> "3", ...) and the game built beside the tool;
-    // the process's exit code.
-    static int Main(const std::map<std::string, std::string>& options, const std::string& defaultGame);
+    // The options of the command line ("--seeds" -> "3", ...), the game built beside the tool, its
+    // packaged assets and the level key; the process's exit code. With `--verdicts FILE` the
+    // results of the normal levels are recorded there as their verdicts (seeds 1..3 only).
+    static int Main(const std::map<std::string, std::string>& options, const std::string& defaultGame,
+                    const std::string& packagedAssets, int levelKey);
 };
 
 }  // namespace levels
