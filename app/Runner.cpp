@@ -76,6 +76,13 @@ int Runner::Run() {
     if (!options_.services.language.empty() && services.appInfo)
         env.language = services.appInfo->SystemLanguage();
     env.applicationPause = &applicationPause;
+    // The exit button's way out is the platform's quit, which the frame loop below answers by
+    // saving and leaving.
+    env.quit = [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    };
     if (options_.level) {
         env.levelLoc = options_.level->first;
         env.levelLvl = options_.level->second;

@@ -41,6 +41,9 @@ struct GameEnvironment {
     // The wall clock the game's timer reads (rewards and refills count on it); none: the
     // system's. Tests set their own before the build, so the start already reads it.
     std::function<std::time_t()> wallClock;
+    // Leaves the app as the platform's own close does (the desktop: as closing the window); none:
+    // the exit button only saves (tests, tools).
+    std::function<void()> quit;
     // `--level LOC LVL`: play that level as soon as the game is up (location 0: none).
     int levelLoc = 0, levelLvl = 0;
     // `--lang`: the language file to use for this run ("Russian"), before the saved choice.

@@ -48,6 +48,7 @@ constexpr eng::Vec2 RingSize{150, 150};
 constexpr int RouteDots = 5;
 constexpr float TopRow = 586;
 constexpr float PlayRow = -462, SmallRow = -572;
+constexpr eng::Vec2 ExitAt{-290, 300};
 constexpr float SmallButton = 0.9f;
 
 void BuildMarkers(eng::Scene& scene, const GameEnvironment& env, eng::RectTransform& map,
@@ -143,6 +144,13 @@ MapSceneParts MapScene::Build(eng::Scene& scene, const GameEnvironment& env, eng
     menu->play->onClick.Add([menu] { menu->ClickPlay(); });
     menu->shop->onClick.Add([menu] { menu->ClickShop(); });
     menu->upgrade->onClick.Add([menu] { menu->ClickUpgrade(); });
+    // Leaving the game: under the wheel at the left, clear of the route's first planets.
+    eng::Image& exit = ScreenWidgets::Picture(root, "ExitButton", ScreenWidgets::Find(scene, "ui_close"),
+                                              Centre, ExitAt, {64, 64});
+    exit.raycastTarget = true;
+    menu->exit = exit.GetObject().AddComponent<eng::Button>();
+    menu->exit->onClick.Add([menu] { menu->ExitGame(); });
+    menu->quit = env.quit;
     root.GetObject().SetActive(false);
     return parts;
 }

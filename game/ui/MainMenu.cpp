@@ -75,3 +75,15 @@ void MainMenu::GetLoopStop() {
     StopRoutine(loopRoutine_);
     loopRoutine_ = StartRoutine(MusicFade::Out(loop, &GetScene(), loopStop));
 }
+
+void MainMenu::ExitGame() {
+    Alert::Show(
+        Localization::Get("game.exit"), Localization::Get("ok"), true, [this] { GetExitGame(); },
+        AlertType::red);
+    if (Manager::use) Manager::use->Save();
+}
+
+void MainMenu::GetExitGame() {
+    eng::Log::Info("MainMenu: leaving the game");
+    if (quit) quit();
+}

@@ -4,6 +4,7 @@
 // the menu music, which fades in on unscaled time so it runs while the game is paused. It lives
 // on an object that stays on, so the fades survive the screen being hidden.
 // `menuOpen` is the sound every window of the game plays as it opens.
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -31,6 +32,8 @@ public:
     eng::Button* play = nullptr;
     eng::Button* shop = nullptr;
     eng::Button* upgrade = nullptr;
+    eng::Button* exit = nullptr;
+    std::function<void()> quit;  // leaves the app once the player confirms
     Shop* store = nullptr;
     UpgradeManager* upgradeManager = nullptr;
 
@@ -42,6 +45,10 @@ public:
     void ClickPlay();
     void ClickShop();
     void ClickUpgrade();
+    // The exit button: a red question (with its close control), the game saved at once; its
+    // button leaves the app.
+    void ExitGame();
+    void GetExitGame();
     void Save();
     void GetLoopPlay();
     void GetLoopStop();

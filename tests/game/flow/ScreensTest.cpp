@@ -145,6 +145,30 @@ TEST_F(ScreensTest, ATapOnTheMapLeavesThePaddleAndTheBoostMenuAlone) {
     }
 }
 
+// The map's exit asks first (red, with a close control), saves at once, and only its button
+// leaves the app.
+TEST_F(ScreensTest, ExitAsksSavesAtOnceAndOnlyItsButtonLeaves) {
+    int quits = 0;
+    game.choices.quit = [&] { ++quits; };
+    ASSERT_NO_FATAL_FAILURE(Start());
+    GameParam::Money = 321;
+    Tap(*parts.mainMenu->exit);
+    Alert& alert = *parts.alerts.alert;
+    ASSERT_TRUE(alert.Shown());
+    EXPECT_EQ(alert.content->text, Localization::Get("game.exit"));
+    EXPECT_EQ(alert.buttons->image->color, alert.state.Get(AlertType::red)->face);
+    GameGPS::SetInt("Money", 0);
+    GameGPS::LoadBinary();
+    EXPECT_EQ(GameGPS::GetInt("Money", 0), 321) << "saved before the answer";
+    ASSERT_TRUE(alert.buttons->exit_->ActiveSelf());
+    Tap(*alert.buttons->exit_->GetComponent<eng::Button>());
+    EXPECT_FALSE(alert.Shown());
+    EXPECT_EQ(quits, 0) << "closing the question stays in the game";
+    Tap(*parts.mainMenu->exit);
+    Tap(*alert.buttons->button);
+    EXPECT_EQ(quits, 1);
+}
+
 TEST_F(ScreensTest, ReplayBooksNothingAndClosingItsWindowReturnsToTheMap) {
     ASSERT_NO_FATAL_FAILURE(Start());
     WriteLevel(1, {"block_red"});
