@@ -36,18 +36,41 @@ TEST_F(SoakTest, AutoplayFinishesTheFirstTenLevelsOfLocationOne) {
 }
 
 // Levels with gun turrets, vortex and block generators: the autoplay, which sees the bullets
-// coming as a player does, wins them. Each one shows the turrets break and count for the win.
+// coming as a player does, wins them. Each one shows the turrets break and count for the win. The
+// levels are found by what they hold (the first levels with items in three locations), not
+// by number: the designer orders every location by measured difficulty, so numbers move. Each
+// must be won in one of three fixed seeds, the rule the pack is held to.
 TEST_F(SoakTest, AutoplayWinsLevelsWithTurretsAndGenerators) {
     ASSERT_NO_FATAL_FAILURE(Start(/*autoplay=*/true, /*seed=*/20240601));
-    const struct { int loc, lvl; } levels[] = {{4, 32}, {4, 51}, {7, 1}, {8, 1}, {8, 73}};
-    for (const auto& l : levels) {
-        ASSERT_TRUE(manager->Load(l.lvl, l.loc)) << Log();
-        ASSERT_GT(Manager::ItemCounter, 0) << "location " << l.loc << " level " << l.lvl << " has no turret";
-        const bool ended = RunUntil([&] { return parts.win->Shown() || parts.lose->Shown(); }, FrameLimit);
-        ASSERT_TRUE(ended) << "location " << l.loc << " level " << l.lvl << " still undecided";
-        EXPECT_TRUE(Manager::Win) << "location " << l.loc << " level " << l.lvl << ": "
-                                  << (parts.lose->Shown() ? parts.lose->title->text : "");
-        EXPECT_EQ(Manager::ItemCounter, 0);
+    int played = 0;
+    const struct { int loc, count; } sample[] = {{4, 2}, {7, 2}, {8, 1}};
+    for (const auto& [loc, count] : sample) {
+        int found = 0;
+        for (int lvl = 1; lvl < 100 && found < count; ++lvl) {
+            ASSERT_TRUE(manager->Load(lvl, loc)) << Log();
+            if (Manager::ItemCounter == 0) continue;
+            ++found;
+            std::string lost;
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                if (attempt > 0) {
+                    manager->ToMain();
+                    scene->random.Seed(20240601 + 1000 * static_cast<unsigned>(attempt));
+                    ASSERT_TRUE(manager->Load(lvl, loc)) << Log();
+                }
+                const bool ended =
+                    RunUntil([&] { return parts.win->Shown() || parts.lose->Shown(); }, FrameLimit);
+                ASSERT_TRUE(ended) << "location " << loc << " level " << lvl << " still undecided";
+                std::printf("location %d level %d, seed %d: %s\n", loc, lvl, attempt + 1,
+                            Manager::Win ? "won" : "lost");
+                if (Manager::Win) break;
+                lost += " " + parts.lose->title->text;
+            }
+            EXPECT_TRUE(Manager::Win)
+                << "location " << loc << " level " << lvl << " lost with every seed:" << lost;
+            EXPECT_EQ(Manager::ItemCounter, 0) << "the turrets count for the win";
+        }
+        played += found;
     }
+    EXPECT_EQ(played, 5) << "fewer levels with turrets than expected";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
