@@ -16,7 +16,7 @@ struct ProveSettings {
     std::string verdicts;  // the verdict file to read and write
     std::string game;      // the tessaron executable
     std::string assets;    // the packaged assets the game plays with (the pack is replaced)
-    std::string out = "prove";
+    std::string out = "build/prove";  // under the ignored build folder: the work copies are large
     int jobs = 1;
     int maxSeconds = 1200;
     int key = 0;  // the level key of the pack
