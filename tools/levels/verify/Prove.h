@@ -13,9 +13,9 @@
 namespace levels {
 
 struct ProveSettings {
-    std::string verdicts;  // the verdict file to read and write
-    std::string game;      // the tessaron executable
-    std::string assets;    // the packaged assets the game plays with (the pack is replaced)
+    std::string verdicts;             // the verdict file to read and write
+    std::string game;                 // the tessaron executable
+    std::string assets;               // the packaged assets the game plays with (the pack is replaced)
     std::string out = "build/prove";  // under the ignored build folder: the work copies are large
     int jobs = 1;
     int maxSeconds = 1200;
