@@ -20,6 +20,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/io/Json.h"
 
@@ -57,6 +59,22 @@ public:
               bool required = false);
     bool String(const Json& object, const char* key, const std::string& entry, std::string& out,
                 bool required = false);
+    // A table file: an object that holds only an "items" array. `readOne(item, entry, one)`
+    // checks and reads one entry ("items[3]"); the entries are appended to `out` in order.
+    template <typename T, typename F>
+    bool Items(std::string_view text, std::vector<T>& out, F readOne) {
+        Json doc;
+        if (!(Parse(text, doc) && IsObject(doc, "") && OnlyKeys(doc, "", {"items"}))) return false;
+        const Json* items = Find(doc, "items");
+        if (!items) return Fail("items", "missing");
+        if (!IsArray(*items, "items")) return false;
+        for (std::size_t i = 0; i < items->size(); ++i) {
+            T one{};
+            if (!readOne((*items)[i], Index("items", i), one)) return false;
+            out.push_back(std::move(one));
+        }
+        return true;
+    }
     // The member if present and not null, else nullptr (for lists and nested records).
     static const Json* Find(const Json& object, std::string_view key);
 
