@@ -61,6 +61,20 @@ bool Shot(eng::Scene& scene, eng::RenderSystem& render, const std::string& path)
     return render.LastScreenshotOk();
 }
 
+// The waiting ball launched as a player does it: a touch and a lift free the paddle from the
+// overlay, then a press right of centre aims and its lift lets the ball go.
+void LaunchBall(eng::Scene& scene, eng::RenderSystem& render, eng::Input& input) {
+    const eng::Camera& camera = *render.mainCamera;
+    const float y = Platform::use->parent->Position().y;
+    input.FingerDown(0, camera.WorldToScreen({0, y}));
+    Frames(scene, 2);
+    input.FingerUp(0, camera.WorldToScreen({0, y}));
+    Frames(scene, 2);
+    input.FingerDown(0, camera.WorldToScreen({0.6f, y}));
+    Frames(scene, 20);
+    input.FingerUp(0, camera.WorldToScreen({0.6f, y}));
+}
+
 // Three columns, four rows: every boss at a size that fits its cell.
 bool Sheet(eng::Scene& scene, eng::RenderSystem& render, BossManager& bosses, const std::string& path) {
     const eng::Bounds view = render.mainCamera->ViewBounds();
@@ -125,16 +139,7 @@ bool StartFight(eng::Scene& scene, eng::RenderSystem& render, eng::Input& input,
             return false;
         Frames(scene, 30);
     }
-    // The waiting ball is launched as a player does it: a touch and a lift.
-    eng::Camera& camera = *render.mainCamera;
-    const float y = Platform::use->parent->Position().y;
-    input.FingerDown(0, camera.WorldToScreen({0, y}));
-    Frames(scene, 2);
-    input.FingerUp(0, camera.WorldToScreen({0, y}));
-    Frames(scene, 2);
-    input.FingerDown(0, camera.WorldToScreen({0.6f, y}));
-    Frames(scene, 20);
-    input.FingerUp(0, camera.WorldToScreen({0.6f, y}));
+    LaunchBall(scene, render, input);
     Frames(scene, 2);
     manager.GetStarted();
     GameParam::HP = 1000;
@@ -215,16 +220,7 @@ int Run(const std::string& out, const std::string& assetsDir) {
         std::fprintf(stderr, "bossshots: the fight did not start\n");
         return 1;
     }
-    Platform& platform = *Platform::use;
-    eng::Camera& camera = *render.mainCamera;
-    const float y = platform.parent->Position().y;
-    input.FingerDown(0, camera.WorldToScreen({0, y}));
-    Frames(scene, 2);
-    input.FingerUp(0, camera.WorldToScreen({0, y}));
-    Frames(scene, 2);
-    input.FingerDown(0, camera.WorldToScreen({0.6f, y}));
-    Frames(scene, 20);
-    input.FingerUp(0, camera.WorldToScreen({0.6f, y}));
+    LaunchBall(scene, render, input);
     Frames(scene, 40);
     Boss& boss = *bosses.boss;
     for (BossPart* p : boss.bossParts)
