@@ -1,5 +1,7 @@
 #include "tests/support/HeadlessGame.h"
 
+#include <cstdio>
+
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/io/Assets.h"
@@ -56,6 +58,13 @@ GameSceneParts& HeadlessGame::Build(unsigned seed, bool drawing) {
 
 void HeadlessGame::Frames(int count) {
     for (int i = 0; i < count; ++i) scene->RunFrame(Step);
+}
+
+bool HeadlessGame::Screenshot(const std::string& path) {
+    render->RequestScreenshot(path);
+    Frames(1);
+    if (!render->LastScreenshotOk()) std::fprintf(stderr, "%s was not written\n", path.c_str());
+    return render->LastScreenshotOk();
 }
 
 bool HeadlessGame::RunUntil(const std::function<bool()>& done, int limit) {

@@ -58,6 +58,8 @@ public:
     void Frames(int count);
     // Frames until `done` holds (checked before each frame); false after `limit` frames.
     bool RunUntil(const std::function<bool()>& done, int limit);
+    // Draws one frame into a PNG at `path`; false (with a line on stderr) when it was not written.
+    bool Screenshot(const std::string& path);
 
     // The run's choices (tap START, autoplay, a level to go to): the flags of the app. Only those
     // fields are read; the facilities' pointers are the harness's own.

@@ -60,37 +60,21 @@
 
 namespace {
 
-constexpr float Step = HeadlessGame::Step;
-
 struct Shots {
+    HeadlessGame& game;
     eng::Scene& scene;
-    eng::RenderSystem& render;
-    eng::Input& input;
     std::string out;
     bool ok = true;
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) scene.RunFrame(Step);
-    }
-    bool RunUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) scene.RunFrame(Step);
-        return done();
-    }
+    void Frames(int n) { game.Frames(n); }
+    bool RunUntil(const std::function<bool()>& done, int limit) { return game.RunUntil(done, limit); }
     void Tap(const eng::Button& button) {
         const eng::Vec2 at = HeadlessStartTap::CentreOf(button);
-        input.FingerDown(0, at);
-        input.FingerUp(0, at);
+        game.input->FingerDown(0, at);
+        game.input->FingerUp(0, at);
         Frames(2);
     }
-    void Shot(const char* name) {
-        const std::string path = out + "/" + name;
-        render.RequestScreenshot(path);
-        scene.RunFrame(Step);
-        if (!render.LastScreenshotOk()) {
-            std::fprintf(stderr, "menushots: %s was not written\n", path.c_str());
-            ok = false;
-        }
-    }
+    void Shot(const char* name) { ok = game.Screenshot(out + "/" + name) && ok; }
     bool Fail(const char* what) {
         std::fprintf(stderr, "menushots: %s\n", what);
         return false;
@@ -289,7 +273,7 @@ int main(int argc, char** argv) {
     // A rewarded advert ready and the device online: the advert buttons are in the pictures.
     game.test.adverts->rewardedReady = {true, false};
     game.parts.lose->isOnline = game.parts.preGame->isOnline = [] { return true; };
-    Shots shots{*game.scene, *game.render, *game.input, out};
+    Shots shots{game, *game.scene, out};
     const int code = Run(shots, game.parts) ? 0 : 1;
     if (code == 0) std::printf("menushots: pictures in %s\n", out.c_str());
     game.Drop();

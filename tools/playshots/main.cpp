@@ -53,19 +53,6 @@
 
 namespace {
 
-constexpr float Step = HeadlessGame::Step;
-
-void Frames(eng::Scene& scene, int n) {
-    for (int i = 0; i < n; ++i) scene.RunFrame(Step);
-}
-
-bool Shot(eng::Scene& scene, eng::RenderSystem& render, const std::string& path) {
-    render.RequestScreenshot(path);
-    scene.RunFrame(Step);
-    if (!render.LastScreenshotOk()) std::fprintf(stderr, "playshots: %s was not written\n", path.c_str());
-    return render.LastScreenshotOk();
-}
-
 // Past the title straight into packaged level `loc`-`lvl`, drawn, with `seed`; false without a display.
 bool StartLevel(HeadlessGame& game, int loc, int lvl, unsigned seed) {
     if (!game.display) return false;
@@ -103,16 +90,16 @@ int Run(const std::string& out, const std::string& assetsDir) {
     eng::Camera& camera = *render.mainCamera;
     const float y = platform.parent->Position().y;
     input.FingerDown(0, camera.WorldToScreen({0, y}));
-    Frames(scene, 2);
+    game.Frames(2);
     input.FingerUp(0, camera.WorldToScreen({0, y}));
-    Frames(scene, 2);
+    game.Frames(2);
     input.FingerDown(0, camera.WorldToScreen({2.8f, y}));
-    Frames(scene, 20);
-    bool ok = Shot(scene, render, out + "/ball_on_paddle.png");
+    game.Frames(20);
+    bool ok = game.Screenshot(out + "/ball_on_paddle.png");
 
     // Launch, then the balls multiply: one goes on fire, one freezes.
     input.FingerUp(0, camera.WorldToScreen({2.8f, y}));
-    Frames(scene, 50);
+    game.Frames(50);
     BallManager& balls = *BallManager::use;
     balls.Multi(2);
     int k = 0;
@@ -122,42 +109,42 @@ int Run(const std::string& out, const std::string& assetsDir) {
         if (k == 2) b->SetIce(true);
         ++k;
     }
-    Frames(scene, 40);
+    game.Frames(40);
     balls.Multi(1);
     input.FingerDown(0, camera.WorldToScreen({-0.5f, y}));
-    Frames(scene, 36);
-    ok = Shot(scene, render, out + "/balls_in_flight.png") && ok;
+    game.Frames(36);
+    ok = game.Screenshot(out + "/balls_in_flight.png") && ok;
 
     // The laser: a second of growth, then the beam burns into the block above the paddle.
     platform.laser->Active(5);
-    Frames(scene, 100);
-    ok = Shot(scene, render, out + "/laser_firing.png") && ok;
+    game.Frames(100);
+    ok = game.Screenshot(out + "/laser_firing.png") && ok;
     platform.laser->Clear();
 
     // The guns rise and the first volleys go up.
     platform.GunSet();
     game.RunUntil([&] { return platform.gunBullet.ActiveCount() >= 4; }, 200);
-    Frames(scene, 4);
-    ok = Shot(scene, render, out + "/guns_volley.png") && ok;
+    game.Frames(4);
+    ok = game.Screenshot(out + "/guns_volley.png") && ok;
 
     // The boost menu as a lifted finger opens it: its explanation panel first; then both
     // shields are bought from it (their countdowns show under the HUD) and it opens again.
     input.FingerUp(0, camera.WorldToScreen({-0.5f, y}));
-    Frames(scene, 1);
+    game.Frames(1);
     Boost::use->Open();
-    Frames(scene, 20);
-    ok = Shot(scene, render, out + "/boost_faq.png") && ok;
+    game.Frames(20);
+    ok = game.Screenshot(out + "/boost_faq.png") && ok;
     if (Boost::use->fAQ) Boost::use->fAQ->Exit();
     for (BoostType type : {BoostType::PlayerShild, BoostType::BallShild}) {
         Boost::use->Open();
-        Frames(scene, 2);
+        game.Frames(2);
         if (BoostComp* button = Boost::use->Find(type)) button->button->Click();
-        Frames(scene, 30);
+        game.Frames(30);
     }
-    Frames(scene, 60);
+    game.Frames(60);
     Boost::use->Open();
-    Frames(scene, 20);
-    ok = Shot(scene, render, out + "/boost_menu.png") && ok;
+    game.Frames(20);
+    ok = game.Screenshot(out + "/boost_menu.png") && ok;
 
     // Rockets and plasma shots as a boss fight launches them, flying at the paddle's shield.
     Boost::use->ClearResume();
@@ -186,9 +173,9 @@ int Run(const std::string& out, const std::string& assetsDir) {
     for (int i = 0; i < 40; ++i) {
         for (Rocket* r : rockets.items) r->MyUpdate();
         for (Rocket* r : plasmas.items) r->MyUpdate();
-        Frames(scene, 1);
+        game.Frames(1);
     }
-    ok = Shot(scene, render, out + "/rockets.png") && ok;
+    ok = game.Screenshot(out + "/rockets.png") && ok;
     std::printf(
         "playshots: ball_on_paddle, balls_in_flight, laser_firing, guns_volley, boost_faq, boost_menu and "
         "rockets in %s\n",
@@ -200,8 +187,6 @@ int Run(const std::string& out, const std::string& assetsDir) {
 int RunHazards(const std::string& out, const std::string& assetsDir) {
     HeadlessGame game({.assetsDir = assetsDir, .dataDir = out + "/data-hazards"});
     if (!StartLevel(game, 4, 31, 5)) return 1;
-    eng::Scene& scene = *game.scene;
-    eng::RenderSystem& render = *game.render;
     if (!game.RunUntil([] { return Manager::use && Manager::ItemCounter > 0; }, 1200)) {
         std::fprintf(stderr, "playshots: the turret level did not load\n");
         return 1;
@@ -217,7 +202,7 @@ int RunHazards(const std::string& out, const std::string& assetsDir) {
         return false;
     };
     if (!game.RunUntil(flying, 1200)) std::fprintf(stderr, "playshots: no turret fired\n");
-    bool ok = Shot(scene, render, out + "/turret_firing.png");
+    bool ok = game.Screenshot(out + "/turret_firing.png");
 
     Bonus& bonus = *Bonus::use;
     const BonusMode modes[] = {BonusMode::Fire,       BonusMode::Ice,    BonusMode::Add3Ball,
@@ -233,8 +218,8 @@ int RunHazards(const std::string& out, const std::string& assetsDir) {
         b->Setup({-3.6f + 0.8f * static_cast<float>(i), 1.5f - 0.5f * static_cast<float>(i % 3)});
         ++i;
     }
-    Frames(scene, 20);
-    ok = Shot(scene, render, out + "/bonuses_falling.png") && ok;
+    game.Frames(20);
+    ok = game.Screenshot(out + "/bonuses_falling.png") && ok;
     std::printf("playshots: turret_firing and bonuses_falling in %s\n", out.c_str());
     return ok ? 0 : 1;
 }
@@ -244,8 +229,6 @@ int RunHazards(const std::string& out, const std::string& assetsDir) {
 int RunSwarm(const std::string& out, const std::string& assetsDir) {
     HeadlessGame game({.assetsDir = assetsDir, .dataDir = out + "/data-swarm"});
     if (!StartLevel(game, 4, 1, 9)) return 1;
-    eng::Scene& scene = *game.scene;
-    eng::RenderSystem& render = *game.render;
     if (!game.RunUntil([] { return Manager::use && Manager::BlockCounter > 0; }, 1200)) return 1;
     Manager& manager = *Manager::use;
     if (!game.RunUntil([&] { return manager.startTimer && !manager.startTimer->obj->ActiveSelf(); }, 600))
@@ -260,12 +243,12 @@ int RunSwarm(const std::string& out, const std::string& assetsDir) {
         {{-3, 4}, 1, 150}, {{3, 4.5f}, -1, 130}, {{-1, 3}, 1, 70}, {{2, 2.5f}, -1, 40}, {{0, 5}, 1, 15}};
     int flown = 0;
     for (const auto& s : ships) {
-        Frames(scene, ships[0].lead - s.lead - flown);
+        game.Frames(ships[0].lead - s.lead - flown);
         flown = ships[0].lead - s.lead;
         swarm.Add(s.at, Platform::use->parent, SwarmType::random, s.inver);
     }
-    Frames(scene, ships[0].lead - flown);
-    bool ok = Shot(scene, render, out + "/swarm_diving.png");
+    game.Frames(ships[0].lead - flown);
+    bool ok = game.Screenshot(out + "/swarm_diving.png");
 
     if (!manager.Load(100, 8)) return 1;
     BossManager& bosses = *BossManager::use;
@@ -278,8 +261,8 @@ int RunSwarm(const std::string& out, const std::string& assetsDir) {
             boss.scenarios[i].timer = 0;
         }
     game.RunUntil([&] { return swarm.InFlight() > 0; }, 120);
-    Frames(scene, 25);
-    ok = Shot(scene, render, out + "/boss08_swarm.png") && ok;
+    game.Frames(25);
+    ok = game.Screenshot(out + "/boss08_swarm.png") && ok;
     std::printf("playshots: swarm_diving and boss08_swarm in %s\n", out.c_str());
     return ok ? 0 : 1;
 }

@@ -40,14 +40,7 @@ class Shots {
 public:
     Shots(HeadlessGame& game, std::string out) : game_(game), out_(std::move(out)) {}
 
-    bool Shot(const char* name) {
-        const std::string path = out_ + "/" + name;
-        game_.render->RequestScreenshot(path);
-        game_.Frames(1);
-        if (!game_.render->LastScreenshotOk())
-            std::fprintf(stderr, "serviceshots: %s was not written\n", path.c_str());
-        return game_.render->LastScreenshotOk();
-    }
+    bool Shot(const char* name) { return game_.Screenshot(out_ + "/" + name); }
     void Tap(const eng::Button& button) {
         const eng::Vec2 at = HeadlessStartTap::CentreOf(button);
         game_.input->FingerDown(0, at);
