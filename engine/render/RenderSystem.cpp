@@ -57,6 +57,7 @@ void RenderSystem::Render() {
     if (!mainCamera || mainCamera->IsActiveAndEnabled()) DrawPass(false);
     DrawPass(true);
     list_.Flush();
+    atlas_.ReleaseIdle();
     lastDrawCalls_ = list_.DrawCalls();
     if (!screenshotPath_.empty()) {
         screenshotOk_ = display_->SavePng(screenshotPath_);
