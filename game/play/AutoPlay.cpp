@@ -244,11 +244,16 @@ int AutoPlay::IncomingBullets(const Platform& platform, std::array<float, MaxBul
     const Manager* m = Manager::use;
     if (!m) return 0;
     const float paddleY = platform.parent->Position().y;
+    // A bullet level with the paddle is still a danger until it is below its bottom edge: the
+    // paddle moved back sideways into it gets hit as well.
+    constexpr float BulletRoom = 0.15f;
+    const float below = paddleY - BulletRoom -
+                        (platform.box ? platform.box->Size().y * platform.parent->LossyScale().y / 2 : 0.25f);
     int n = 0;
     soonest_ = 1e30f;
     auto consider = [&](eng::Vec2 p, eng::Vec2 v) {
-        if (n == MaxBullets || v.y >= -0.01f || p.y < paddleY) return;
-        const float t = (p.y - paddleY) / -v.y;
+        if (n == MaxBullets || v.y >= -0.01f || p.y < below) return;
+        const float t = std::fmax(0.0f, (p.y - paddleY) / -v.y);
         if (t >= dodgeWindow) return;
         hitX[static_cast<std::size_t>(n++)] = p.x + v.x * t;
         soonest_ = std::fmin(soonest_, t);
@@ -305,9 +310,11 @@ float AutoPlay::ClearOfBullets(const Platform& platform, float x, float ballX, f
             if (std::fabs(c - hits[static_cast<std::size_t>(i)]) <= reach) return false;
         return true;
     };
-    if (clear(x)) return x;
+    // The paddle stops at the side walls: a spot past them is where it would really stand.
     const eng::Bounds view = camera->ViewBounds();
     const float lo = view.Min().x + half, hi = view.Max().x - half;
+    x = eng::math::Clamp(x, lo, hi);
+    if (clear(x)) return x;
     // Letting the ball fall past costs a life: only for a bullet that comes before the ball.
     const bool mayMiss = soonest_ < landingTime;
     // Candidates: either end of the paddle over the ball, and just beside every bullet.
