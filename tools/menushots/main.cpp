@@ -68,12 +68,7 @@ struct Shots {
 
     void Frames(int n) { game.Frames(n); }
     bool RunUntil(const std::function<bool()>& done, int limit) { return game.RunUntil(done, limit); }
-    void Tap(const eng::Button& button) {
-        const eng::Vec2 at = HeadlessStartTap::CentreOf(button);
-        game.input->FingerDown(0, at);
-        game.input->FingerUp(0, at);
-        Frames(2);
-    }
+    void Tap(const eng::Button& button) { game.Tap(button); }
     void Shot(const char* name) { ok = game.Screenshot(out + "/" + name) && ok; }
     bool Fail(const char* what) {
         std::fprintf(stderr, "menushots: %s\n", what);
