@@ -82,9 +82,10 @@ bool Run(Shots& s, GameSceneParts& parts) {
     Manager& manager = *Manager::use;
     LocationManager& lm = *parts.locations;
     // A player some way in: location 1 done with a few stars, location 2 current at its level 14.
-    for (int i = 0; i < 100; ++i) lm.locations[0].levels[static_cast<size_t>(i)] = (i * 7) % 12;
+    for (int i = 0; i < 100; ++i)
+        lm.locations[0].levels[static_cast<size_t>(i)] = 1 + (i * 7) % 12;  // 0 is not passed
     lm.locations[0].levels[99] = 20;
-    for (int i = 0; i < 13; ++i) lm.locations[1].levels[static_cast<size_t>(i)] = (i * 5) % 11;
+    for (int i = 0; i < 13; ++i) lm.locations[1].levels[static_cast<size_t>(i)] = 1 + (i * 5) % 11;
     Manager::locID = 2;
     Manager::lvlID = 14;
     GameParam::Money = 245;
