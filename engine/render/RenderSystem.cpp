@@ -57,6 +57,8 @@ void RenderSystem::Render() {
     const bool full = !screenshotPath_.empty() || display_->TakeInvalidated() || wholeNext_;
     wholeNext_ = false;
     lastRedraw_ = list_.Draw(bg, display_->KeepsPicture(), full);
+    // After the frame is drawn: its commands hold the pages they use until then.
+    atlas_.ReleaseIdle();
     lastDrawCalls_ = list_.DrawCalls();
     if (!screenshotPath_.empty()) {
         screenshotOk_ = display_->SavePng(screenshotPath_);

@@ -155,8 +155,6 @@ public:
     void DoSetup();
     void Shot();
     void MuzzleShot();
-    void MuzzleShotAlt1();
-    void MuzzleShotAlt2();
     void AnimShot();
     void GetScenarios();
     void ScenariosCallback();
@@ -165,7 +163,7 @@ public:
 
 private:
     // What each firing point's flash releases at its mark (see FlashThenRelease).
-    std::array<void (Boss::*)(), 8> releases_{};
+    std::array<void (Boss::*)(size_t), 8> releases_{};
     eng::Routine FreezRamp();
     // --- the sixth to eleventh bosses (BossLateAttacks.cpp) ---
     void LateSetup();
@@ -199,11 +197,15 @@ private:
     eng::Routine SwarmLaunch();
     void SwarmShot();
     void LaunchSwarm(eng::Vec2 from, int inver);
+    // The second boss's shot: one fighter from every firing point, each at its flash's mark.
+    void SwarmVolley();
+    void SwarmFrom(size_t k);
+    void MuzzleShotAt(size_t k);
     void MoveTextures();
     eng::Routine Wait(float timer);
     eng::Routine Boss_03();
     eng::Routine Boss_10_rocket();
-    void SidePlasma(size_t k, void (Boss::*release)());
+    void SidePlasma(size_t k, void (Boss::*release)(size_t));
     void PlasmaFrom(size_t k);
     eng::Routine Boss_04();
     bool Guarded() const;
@@ -220,7 +222,7 @@ private:
     void FlashFiringPoint(size_t k);
     // Plays `flash` at firing point k and runs `release` at its marked frame (at once when there
     // are no effects).
-    void FlashThenRelease(size_t k, const Simple2DAnimatorController* flash, void (Boss::*release)());
+    void FlashThenRelease(size_t k, const Simple2DAnimatorController* flash, void (Boss::*release)(size_t));
     void LampFade();
     eng::Routine FinalEntry();
     eng::Routine FinalStart();

@@ -25,13 +25,14 @@
 
 namespace {
 
-constexpr int FirstBoss = 0, ThirdBoss = 2, FourthBoss = 3, FifthBoss = 4, EighthBoss = 7, TenthBoss = 9;
+constexpr int FirstBoss = 0, SecondBoss = 1, ThirdBoss = 2, FourthBoss = 3, FifthBoss = 4, EighthBoss = 7,
+              TenthBoss = 9;
 constexpr float RocketPhase = 20;  // seconds of the eighth boss's rockets, when it can be hurt
 constexpr float IceBulletSpeed = 15;
 constexpr int MaxCountedStones = 2;  // stones grow only while no more than this many are counted
 
 bool RegularFire(int type) {
-    return type == 0 || type == 2 || type == 3 || type == 6 || type == 8 || type == 9;
+    return type == 0 || type == 1 || type == 2 || type == 3 || type == 6 || type == 8 || type == 9;
 }
 
 eng::Vec2 MoveTowards(eng::Vec2 from, eng::Vec2 to, float step) {
@@ -73,6 +74,9 @@ void Boss::Shot() {
             FlashFiringPoint(static_cast<size_t>(ix));
             break;
         }
+        case SecondBoss:
+            SwarmVolley();
+            break;
         case ThirdBoss:
             // Its rockets, only while its field is away.
             if (!manager || !manager->bossField || !manager->bossField->GetObject().ActiveSelf())
@@ -84,8 +88,8 @@ void Boss::Shot() {
         case TenthBoss:
             // Two side plasma shots, each from a point whose part still stands.
             if (manager && clips.size() > 3) manager->PlayClip(clips[3]);
-            SidePlasma(4, &Boss::MuzzleShotAlt1);
-            SidePlasma(5, &Boss::MuzzleShotAlt2);
+            SidePlasma(4, &Boss::PlasmaFrom);
+            SidePlasma(5, &Boss::PlasmaFrom);
             break;
         case EighthBoss:
             // The fire clock runs for it only in its rocket phase.
@@ -107,20 +111,21 @@ void Boss::NextFiringPoint() {
 void Boss::FlashFiringPoint(size_t k) {
     // The flash comes first; the projectile leaves at its marked frame.
     if (k >= mz.size() || !mz[k].point) return;
-    FlashThenRelease(k, manager ? manager->muzzleFlash : nullptr, &Boss::MuzzleShot);
+    FlashThenRelease(k, manager ? manager->muzzleFlash : nullptr, &Boss::MuzzleShotAt);
 }
 
-void Boss::SidePlasma(size_t k, void (Boss::*release)()) {
+void Boss::SidePlasma(size_t k, void (Boss::*release)(size_t)) {
     // A point whose part is missing or broken stays silent.
     if (k >= mz.size() || !mz[k].part || mz[k].part->Dead || !mz[k].point) return;
     // The ball's fire hit, with a mark on its frame where the shot leaves.
     FlashThenRelease(k, manager ? manager->fireFlash : nullptr, release);
 }
 
-void Boss::FlashThenRelease(size_t k, const Simple2DAnimatorController* flash, void (Boss::*release)()) {
+void Boss::FlashThenRelease(size_t k, const Simple2DAnimatorController* flash,
+                            void (Boss::*release)(size_t)) {
     eng::Transform* at = mz[k].muzzle ? &mz[k].muzzle->GetTransform() : mz[k].point;
     if (!EffectPool::use || !flash) {
-        (this->*release)();
+        (this->*release)(k);
         return;
     }
     EffectPool::Settings s;
@@ -133,16 +138,16 @@ void Boss::FlashThenRelease(size_t k, const Simple2DAnimatorController* flash, v
     // (DestroyBoss): `this` outlives it. A pointer and an index keep the callback inside the
     // function object, with no allocation per shot.
     if (k >= releases_.size()) {
-        (this->*release)();
+        (this->*release)(k);
         return;
     }
     releases_[k] = release;
-    s.action = [this, k] { (this->*releases_[k])(); };
+    s.action = [this, k] { (this->*releases_[k])(k); };
     EffectPool::use->SetControllerAdd(s);
 }
 
-void Boss::MuzzleShotAlt1() { PlasmaFrom(4); }
-void Boss::MuzzleShotAlt2() { PlasmaFrom(5); }
+// A flash at the point in turn releases from `ix`, whichever point it plays on.
+void Boss::MuzzleShotAt(size_t) { MuzzleShot(); }
 
 void Boss::PlasmaFrom(size_t k) {
     if (Dead || !manager || k >= mz.size() || !mz[k].point) return;

@@ -1,7 +1,9 @@
-// The swarm phases. The eighth boss stops its ice bullets, its hangar bay swells with light and
-// lets out two fighters, one looping to each side, then the phase ends after three seconds of
-// play. The tenth boss sends one fighter from each flank at once and goes on with its sequence.
-// The fighters outlive the phase; they burst when the boss dies.
+// The swarm attacks. The second boss's regular shot flashes every firing point it still has and
+// sends one fighter from each, looping out on the point's own side. The eighth boss stops its ice
+// bullets, its hangar bay swells with light and lets out two fighters, one looping to each side,
+// then the phase ends after three seconds of play. The tenth boss sends one fighter from each
+// flank at once and goes on with its sequence. The fighters outlive the shot or the phase; they
+// burst when the boss dies.
 #include <algorithm>
 
 #include "engine/core/Object.h"
@@ -9,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossManager.h"
+#include "game/boss/BossPart.h"
 #include "game/boss/SwarmManager.h"
 #include "game/play/Platform.h"
 
@@ -80,6 +83,21 @@ void Boss::SwarmShot() {
                                                    : GetTransform().Position();
     LaunchSwarm(from, 1);
     LaunchSwarm(from, -1);
+}
+
+void Boss::SwarmVolley() {
+    if (mz.empty()) return;
+    if (manager && !clips.empty()) manager->PlayClip(clips[0]);
+    for (std::size_t k = 0; k < mz.size(); ++k)
+        if (mz[k].point && !(mz[k].part && mz[k].part->Dead))
+            FlashThenRelease(k, manager ? manager->muzzleFlash : nullptr, &Boss::SwarmFrom);
+}
+
+void Boss::SwarmFrom(std::size_t k) {
+    // The part may have broken while its flash played.
+    if (Dead || k >= mz.size() || !mz[k].point || (mz[k].part && mz[k].part->Dead)) return;
+    const eng::Vec2 from = mz[k].point->Position();
+    LaunchSwarm(from, from.x > 0 ? 1 : -1);
 }
 
 void Boss::LaunchSwarm(eng::Vec2 from, int inver) {

@@ -57,50 +57,6 @@ Item* Item::Instantiate(const Item& original, eng::Vec2 position, eng::Vec2 pitc
     return copy;
 }
 
-namespace {
-
-// The turret's record, kept as it stands for the turret to read: known keys of the right kinds.
-bool CheckTurel(eng::DataReader& r, const eng::Json& json) {
-    const std::string at = "turel";
-    if (!r.IsObject(json, at) ||
-        !r.OnlyKeys(
-            json, at,
-            {"isTurel", "isVortex", "isGenerator", "HP", "vortices", "bodyFader", "bulletSpeed", "rotSpeed",
-             "rateOfFireMin", "rateOfFireMax", "vortexRadius", "explosionClip", "bulletClip"}))
-        return false;
-    bool flag = false;
-    int whole = 0;
-    float number = 0;
-    std::string name;
-    for (const char* key : {"isTurel", "isVortex", "isGenerator"})
-        if (!r.Bool(json, key, at, flag)) return false;
-    for (const char* key : {"HP", "vortices"})
-        if (!r.Integer(json, key, at, whole)) return false;
-    for (const char* key :
-         {"bodyFader", "bulletSpeed", "rotSpeed", "rateOfFireMin", "rateOfFireMax", "vortexRadius"})
-        if (!r.Number(json, key, at, number)) return false;
-    for (const char* key : {"explosionClip", "bulletClip"})
-        if (!r.String(json, key, at, name)) return false;
-    bool turel = false, vortex = false, generator = false;
-    r.Bool(json, "isTurel", at, turel);
-    r.Bool(json, "isVortex", at, vortex);
-    r.Bool(json, "isGenerator", at, generator);
-    if (turel + vortex + generator != 1)
-        return r.Fail(at, "must be exactly one of isTurel, isVortex, isGenerator");
-    int hp = 10, vortices = 0;
-    r.Integer(json, "HP", at, hp);
-    r.Integer(json, "vortices", at, vortices);
-    if (hp <= 0) return r.Fail(eng::DataReader::Field(at, "HP"), "must be above 0");
-    if (vortices < 0) return r.Fail(eng::DataReader::Field(at, "vortices"), "must not be negative");
-    float low = 1, high = 2;
-    r.Number(json, "rateOfFireMin", at, low);
-    r.Number(json, "rateOfFireMax", at, high);
-    if (low > high) return r.Fail(eng::DataReader::Field(at, "rateOfFireMin"), "is above rateOfFireMax");
-    return true;
-}
-
-}  // namespace
-
 bool Item::ReadTemplate(const eng::Json& json, std::string& error) {
     eng::DataReader r("Item/" + GetObject().name + ".json");
     const bool ok = ReadFields(r, json);
@@ -127,7 +83,7 @@ bool Item::ReadFields(eng::DataReader& r, const eng::Json& json) {
     }
     const eng::Json* turret = eng::DataReader::Find(json, "turel");
     const eng::Json* crystal = eng::DataReader::Find(json, "crystall");
-    if (turret && !CheckTurel(r, *turret)) return false;
+    if (turret && !Turel::CheckSettings(r, *turret)) return false;
     if (crystal && !CrystallBlock::CheckSettings(r, *crystal, "crystall")) return false;
     if (!turret && !crystal)
         return r.Fail("", "neither a turret (\"turel\") nor a crystal block (\"crystall\")");

@@ -90,9 +90,16 @@ bool LevelPackCheck::IsComplete(const std::string& folder, const LevelPackRules&
 }
 
 bool LevelPackCheck::WriteRecord(const std::string& folder, const LevelPackRules& rules,
-                                 const std::string& source, std::string& error) {
+                                 const std::string& source, const std::string& archive, std::string& error) {
     eng::OrderedJson record = {{"locations", rules.locations}, {"levels", rules.levels}, {"source", source}};
+    if (!archive.empty()) record["archive"] = archive;
     const std::string text = eng::JsonText::Write(record);
     return eng::AtomicFile::Write(folder + "/" + RecordName,
                                   {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, &error);
+}
+
+std::string LevelPackCheck::RecordField(const std::string& folder, const char* key) {
+    std::optional<std::string> text = eng::Files::ReadText(folder + "/" + RecordName);
+    std::optional<eng::Json> json = text ? eng::JsonText::Parse(*text) : std::nullopt;
+    return json && json->is_object() ? eng::JsonText::GetString(*json, key, "") : std::string();
 }

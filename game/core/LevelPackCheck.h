@@ -32,7 +32,10 @@ public:
     // The record is there and readable and every level file exists.
     static bool IsComplete(const std::string& folder, const LevelPackRules& rules,
                            std::string* error = nullptr);
-    // Writes the record (durably) into a folder that passed Check; `source` says where it came from.
+    // Writes the record (durably) into a folder that passed Check; `source` says where it came from
+    // and `archive` is the digest of the archive it was unpacked from (empty: not known).
     static bool WriteRecord(const std::string& folder, const LevelPackRules& rules, const std::string& source,
-                            std::string& error);
+                            const std::string& archive, std::string& error);
+    // One text field of a folder's record ("source", "archive"); empty when absent or unreadable.
+    static std::string RecordField(const std::string& folder, const char* key);
 };

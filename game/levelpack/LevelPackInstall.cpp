@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/archive/ZipArchive.h"
+#include "engine/crypto/Sha256.h"
+#include "engine/io/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +29,11 @@ bool Rename(const std::string& from, const std::string& to, std::string& error) 
 
 }  // namespace
 
+std::string LevelPackInstall::ArchiveDigest(const std::string& archive) {
+    const auto bytes = eng::Files::ReadBytes(archive);
+    return bytes ? eng::Sha256::Hex(*bytes) : std::string();
+}
+
 bool LevelPackInstall::Install(const std::string& archive, const std::string& levels,
                                const LevelPackRules& rules, const std::string& source,
                                std::atomic<int>& extracted, std::string& error, const Hook& hook) {
@@ -39,7 +46,7 @@ bool LevelPackInstall::Install(const std::string& archive, const std::string& le
     bool ok = eng::ZipArchive::ExtractAll(archive, staging, extracted, error, PackLimits(rules)) == 1;
     step("extracted");
     ok = ok && LevelPackCheck::Check(staging, rules, error) &&
-         LevelPackCheck::WriteRecord(staging, rules, source, error);
+         LevelPackCheck::WriteRecord(staging, rules, source, ArchiveDigest(archive), error);
     if (!ok) {
         fs::remove_all(staging, ec);
         return false;
@@ -85,7 +92,7 @@ bool LevelPackInstall::Recover(const std::string& levels, const LevelPackRules& 
     // when they pass the whole check.
     fs::remove(levels + "/levels.zip", ec);
     if (LevelPackCheck::Check(levels, rules, error) &&
-        LevelPackCheck::WriteRecord(levels, rules, "earlier", error)) {
+        LevelPackCheck::WriteRecord(levels, rules, "earlier", "", error)) {
         note = "levels from an earlier version adopted";
         return true;
     }

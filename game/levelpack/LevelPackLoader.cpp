@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/crypto/Sha256.h"
 #include "engine/io/Files.h"
 #include "game/core/LevelPaths.h"
 #include "game/levelpack/LevelPackInstall.h"
@@ -77,11 +78,41 @@ void LevelPackLoader::CheckLevels() {
             StartRoutine(RestoreZipFile());
             return;
         }
+    } else if (LevelPackCheck::RecordField(LevelsPath(), "source") == PackagedSource) {
+        StartRoutine(RefreshPackaged(online));
+        return;
     } else if (!online) {
         GetWorker();  // play the levels that are there
         return;
     }
     StartRoutine(DownloadInfo());
+}
+
+eng::Routine LevelPackLoader::RefreshPackaged(bool online) {
+    std::unique_ptr<eng::WebRequest> request =
+        setup.web ? setup.web->Get(eng::WebClient::AssetAddress(ArchiveName), 0)
+                  : eng::WebRequest::Failed("no way to read the packaged assets");
+    for (request->Poll(); !request->IsDone(); request->Poll()) co_await eng::NextFrame();
+    const std::string digest = request->Succeeded() ? eng::Sha256::Hex(request->Body()) : std::string();
+    std::string error;
+    if (!digest.empty() && digest != LevelPackCheck::RecordField(LevelsPath(), "archive")) {
+        // An update of the app brought other levels: they replace the ones its last version
+        // unpacked (a refused copy leaves those in place).
+        if (eng::Files::WriteBytes(ArchivePath(), request->Body(), &error)) {
+            Log("Packaged levels changed: unpacking them");
+            unpack = true;
+            StartRoutine(Unpack(PackagedSource));
+            co_return;
+        }
+        Log("Packaged levels changed: " + error);
+    } else if (!request->Succeeded()) {
+        Log("Packaged levels: " + request->Error());
+    }
+    if (online) {
+        StartRoutine(DownloadInfo());
+    } else {
+        GetWorker();
+    }
 }
 
 eng::Routine LevelPackLoader::Wait() {

@@ -1,7 +1,8 @@
 #pragma once
 // The level-pack phase at every start. It checks whether a newer pack is published, downloads
 // and unpacks it, or keeps the levels it has, or on a first start without network unpacks the
-// copy packaged with the app; a watchdog bounds the whole phase. It ends by calling GetWorker
+// copy packaged with the app, or, when the levels came from that copy and an update of the app
+// changed it, unpacks the new one; a watchdog bounds the whole phase. It ends by calling GetWorker
 // once (the loader then lets the game run).
 //
 // Unpacking is a transaction (LevelPackInstall): a pack replaces the levels only once it is
@@ -75,6 +76,7 @@ private:
     eng::Routine DownloadInfo();
     eng::Routine DownloadZipFile();
     eng::Routine RestoreZipFile();
+    eng::Routine RefreshPackaged(bool online);
     eng::Routine Unpack(std::string source);
     void UnpackFunc(std::string archive, std::string levels, std::string source);
     void Log(const std::string& line) const;

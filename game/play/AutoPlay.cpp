@@ -34,6 +34,8 @@
 
 namespace {
 
+constexpr float BulletBerth = 0.3f;  // room kept between a bullet and the paddle's end
+
 // x folded back into [lo, hi] by the side walls, as a ball bounces between them.
 float Fold(float x, float lo, float hi) {
     const float span = hi - lo;
@@ -150,17 +152,36 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
     };
     // A swarm block low in its dive comes down on the point it dives at: keep out from under it
     // (higher up it still follows the paddle, so stepping away from it then is no use), unless a
-    // ball lands first: a lost ball costs a life, a ram two points of health.
+    // ball lands first and the paddle can take the rams: a lost ball costs a life, a ram two
+    // points of health.
     constexpr float RamHeight = 5;
     constexpr float BallFirst = 0.5f;
-    if (const SwarmManager* swarm = SwarmManager::use; swarm && landingTime > BallFirst)
-        for (const SwarmBlock* s : swarm->list) {
-            if (!s->InUse() || s->time < SwarmBlock::FacePath) continue;
-            const float above = s->parent->Position().y - paddleY;
-            if (above > 0 && above < RamHeight) add(s->end.x, half + 2 * Margin);
-        }
+    if (const SwarmManager* swarm = SwarmManager::use) {
+        auto low = [&](const SwarmBlock& s) {
+            const float above = s.parent->Position().y - paddleY;
+            return s.InUse() && s.time >= SwarmBlock::FacePath && above > 0 && above < RamHeight;
+        };
+        int diving = 0;
+        for (const SwarmBlock* s : swarm->list) diving += low(*s) ? 1 : 0;
+        if (landingTime > BallFirst || GameParam::HP <= SwarmBlock::RamDamage * diving)
+            for (const SwarmBlock* s : swarm->list) {
+                if (!low(*s)) continue;
+                // It comes down somewhere between where it is and the point it dives at.
+                add(s->end.x, half + 2 * Margin);
+                add(s->parent->Position().x, half + 2 * Margin);
+            }
+    }
+    // Stepping out of one's way must not put the paddle under a bullet either (with nothing else
+    // to keep clear of, the bullets have had their say: the ball may come first).
+    auto clearOfAll = [&] {
+        if (n == 0) return x;
+        std::array<float, MaxBullets> bullets{};
+        const int incoming = IncomingBullets(platform, bullets);
+        for (int i = 0; i < incoming; ++i) add(bullets[static_cast<std::size_t>(i)], half + BulletBerth);
+        return ClearOf(x, dangers.data(), n, half);
+    };
     const BossManager* bosses = BossManager::use;
-    if (!bosses) return ClearOf(x, dangers.data(), n, half);
+    if (!bosses) return clearOfAll();
     // A ball about to land is caught even under a stone or a rocket while the paddle can take the
     // hit: a lost ball costs a life.
     constexpr float CatchUnderFire = 0.35f;  // seconds
@@ -204,7 +225,7 @@ float AutoPlay::DodgeStones(const Platform& platform, float x, float half) const
             if (b->Falling() && b->parent && b->parent->Position().y > paddleY)
                 add(b->parent->Position().x, half + Margin);
     }
-    return ClearOf(x, dangers.data(), n, half);
+    return clearOfAll();
 }
 
 float AutoPlay::ClearOf(float x, const Danger* dangers, size_t n, float half) const {
@@ -218,9 +239,12 @@ float AutoPlay::ClearOf(float x, const Danger* dangers, size_t n, float half) co
     // screen; with none, one berth at a time as before.
     const eng::Bounds view = camera->ViewBounds();
     float best = x, bestDistance = 1e30f;
+    // A berth's edge past a side wall stands for the wall, where the paddle stops.
+    const float lo = view.Min().x + half, hi = view.Max().x - half;
     for (size_t i = 0; i < n; ++i)
-        for (const float at : {dangers[i].cross - dangers[i].reach, dangers[i].cross + dangers[i].reach}) {
-            if (at - half <= view.Min().x || at + half >= view.Max().x || !clear(at)) continue;
+        for (float at : {dangers[i].cross - dangers[i].reach, dangers[i].cross + dangers[i].reach}) {
+            at = eng::math::Clamp(at, lo, hi);
+            if (!clear(at)) continue;
             if (std::fabs(at - x) < bestDistance) {
                 bestDistance = std::fabs(at - x);
                 best = at;
@@ -244,11 +268,16 @@ int AutoPlay::IncomingBullets(const Platform& platform, std::array<float, MaxBul
     const Manager* m = Manager::use;
     if (!m) return 0;
     const float paddleY = platform.parent->Position().y;
+    // A bullet level with the paddle is still a danger until it is below its bottom edge: the
+    // paddle moved back sideways into it gets hit as well.
+    constexpr float BulletRoom = 0.15f;
+    const float below = paddleY - BulletRoom -
+                        (platform.box ? platform.box->Size().y * platform.parent->LossyScale().y / 2 : 0.25f);
     int n = 0;
     soonest_ = 1e30f;
     auto consider = [&](eng::Vec2 p, eng::Vec2 v) {
-        if (n == MaxBullets || v.y >= -0.01f || p.y < paddleY) return;
-        const float t = (p.y - paddleY) / -v.y;
+        if (n == MaxBullets || v.y >= -0.01f || p.y < below) return;
+        const float t = std::fmax(0.0f, (p.y - paddleY) / -v.y);
         if (t >= dodgeWindow) return;
         hitX[static_cast<std::size_t>(n++)] = p.x + v.x * t;
         soonest_ = std::fmin(soonest_, t);
@@ -299,15 +328,17 @@ float AutoPlay::ClearOfBullets(const Platform& platform, float x, float ballX, f
     std::array<float, MaxBullets> hits{};
     const int n = IncomingBullets(platform, hits);
     if (n == 0) return x;
-    const float reach = half + 0.3f;
+    const float reach = half + BulletBerth;
     auto clear = [&](float c) {
         for (int i = 0; i < n; ++i)
             if (std::fabs(c - hits[static_cast<std::size_t>(i)]) <= reach) return false;
         return true;
     };
-    if (clear(x)) return x;
+    // The paddle stops at the side walls: a spot past them is where it would really stand.
     const eng::Bounds view = camera->ViewBounds();
     const float lo = view.Min().x + half, hi = view.Max().x - half;
+    x = eng::math::Clamp(x, lo, hi);
+    if (clear(x)) return x;
     // Letting the ball fall past costs a life: only for a bullet that comes before the ball.
     const bool mayMiss = soonest_ < landingTime;
     // Candidates: either end of the paddle over the ball, and just beside every bullet.

@@ -1,13 +1,13 @@
 #include "game/play/Turel.h"
 
 #include <cmath>
-#include <set>
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/io/DataReader.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -56,40 +56,43 @@ eng::SpriteRenderer* Part(eng::Scene& scene, eng::Transform* under, const char* 
 
 bool Turel::Freez() const { return item && item->freezCount > 0; }
 
-bool Turel::CheckSettings(const eng::Json& json, std::string& error) {
-    if (!json.is_object()) {
-        error = "\"turel\" is not a record";
+// The turret's record is kept as it stands for the turret to read: known keys of the right kinds.
+bool Turel::CheckSettings(eng::DataReader& r, const eng::Json& json) {
+    const std::string at = "turel";
+    if (!r.IsObject(json, at) ||
+        !r.OnlyKeys(
+            json, at,
+            {"isTurel", "isVortex", "isGenerator", "HP", "vortices", "bodyFader", "bulletSpeed", "rotSpeed",
+             "rateOfFireMin", "rateOfFireMax", "vortexRadius", "explosionClip", "bulletClip"}))
         return false;
-    }
-    static const std::set<std::string> numbers = {"bodyFader",     "bulletSpeed",   "rotSpeed",
-                                                  "rateOfFireMin", "rateOfFireMax", "vortexRadius"};
-    static const std::set<std::string> flags = {"isTurel", "isVortex", "isGenerator"};
-    static const std::set<std::string> names = {"explosionClip", "bulletClip"};
-    for (const auto& [key, value] : json.items()) {
-        const bool ok = numbers.contains(key) ? value.is_number()
-                        : flags.contains(key) ? value.is_boolean()
-                        : names.contains(key) ? value.is_string()
-                        : key == "HP"         ? value.is_number_integer() && value.get<int>() > 0
-                        : key == "vortices"   ? value.is_number_integer() && value.get<int>() >= 0
-                                              : false;
-        if (!ok) {
-            error = numbers.contains(key) || flags.contains(key) || names.contains(key) || key == "HP" ||
-                            key == "vortices"
-                        ? "\"turel\".\"" + key + "\" has a bad value"
-                        : "\"turel\" has an unknown key \"" + key + "\"";
-            return false;
-        }
-    }
-    const int kinds =
-        json.value("isTurel", false) + json.value("isVortex", false) + json.value("isGenerator", false);
-    if (kinds != 1) {
-        error = "\"turel\" is not exactly one of isTurel, isVortex, isGenerator";
-        return false;
-    }
-    if (json.value("rateOfFireMin", 1.0f) > json.value("rateOfFireMax", 2.0f)) {
-        error = "\"turel\".\"rateOfFireMin\" is above \"rateOfFireMax\"";
-        return false;
-    }
+    bool flag = false;
+    int whole = 0;
+    float number = 0;
+    std::string name;
+    for (const char* key : {"isTurel", "isVortex", "isGenerator"})
+        if (!r.Bool(json, key, at, flag)) return false;
+    for (const char* key : {"HP", "vortices"})
+        if (!r.Integer(json, key, at, whole)) return false;
+    for (const char* key :
+         {"bodyFader", "bulletSpeed", "rotSpeed", "rateOfFireMin", "rateOfFireMax", "vortexRadius"})
+        if (!r.Number(json, key, at, number)) return false;
+    for (const char* key : {"explosionClip", "bulletClip"})
+        if (!r.String(json, key, at, name)) return false;
+    bool turel = false, vortex = false, generator = false;
+    r.Bool(json, "isTurel", at, turel);
+    r.Bool(json, "isVortex", at, vortex);
+    r.Bool(json, "isGenerator", at, generator);
+    if (turel + vortex + generator != 1)
+        return r.Fail(at, "must be exactly one of isTurel, isVortex, isGenerator");
+    int hp = 10, vortices = 0;
+    r.Integer(json, "HP", at, hp);
+    r.Integer(json, "vortices", at, vortices);
+    if (hp <= 0) return r.Fail(eng::DataReader::Field(at, "HP"), "must be above 0");
+    if (vortices < 0) return r.Fail(eng::DataReader::Field(at, "vortices"), "must not be negative");
+    float low = 1, high = 2;
+    r.Number(json, "rateOfFireMin", at, low);
+    r.Number(json, "rateOfFireMax", at, high);
+    if (low > high) return r.Fail(eng::DataReader::Field(at, "rateOfFireMin"), "is above rateOfFireMax");
     return true;
 }
 

@@ -17,6 +17,7 @@ namespace eng {
 class Animator;
 class AudioClip;
 class BoxCollider2D;
+class DataReader;
 class SpriteRenderer;
 class Transform;
 struct Sprite;
@@ -78,8 +79,8 @@ public:
 
     // The turret of `on`'s item settings: its parts, looks and tuning; started at once.
     static Turel* Make(Item& on, const eng::Json& settings, const TurelLooks* looks);
-    // Checks an item template's turret settings; false with the key and the reason.
-    static bool CheckSettings(const eng::Json& json, std::string& error);
+    // Checks an item template's turret settings; false with the key and the reason in `r`.
+    static bool CheckSettings(eng::DataReader& r, const eng::Json& json);
 
     void OnDestroy() override;
 

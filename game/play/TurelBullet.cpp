@@ -62,7 +62,7 @@ void TurelBullet::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!Flying() || !coll->Enabled()) return;
     const eng::Object& o = other.GetObject();
     if (o.CompareTag("Player"))
-        HitPlayer();
+        HitPlayer(other);
     else if (o.CompareTag("Defence"))
         HitDefence();
     else if (o.CompareTag("Finish"))
@@ -78,15 +78,23 @@ void TurelBullet::HitDefence() {
     Clear();
 }
 
-void TurelBullet::HitPlayer() {
+void TurelBullet::HitPlayer(eng::Collider2D& paddle) {
+    // The touch is the hit. A fast bullet is often already inside the paddle when its trigger
+    // reports, so the splash point is found along its flight from where it was a step ago (outside
+    // the paddle then), and it sits where the bullet is when even that ray misses (a graze).
+    eng::Transform* on = &paddle.GetTransform();
+    eng::Vec2 at = parent->Position();
     eng::PhysicsWorld* physics = eng::PhysicsWorld::Of(GetScene());
-    const Manager* m = Manager::use;
-    if (!physics || !m) return;
-    const eng::Vec2 along = body->Velocity().Normalized();
-    const eng::RaycastHit2D hit =
-        physics->Queries().Raycast(parent->Position(), along, RayLength, m->playerMask);
-    if (!hit) return;
-    PlayBulletSplash(GetScene(), IceHit(), hit.GetTransform(), hit.point, parent->localScale.x);
+    if (physics && Manager::use) {
+        const eng::Vec2 velocity = body->Velocity();
+        const eng::Vec2 from = at - velocity * GetScene().time.fixedDeltaTime;
+        if (const eng::RaycastHit2D hit = physics->Queries().Raycast(from, velocity.Normalized(), RayLength,
+                                                                     Manager::use->playerMask)) {
+            on = hit.GetTransform();
+            at = hit.point;
+        }
+    }
+    PlayBulletSplash(GetScene(), IceHit(), on, at, parent->localScale.x);
     LocationManager::Score -= damage;
     if (Platform::use) Platform::use->HitBody(-damage);
     if (bossCallback && BossManager::use) BossManager::use->BulletCallback();

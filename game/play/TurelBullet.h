@@ -7,6 +7,7 @@
 
 namespace eng {
 class CircleCollider2D;
+class Collider2D;
 class Object;
 class Rigidbody2D;
 class Scene;
@@ -39,6 +40,6 @@ public:
     static TurelBullet* Instantiate(const TurelBullet& original);
 
 private:
-    void HitPlayer();
+    void HitPlayer(eng::Collider2D& paddle);
     void HitDefence();
 };

@@ -42,25 +42,6 @@ const AlertSpriteState AlertStates[] = {
     {AlertType::yellow, eng::Color::Hex(0xFFD86A), eng::Color::Hex(0x6A4A00)},
 };
 
-// A window over everything under it: a layer that takes every tap, the dim, and a panel that pops
-// in. Returns the panel; the window starts hidden.
-eng::RectTransform& Window(eng::Scene& scene, eng::RectTransform& parent, const char* name, eng::Vec2 size,
-                           eng::Object*& window) {
-    eng::Image& blocker = eng::UiBuilder::CreateImage(parent, name, eng::Color::Clear());
-    blocker.Rect().Stretch();
-    window = &blocker.GetObject();
-    eng::Image& fon = ScreenWidgets::Picture(blocker.Rect(), "Fon", ScreenWidgets::Find(scene, "ui_dim"),
-                                             Centre, {0, 0}, {720, 1280});
-    fon.Rect().Stretch();
-    if (!fon.sprite) fon.color = eng::Color(0, 0, 0, 0.6f);
-    eng::Image& panel = ScreenWidgets::Picture(blocker.Rect(), "Panel",
-                                               ScreenWidgets::Find(scene, "ui_panel"), Centre, {0, 0}, size);
-    if (!panel.sprite) panel.color = eng::Color(0.05f, 0.07f, 0.16f, 0.95f);
-    panel.GetObject().AddComponent<PopIn>()->group = panel.GetObject().AddComponent<eng::CanvasGroup>();
-    window->SetActive(false);
-    return panel.Rect();
-}
-
 eng::Text& Body(eng::RectTransform& panel, const eng::Font* font, float size, eng::Vec2 at, eng::Vec2 box) {
     eng::Text& t = ScreenWidgets::Label(panel, "Content", "", font, size, Centre, at, box);
     t.shadow = false;
@@ -71,7 +52,7 @@ Alert& BuildAlert(eng::Scene& scene, const GameEnvironment& env, eng::RectTransf
     const eng::Font* bold = ScreenWidgets::Font(scene, env, "bold");
     const eng::Font* regular = ScreenWidgets::Font(scene, env, "regular");
     eng::Object* window = nullptr;
-    eng::RectTransform& panel = Window(scene, canvas, "Alert", {600, 440}, window);
+    eng::RectTransform& panel = ScreenWidgets::Window(scene, canvas, "Alert", {600, 440}, window);
     auto* alert = window->AddComponent<Alert>();
     alert->menu = window;
     alert->clip = LoadSound(scene, env.assets, "menu_open");
@@ -100,7 +81,8 @@ GameMessageComp& BuildPanel(eng::Scene& scene, const GameEnvironment& env, eng::
     const eng::Font* bold = ScreenWidgets::Font(scene, env, "bold");
     const eng::Font* regular = ScreenWidgets::Font(scene, env, "regular");
     eng::Object* window = nullptr;
-    eng::RectTransform& panel = Window(scene, canvas, boss ? "BossMessage" : "Message", {620, 620}, window);
+    eng::RectTransform& panel =
+        ScreenWidgets::Window(scene, canvas, boss ? "BossMessage" : "Message", {620, 620}, window);
     auto* comp = window->AddComponent<GameMessageComp>();
     comp->panel = window;
     comp->message = &message;
@@ -155,7 +137,7 @@ RateMenu& BuildRate(eng::Scene& scene, const GameEnvironment& env, eng::RectTran
     const eng::Font* bold = ScreenWidgets::Font(scene, env, "bold");
     const eng::Font* regular = ScreenWidgets::Font(scene, env, "regular");
     eng::Object* window = nullptr;
-    eng::RectTransform& panel = Window(scene, canvas, "RateMenu", {600, 560}, window);
+    eng::RectTransform& panel = ScreenWidgets::Window(scene, canvas, "RateMenu", {600, 560}, window);
     auto* rate = window->AddComponent<RateMenu>();
     rate->menu = window;
     rate->preferences = env.preferences;

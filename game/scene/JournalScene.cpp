@@ -14,9 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/progress/AchievementManager.h"
@@ -116,16 +114,9 @@ void BuildWindow(eng::Scene& scene, const GameEnvironment& env, eng::RectTransfo
     parts.close = close.GetObject().AddComponent<eng::Button>();
     parts.close->onClick.Add([&journal] { journal.Exit(); });
 
-    eng::Image& view = eng::UiBuilder::CreateImage(panel.Rect(), "View", eng::Color::Clear());
-    view.Rect().Place(Centre, {0, ViewY}, ViewSize);
-    view.GetObject().AddComponent<eng::RectMask>();
-    journal.scroll = view.GetObject().AddComponent<eng::ScrollView>();
-    eng::RectTransform& content = eng::UiBuilder::CreateRect(view.Rect(), "Content");
-    content.anchorMin = {0, 1};
-    content.anchorMax = {1, 1};
-    content.pivot = {0.5f, 1};
-    content.sizeDelta = {0, RowStep * static_cast<float>(journal.store.items.size())};
-    journal.scroll->content = &content;
+    eng::RectTransform& content =
+        ScreenWidgets::ScrollArea(panel.Rect(), Centre, {0, ViewY}, ViewSize,
+                                  RowStep * static_cast<float>(journal.store.items.size()), &journal.scroll);
     for (int i = 0; i < static_cast<int>(journal.store.items.size()); ++i)
         BuildRow(scene, env, content, journal, i);
     root.GetObject().SetActive(false);

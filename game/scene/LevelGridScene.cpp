@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -111,17 +110,10 @@ void BuildBossPanel(eng::Scene& scene, eng::Font* font, eng::RectTransform& cont
 eng::Object& BuildGrid(eng::Scene& scene, eng::Font* font, eng::RectTransform& frame, LocationManager& lm) {
     eng::RectTransform& panel = eng::UiBuilder::CreateRect(frame, "Levels");
     panel.Stretch();
-    eng::Image& view = eng::UiBuilder::CreateImage(panel, "View", eng::Color::Clear());
-    view.Rect().Place(Centre, {0, ViewY}, ViewSize);
-    view.GetObject().AddComponent<eng::RectMask>();
-    auto* scroll = view.GetObject().AddComponent<eng::ScrollView>();
-    eng::RectTransform& content = eng::UiBuilder::CreateRect(view.Rect(), "Content");
-    content.anchorMin = {0, 1};
-    content.anchorMax = {1, 1};
-    content.pivot = {0.5f, 1};
     const int rows = (LocationManager::LevelsPerLocation + Columns - 1) / Columns;
-    content.sizeDelta = {0, rows * Cell + 120 + BossPanelSize.y};
-    scroll->content = &content;
+    eng::ScrollView* scroll = nullptr;
+    eng::RectTransform& content = ScreenWidgets::ScrollArea(panel, Centre, {0, ViewY}, ViewSize,
+                                                            rows * Cell + 120 + BossPanelSize.y, &scroll);
     lm.lockedLevel = ScreenWidgets::Find(scene, "ui_level_locked");
     lm.activedLevel = ScreenWidgets::Find(scene, "ui_level_actived");
     for (int i = 0; i < LocationManager::LevelsPerLocation; ++i) BuildButton(scene, font, content, i, lm);

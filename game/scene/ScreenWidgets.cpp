@@ -8,14 +8,18 @@
 #include "engine/net/Reachability.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scene/GameEnvironment.h"
 #include "game/scene/Wiring.h"
 #include "game/ui/CoverImage.h"
+#include "game/ui/PopIn.h"
 #include "game/ui/PressedLook.h"
 
 namespace {
@@ -115,4 +119,37 @@ std::function<bool()> ScreenWidgets::OnlineCheck(const GameEnvironment& env) {
     const eng::Reachability* reachability = env.reachability;
     return
         [reachability] { return reachability ? reachability->IsOnline() : eng::Reachability().IsOnline(); };
+}
+
+eng::RectTransform& ScreenWidgets::Window(eng::Scene& scene, eng::RectTransform& parent, const char* name,
+                                          eng::Vec2 size, eng::Object*& window) {
+    eng::Image& blocker = eng::UiBuilder::CreateImage(parent, name, eng::Color::Clear());
+    blocker.Rect().Stretch();
+    window = &blocker.GetObject();
+    eng::Image& fon =
+        Picture(blocker.Rect(), "Fon", Find(scene, "ui_dim"), {0.5f, 0.5f}, {0, 0}, {720, 1280});
+    fon.Rect().Stretch();
+    if (!fon.sprite) fon.color = eng::Color(0, 0, 0, 0.6f);
+    eng::Image& panel = Picture(blocker.Rect(), "Panel", Find(scene, "ui_panel"), {0.5f, 0.5f}, {0, 0}, size);
+    if (!panel.sprite) panel.color = eng::Color(0.05f, 0.07f, 0.16f, 0.95f);
+    panel.GetObject().AddComponent<PopIn>()->group = panel.GetObject().AddComponent<eng::CanvasGroup>();
+    window->SetActive(false);
+    return panel.Rect();
+}
+
+eng::RectTransform& ScreenWidgets::ScrollArea(eng::RectTransform& parent, eng::Vec2 anchor,
+                                              eng::Vec2 position, eng::Vec2 size, float height,
+                                              eng::ScrollView** scroll) {
+    eng::Image& view = eng::UiBuilder::CreateImage(parent, "View", eng::Color::Clear());
+    view.Rect().Place(anchor, position, size);
+    view.GetObject().AddComponent<eng::RectMask>();
+    eng::RectTransform& content = eng::UiBuilder::CreateRect(view.Rect(), "Content");
+    content.SetAnchors({0, 1}, {1, 1});
+    content.pivot = {0.5f, 1};
+    content.anchoredPosition = {0, 0};
+    content.sizeDelta = {0, height};
+    auto* scroller = view.GetObject().AddComponent<eng::ScrollView>();
+    scroller->content = &content;
+    if (scroll) *scroll = scroller;
+    return content;
 }

@@ -14,7 +14,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -154,17 +153,11 @@ Dev& BuildConsole(eng::RectTransform& canvas, const Fonts& fonts, Manager& manag
     PlainText(root, "Title", "Developer console", fonts.bold, 38, {0.5f, 1}, {0, -50}, {660, 56});
 
     // The log: a masked viewport whose content grows with the text.
-    eng::Image& view = eng::UiBuilder::CreateImage(root, "Scroll", eng::Color::Hex(0x000000, 0.6f));
-    view.Rect().Place({0.5f, 1}, {0, -100}, {680, 780});
-    view.Rect().pivot = {0.5f, 1};
-    view.GetObject().AddComponent<eng::RectMask>();
-    eng::RectTransform& content = eng::UiBuilder::CreateRect(view.Rect(), "Content");
-    content.SetAnchors({0, 1}, {1, 1});
-    content.pivot = {0.5f, 1};
-    content.anchoredPosition = {0, 0};
-    content.sizeDelta = {0, 780};
-    auto* scroll = view.GetObject().AddComponent<eng::ScrollView>();
-    scroll->content = &content;
+    eng::ScrollView* scroll = nullptr;
+    eng::RectTransform& content =
+        ScreenWidgets::ScrollArea(root, {0.5f, 1}, {0, -100}, {680, 780}, 780, &scroll);
+    // The log's view darkens the console behind it.
+    content.ParentRect()->GetObject().GetComponent<eng::Image>()->color = eng::Color::Hex(0x000000, 0.6f);
     eng::Text& logger = eng::UiBuilder::CreateText(content, "Log", "", fonts.regular, 22, LogColor);
     logger.Rect().Stretch(14);
     logger.alignment = eng::TextAnchor::UpperLeft;

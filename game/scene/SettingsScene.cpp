@@ -12,18 +12,14 @@
 #include "engine/services/AppInfo.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/scene/SceneSounds.h"
 #include "game/scene/ScreenWidgets.h"
 #include "game/ui/LocalizationComponent.h"
-#include "game/ui/PopIn.h"
 #include "game/ui/Settings.h"
 #include "game/ui/SoundComp.h"
 #include "game/ui/SoundManager.h"
@@ -41,23 +37,6 @@ constexpr float RowButton = 0.78f;
 // Wider than a pill of its own: the longest labels ("ACHIEVEMENTS") fit inside the face.
 constexpr eng::Vec2 RowFace{540, 96};
 const eng::Color LinkColor = eng::Color::Hex(0x7fd6ff);
-
-// A window over everything under it: a layer that takes every tap, the dim, and a panel that
-// pops in. Returns the panel; the window starts hidden.
-eng::RectTransform& Window(eng::Scene& scene, eng::RectTransform& parent, const char* name, eng::Vec2 size,
-                           eng::Object*& window) {
-    eng::Image& blocker = eng::UiBuilder::CreateImage(parent, name, eng::Color::Clear());
-    blocker.Rect().Stretch();
-    window = &blocker.GetObject();
-    eng::Image& fon = ScreenWidgets::Picture(blocker.Rect(), "Fon", ScreenWidgets::Find(scene, "ui_dim"),
-                                             Centre, {0, 0}, {720, 1280});
-    fon.Rect().Stretch();
-    eng::Image& panel = ScreenWidgets::Picture(blocker.Rect(), "Panel",
-                                               ScreenWidgets::Find(scene, "ui_panel"), Centre, {0, 0}, size);
-    panel.GetObject().AddComponent<PopIn>()->group = panel.GetObject().AddComponent<eng::CanvasGroup>();
-    window->SetActive(false);
-    return panel.Rect();
-}
 
 eng::Button& Close(eng::Scene& scene, eng::RectTransform& panel) {
     eng::Image& close = ScreenWidgets::Picture(panel, "Close", ScreenWidgets::Find(scene, "ui_close"), {1, 1},
@@ -166,7 +145,8 @@ SettingsSceneParts SettingsScene::Build(eng::Scene& scene, const GameEnvironment
     settings->privacyPolicyURL = settings::PrivacyPolicyUrl;
 
     // The settings window.
-    eng::RectTransform& panel = Window(scene, screens, "SettingsWindow", PanelSize, settings->menu);
+    eng::RectTransform& panel =
+        ScreenWidgets::Window(scene, screens, "SettingsWindow", PanelSize, settings->menu);
     LocalizationComponent::Mark(
         ScreenWidgets::Label(panel, "Title", "", bold, 52, Centre, {0, 420}, {480, 70}), "settings.title");
     parts.close = &Close(scene, panel);
@@ -197,22 +177,14 @@ SettingsSceneParts SettingsScene::Build(eng::Scene& scene, const GameEnvironment
 
     // The about window: the text in a scroll area that fits it.
     eng::Object* about = nullptr;
-    eng::RectTransform& aboutPanel = Window(scene, screens, "AboutWindow", AboutSize, about);
+    eng::RectTransform& aboutPanel = ScreenWidgets::Window(scene, screens, "AboutWindow", AboutSize, about);
     settings->menuAbout = about;
     LocalizationComponent::Mark(
         ScreenWidgets::Label(aboutPanel, "Title", "", bold, 52, Centre, {0, 375}, {480, 70}),
         "settings.about");
     Close(scene, aboutPanel).onClick.Add([about] { about->SetActive(false); });
-    eng::Image& view = eng::UiBuilder::CreateImage(aboutPanel, "View", eng::Color::Clear());
-    view.Rect().Place({0.5f, 1}, {0, -120}, {540, 740});
-    view.Rect().pivot = {0.5f, 1};
-    view.GetObject().AddComponent<eng::RectMask>();
-    eng::RectTransform& content = eng::UiBuilder::CreateRect(view.Rect(), "Content");
-    content.SetAnchors({0, 1}, {1, 1});
-    content.pivot = {0.5f, 1};
-    content.anchoredPosition = {0, 0};
-    content.sizeDelta = {0, 740};
-    view.GetObject().AddComponent<eng::ScrollView>()->content = &content;
+    eng::RectTransform& content =
+        ScreenWidgets::ScrollArea(aboutPanel, {0.5f, 1}, {0, -120}, {540, 740}, 740);
     eng::Text& text = eng::UiBuilder::CreateText(content, "Text", "", regular, 28);
     text.Rect().Stretch(10);
     text.alignment = eng::TextAnchor::UpperLeft;
@@ -222,7 +194,7 @@ SettingsSceneParts SettingsScene::Build(eng::Scene& scene, const GameEnvironment
 
     // The language chooser's window; its entries go in `langList`.
     eng::Object* lang = nullptr;
-    eng::RectTransform& langPanel = Window(scene, screens, "LanguageWindow", LangSize, lang);
+    eng::RectTransform& langPanel = ScreenWidgets::Window(scene, screens, "LanguageWindow", LangSize, lang);
     settings->lang = lang;
     LocalizationComponent::Mark(
         ScreenWidgets::Label(langPanel, "Title", "", bold, 48, Centre, {0, 240}, {440, 70}),

@@ -12,6 +12,7 @@
 #include "engine/net/WebClient.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
+#include "game/scene/HeadlessStartTap.h"
 
 HeadlessGame::HeadlessGame(HeadlessGameSetup setup) : setup_(std::move(setup)) {
     storage = std::make_unique<eng::Storage>(setup_.dataDir.empty() ? tempData.Path() : setup_.dataDir);
@@ -58,6 +59,13 @@ GameSceneParts& HeadlessGame::Build(unsigned seed, bool drawing) {
 
 void HeadlessGame::Frames(int count) {
     for (int i = 0; i < count; ++i) scene->RunFrame(Step);
+}
+
+void HeadlessGame::Tap(const eng::Button& button) {
+    const eng::Vec2 at = HeadlessStartTap::CentreOf(button);
+    input->FingerDown(0, at);
+    input->FingerUp(0, at);
+    Frames(2);
 }
 
 bool HeadlessGame::Screenshot(const std::string& path) {

@@ -22,6 +22,7 @@
 
 namespace eng {
 class Assets;
+class Button;
 class Display;
 class Input;
 class Preferences;
@@ -58,6 +59,8 @@ public:
     void Frames(int count);
     // Frames until `done` holds (checked before each frame); false after `limit` frames.
     bool RunUntil(const std::function<bool()>& done, int limit);
+    // A finger's tap at the centre of a button, then the two frames that deliver it.
+    void Tap(const eng::Button& button);
     // Draws one frame into a PNG at `path`; false (with a line on stderr) when it was not written.
     bool Screenshot(const std::string& path);
 

@@ -107,10 +107,11 @@ struct AttackMoment {
     int phase;      // index into its scenarios, or -1
     float seconds;  // of play after the phase starts (or after the fight starts)
     const char* what;
+    bool fireNow = false;  // its fire clock runs out at once
 };
 const AttackMoment Moments[] = {
     {0, -1, 3.1f, "bullets from its arms in turn"},
-    {1, -1, 2.0f, "no fire of its own: the balls against its parts"},
+    {1, -1, 0.75f, "a fighter from every firing point, looping out", true},
     {2, -1, 5.6f, "rockets homing in"},
     {3, -1, 10.6f, "stones grown at its spawn points"},
     {4, -1, 5.2f, "a seed on its way to row 16, radioactive rain"},
@@ -163,6 +164,7 @@ bool Attacks(eng::Scene& scene, eng::RenderSystem& render, eng::Input& input, Ma
         } else {
             boss.scenarios.clear();
         }
+        if (m.fireNow) boss.rateTimeout = boss.rateOfFire;
         Frames(scene, static_cast<int>(m.seconds / Step));
         char name[32];
         std::snprintf(name, sizeof name, "/attack_%02d.png", m.type + 1);

@@ -68,12 +68,7 @@ struct Shots {
 
     void Frames(int n) { game.Frames(n); }
     bool RunUntil(const std::function<bool()>& done, int limit) { return game.RunUntil(done, limit); }
-    void Tap(const eng::Button& button) {
-        const eng::Vec2 at = HeadlessStartTap::CentreOf(button);
-        game.input->FingerDown(0, at);
-        game.input->FingerUp(0, at);
-        Frames(2);
-    }
+    void Tap(const eng::Button& button) { game.Tap(button); }
     void Shot(const char* name) { ok = game.Screenshot(out + "/" + name) && ok; }
     bool Fail(const char* what) {
         std::fprintf(stderr, "menushots: %s\n", what);
@@ -87,9 +82,10 @@ bool Run(Shots& s, GameSceneParts& parts) {
     Manager& manager = *Manager::use;
     LocationManager& lm = *parts.locations;
     // A player some way in: location 1 done with a few stars, location 2 current at its level 14.
-    for (int i = 0; i < 100; ++i) lm.locations[0].levels[static_cast<size_t>(i)] = (i * 7) % 12;
+    for (int i = 0; i < 100; ++i)
+        lm.locations[0].levels[static_cast<size_t>(i)] = 1 + (i * 7) % 12;  // 0 is not passed
     lm.locations[0].levels[99] = 20;
-    for (int i = 0; i < 13; ++i) lm.locations[1].levels[static_cast<size_t>(i)] = (i * 5) % 11;
+    for (int i = 0; i < 13; ++i) lm.locations[1].levels[static_cast<size_t>(i)] = 1 + (i * 5) % 11;
     Manager::locID = 2;
     Manager::lvlID = 14;
     GameParam::Money = 245;

@@ -25,7 +25,6 @@
 #include "game/progress/Daily.h"
 #include "game/progress/DailyComp.h"
 #include "game/scene/GameScene.h"
-#include "game/scene/HeadlessStartTap.h"
 #include "game/services/ADSControl.h"
 #include "game/services/Dev.h"
 #include "game/services/DevModeActive.h"
@@ -41,12 +40,7 @@ public:
     Shots(HeadlessGame& game, std::string out) : game_(game), out_(std::move(out)) {}
 
     bool Shot(const char* name) { return game_.Screenshot(out_ + "/" + name); }
-    void Tap(const eng::Button& button) {
-        const eng::Vec2 at = HeadlessStartTap::CentreOf(button);
-        game_.input->FingerDown(0, at);
-        game_.input->FingerUp(0, at);
-        game_.Frames(2);
-    }
+    void Tap(const eng::Button& button) { game_.Tap(button); }
     bool Until(const std::function<bool()>& done, const char* what) {
         if (game_.RunUntil(done, 1200)) return true;
         std::fprintf(stderr, "serviceshots: %s never happened\n", what);

@@ -1,10 +1,15 @@
-// The attack machinery on the real scene: the fourth boss's stones (grown at its spawn points,
-// flying at the paddle, hurting it, held back while frozen) and its quake phase, which the
-// sequencer starts after its timer and cycles.
+// The attack machinery on the real scene: the first boss's shots in turn, the second boss's
+// fighters from every firing point, the third's rockets and field sweep, the fourth boss's stones
+// (grown at its spawn points, flying at the paddle, hurting it, held back while frozen) and its
+// quake phase, which the sequencer starts after its timer and cycles, the fifth's seeds and rain.
+#include <algorithm>
+
 #include "BossFixture.h"
 #include "game/boss/BossField.h"
 #include "game/boss/BossPointBorn.h"
 #include "game/boss/BossStone.h"
+#include "game/boss/SwarmBlock.h"
+#include "game/boss/SwarmManager.h"
 #include "game/core/Block.h"
 #include "game/play/BulletRadioactiv.h"
 #include "game/play/Rocket.h"
@@ -130,6 +135,63 @@ TEST_F(BossAttackTest, TheFirstBossFiresFromItsPointsInTurnAndADeadPartLeavesAGa
     EXPECT_EQ(order, (std::vector<int>{2, 0, -1, 2}));
     Bosses().Freezed();
     EXPECT_EQ(fire(), -1) << "a frozen boss fires nothing";
+}
+
+TEST_F(BossAttackTest, TheSecondBossSendsAFighterFromEveryFiringPointOnItsClock) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(FightAt(2));
+    manager->GetStarted();
+    Platform::use->lockControls = true;
+    GameParam::health_player = GameParam::HP = 1000;
+    Boss& boss = TheBoss();
+    const SwarmManager& swarm = *SwarmManager::use;
+    ASSERT_EQ(boss.mz.size(), 3u) << "two arms and the hull";
+    const int pause = static_cast<int>(boss.rateOfFireMax / Step) + 60;
+    // The fighters of the next volley, once the last one's have gone.
+    auto volley = [&] {
+        std::vector<const SwarmBlock*> launched;
+        if (!RunUntil([&] { return swarm.InFlight() == 0; }, 60 * 10)) return launched;
+        if (!RunUntil([&] { return swarm.InFlight() > 0; }, pause)) return launched;
+        Frames(30);  // every flash has reached its mark
+        for (const SwarmBlock* s : swarm.list)
+            if (s->InUse()) launched.push_back(s);
+        return launched;
+    };
+    std::vector<const SwarmBlock*> first = volley();
+    ASSERT_EQ(first.size(), 3u) << "one fighter from every firing point";
+    for (const SwarmBlock* s : first) {
+        float nearest = 1e9f;
+        for (const Boss::PartShot& shot : boss.mz)
+            nearest = std::min(nearest, (shot.point->Position() - s->sPos).Length());
+        EXPECT_LT(nearest, 0.5f) << "a fighter left from no firing point";
+        EXPECT_EQ(s->inver, s->sPos.x > 0 ? 1 : -1) << "it loops out on its own side";
+    }
+    EXPECT_GE(boss.rateOfFire, boss.rateOfFireMin);
+    EXPECT_LE(boss.rateOfFire, boss.rateOfFireMax);
+    // Frozen, the clock runs but nothing leaves.
+    ASSERT_TRUE(RunUntil([&] { return swarm.InFlight() == 0; }, 60 * 10));
+    Bosses().Freezed();
+    Frames(pause);
+    EXPECT_EQ(swarm.InFlight(), 0) << "a frozen boss launched a fighter";
+    Bosses().FreezOut();
+    // A broken arm sends nothing until it is rebuilt.
+    BossPart* arm = Part("armR");
+    ASSERT_NE(arm, nullptr);
+    const eng::Vec2 armPoint = boss.mz[1].point->Position();
+    arm->Hit(arm->value);
+    ASSERT_TRUE(arm->Dead);
+    const std::vector<const SwarmBlock*> without = volley();
+    EXPECT_EQ(without.size(), 2u);
+    for (const SwarmBlock* s : without)
+        EXPECT_GT((s->sPos - armPoint).Length(), 1) << "a fighter from the broken arm";
+    // A dead boss launches nothing more, not even from a flash already playing.
+    ASSERT_TRUE(RunUntil([&] { return swarm.InFlight() == 0; }, 60 * 10));
+    boss.rateOfFire = 0;
+    boss.rateTimeout = 0;
+    Frames(1);
+    boss.Die();
+    Frames(pause);
+    EXPECT_EQ(swarm.InFlight(), 0);
 }
 
 TEST_F(BossAttackTest, TheThirdBossFiresRocketsFromItsFiringPointsInTurn) {

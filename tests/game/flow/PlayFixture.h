@@ -105,12 +105,7 @@ protected:
     }
 
     // A finger's tap at the centre of a button.
-    void Tap(const eng::Button& button) {
-        const eng::Vec2 at = HeadlessStartTap::CentreOf(button);
-        input->FingerDown(0, at);
-        input->FingerUp(0, at);
-        Frames(2);
-    }
+    void Tap(const eng::Button& button) { game.Tap(button); }
     GameplayMenu& Hud() const { return *parts.flow.gameplayMenu; }
     // The win screen once its opening is over (its buttons take taps only then; a first win of
     // a location's first level shows the boss teaser before), left by QUIT.

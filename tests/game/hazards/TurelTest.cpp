@@ -62,6 +62,27 @@ TEST_F(TurelTest, AGunTurretWaitsForTheStartThenShootsThePaddle) {
     EXPECT_GT(eng::Vec2::Dot(t->gunPivot->Right(), toPaddle), 0.95f);
 }
 
+// Touching the paddle is a hit at any speed: a fast bullet is often already inside the paddle
+// when its trigger reports, and one that only grazes an end never crosses it at all.
+TEST_F(TurelTest, ABulletThatTouchesThePaddleHitsItHoweverFastItComes) {
+    StartLevel();
+    const float half = platform->box->Size().x * platform->parent->LossyScale().x / 2;
+    const float radius = manager->turelBullet->coll->Radius();
+    const struct {
+        float speed, dx;  // dx off the paddle's centre
+    } shots[] = {{10, 0}, {17.8f, 0}, {30, 0.3f}, {17.8f, half + 0.5f * radius}};
+    for (const auto& [speed, dx] : shots) {
+        const int hp = GameParam::HP;
+        TurelBullet* b =
+            manager->GetTurelBullet(PaddlePos() + eng::Vec2{dx, 4}, -90, speed, false, 1, 1, 50, false);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(FramesUntil([&] { return GameParam::HP < hp; }, 60))
+            << "a bullet at " << speed << " units/s, " << dx << " off centre, flew through the paddle";
+        EXPECT_EQ(GameParam::HP, hp - 1);
+        EXPECT_FALSE(b->Flying()) << "the bullet flies on after the hit";
+    }
+}
+
 TEST_F(TurelTest, TheRaisedShieldStopsTurretBulletsAndBlobs) {
     Turel* t = PlaceTurel(4, 2, "item_turel");
     ASSERT_NE(t, nullptr);

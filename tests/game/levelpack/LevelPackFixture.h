@@ -46,6 +46,14 @@ public:  // the pack makers serve parameter tables too
         settings.extraCaFile = dir / "ca.pem";
         web = std::make_unique<eng::WebClient>(settings);
         prefs = std::make_unique<eng::Preferences>(dir / "data/prefs.json");
+        Start();
+    }
+
+    // A start of the game on these folders: a loader of its own (the log and count start again).
+    void Start() {
+        if (loader) scene.Destroy(&loader->GetObject());  // the earlier start is over
+        log.clear();
+        completions = 0;
         loader = scene.CreateObject("Loader").AddComponent<LevelPackLoader>();
         loader->folders = Folders;
         loader->levels = Levels;

@@ -37,7 +37,7 @@ protected:
             WriteOldLevels("old", false);
             LevelPackRules rules = loader->Rules();
             std::string error;
-            ASSERT_TRUE(LevelPackCheck::WriteRecord(data + "/Levels", rules, "test", error)) << error;
+            ASSERT_TRUE(LevelPackCheck::WriteRecord(data + "/Levels", rules, "test", "", error)) << error;
             fs::remove(data + "/Levels/Location_1/001.json");
         }
     }
@@ -57,12 +57,11 @@ TEST_P(LevelPackLeftovers, AStartRepairsFromThePackagedCopyOfflineToo) {
     EXPECT_FALSE(fs::exists(dir / "data/Levels.next"));
     EXPECT_FALSE(fs::exists(dir / "data/Levels/.unpack"));
     // And the next start trusts them without unpacking again.
-    log.clear();
-    completions = 0;
-    loader->complete = false;
+    Start();
     loader->CheckLevels();
-    EXPECT_TRUE(loader->complete);
+    RunToEnd();
     EXPECT_FALSE(Logged("Restore"));
+    EXPECT_FALSE(Logged("ZIP decompress"));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LevelPackLeftovers,

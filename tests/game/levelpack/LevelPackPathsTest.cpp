@@ -158,3 +158,46 @@ TEST_F(LevelPackTest, APackWithAFolderTooManyIsRefusedAndThePhaseStillEnds) {
 }
 
 }  // namespace
+
+// An update of the app ships another packaged copy: levels that came from the packaged copy are
+// replaced by the new one at the next start, online or not; downloaded levels stay (the
+// server's version numbers decide those), and an unchanged copy is not unpacked again.
+struct UpdateCase {
+    const char* name;
+    bool firstFromDownload;  // else the first start unpacks the packaged copy
+    bool packagedChanges;
+    bool onlineAfter;
+    const char* pack;  // the pack whose levels are there after the second start
+};
+
+class LevelPackAppUpdate : public LevelPackTest, public ::testing::WithParamInterface<UpdateCase> {};
+
+TEST_P(LevelPackAppUpdate, ReplacesOnlyLevelsThatCameFromAnOlderPackagedCopy) {
+    const UpdateCase& c = GetParam();
+    server.Set("/version", {200, c.firstFromDownload ? "1" : "0"});
+    server.Set("/levels.zip", {200, Pack("download")});
+    online = c.firstFromDownload;
+    WritePackaged("first");
+    loader->CheckLevels();
+    RunToEnd();
+    ASSERT_EQ(Level(1), c.firstFromDownload ? "download1" : "first1");
+
+    if (c.packagedChanges) WritePackaged("second");
+    online = c.onlineAfter;
+    Start();
+    loader->CheckLevels();
+    RunToEnd();
+    const std::string pack = c.pack;
+    EXPECT_EQ(Level(1), pack + "1");
+    EXPECT_EQ(Level(3, "002.json"), pack + "3");
+    EXPECT_EQ(Logged("Packaged levels changed"), pack == "second");
+    EXPECT_EQ(Logged("ZIP decompress"), pack == "second") << "an unchanged copy stays packed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LevelPackAppUpdate,
+                         ::testing::Values(UpdateCase{"packaged_changed_offline", false, true, false,
+                                                      "second"},
+                                           UpdateCase{"packaged_changed_online", false, true, true, "second"},
+                                           UpdateCase{"packaged_same", false, false, false, "first"},
+                                           UpdateCase{"downloaded_stay", true, true, false, "download"}),
+                         [](const auto& param) { return std::string(param.param.name); });

@@ -54,10 +54,7 @@ TEST_F(StartChainTest, WakeLoadProfileManagerStartButtonMainScreen) {
     int clicks = 0;
     parts.loader->click.Add([&] { ++clicks; });
     EXPECT_EQ(parts.barInfo->text, "") << "the profile is in: no loading line beside START";
-    const eng::Vec2 at = HeadlessStartTap::CentreOf(*parts.startButton);
-    input->FingerDown(0, at);
-    input->FingerUp(0, at);
-    Frames(2);
+    game.Tap(*parts.startButton);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(Logged("Loader: main screen"));
     EXPECT_FALSE(parts.loadingScreen->ActiveSelf());
@@ -72,10 +69,7 @@ TEST_F(StartChainTest, TheMapShowsTheStoredProgressPointer) {
     Frames(3);
     Manager::locID = 2;
     Manager::lvlID = 14;
-    const eng::Vec2 at = HeadlessStartTap::CentreOf(*parts.startButton);
-    input->FingerDown(0, at);
-    input->FingerUp(0, at);
-    Frames(2);
+    game.Tap(*parts.startButton);
     ASSERT_TRUE(parts.mainScreen->ActiveSelf());
     // Location 2 is current: the only one, with the completed ones, that takes a tap.
     for (Location& location : parts.locations->locations) location.Setup();

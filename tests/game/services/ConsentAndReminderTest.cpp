@@ -11,7 +11,6 @@
 #include "engine/services/TestUrlOpener.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/Manager.h"
-#include "game/scene/HeadlessStartTap.h"
 #include "game/services/AppNotificationsMenegar.h"
 #include "game/services/NPAConsent.h"
 #include "tests/game/scene/SceneFixture.h"
@@ -27,10 +26,7 @@ TEST_F(ConsentTest, TheFirstStartAsksOnceWithConsentOnAndKeepsTheAnswer) {
     EXPECT_EQ(test.consent->status, eng::ConsentStatus::Granted) << "granted until the player answers";
 
     consent.toggle->SetIsOn(false);
-    const eng::Vec2 at = HeadlessStartTap::CentreOf(*parts.services.consentAccept);
-    input->FingerDown(0, at);
-    input->FingerUp(0, at);
-    Frames(2);
+    game.Tap(*parts.services.consentAccept);
     EXPECT_FALSE(consent.menu->ActiveSelf());
     EXPECT_EQ(test.consent->status, eng::ConsentStatus::Revoked);
     EXPECT_EQ(eng::Preferences(storage->PreferencesFile()).GetInt("NPAConsent", 0), 1) << "flushed";

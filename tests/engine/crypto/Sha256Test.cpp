@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "engine/crypto/Sha256.h"
+#include "engine/crypto/Utf8.h"
+
+namespace {
+
+TEST(Sha256, MatchesFips180Vectors) {
+    const std::pair<const char*, const char*> vectors[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+    };
+    for (auto [text, digest] : vectors) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(eng::Sha256::Hex(eng::Utf8::AsBytes(text)), digest);
+    }
+}
+
+}  // namespace
