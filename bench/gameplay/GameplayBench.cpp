@@ -290,13 +290,35 @@ BENCHMARK(GameFrameFiringNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 void GameFrameFiringDrawn(benchmark::State& state) { Run(state, true, true); }
 BENCHMARK(GameFrameFiringDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
-// The win screen over the board, and the main screen (which hides the board): each should
-// cost no more than a play frame.
+// The win screen over a board still playing, and the main screen (which hides the board): each
+// should cost no more than a play frame.
 void WinScreenFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::WinScreen); }
 BENCHMARK(WinScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void MainScreenFrameDrawn(benchmark::State& state) { Run(state, true, false, Over::MainScreen); }
 BENCHMARK(MainScreenFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+// The win screen as a player sees it: the board cleared and the level won as the game wins it
+// (balls gone, the paddle still), once the screen's opening is over. The case above keeps a busy
+// board playing under the screen, which the game never shows.
+void WinScreenAfterWinDrawn(benchmark::State& state) {
+    Game game(true);
+    game.Setup();
+    game.manager->ClearBoard();
+    game.manager->ToWin();
+    WinMenu& win = *game.parts_->win;
+    for (int i = 0; i < 600 && !(win.Shown() && !win.Opening()); ++i) game.scene->RunFrame(Step);
+    for (int i = 0; i < 60; ++i) game.scene->RunFrame(Step);
+    long long allocated = 0;
+    for (auto _ : state) {
+        const long long before = allocations.load(std::memory_order_relaxed);
+        game.scene->RunFrame(Step);
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["shown"] = win.Shown() ? 1 : 0;
+    state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+}
+BENCHMARK(WinScreenAfterWinDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void BossFightNoDrawing(benchmark::State& state) { Run(state, false, false, Over::Nothing, true); }
 BENCHMARK(BossFightNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
