@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
 
 namespace eng {
 
@@ -130,6 +131,7 @@ SDL_Texture* Texture::Create(SDL_Renderer* renderer, int width, int height, cons
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (pixels) SDL_UpdateTexture(t, nullptr, pixels, pitch);
+    DrawList::Changed(t);  // it may have the address of one drawn before
     return t;
 }
 
