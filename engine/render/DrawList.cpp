@@ -79,6 +79,11 @@ void DrawList::Begin(SDL_Renderer* renderer, float screenWidth, float screenHeig
     now_.Clear();
     texture_ = nullptr;
     batchFirst_ = batchIndexFirst_ = 0;
+    // A texture made since the last frame starts with SDL's default modulation, whatever an
+    // earlier one at its address had.
+    const std::vector<ChangeMark>& marks = Marks();
+    for (auto it = marks.rbegin(); it != marks.rend() && it->serial > changesSeen_; ++it)
+        std::erase_if(mods_, [&](const Modulation& m) { return m.texture == it->texture; });
     pixelExact_ = Texture::PixelExactRenderer(renderer);
     ++frame_;
 }
@@ -95,9 +100,23 @@ PixelBox DrawList::Box(float x0, float y0, float x1, float y1) const {
     return b;
 }
 
+DrawList::Modulation* DrawList::ModOf(SDL_Texture* texture) {
+    for (Modulation& m : mods_)
+        if (m.texture == texture) return &m;
+    // Textures made since are new (their modulation is SDL's default); a long run forgets the rest.
+    if (mods_.size() >= MostMarks) mods_.clear();
+    mods_.push_back({texture, {255, 255, 255, 255}});
+    return &mods_.back();
+}
+
 void DrawList::Add(const Command& c) {
     Flush();
     texture_ = nullptr;
+    if (c.kind == Kind::Copy) {
+        Modulation& m = *ModOf(c.texture);
+        const std::uint8_t mod[4] = {c.r, c.g, c.b, c.a};
+        std::copy(mod, mod + 4, m.mod);
+    }
     now_.commands.push_back(c);
 }
 
@@ -220,6 +239,7 @@ void DrawList::Flush() {
         c.vertexCount = vertexEnd - batchFirst_;
         c.firstIndex = batchIndexFirst_;
         c.indexCount = indexEnd - batchIndexFirst_;
+        if (texture_) std::copy(ModOf(texture_)->mod, ModOf(texture_)->mod + 4, c.mod);
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         for (int i = batchFirst_; i < vertexEnd; ++i) {
             const Vertex& v = now_.vertices[static_cast<size_t>(i)];
@@ -242,7 +262,9 @@ bool DrawList::Same(const Command& a, const Command& b) const {
         return false;
     if (b.texture && std::binary_search(changedNow_.begin(), changedNow_.end(), b.texture)) return false;
     if (a.kind == Kind::Geometry) {
-        if (a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) return false;
+        if (a.vertexCount != b.vertexCount || a.indexCount != b.indexCount ||
+            !std::equal(a.mod, a.mod + 4, b.mod))
+            return false;
         const auto* va = &last_.vertices[static_cast<size_t>(a.firstVertex)];
         const auto* vb = &now_.vertices[static_cast<size_t>(b.firstVertex)];
         const auto* ia = &last_.indices[static_cast<size_t>(a.firstIndex)];
@@ -272,6 +294,43 @@ void DrawList::AddDamage(PixelBox box) {
     }
 }
 
+void DrawList::BatchDamage(const Command& a, const Command& b) {
+    // One batch often holds a whole board of sprites on one atlas: when only a ball moved, the
+    // triangles that changed are the damage, not the batch's reach.
+    const bool sameShape =
+        a.kind == Kind::Geometry && b.kind == Kind::Geometry && a.texture == b.texture &&
+        a.blend == b.blend && a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
+        (!b.texture || !std::binary_search(changedNow_.begin(), changedNow_.end(), b.texture)) &&
+        std::memcmp(&last_.indices[static_cast<size_t>(a.firstIndex)],
+                    &now_.indices[static_cast<size_t>(b.firstIndex)],
+                    sizeof(int) * static_cast<size_t>(a.indexCount)) == 0;
+    if (!sameShape) {
+        AddDamage(a.bounds);
+        AddDamage(b.bounds);
+        return;
+    }
+    const Vertex* va = &last_.vertices[static_cast<size_t>(a.firstVertex)];
+    const Vertex* vb = &now_.vertices[static_cast<size_t>(b.firstVertex)];
+    const int* idx = &now_.indices[static_cast<size_t>(b.firstIndex)];
+    for (int t = 0; t + 2 < b.indexCount; t += 3) {
+        bool moved = false;
+        for (int k = 0; k < 3 && !moved; ++k)
+            moved = std::memcmp(&va[idx[t + k]], &vb[idx[t + k]], sizeof(Vertex)) != 0;
+        if (!moved) continue;
+        for (const Vertex* v : {va, vb}) {
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (int k = 0; k < 3; ++k) {
+                const Vertex& p = v[idx[t + k]];
+                x0 = std::min(x0, p.x);
+                y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x);
+                y1 = std::max(y1, p.y);
+            }
+            AddDamage(Box(x0, y0, x1, y1));
+        }
+    }
+}
+
 void DrawList::FindDamage(Color background) {
     damage_.clear();
     const PixelBox screen = Box(0, 0, width_, height_);
@@ -298,10 +357,7 @@ void DrawList::FindDamage(Color background) {
         // The same number of commands: compared one for one, so two things that change far
         // apart make two small rectangles rather than one around everything between them.
         for (size_t i = head; i < n - tail; ++i)
-            if (!Same(was[i], is[i])) {
-                AddDamage(was[i].bounds);
-                AddDamage(is[i].bounds);
-            }
+            if (!Same(was[i], is[i])) BatchDamage(was[i], is[i]);
     } else {
         for (size_t i = head; i < n - tail; ++i) AddDamage(was[i].bounds);
         for (size_t i = head; i < m - tail; ++i) AddDamage(is[i].bounds);
@@ -312,8 +368,8 @@ void DrawList::FindDamage(Color background) {
         damage_.assign(1, screen);
 }
 
-void DrawList::Replay(const PixelBox* clip) {
-    for (const Command& c : now_.commands) {
+void DrawList::Replay(const Recorded& frame, const PixelBox* clip) {
+    for (const Command& c : frame.commands) {
         if (clip) {
             const PixelBox& b = c.bounds;
             if (b.x1 <= clip->x0 || b.x0 >= clip->x1 || b.y1 <= clip->y0 || b.y0 >= clip->y1) continue;
@@ -321,14 +377,17 @@ void DrawList::Replay(const PixelBox* clip) {
         const auto mode = static_cast<SDL_BlendMode>(c.blend);
         switch (c.kind) {
             case Kind::Geometry:
-                if (c.texture)
+                if (c.texture) {
                     SDL_SetTextureBlendMode(c.texture, mode);
-                else
+                    SDL_SetTextureColorMod(c.texture, c.mod[0], c.mod[1], c.mod[2]);
+                    SDL_SetTextureAlphaMod(c.texture, c.mod[3]);
+                } else {
                     SDL_SetRenderDrawBlendMode(renderer_, mode);
+                }
                 SDL_RenderGeometry(
                     renderer_, c.texture,
-                    reinterpret_cast<const SDL_Vertex*>(&now_.vertices[static_cast<size_t>(c.firstVertex)]),
-                    c.vertexCount, &now_.indices[static_cast<size_t>(c.firstIndex)], c.indexCount);
+                    reinterpret_cast<const SDL_Vertex*>(&frame.vertices[static_cast<size_t>(c.firstVertex)]),
+                    c.vertexCount, &frame.indices[static_cast<size_t>(c.firstIndex)], c.indexCount);
                 break;
             case Kind::Fill: {
                 SDL_SetRenderDrawBlendMode(renderer_, mode);
@@ -365,7 +424,7 @@ DrawList::Redraw DrawList::Draw(Color background, bool keepsPicture, bool full) 
         SDL_RenderSetClipRect(renderer_, nullptr);
         ClearColour(renderer_, background);
         SDL_RenderClear(renderer_);
-        Replay(nullptr);
+        Replay(now_, nullptr);
         damage_.assign(1, Box(0, 0, width_, height_));
     } else {
         result = Redraw::Partial;
@@ -375,7 +434,7 @@ DrawList::Redraw DrawList::Draw(Color background, bool keepsPicture, bool full) 
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             ClearColour(renderer_, background);
             SDL_RenderFillRect(renderer_, &r);
-            Replay(&b);
+            Replay(now_, &b);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
@@ -384,6 +443,18 @@ DrawList::Redraw DrawList::Draw(Color background, bool keepsPicture, bool full) 
     lastValid_ = true;
     lastBackground_ = background;
     return result;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void DrawList::DrawLastAgainWhole(Color background) {
+    if (!lastValid_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    ClearColour(renderer_, background);
+    SDL_RenderClear(renderer_);
+    Replay(last_, nullptr);
 }
 
 }  // namespace eng

@@ -70,6 +70,8 @@ public:
     // when `keepsPicture` (the renderer still holds the last frame's pixels, 1:1) and nothing
     // forces a full frame (`full`: first frame, a screenshot, a window uncovered or resized).
     Redraw Draw(Color background, bool keepsPicture, bool full);
+    // The last frame's commands drawn again, cleared and whole (to check a partial frame).
+    void DrawLastAgainWhole(Color background);
     // Where the last Draw drew again when it was Partial (at most a few rectangles).
     const std::vector<PixelBox>& Damage() const { return damage_; }
 
@@ -99,6 +101,11 @@ private:
         int src[4];    // Copy: the texture's rectangle (w = 0: all of it)
         float dst[4];  // Fill, Copy: x, y, w, h
         int firstVertex, vertexCount, firstIndex, indexCount;  // Geometry
+        // Geometry: the texture's colour and alpha modulation it is drawn with. SDL's software
+        // renderer applies them to triangles too, and they are what the last copy of the texture
+        // left; set again before each batch, a batch looks the same however many copies before
+        // it a partial frame skipped.
+        std::uint8_t mod[4];
         PixelBox bounds;
     };
     struct Recorded {
@@ -119,7 +126,8 @@ private:
     bool Same(const Command& a, const Command& b) const;
     void FindDamage(Color background);
     void AddDamage(PixelBox box);
-    void Replay(const PixelBox* clip);
+    void BatchDamage(const Command& was, const Command& is);
+    void Replay(const Recorded& frame, const PixelBox* clip);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -131,6 +139,14 @@ private:
     Color lastBackground_;
     int batchFirst_ = 0, batchIndexFirst_ = 0;  // where the batch being filled starts
     std::vector<PixelBox> damage_;
+    // Each texture's modulation as the copies recorded so far leave it (kept across frames, as
+    // SDL keeps it).
+    struct Modulation {
+        SDL_Texture* texture;
+        std::uint8_t mod[4];
+    };
+    std::vector<Modulation> mods_;
+    Modulation* ModOf(SDL_Texture* texture);
     std::vector<SDL_Texture*> changedNow_;  // the textures changed since the last frame, sorted
     unsigned long long changesSeen_ = 0;
     bool pixelExact_ = false;

@@ -57,6 +57,7 @@ void RenderSystem::Render() {
     const bool full = !screenshotPath_.empty() || display_->TakeInvalidated() || wholeNext_;
     wholeNext_ = false;
     lastRedraw_ = list_.Draw(bg, display_->KeepsPicture(), full);
+    lastBackground_ = bg;
     // After the frame is drawn: its commands hold the pages they use until then.
     atlas_.ReleaseIdle();
     lastDrawCalls_ = list_.DrawCalls();
@@ -66,6 +67,10 @@ void RenderSystem::Render() {
     }
     // The window still shows the last frame when this one is the same.
     if (lastRedraw_ != DrawList::Redraw::None) display_->Present();
+}
+
+void RenderSystem::DrawLastFrameAgainWhole() {
+    if (display_ && drawing) list_.DrawLastAgainWhole(lastBackground_);
 }
 
 }  // namespace eng

@@ -36,6 +36,9 @@ public:
     int LastDrawnCount() const { return lastDrawn_; }
     // The next frame is cleared and drawn whole, whatever changed.
     void DrawWholeNextFrame() { wholeNext_ = true; }
+    // The frame just drawn, drawn again whole from the same commands (nothing is asked of the
+    // drawables again): what a frame drawn in parts must look like.
+    void DrawLastFrameAgainWhole();
     // How much of the last frame was drawn again.
     DrawList::Redraw LastRedraw() const { return lastRedraw_; }
     const std::vector<PixelBox>& LastDamage() const { return list_.Damage(); }
@@ -65,6 +68,7 @@ private:
     int lastDrawCalls_ = 0;
     int lastDrawn_ = 0;
     DrawList::Redraw lastRedraw_ = DrawList::Redraw::Full;
+    Color lastBackground_;
     bool wholeNext_ = false;
 };
 

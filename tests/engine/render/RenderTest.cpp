@@ -165,6 +165,22 @@ TEST_F(HeadlessFrame, OnlyWhatMovedIsDrawnAgainAndTheRestStays) {
     EXPECT_EQ(PixelAt(70, 30), (Rgba{0, 0, 255, 255}));
 }
 
+TEST_F(HeadlessFrame, ASpriteMovingInsideABatchDamagesOnlyItsOwnPlaces) {
+    // Tinted sprites take the general path: both quads go to one batch on the same texture.
+    const Sprite* red = Square("red", Red);
+    SpriteRenderer* moving = Place(red, {-3, 0}, 0);
+    SpriteRenderer* still = Place(red, {3, 3}, 0);
+    moving->color = still->color = {1, 1, 1, 0.999f};
+    scene.RunFrame(1 / 60.0f);
+    moving->GetTransform().localPosition = {-3, -2};
+    scene.RunFrame(1 / 60.0f);
+    ASSERT_EQ(render->LastRedraw(), DrawList::Redraw::Partial);
+    for (const PixelBox& d : render->LastDamage()) EXPECT_LT(d.x1, 50) << "the still square was left alone";
+    EXPECT_GT(PixelAt(20, 70).r, 250);                 // where it is now
+    EXPECT_EQ(PixelAt(20, 50), (Rgba{0, 0, 0, 255}));  // where it was
+    EXPECT_GT(PixelAt(80, 20).r, 250);                 // the other, from the last frame
+}
+
 TEST(Camera, ConversionsAtTwoScreenSizes) {
     Scene scene;
     Object& o = scene.CreateObject("cam");

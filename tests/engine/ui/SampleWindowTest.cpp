@@ -162,8 +162,7 @@ TEST_F(SampleFrame, FramesDrawnInPartsMatchFramesDrawnWhole) {
         Draw();
         EXPECT_EQ(render.LastRedraw(), DrawList::Redraw::Partial);
         const std::vector<std::uint32_t> parts = pixels;
-        render.DrawWholeNextFrame();
-        render.Render();
+        render.DrawLastFrameAgainWhole();
         ASSERT_TRUE(display->ReadPixels(pixels));
         EXPECT_TRUE(parts == pixels) << "the picture differs from the same frame drawn whole";
     }
