@@ -99,6 +99,9 @@ void SwarmBlock::MyUpdate() {
     color.a = manager->fader.Empty() ? 1 : manager->fader.Evaluate(time);
     hover->color = color;
     Fly(dt);
+    // The aura is round: upright it stays an axis-aligned rectangle, which a software renderer
+    // copies whole instead of filling two turned triangles pixel by pixel.
+    hover->GetTransform().SetRotation(0);
     if (canAttack) Shoot(dt);
 }
 

@@ -72,11 +72,12 @@ void Fighter(cairo_t* cr, int w, int h, int frame, const Livery& c) {
     RadialGlow(cr, w * 0.24, h - 4, 4, WithAlpha(c.light, 1.25 - on), 0.4);
 }
 
-// The aura behind a fighter, pulsing with its frames (drawn additively).
+// The aura behind a fighter, pulsing with its frames (drawn additively). It is round, so the
+// game draws it upright whichever way the fighter faces.
 void Aura(cairo_t* cr, int w, int h, int frame, const Livery& c) {
     const double k = 0.8 + 0.2 * std::sin(frame * M_PI / 2);
     RadialGlow(cr, w / 2.0, h / 2.0, w / 2.0 * k, WithAlpha(c.light, 0.75));
-    RadialGlow(cr, w * 0.35, h / 2.0, w / 5.0 * k, WithAlpha(Lighter(c.light, 0.5), 0.6), 0.3);
+    RadialGlow(cr, w / 2.0, h / 2.0, w / 5.0 * k, WithAlpha(Lighter(c.light, 0.5), 0.6), 0.3);
 }
 
 // A short hot bolt along +x.
