@@ -3,7 +3,7 @@
 # CPU seconds per wall-second (user + system, all threads), frames per second and peak RSS,
 # read from /proc, so every figure in the notes is measured the same way.
 #
-#   bench/window.sh [--seconds N] [--warmup N] [--hidden] [--build DIR] [-- game flags...]
+#   bench/window.sh [--seconds N] [--warmup N] [--hidden] [--perf FILE] [--build DIR] [-- game flags...]
 #   bench/window.sh --startup N [--build DIR]
 #
 # --startup runs the game N times on one data folder and prints, for each run, the seconds
@@ -11,7 +11,8 @@
 # warm starts).
 # The first --warmup seconds (start-up, loading) are left out of the CPU figure; frames per
 # second come from the game's own count at exit. --hidden unmaps the window after the warm-up
-# (what a minimised window gets from the desktop). Example, level 1-1 playing itself:
+# (what a minimised window gets from the desktop). --perf records a call-graph profile of the
+# measured span into FILE (read it with `perf report -i FILE`). Example, level 1-1 playing itself:
 #   bench/window.sh --seconds 20 -- --level 1 1 --autoplay
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,6 +20,7 @@ seconds=20
 warmup=3
 hidden=0
 startup=0
+perfdata=""
 build="$root/build/release"
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -26,6 +28,7 @@ while [ $# -gt 0 ]; do
     --warmup) warmup=$2; shift 2 ;;
     --hidden) hidden=1; shift ;;
     --startup) startup=$2; shift 2 ;;
+    --perf) perfdata=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --) shift; break ;;
     *) echo "window.sh: unknown option $1" >&2; exit 2 ;;
@@ -87,7 +90,11 @@ if [ "$hidden" = 1 ]; then
 fi
 c0=$(cpu)
 t0=$(now)
-sleep "$seconds"
+if [ -n "$perfdata" ]; then
+  perf record -q --call-graph dwarf,16384 -p "$gpid" -o "$perfdata" -- sleep "$seconds" 2>/dev/null
+else
+  sleep "$seconds"
+fi
 c1=$(cpu)
 t1=$(now)
 rss=$(awk '/VmHWM/ { print $2 }' "/proc/$gpid/status")

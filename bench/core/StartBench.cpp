@@ -1,4 +1,4 @@
-// What start-up spends before the first screen: the packaged atlases decoded and made into
+// What start-up spends before the first screen: the atlas pages it reads decoded and made into
 // textures (most of it), once in the headless target's layout and once per single picture, so
 // a slower decoder or a larger atlas shows here.
 #include <SDL.h>
@@ -17,6 +17,9 @@ void AtlasLoad(benchmark::State& state) {
     for (auto _ : state) {
         eng::SpriteAtlas atlas;
         if (!atlas.Load(display->Renderer(), TESSARON_ASSETS_DIR)) state.SkipWithError("no atlas");
+        // The pages the game reads before its first screen (GameScene); the others wait.
+        if (!atlas.ReadGroups({"start", "menu", "play", "backdrop"}))
+            state.SkipWithError("a page is missing");
         benchmark::DoNotOptimize(atlas.Count());
     }
 }

@@ -53,8 +53,10 @@ bool AudioMixer::Open(const AudioSettings& settings) {
         Log::Warning(std::string("Audio: no sound, the audio device could not start: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(settings.frequency, MIX_DEFAULT_FORMAT, settings.outputChannels, settings.chunkSize) !=
-        0) {
+    // The channel count holds (SDL maps it onto the device's own speakers): decoded sounds are
+    // kept in the mixer's layout, so a mono mix keeps half the samples of a stereo one.
+    if (Mix_OpenAudioDevice(settings.frequency, MIX_DEFAULT_FORMAT, settings.outputChannels,
+                            settings.chunkSize, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         Log::Warning(std::string("Audio: no sound, the mixer could not open: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -101,6 +103,10 @@ std::shared_ptr<AudioClip> AudioMixer::LoadClip(std::string name, const void* da
         error = name + ": " + Mix_GetError();
         return nullptr;
     }
+    // SDL_mixer keeps the converter's buffer, sized for its widest step (mono to stereo through
+    // float samples: several times the sound itself); the sound alone is kept.
+    if (chunk->allocated && chunk->alen > 0)
+        if (void* tight = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(tight);
     float length = static_cast<float>(chunk->alen / frameBytes_) / static_cast<float>(frequency_);
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), chunk, length));
 }

@@ -176,6 +176,14 @@ void Display::Present() {
     if (window_) SDL_RenderPresent(renderer_);
 }
 
+bool Display::KeepsPicture() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return false;
+    int w = 0, h = 0;
+    return SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w == width_ && h == height_;
+}
+
 PlatformEvents Display::PollEvents(Input& input) {
     PlatformEvents out;
     if (!window_) return out;
@@ -201,6 +209,13 @@ PlatformEvents Display::PollEvents(Input& input) {
                     minimised_ = false;
                 if (e.window.event == SDL_WINDOWEVENT_HIDDEN) unmapped_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_SHOWN) unmapped_ = false;
+                // What the window showed may be gone: a desktop without a compositor forgets
+                // covered pixels, and a new size is a new picture.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    invalidated_ = true;
                 break;
             // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID: drop those.
             case SDL_MOUSEBUTTONDOWN:
@@ -251,7 +266,10 @@ PlatformEvents Display::PollEvents(Input& input) {
     }
     out.hidden = minimised_ || unmapped_ || background_;
     if (out.hidden && !wasHidden) out.enteredBackground = true;
-    if (!out.hidden && wasHidden) out.enteredForeground = true;
+    if (!out.hidden && wasHidden) {
+        out.enteredForeground = true;
+        invalidated_ = true;
+    }
     return out;
 }
 

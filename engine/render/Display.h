@@ -55,6 +55,17 @@ public:
     bool ReadFrame(std::vector<std::uint32_t>& rgba, int& width, int& height) const;
     bool SavePng(const std::string& path) const;
     void Present();
+    // The renderer still holds the last frame's pixels 1:1 when the next frame begins (the
+    // software renderer into an unscaled window or a headless surface), so a frame may draw
+    // only what changed.
+    bool KeepsPicture() const;
+    // True once after the window's pixels were lost or changed size (uncovered, resized,
+    // shown again): the next frame must be drawn whole.
+    bool TakeInvalidated() {
+        const bool was = invalidated_;
+        invalidated_ = false;
+        return was;
+    }
 
     // Feeds the mouse (as finger 0), touches and keys into input.
     PlatformEvents PollEvents(Input& input);
@@ -71,6 +82,7 @@ private:
     int windowW_ = 0, windowH_ = 0;
     bool mouseDown_ = false;
     bool minimised_ = false, unmapped_ = false, background_ = false;
+    bool invalidated_ = true;
 };
 
 }  // namespace eng

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <utility>
 
 #include "engine/render/Texture.h"
 
@@ -14,8 +17,57 @@ static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
+
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(math::Clamp01(v) * 255.0f + 0.5f); }
+
+// The clear colour has always been cut, not rounded, to bytes.
+void ClearColour(SDL_Renderer* renderer, Color c) {
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                           static_cast<Uint8>(c.b * 255), 255);
+}
+
+std::uint8_t Mode(BlendMode blend) {
+    return static_cast<std::uint8_t>(blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+}
+
+// Textures whose pixels changed, in the order they changed. Every list reads the marks made
+// since it last looked; old marks are let go now and then, and a list that had not read them
+// yet draws its next frame whole.
+struct ChangeMark {
+    SDL_Texture* texture;
+    unsigned long long serial;
+};
+std::vector<ChangeMark>& Marks() {
+    static std::vector<ChangeMark> marks;
+    return marks;
+}
+unsigned long long changeSerial = 0;
+constexpr size_t MostMarks = 4096;
+
+// Damage rectangles closer than this are drawn as one: each rectangle replays the frame's
+// commands, so a few larger ones beat many small ones.
+constexpr int MergeGap = 24;
+constexpr size_t MostDamage = 6;
+// Past this share of the screen a partial frame costs about what a whole one does.
+constexpr double MostDamagedShare = 0.6;
+
+bool Near(const PixelBox& a, const PixelBox& b) {
+    return a.x0 <= b.x1 + MergeGap && b.x0 <= a.x1 + MergeGap && a.y0 <= b.y1 + MergeGap &&
+           b.y0 <= a.y1 + MergeGap;
+}
+
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
 }  // namespace
+
+void DrawList::Changed(SDL_Texture* texture) {
+    if (!texture) return;
+    std::vector<ChangeMark>& marks = Marks();
+    if (marks.size() >= MostMarks) marks.erase(marks.begin(), marks.begin() + MostMarks / 2);
+    marks.push_back({texture, ++changeSerial});
+}
 
 void DrawList::Begin(SDL_Renderer* renderer, float screenWidth, float screenHeight, Vec2 cameraCenter,
                      float pixelsPerUnit) {
@@ -24,12 +76,29 @@ void DrawList::Begin(SDL_Renderer* renderer, float screenWidth, float screenHeig
     height_ = screenHeight;
     center_ = cameraCenter;
     ppu_ = pixelsPerUnit;
-    vertices_.clear();
-    indices_.clear();
+    now_.Clear();
     texture_ = nullptr;
-    drawCalls_ = 0;
+    batchFirst_ = batchIndexFirst_ = 0;
     pixelExact_ = Texture::PixelExactRenderer(renderer);
     ++frame_;
+}
+
+PixelBox DrawList::Box(float x0, float y0, float x1, float y1) const {
+    // A pixel of margin on every side: SDL rounds edges its own way.
+    const int w = static_cast<int>(std::ceil(width_)), h = static_cast<int>(std::ceil(height_));
+    PixelBox b{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+               static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+    b.x0 = std::clamp(b.x0, 0, w);
+    b.y0 = std::clamp(b.y0, 0, h);
+    b.x1 = std::clamp(b.x1, 0, w);
+    b.y1 = std::clamp(b.y1, 0, h);
+    return b;
+}
+
+void DrawList::Add(const Command& c) {
+    Flush();
+    texture_ = nullptr;
+    now_.commands.push_back(c);
 }
 
 void DrawList::ScreenRect(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
@@ -38,48 +107,76 @@ void DrawList::ScreenRect(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 
         ScreenQuad(texture, blend, min, max, uvMin, uvMax, color);
         return;
     }
-    Flush();
-    texture_ = nullptr;
-    const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    SDL_FRect dst{min.x, height_ - max.y, max.x - min.x, max.y - min.y};
+    Command c{};
+    c.blend = Mode(blend);
+    c.r = Byte(color.r);
+    c.g = Byte(color.g);
+    c.b = Byte(color.b);
+    c.a = Byte(color.a);
+    const float dst[4] = {min.x, height_ - max.y, max.x - min.x, max.y - min.y};
+    std::copy(dst, dst + 4, c.dst);
+    c.bounds = Box(dst[0], dst[1], dst[0] + dst[2], dst[1] + dst[3]);
     if (!texture) {
+        c.kind = Kind::Fill;
         // An opaque fill needs no blending: a plain fill is many times faster.
-        const bool opaque = blend == BlendMode::Normal && color.a >= 1;
-        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : mode);
-        SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-        SDL_RenderFillRectF(renderer_, &dst);
+        if (blend == BlendMode::Normal && color.a >= 1) c.blend = SDL_BLENDMODE_NONE;
     } else {
+        c.kind = Kind::Copy;
+        c.texture = texture;
+        c.turned = true;
         int tw = 0, th = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
         // uv y runs down the picture; the rectangle's min is its bottom edge.
         const float u0 = std::min(uvMin.x, uvMax.x), u1 = std::max(uvMin.x, uvMax.x);
         const float v0 = std::min(uvMin.y, uvMax.y), v1 = std::max(uvMin.y, uvMax.y);
-        SDL_Rect src{static_cast<int>(u0 * tw + 0.5f), static_cast<int>(v0 * th + 0.5f),
-                     static_cast<int>((u1 - u0) * tw + 0.5f), static_cast<int>((v1 - v0) * th + 0.5f)};
-        const int flip =
-            (uvMin.x > uvMax.x ? SDL_FLIP_HORIZONTAL : 0) | (uvMin.y < uvMax.y ? SDL_FLIP_VERTICAL : 0);
-        SDL_SetTextureBlendMode(texture, mode);
-        SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
-        SDL_SetTextureAlphaMod(texture, Byte(color.a));
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        c.src[0] = static_cast<int>(u0 * tw + 0.5f);
+        c.src[1] = static_cast<int>(v0 * th + 0.5f);
+        c.src[2] = static_cast<int>((u1 - u0) * tw + 0.5f);
+        c.src[3] = static_cast<int>((v1 - v0) * th + 0.5f);
+        c.flip = static_cast<std::uint8_t>((uvMin.x > uvMax.x ? SDL_FLIP_HORIZONTAL : 0) |
+                                           (uvMin.y < uvMax.y ? SDL_FLIP_VERTICAL : 0));
     }
-    ++drawCalls_;
+    Add(c);
 }
 
 void DrawList::PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h,
                          Color color, bool opaque) {
     // A straight copy: SDL's software renderer blits it without scaling or rasterising.
-    Flush();
-    texture_ = nullptr;
+    Command c{};
+    c.kind = Kind::Copy;
+    c.texture = texture;
     const bool plain = opaque && blend == BlendMode::Normal && color.a >= 1;
-    SDL_SetTextureBlendMode(texture, plain                          ? SDL_BLENDMODE_NONE
-                                     : blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
-                                                                    : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(texture, Byte(color.a));
-    SDL_FRect dst{left, top, w, h};
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-    ++drawCalls_;
+    c.blend = plain ? static_cast<std::uint8_t>(SDL_BLENDMODE_NONE) : Mode(blend);
+    c.r = Byte(color.r);
+    c.g = Byte(color.g);
+    c.b = Byte(color.b);
+    c.a = Byte(color.a);
+    const float dst[4] = {left, top, w, h};
+    std::copy(dst, dst + 4, c.dst);
+    c.bounds = Box(left, top, left + w, top + h);
+    Add(c);
+}
+
+void DrawList::TurnedRect(SDL_Texture* texture, BlendMode blend, Vec2 center, float w, float h, float degrees,
+                          Color color) {
+    Command c{};
+    c.kind = Kind::Copy;
+    c.texture = texture;
+    c.blend = Mode(blend);
+    c.r = Byte(color.r);
+    c.g = Byte(color.g);
+    c.b = Byte(color.b);
+    c.a = Byte(color.a);
+    const float dst[4] = {center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+    std::copy(dst, dst + 4, c.dst);
+    c.angle = degrees;
+    c.turned = true;
+    // The turned rectangle's reach, and a little more for the rotation's own rounding.
+    const float rad = degrees * Deg2Rad;
+    const float cs = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
+    const float ex = (w * cs + h * sn) * 0.5f + 1, ey = (w * sn + h * cs) * 0.5f + 1;
+    c.bounds = Box(center.x - ex, center.y - ey, center.x + ex, center.y + ey);
+    Add(c);
 }
 
 Vec2 DrawList::WorldToScreen(Vec2 w) const {
@@ -87,65 +184,229 @@ Vec2 DrawList::WorldToScreen(Vec2 w) const {
 }
 
 void DrawList::Use(SDL_Texture* texture, BlendMode blend) {
-    if (texture == texture_ && blend == blend_) return;
+    if (texture == texture_ && blend == blend_ && now_.indices.size() > static_cast<size_t>(batchIndexFirst_))
+        return;
     Flush();
     texture_ = texture;
     blend_ = blend;
 }
 
 void DrawList::Push(float x, float y, Color c, float u, float v) {
-    vertices_.push_back({x, y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), u, v});
+    now_.vertices.push_back({x, y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), u, v});
 }
 
 void DrawList::Quad(SDL_Texture* texture, BlendMode blend, const Affine& world, Vec2 min, Vec2 max,
                     Vec2 uvMin, Vec2 uvMax, Color color) {
     Use(texture, blend);
-    const int base = static_cast<int>(vertices_.size());
+    const int base = static_cast<int>(now_.vertices.size()) - batchFirst_;
     const Vec2 corners[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
     const Vec2 uvs[4] = {{uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}, {uvMax.x, uvMax.y}, {uvMin.x, uvMax.y}};
     for (int i = 0; i < 4; ++i) {
         Vec2 s = WorldToScreen(world.Apply(corners[i]));
         Push(s.x, s.y, color, uvs[i].x, uvs[i].y);
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    for (int i : {0, 1, 2, 0, 2, 3}) now_.indices.push_back(base + i);
 }
 
 void DrawList::ScreenQuad(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
                           Color color) {
     Use(texture, blend);
-    const int base = static_cast<int>(vertices_.size());
+    const int base = static_cast<int>(now_.vertices.size()) - batchFirst_;
     Push(min.x, height_ - min.y, color, uvMin.x, uvMin.y);
     Push(max.x, height_ - min.y, color, uvMax.x, uvMin.y);
     Push(max.x, height_ - max.y, color, uvMax.x, uvMax.y);
     Push(min.x, height_ - max.y, color, uvMin.x, uvMax.y);
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    for (int i : {0, 1, 2, 0, 2, 3}) now_.indices.push_back(base + i);
 }
 
 void DrawList::Triangle(SDL_Texture* texture, BlendMode blend, const Vec2 p[3], const Vec2 uv[3],
                         const Color c[3], bool screenSpace) {
     Use(texture, blend);
-    const int base = static_cast<int>(vertices_.size());
+    const int base = static_cast<int>(now_.vertices.size()) - batchFirst_;
     for (int i = 0; i < 3; ++i) {
         Vec2 s = screenSpace ? Vec2{p[i].x, height_ - p[i].y} : WorldToScreen(p[i]);
         Push(s.x, s.y, c[i], uv[i].x, uv[i].y);
-        indices_.push_back(base + i);
+        now_.indices.push_back(base + i);
     }
 }
 
 void DrawList::Flush() {
-    if (indices_.empty()) return;
-    SDL_Texture* t = texture_;
-    if (t)
-        SDL_SetTextureBlendMode(t, blend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    else
-        SDL_SetRenderDrawBlendMode(renderer_,
-                                   blend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, t, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
-                       static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
+    const int vertexEnd = static_cast<int>(now_.vertices.size());
+    const int indexEnd = static_cast<int>(now_.indices.size());
+    if (indexEnd > batchIndexFirst_) {
+        Command c{};
+        c.kind = Kind::Geometry;
+        c.texture = texture_;
+        c.blend = Mode(blend_);
+        c.firstVertex = batchFirst_;
+        c.vertexCount = vertexEnd - batchFirst_;
+        c.firstIndex = batchIndexFirst_;
+        c.indexCount = indexEnd - batchIndexFirst_;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (int i = batchFirst_; i < vertexEnd; ++i) {
+            const Vertex& v = now_.vertices[static_cast<size_t>(i)];
+            x0 = std::min(x0, v.x);
+            y0 = std::min(y0, v.y);
+            x1 = std::max(x1, v.x);
+            y1 = std::max(y1, v.y);
+        }
+        c.bounds = Box(x0, y0, x1, y1);
+        now_.commands.push_back(c);
+    }
+    batchFirst_ = vertexEnd;
+    batchIndexFirst_ = indexEnd;
+}
+
+bool DrawList::Same(const Command& a, const Command& b) const {
+    // `a` is from the last frame, `b` from this one.
+    if (a.kind != b.kind || a.blend != b.blend || a.flip != b.flip || a.r != b.r || a.g != b.g ||
+        a.b != b.b || a.a != b.a || a.texture != b.texture || !(a.bounds == b.bounds))
+        return false;
+    if (b.texture && std::binary_search(changedNow_.begin(), changedNow_.end(), b.texture)) return false;
+    if (a.kind == Kind::Geometry) {
+        if (a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) return false;
+        const auto* va = &last_.vertices[static_cast<size_t>(a.firstVertex)];
+        const auto* vb = &now_.vertices[static_cast<size_t>(b.firstVertex)];
+        const auto* ia = &last_.indices[static_cast<size_t>(a.firstIndex)];
+        const auto* ib = &now_.indices[static_cast<size_t>(b.firstIndex)];
+        return std::memcmp(va, vb, sizeof(Vertex) * static_cast<size_t>(a.vertexCount)) == 0 &&
+               std::memcmp(ia, ib, sizeof(int) * static_cast<size_t>(a.indexCount)) == 0;
+    }
+    return std::equal(a.src, a.src + 4, b.src) && std::equal(a.dst, a.dst + 4, b.dst) && a.angle == b.angle &&
+           a.turned == b.turned;
+}
+
+void DrawList::AddDamage(PixelBox box) {
+    if (box.Empty()) return;
+    for (size_t i = 0; i < damage_.size();) {
+        if (Near(damage_[i], box)) {
+            box = Union(box, damage_[i]);
+            damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;  // the grown box may reach others now
+        } else {
+            ++i;
+        }
+    }
+    damage_.push_back(box);
+    if (damage_.size() > MostDamage) {
+        PixelBox all = damage_[0];
+        for (const PixelBox& b : damage_) all = Union(all, b);
+        damage_.assign(1, all);
+    }
+}
+
+void DrawList::FindDamage(Color background) {
+    damage_.clear();
+    const PixelBox screen = Box(0, 0, width_, height_);
+    // The textures changed since the last frame.
+    changedNow_.clear();
+    const std::vector<ChangeMark>& marks = Marks();
+    const bool marksLost = !marks.empty() && marks.front().serial > changesSeen_ + 1;
+    for (auto it = marks.rbegin(); it != marks.rend() && it->serial > changesSeen_; ++it)
+        changedNow_.push_back(it->texture);
+    changesSeen_ = changeSerial;
+    std::sort(changedNow_.begin(), changedNow_.end());
+    if (!lastValid_ || marksLost || !(background == lastBackground_)) {
+        damage_.assign(1, screen);
+        return;
+    }
+    // The same commands at the start and at the end of both frames; what lies between changed.
+    const std::vector<Command>& was = last_.commands;
+    const std::vector<Command>& is = now_.commands;
+    const size_t n = was.size(), m = is.size();
+    size_t head = 0, tail = 0;
+    while (head < n && head < m && Same(was[head], is[head])) ++head;
+    while (tail < n - head && tail < m - head && Same(was[n - 1 - tail], is[m - 1 - tail])) ++tail;
+    if (n == m) {
+        // The same number of commands: compared one for one, so two things that change far
+        // apart make two small rectangles rather than one around everything between them.
+        for (size_t i = head; i < n - tail; ++i)
+            if (!Same(was[i], is[i])) {
+                AddDamage(was[i].bounds);
+                AddDamage(is[i].bounds);
+            }
+    } else {
+        for (size_t i = head; i < n - tail; ++i) AddDamage(was[i].bounds);
+        for (size_t i = head; i < m - tail; ++i) AddDamage(is[i].bounds);
+    }
+    long long area = 0;
+    for (const PixelBox& b : damage_) area += b.Area();
+    if (static_cast<double>(area) >= MostDamagedShare * static_cast<double>(screen.Area()))
+        damage_.assign(1, screen);
+}
+
+void DrawList::Replay(const PixelBox* clip) {
+    for (const Command& c : now_.commands) {
+        if (clip) {
+            const PixelBox& b = c.bounds;
+            if (b.x1 <= clip->x0 || b.x0 >= clip->x1 || b.y1 <= clip->y0 || b.y0 >= clip->y1) continue;
+        }
+        const auto mode = static_cast<SDL_BlendMode>(c.blend);
+        switch (c.kind) {
+            case Kind::Geometry:
+                if (c.texture)
+                    SDL_SetTextureBlendMode(c.texture, mode);
+                else
+                    SDL_SetRenderDrawBlendMode(renderer_, mode);
+                SDL_RenderGeometry(
+                    renderer_, c.texture,
+                    reinterpret_cast<const SDL_Vertex*>(&now_.vertices[static_cast<size_t>(c.firstVertex)]),
+                    c.vertexCount, &now_.indices[static_cast<size_t>(c.firstIndex)], c.indexCount);
+                break;
+            case Kind::Fill: {
+                SDL_SetRenderDrawBlendMode(renderer_, mode);
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                const SDL_FRect dst{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
+                SDL_RenderFillRectF(renderer_, &dst);
+                break;
+            }
+            case Kind::Copy: {
+                SDL_SetTextureBlendMode(c.texture, mode);
+                SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(c.texture, c.a);
+                const SDL_Rect src{c.src[0], c.src[1], c.src[2], c.src[3]};
+                const SDL_FRect dst{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
+                const SDL_Rect* part = c.src[2] > 0 ? &src : nullptr;
+                if (!c.turned)
+                    SDL_RenderCopyF(renderer_, c.texture, part, &dst);
+                else
+                    SDL_RenderCopyExF(renderer_, c.texture, part, &dst, c.angle, nullptr,
+                                      static_cast<SDL_RendererFlip>(c.flip));
+                break;
+            }
+        }
+    }
+}
+
+DrawList::Redraw DrawList::Draw(Color background, bool keepsPicture, bool full) {
+    Flush();
+    FindDamage(background);
+    Redraw result = Redraw::Full;
+    if (!full && damage_.empty()) {
+        result = Redraw::None;
+    } else if (full || !keepsPicture || (damage_.size() == 1 && damage_[0] == Box(0, 0, width_, height_))) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        ClearColour(renderer_, background);
+        SDL_RenderClear(renderer_);
+        Replay(nullptr);
+        damage_.assign(1, Box(0, 0, width_, height_));
+    } else {
+        result = Redraw::Partial;
+        for (const PixelBox& b : damage_) {
+            const SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+            SDL_RenderSetClipRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            ClearColour(renderer_, background);
+            SDL_RenderFillRect(renderer_, &r);
+            Replay(&b);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    drawCalls_ = static_cast<int>(now_.commands.size());
+    std::swap(now_, last_);
+    lastValid_ = true;
+    lastBackground_ = background;
+    return result;
 }
 
 }  // namespace eng

@@ -1,7 +1,12 @@
 #pragma once
-// Triangles for one frame, batched by texture and blending. Renderers append quads in
-// world units (through the camera) or in screen pixels (y up); the list turns them into
-// SDL geometry calls. Buffers keep their capacity across frames.
+// Triangles and copies for one frame, batched by texture and blending. Renderers append quads
+// in world units (through the camera) or in screen pixels (y up); the list records them as
+// commands and hands them to SDL only at the end of the frame. Keeping the last frame's
+// commands lets the end of the frame tell what changed on screen: a frame like the last one is
+// not drawn again at all, and on a renderer that keeps its picture between frames (software)
+// only the rectangles where commands differ are drawn again, so a still menu with one glowing
+// button costs the glow's area rather than the whole screen. Buffers keep their capacity
+// across frames.
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +25,14 @@ struct Vertex {
     float x, y;  // screen pixels, y down (SDL's space)
     std::uint8_t r, g, b, a;
     float u, v;
+};
+
+// A rectangle of whole screen pixels, y down.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the last pixel
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    long long Area() const { return Empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+    bool operator==(const PixelBox&) const = default;
 };
 
 class DrawList {
@@ -44,7 +57,30 @@ public:
     // An opaque picture is copied without blending.
     void PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h,
                    Color color, bool opaque = false);
+    // A whole picture turned by `degrees` (clockwise on screen) about its centre, at `w` x `h`
+    // screen pixels (y down): the renderer's own rotated copy.
+    void TurnedRect(SDL_Texture* texture, BlendMode blend, Vec2 center, float w, float h, float degrees,
+                    Color color);
+    // Closes the batch being filled (the commands stay recorded until the frame is drawn).
     void Flush();
+
+    // What the end of the frame does with the recorded commands.
+    enum class Redraw {
+        None,     // the same as the last frame: the picture on screen is already right
+        Partial,  // only Damage() was drawn again
+        Full,     // cleared and drawn
+    };
+    // Draws the frame: cleared to `background`, or only where it changed since the last frame
+    // when `keepsPicture` (the renderer still holds the last frame's pixels, 1:1) and nothing
+    // forces a full frame (`full`: first frame, a screenshot, a window uncovered or resized).
+    Redraw Draw(Color background, bool keepsPicture, bool full);
+    // Where the last Draw drew again when it was Partial (at most a few rectangles).
+    const std::vector<PixelBox>& Damage() const { return damage_; }
+
+    // A texture's pixels were made or changed: commands that use it count as changed in the next
+    // frame even when they look the same (a text redrawn into its picture, an address reused).
+    static void Changed(SDL_Texture* texture);
+
     // True on renderers that blit unscaled pictures much faster than scaled ones.
     bool PixelExact() const { return pixelExact_; }
     int Frame() const { return frame_; }
@@ -52,22 +88,59 @@ public:
 
     Vec2 WorldToScreen(Vec2 world) const;  // y down
     float PixelsPerUnit() const { return ppu_; }
+    // Commands the frame is made of (batches, fills and copies).
     int DrawCalls() const { return drawCalls_; }
 
 private:
+    enum class Kind : std::uint8_t { Geometry, Fill, Copy };
+    struct Command {
+        Kind kind;
+        std::uint8_t blend;  // SDL_BlendMode
+        std::uint8_t flip;   // SDL_RendererFlip
+        bool turned;         // Copy: through SDL's turning copy (its own way of scaling too)
+        std::uint8_t r, g, b, a;
+        SDL_Texture* texture;
+        int src[4];    // Copy: the texture's rectangle (w = 0: all of it)
+        float dst[4];  // Fill, Copy: x, y, w, h
+        float angle;   // Copy: degrees clockwise
+        int firstVertex, vertexCount, firstIndex, indexCount;  // Geometry
+        PixelBox bounds;
+    };
+    struct Recorded {
+        std::vector<Command> commands;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;  // from each batch's first vertex
+        void Clear() {
+            commands.clear();
+            vertices.clear();
+            indices.clear();
+        }
+    };
+
     void Use(SDL_Texture* texture, BlendMode blend);
     void Push(float x, float y, Color c, float u, float v);
+    void Add(const Command& c);
+    PixelBox Box(float x0, float y0, float x1, float y1) const;
+    bool Same(const Command& a, const Command& b) const;
+    void FindDamage(Color background);
+    void AddDamage(PixelBox box);
+    void Replay(const PixelBox* clip);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     BlendMode blend_ = BlendMode::Normal;
     float width_ = 0, height_ = 0, ppu_ = 1;
     Vec2 center_;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
-    int drawCalls_ = 0;
+    Recorded now_, last_;
+    bool lastValid_ = false;
+    Color lastBackground_;
+    int batchFirst_ = 0, batchIndexFirst_ = 0;  // where the batch being filled starts
+    std::vector<PixelBox> damage_;
+    std::vector<SDL_Texture*> changedNow_;  // the textures changed since the last frame, sorted
+    unsigned long long changesSeen_ = 0;
     bool pixelExact_ = false;
     int frame_ = 0;
+    int drawCalls_ = 0;
 };
 
 }  // namespace eng

@@ -59,6 +59,7 @@ void LineRenderer::Draw(DrawList& list) {
     Vec2 uvMin{0, 0}, uvMax{1, 1};
     if (sprite && sprite->texture) {
         tex = sprite->texture->Handle();
+        if (!tex) return;  // its page could not be read: nothing rather than a white shape
         sprite->Uv(uvMin, uvMax);
     }
     StripMesh::Draw(list, tex, blend, world_.data(), widths_.data(), colors_.data(), count_, uvMin, uvMax);

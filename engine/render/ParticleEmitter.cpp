@@ -146,6 +146,7 @@ void ParticleEmitter::Draw(DrawList& list) {
     Vec2 uvMin{0, 0}, uvMax{1, 1};
     if (sprite && sprite->texture) {
         tex = sprite->texture->Handle();
+        if (!tex) return;  // its page could not be read: nothing rather than a white shape
         sprite->Uv(uvMin, uvMax);
     }
     const bool local = simulationSpace == SimulationSpace::Local;

@@ -48,21 +48,24 @@ void RenderSystem::Render() {
         center = mainCamera->Center();
         ppu = mainCamera->PixelsPerUnit();
     }
-    SDL_SetRenderDrawColor(r, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
-                           static_cast<Uint8>(bg.b * 255), 255);
-    SDL_RenderClear(r);
     lastDrawn_ = 0;
     list_.Begin(r, w, h, center, ppu);
     // A switched-off camera draws no world: an opaque screen covers it.
     if (!mainCamera || mainCamera->IsActiveAndEnabled()) DrawPass(false);
     DrawPass(true);
-    list_.Flush();
+    // A frame to be saved is drawn whole; so is one after the window lost or changed its pixels.
+    const bool full = !screenshotPath_.empty() || display_->TakeInvalidated() || wholeNext_;
+    wholeNext_ = false;
+    lastRedraw_ = list_.Draw(bg, display_->KeepsPicture(), full);
+    // After the frame is drawn: its commands hold the pages they use until then.
+    atlas_.ReleaseIdle();
     lastDrawCalls_ = list_.DrawCalls();
     if (!screenshotPath_.empty()) {
         screenshotOk_ = display_->SavePng(screenshotPath_);
         screenshotPath_.clear();
     }
-    display_->Present();
+    // The window still shows the last frame when this one is the same.
+    if (lastRedraw_ != DrawList::Redraw::None) display_->Present();
 }
 
 }  // namespace eng

@@ -1,7 +1,8 @@
 #pragma once
 // Draws every visible drawable once per frame through the main camera, world first and the
 // interface after, and saves the frame as PNG when asked. Without a display (logic-only
-// tests) it draws nothing.
+// tests) it draws nothing. A frame that looks like the last one is neither drawn nor shown
+// again, and on the software renderer only the parts that changed are drawn (see DrawList).
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
     bool LastScreenshotOk() const { return screenshotOk_; }
     int LastDrawCalls() const { return lastDrawCalls_; }
     int LastDrawnCount() const { return lastDrawn_; }
+    // The next frame is cleared and drawn whole, whatever changed.
+    void DrawWholeNextFrame() { wholeNext_ = true; }
+    // How much of the last frame was drawn again.
+    DrawList::Redraw LastRedraw() const { return lastRedraw_; }
+    const std::vector<PixelBox>& LastDamage() const { return list_.Damage(); }
 
     void Render() override;
     void Forget(const void* thing) override;
@@ -58,6 +64,8 @@ private:
     bool screenshotOk_ = false;
     int lastDrawCalls_ = 0;
     int lastDrawn_ = 0;
+    DrawList::Redraw lastRedraw_ = DrawList::Redraw::Full;
+    bool wholeNext_ = false;
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <utility>
+
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -15,6 +17,9 @@ const Texture* Sprite::OnScreen(int width, int height, int frame) const {
         constexpr int MostSizes = 4;
         if (!texture || frame - onScreenFrame < 30 || onScreenSizes >= MostSizes) return nullptr;
         ++onScreenSizes;
+        // The copy it replaces may be drawn earlier in this frame (the same sprite at two
+        // sizes): it lives until the next copy is made, after the frame was drawn.
+        onScreenBefore = std::move(onScreen);
         onScreen = texture->Resampled(x, y, w, h, width, height);
         onScreenFrame = frame;
     }

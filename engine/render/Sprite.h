@@ -16,7 +16,7 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};          // normalised, (0, 0) = bottom-left
     float pixelsPerUnit = 128;
     // On a software renderer: this sprite resampled to its size on screen (made on first use).
-    mutable std::shared_ptr<Texture> onScreen;
+    mutable std::shared_ptr<Texture> onScreen, onScreenBefore;
     mutable int onScreenFrame = -1000;  // when it was made: sizes that keep changing are not cached
     // The copy at w x h pixels, made now if the last one was made at least half a second (of
     // draw list frames) ago; null for a size that keeps changing (a pulse, a grow animation),

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <future>
 #include <vector>
 
@@ -27,26 +28,22 @@ bool SpriteAtlas::Load(SDL_Renderer* renderer, const std::string& assetsDir) {
     }
     const Json& index = *parsed;
     const float defaultPpu = index.value("ppu", 128.0f);
-    // Decoding the pictures is most of the start-up: they decode side by side, and each becomes
-    // a texture (on this thread) as soon as it is ready, in order.
-    const std::uint32_t format = Texture::NativeFormat(renderer);
-    std::vector<std::future<Texture::Decoded>> decoding;
-    for (const auto& atlas : index["atlases"])
-        decoding.push_back(std::async(std::launch::async, Texture::DecodeImage,
-                                      assets.PathOf("sprites/" + atlas.value("file", "")), format));
-    size_t next = 0;
+    std::vector<Page> pages;
+    std::unordered_map<std::string, std::unique_ptr<Sprite>, NameHash, std::equal_to<>> sprites;
     for (const auto& atlas : index["atlases"]) {
-        std::string file = atlas.value("file", "");
-        Texture::Decoded decoded = decoding[next++].get();
-        auto texture = Texture::FromDecoded(renderer, decoded);
-        if (!texture) {
-            for (; next < decoding.size(); ++next) decoding[next].wait();
+        const std::string file = atlas.value("file", "");
+        const int width = atlas.value("width", 0), height = atlas.value("height", 0);
+        if (file.empty() || width <= 0 || height <= 0) {
+            Log::Error("render: " + indexPath + ": page '" + file + "' has no file or size");
             return false;
         }
+        Page page;
+        page.texture = Texture::OnDemand(renderer, assets.PathOf("sprites/" + file), width, height);
+        page.group = atlas.value("group", "");
         for (const auto& s : atlas.value("sprites", Json::array())) {
             auto sprite = std::make_unique<Sprite>();
             sprite->name = s.value("name", "");
-            sprite->texture = texture.get();
+            sprite->texture = page.texture.get();
             sprite->x = s.value("x", 0);
             sprite->y = s.value("y", 0);
             sprite->w = s.value("w", 0);
@@ -54,15 +51,17 @@ bool SpriteAtlas::Load(SDL_Renderer* renderer, const std::string& assetsDir) {
             sprite->pivot = {s.value("pivotX", 0.5f), s.value("pivotY", 0.5f)};
             sprite->pixelsPerUnit = s.value("ppu", defaultPpu);
             if (sprite->name.empty() || sprite->w <= 0 || sprite->h <= 0 || sprite->x < 0 || sprite->y < 0 ||
-                sprite->x + sprite->w > texture->Width() || sprite->y + sprite->h > texture->Height()) {
+                sprite->x + sprite->w > width || sprite->y + sprite->h > height) {
                 Log::Error("render: " + indexPath + ": bad sprite entry '" + sprite->name + "' in " + file);
                 return false;
             }
             std::string name = sprite->name;
-            sprites_[name] = std::move(sprite);
+            sprites[name] = std::move(sprite);
         }
-        textures_.push_back(std::move(texture));
+        pages.push_back(std::move(page));
     }
+    for (Page& page : pages) pages_.push_back(std::move(page));
+    for (auto& [name, sprite] : sprites) sprites_[name] = std::move(sprite);
     return true;
 }
 
@@ -83,6 +82,87 @@ Sprite* SpriteAtlas::Add(std::string name, std::unique_ptr<Texture> texture, Vec
 const Sprite* SpriteAtlas::Find(std::string_view name) const {
     auto it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : it->second.get();
+}
+
+bool SpriteAtlas::ReadPages(const std::vector<Page*>& pages) {
+    std::vector<const Texture*> missing;
+    for (const Page* page : pages)
+        if (!page->texture->Resident() &&
+            std::find(missing.begin(), missing.end(), page->texture.get()) == missing.end())
+            missing.push_back(page->texture.get());
+    if (missing.empty()) return true;
+    // Decoding is most of the cost: the pictures decode side by side, and each becomes a texture
+    // (on this thread) as soon as it is ready, in order.
+    const std::uint32_t format = Texture::NativeFormat(missing.front()->Renderer());
+    std::vector<std::future<Texture::Decoded>> decoding;
+    for (const Texture* texture : missing)
+        decoding.push_back(std::async(std::launch::async, Texture::DecodeImage, texture->Path(), format));
+    bool ok = true;
+    for (size_t i = 0; i < missing.size(); ++i) {
+        Texture::Decoded decoded = decoding[i].get();
+        ok = missing[i]->Adopt(decoded) && ok;
+    }
+    return ok;
+}
+
+bool SpriteAtlas::ReadGroups(std::initializer_list<std::string_view> groups) {
+    std::vector<Page*> wanted;
+    for (Page& page : pages_)
+        if (std::find(groups.begin(), groups.end(), page.group) != groups.end()) wanted.push_back(&page);
+    return ReadPages(wanted);
+}
+
+bool SpriteAtlas::ReadPagesOf(std::span<const Sprite* const> sprites) {
+    std::vector<Page*> wanted;
+    for (const Sprite* sprite : sprites)
+        for (Page& page : pages_)
+            if (sprite && sprite->texture == page.texture.get()) wanted.push_back(&page);
+    return ReadPages(wanted);
+}
+
+void SpriteAtlas::Keep(std::initializer_list<std::string_view> groups) {
+    for (Page& page : pages_)
+        if (std::find(groups.begin(), groups.end(), page.group) != groups.end()) page.kept = true;
+}
+
+void SpriteAtlas::Release(std::initializer_list<std::string_view> groups) {
+    for (Page& page : pages_)
+        if (page.texture->Resident() && std::find(groups.begin(), groups.end(), page.group) != groups.end())
+            Release(page);
+}
+
+void SpriteAtlas::ReleaseIdle() {
+    for (Page& page : pages_) {
+        if (page.texture->TakeUsed() || !page.texture->Resident() || page.kept) {
+            page.idle = 0;
+            continue;
+        }
+        if (++page.idle >= IdleFrames) Release(page);
+    }
+}
+
+void SpriteAtlas::Release(Page& page) {
+    page.texture->Release();
+    page.idle = 0;
+    // Copies at screen size are made again from the page when next drawn.
+    for (auto& [name, sprite] : sprites_) {
+        if (sprite->texture != page.texture.get()) continue;
+        sprite->onScreen.reset();
+        sprite->onScreenBefore.reset();
+        sprite->onScreenFrame = -1000;
+    }
+}
+
+int SpriteAtlas::ResidentPages() const {
+    return static_cast<int>(
+        std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.texture->Resident(); }));
+}
+
+size_t SpriteAtlas::ResidentBytes() const {
+    size_t bytes = 0;
+    for (const Page& p : pages_)
+        if (p.texture->Resident()) bytes += static_cast<size_t>(p.texture->Width()) * p.texture->Height() * 4;
+    return bytes;
 }
 
 }  // namespace eng

@@ -1,6 +1,12 @@
 #pragma once
-// Every sprite of the packaged atlases, by name. Reads sprites/atlas.json and its pictures.
+// Every sprite of the packaged atlases, by name. Reads sprites/atlas.json; the pictures (pages)
+// are read when first needed. Every page belongs to a group named by the index (the sprites
+// shown together): the game reads the groups it knows it needs ahead, side by side, so no frame
+// waits for a file, keeps the ones it always needs, and the others are given back once nothing
+// has drawn from them for a while. A page drawn from while not resident is read at that moment.
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,7 +21,11 @@ namespace eng {
 
 class SpriteAtlas {
 public:
-    // Loads "<assetsDir>/sprites/atlas.json". False with a log line naming the file on failure.
+    // Frames without a draw from a page before it is given back.
+    static constexpr int IdleFrames = 120;
+
+    // Loads "<assetsDir>/sprites/atlas.json" (no page is read yet). False with a log line
+    // naming the file on failure.
     bool Load(SDL_Renderer* renderer, const std::string& assetsDir);
     // Adds one sprite by hand (tests, generated pictures). The atlas keeps the texture.
     Sprite* Add(std::string name, std::unique_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
@@ -28,13 +38,41 @@ public:
         for (auto& [name, sprite] : sprites_) fn(*sprite);
     }
 
+    // Reads the pages of these groups now, side by side. False when one could not be read
+    // (logged); the others are read all the same.
+    bool ReadGroups(std::initializer_list<std::string_view> groups);
+    // Reads the pages these sprites are on now, side by side (a level's boss before it shows).
+    bool ReadPagesOf(std::span<const Sprite* const> sprites);
+    // These groups' pages stay once read, used or not.
+    void Keep(std::initializer_list<std::string_view> groups);
+    // Gives these groups' pages back now (what was read only to be flattened into one picture).
+    void Release(std::initializer_list<std::string_view> groups);
+    // Once per drawn frame: pages not kept and not drawn from for IdleFrames frames are given
+    // back, with the sprites' copies made from them.
+    void ReleaseIdle();
+
+    // What is held: pages read now, and the bytes of their pixels.
+    int ResidentPages() const;
+    size_t ResidentBytes() const;
+    int Pages() const { return static_cast<int>(pages_.size()); }
+
 private:
+    struct Page {
+        std::unique_ptr<Texture> texture;
+        std::string group;
+        bool kept = false;
+        int idle = 0;  // frames since it was last drawn from
+    };
+    bool ReadPages(const std::vector<Page*>& pages);
+    void Release(Page& page);
+
     // Lookups by string_view without building a string.
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::vector<std::unique_ptr<Texture>> textures_;
+    std::vector<Page> pages_;
+    std::vector<std::unique_ptr<Texture>> textures_;  // added by hand: never released
     std::unordered_map<std::string, std::unique_ptr<Sprite>, NameHash, std::equal_to<>> sprites_;
 };
 

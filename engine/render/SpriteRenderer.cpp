@@ -93,6 +93,9 @@ void SpriteRenderer::ScrolledQuad(DrawList& list, const Texture* tex, BlendMode 
 
 void SpriteRenderer::Draw(DrawList& list) {
     Texture* tex = sprite->texture;
+    // Asked even where a copy at screen size is drawn: a page read on demand is read now, and
+    // the atlas sees it in use. A page that cannot be read draws nothing.
+    if (!tex || !tex->Handle()) return;
     Vec2 uvMin, uvMax;
     sprite->Uv(uvMin, uvMax);
     if (flipX) std::swap(uvMin.x, uvMax.x);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
 
 namespace eng {
 
@@ -121,8 +122,8 @@ std::unique_ptr<Texture> Texture::LoadImage(SDL_Renderer* renderer, const std::s
     return FromDecoded(renderer, decoded);
 }
 
-std::unique_ptr<Texture> Texture::Make(SDL_Renderer* renderer, int width, int height, const void* pixels,
-                                       int pitch, std::uint32_t format) {
+SDL_Texture* Texture::Create(SDL_Renderer* renderer, int width, int height, const void* pixels, int pitch,
+                             std::uint32_t format) {
     SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) {
         Log::Error(std::string("render: cannot create texture: ") + SDL_GetError());
@@ -130,7 +131,58 @@ std::unique_ptr<Texture> Texture::Make(SDL_Renderer* renderer, int width, int he
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (pixels) SDL_UpdateTexture(t, nullptr, pixels, pitch);
-    return std::make_unique<Texture>(renderer, t, width, height);
+    DrawList::Changed(t);  // it may have the address of one drawn before
+    return t;
+}
+
+std::unique_ptr<Texture> Texture::Make(SDL_Renderer* renderer, int width, int height, const void* pixels,
+                                       int pitch, std::uint32_t format) {
+    SDL_Texture* t = Create(renderer, width, height, pixels, pitch, format);
+    return t ? std::make_unique<Texture>(renderer, t, width, height) : nullptr;
+}
+
+std::unique_ptr<Texture> Texture::OnDemand(SDL_Renderer* renderer, std::string path, int width, int height) {
+    auto texture = std::make_unique<Texture>(renderer, nullptr, width, height);
+    texture->path_ = std::move(path);
+    return texture;
+}
+
+bool Texture::MakeResident() const {
+    if (texture_) return true;
+    if (path_.empty()) return false;
+    // Read where it is drawn: a frame waits for the file (the game reads ahead what it knows).
+    Log::Info("render: reading " + path_ + " when first drawn");
+    Decoded decoded = DecodeImage(path_, NativeFormat(renderer_));
+    return Adopt(decoded);
+}
+
+bool Texture::Adopt(Decoded& decoded) const {
+    if (texture_) return true;
+    failed_ = true;
+    if (!decoded.surface) {
+        Log::Error(decoded.error);
+        return false;
+    }
+    SDL_Surface* s = decoded.surface;
+    if (s->w != width_ || s->h != height_) {
+        Log::Error("render: " + path_ + " is " + std::to_string(s->w) + " x " + std::to_string(s->h) +
+                   " pixels, not the " + std::to_string(width_) + " x " + std::to_string(height_) +
+                   " expected");
+    } else {
+        texture_ = Create(renderer_, s->w, s->h, s->pixels, s->pitch, decoded.format);
+        opaque_ = decoded.opaque;
+    }
+    SDL_FreeSurface(s);
+    decoded.surface = nullptr;
+    failed_ = texture_ == nullptr;
+    return !failed_;
+}
+
+void Texture::Release() {
+    if (path_.empty()) return;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    failed_ = false;
 }
 
 std::unique_ptr<Texture> Texture::FromPixels(SDL_Renderer* renderer, int width, int height,
@@ -226,15 +278,20 @@ private:
 
 bool Texture::ReadPixels(int x, int y, int w, int h, std::vector<std::uint32_t>& rgba) const {
     if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return false;
+    SDL_Texture* source = Handle();
+    if (!source) return false;
     PictureTarget canvas(renderer_, w, h);
     if (!canvas.Ok()) return false;
-    canvas.Copy(texture_, SDL_BLENDMODE_NONE, SDL_Rect{x, y, w, h}, nullptr);
+    canvas.Copy(source, SDL_BLENDMODE_NONE, SDL_Rect{x, y, w, h}, nullptr);
     return canvas.Read(rgba);
 }
 
 std::unique_ptr<Texture> Texture::Compose(SDL_Renderer* renderer, int width, int height,
                                           std::span<const Piece> pieces) {
     std::vector<std::uint32_t> pixels;
+    // Pages read on demand are read before drawing into the picture starts.
+    for (const Piece& p : pieces)
+        if (!p.texture->Handle()) return nullptr;
     {
         PictureTarget canvas(renderer, width, height);
         if (!canvas.Ok()) return nullptr;

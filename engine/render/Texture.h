@@ -1,7 +1,8 @@
 #pragma once
 // A picture on the renderer. The texture keeps no copy of its pixels: what needs them later
 // (a sprite resampled to its size on screen, a hit-flash silhouette) reads them back from the
-// renderer once, so an atlas is held only by the renderer after loading.
+// renderer once, so an atlas is held only by the renderer after loading. An atlas page can
+// also be read from its file only when first needed and given back when no longer shown.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -42,6 +43,27 @@ public:
     };
     static Decoded DecodeImage(const std::string& path, std::uint32_t format);
     static std::unique_ptr<Texture> FromDecoded(SDL_Renderer* renderer, Decoded& decoded);
+    // A picture read from its file the first time it is drawn from or its pixels are asked for
+    // (an atlas page), whose pixels can be given back and read again when next needed. Its size
+    // is known before any pixel is read, so the sprites on it lay out at once.
+    static std::unique_ptr<Texture> OnDemand(SDL_Renderer* renderer, std::string path, int width, int height);
+    bool Resident() const { return texture_ != nullptr; }
+    // Reads the file now unless the pixels are here. False with a log line when the file is
+    // missing, broken or of another size; the texture then draws nothing and is not read
+    // again until it is released.
+    bool MakeResident() const;
+    // The same with a picture decoded beforehand (DecodeImage, possibly on another thread).
+    bool Adopt(Decoded& decoded) const;
+    // Gives the pixels back (a texture read from a file only) and forgets a failed read.
+    void Release();
+    const std::string& Path() const { return path_; }
+    // Set by every Handle() call: the atlas tells pages in use from idle ones by it.
+    bool TakeUsed() const {
+        const bool was = used_;
+        used_ = false;
+        return was;
+    }
+
     // Straight-alpha RGBA pixels, row by row (`pitch` bytes apart; 0: tightly packed).
     static std::unique_ptr<Texture> FromPixels(SDL_Renderer* renderer, int width, int height,
                                                const std::uint32_t* rgba, int pitch = 0);
@@ -74,17 +96,29 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    SDL_Texture* Handle() const { return texture_; }
+    // The renderer's texture; for a texture read on demand, the file is read now if needed (null
+    // when it cannot be).
+    SDL_Texture* Handle() const {
+        used_ = true;
+        if (!texture_ && !path_.empty() && !failed_) MakeResident();
+        return texture_;
+    }
     SDL_Renderer* Renderer() const { return renderer_; }
 
 private:
     static std::unique_ptr<Texture> Make(SDL_Renderer* renderer, int width, int height, const void* pixels,
                                          int pitch, std::uint32_t format);
 
+    static SDL_Texture* Create(SDL_Renderer* renderer, int width, int height, const void* pixels, int pitch,
+                               std::uint32_t format);
+
     SDL_Renderer* renderer_;
-    SDL_Texture* texture_;
+    mutable SDL_Texture* texture_;
     int width_, height_;
-    bool opaque_ = false;
+    mutable bool opaque_ = false;
+    std::string path_;             // the file behind a texture read on demand
+    mutable bool failed_ = false;  // its last read failed
+    mutable bool used_ = false;
 };
 
 }  // namespace eng

@@ -95,6 +95,7 @@ void TrailRenderer::Draw(DrawList& list) {
     Vec2 uvMin{0, 0}, uvMax{1, 1};
     if (sprite && sprite->texture) {
         tex = sprite->texture->Handle();
+        if (!tex) return;  // its page could not be read: nothing rather than a white shape
         sprite->Uv(uvMin, uvMax);
     }
     StripMesh::Draw(list, tex, blend, points_.data(), widths_.data(), colors_.data(), n, uvMin, uvMax);

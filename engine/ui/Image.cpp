@@ -30,6 +30,7 @@ void Image::Paint(UiPainter& painter, const UiNode& node) {
     Vec2 uvMin{0, 1}, uvMax{1, 0};  // bottom-left and top-right of the picture
     if (sprite && sprite->texture) {
         tex = sprite->texture->Handle();
+        if (!tex) return;  // its page could not be read: nothing rather than a white shape
         sprite->Uv(uvMin, uvMax);
     }
     Vec2 min = node.local.min, max = node.local.max;

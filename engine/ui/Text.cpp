@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -107,6 +108,7 @@ void Text::Rebuild(const TextStyle& style) {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     }
     SDL_UpdateTexture(texture_, nullptr, image_.pixels.data(), image_.width * 4);
+    DrawList::Changed(texture_);  // new words in the same picture look the same to the draw list
 }
 
 void Text::Paint(UiPainter& painter, const UiNode& node) {

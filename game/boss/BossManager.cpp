@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossField.h"
@@ -64,8 +65,24 @@ void BossManager::Setup(int type, int count) {
     rockets.Reserve(rocketsReserved);
     plasmas.Reserve(rocketsReserved);
     boss = Make(*t);
+    ReadArt();
     boss->Setup(*this);
     CalculetePath(boss->startPoint, center ? center->Position() : eng::Vec2{});
+}
+
+void BossManager::ReadArt() const {
+    // The boss's pages are read now, side by side, so no frame of its fly-in waits for a file.
+    if (!atlas || !boss) return;
+    std::vector<eng::SpriteRenderer*> renderers;
+    boss->GetObject().GetComponentsInChildren(renderers, true);
+    if (boss->parts) boss->parts->GetComponentsInChildren(renderers, true);
+    std::vector<const eng::Sprite*> sprites;
+    for (const eng::SpriteRenderer* r : renderers) sprites.push_back(r->sprite);
+    for (const eng::SpriteRenderer* r : {glow, dieHover, bossField ? bossField->based : nullptr})
+        if (r) sprites.push_back(r->sprite);
+    if (bossStone)
+        sprites.insert(sprites.end(), bossStone->spritesBody.begin(), bossStone->spritesBody.end());
+    atlas->ReadPagesOf(sprites);
 }
 
 void BossManager::CalculetePath(eng::Vec2 startPos, eng::Vec2 endPos) {

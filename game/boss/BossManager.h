@@ -89,7 +89,7 @@ public:
     const Simple2DAnimatorController* muzzleFlash = nullptr;  // the flash at a firing point
     const Simple2DAnimatorController* fireFlash = nullptr;    // the tenth boss's side flashes
     const BossStone* bossStone = nullptr;                     // the stone template
-    const eng::SpriteAtlas* atlas = nullptr;
+    eng::SpriteAtlas* atlas = nullptr;
     const Simple2DAnimatorLibrary* animations = nullptr;
     int layer = 0;                      // the physics layer of bosses
     int sortingOrder = 0;               // the boss's base draw order; its pieces add their own to it
@@ -150,6 +150,7 @@ public:
     Boss* Make(const BossTemplate& t);
     // The fly-in path as x(t) and y(t).
     void CalculetePath(eng::Vec2 startPos, eng::Vec2 endPos);
+    void ReadArt() const;
 
 private:
     void FlyIn();

@@ -155,7 +155,7 @@ public:
     Daily* daily = nullptr;                               // none in logic-only scenes
 
     // --- the board's references set by the scene ---
-    const eng::SpriteAtlas* atlas = nullptr;               // sprites of the templates
+    eng::SpriteAtlas* atlas = nullptr;                     // sprites of the templates
     std::unique_ptr<Simple2DAnimatorLibrary> clipLibrary;  // the scene's sprite clips, loaded once
     const Simple2DAnimatorLibrary* animations = nullptr;   // sprite clips of the templates
     const Simple2DAnimatorController* blockDestroy = nullptr;

@@ -153,6 +153,12 @@ struct SceneBuild {
         render = scene.GetSystem<eng::RenderSystem>();
         if (env.display && !render->Atlas().Load(env.display->Renderer(), env.assets->Folder()))
             eng::Log::Warning("tessaron: running without sprites");
+        // The menus' and play's pages are shown all the time; the start screen's and the
+        // backdrop layers' (flattened once, below) are read now and go when no longer drawn.
+        // The others (the map, each boss, the swarm, rewards, journal) are read when first
+        // drawn or when a level names them.
+        render->Atlas().Keep({"menu", "play"});
+        render->Atlas().ReadGroups({"start", "menu", "play", "backdrop"});
         ScreenWidgets::Font(scene, env, "regular");
         ScreenWidgets::Font(scene, env, "bold");
         GameGPS::Attach(env.preferences, &scene.time);
@@ -200,6 +206,8 @@ struct SceneBuild {
     void Backdrop() {
         BackdropParts backdrop =
             BackdropScene::Build(scene, render ? render->mainCamera : nullptr, env.assets);
+        // Its layers are flattened into one picture by now.
+        if (render) render->Atlas().Release({"backdrop"});
         parts.backdrop = backdrop.cover;
         parts.manager->background = backdrop.background;
         parts.manager->moveBackground = backdrop.moveBackground;

@@ -16,6 +16,9 @@ void SceneSystems::Add(eng::Scene& scene, const GameEnvironment& env) {
     scene.AddSystem<eng::RenderSystem>(env.display);
     eng::AudioSettings audio;
     audio.silent = env.silent;
+    // Every sound and track of the game is mono and nothing pans: a mono mix sounds the same
+    // and holds half the decoded samples.
+    audio.outputChannels = 1;
     scene.AddSystem<eng::AudioSystem>(scene, audio);
     if (env.services) scene.AddSystem<ServiceTicker>(*env.services, scene.time);
     scene.AddSystem<eng::AnimationSystem>(scene);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tools/art/IndexWriter.h"
+#include "tools/art/PageGroups.h"
 #include "tools/art/QoiFile.h"
 
 namespace art {
@@ -58,16 +59,44 @@ bool AtlasBuilder::Build(const SpriteSet& set, Atlas& atlas, std::string& error,
         error = set.Errors().front();
         return false;
     }
-    std::vector<PackSize> sizes;
-    for (const Sprite& s : set.Sprites()) sizes.push_back({s.width, s.height});
-    PackResult packed = AtlasPacker(maxSize).Pack(sizes);
-    if (!packed.error.empty()) {
-        error = packed.error;
-        return false;
+    // Groups in the order their first sprite comes in the set, so the pages come out the same on
+    // every build.
+    std::vector<std::string> groups;
+    std::vector<size_t> groupOf;
+    for (const Sprite& s : set.Sprites()) {
+        const std::string group = PageGroupOf(s.name);
+        size_t g = 0;
+        while (g < groups.size() && groups[g] != group) ++g;
+        if (g == groups.size()) groups.push_back(group);
+        groupOf.push_back(g);
     }
     atlas.pages.clear();
-    for (const PackSize& size : packed.pages) atlas.pages.emplace_back(size.w, size.h);
-    atlas.placements = packed.placements;
+    atlas.pageGroups.clear();
+    atlas.placements.assign(set.Sprites().size(), {});
+    for (size_t g = 0; g < groups.size(); ++g) {
+        std::vector<PackSize> sizes;
+        std::vector<size_t> members;
+        for (size_t i = 0; i < set.Sprites().size(); ++i) {
+            if (groupOf[i] != g) continue;
+            sizes.push_back({set.Sprites()[i].width, set.Sprites()[i].height});
+            members.push_back(i);
+        }
+        PackResult packed = AtlasPacker(maxSize).Pack(sizes);
+        if (!packed.error.empty()) {
+            error = groups[g] + ": " + packed.error;
+            return false;
+        }
+        const int firstPage = static_cast<int>(atlas.pages.size());
+        for (const PackSize& size : packed.pages) {
+            atlas.pages.emplace_back(size.w, size.h);
+            atlas.pageGroups.push_back(groups[g]);
+        }
+        for (size_t k = 0; k < members.size(); ++k) {
+            Placement p = packed.placements[k];
+            p.page += firstPage;
+            atlas.placements[members[k]] = p;
+        }
+    }
     for (size_t i = 0; i < set.Sprites().size(); ++i) {
         const Sprite& s = set.Sprites()[i];
         const Placement& p = atlas.placements[i];

@@ -20,7 +20,8 @@ struct PackResult {
     std::string error;                  // empty on success
 };
 
-// Skyline packer. Every sprite gets a slot `Margin` px larger on each side: 1 px of extruded edge
+// Skyline packer; each set is tried on pages of every power-of-two width and packed on the
+// fewest, smallest pages. Every sprite gets a slot `Margin` px larger on each side: 1 px of extruded edge
 // and then clear space, so two sprites are at least 2 px apart beyond their extrusions.
 class AtlasPacker {
 public:

@@ -19,6 +19,7 @@ bool WriteIndex(const SpriteSet& set, const Atlas& atlas, const std::string& pat
         page["file"] = AtlasFileName(i);
         page["width"] = atlas.pages[i].width;
         page["height"] = atlas.pages[i].height;
+        page["group"] = i < atlas.pageGroups.size() ? atlas.pageGroups[i] : "play";
         page["sprites"] = nlohmann::ordered_json::array();
         pages.push_back(page);
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -126,6 +127,42 @@ TEST_F(HeadlessFrame, SoftwareCopiesAtScreenSizeMatchTheGeneralPath) {
         EXPECT_EQ(PixelAt(x0 + 11, 45), (Rgba{0, 0, 0, 255})) << x0;
         EXPECT_EQ(PixelAt(x0 + 5, 38), (Rgba{0, 0, 0, 255})) << x0;
     }
+}
+
+TEST_F(HeadlessFrame, OnlyWhatMovedIsDrawnAgainAndTheRestStays) {
+    SpriteRenderer* red = Place(Square("red", Red), {-2, 0}, 0);
+    SpriteRenderer* blue = Place(Square("blue", Blue), {2, 2}, 1);
+    Place(Square("green", Green), {3, -3}, 2);
+    scene.RunFrame(1 / 60.0f);
+    scene.RunFrame(1 / 60.0f);
+    EXPECT_EQ(render->LastRedraw(), DrawList::Redraw::None);
+
+    red->GetTransform().localPosition = {-2, 1};
+    scene.RunFrame(1 / 60.0f);
+    ASSERT_EQ(render->LastRedraw(), DrawList::Redraw::Partial);
+    // The red square's old and new places, nothing near the others.
+    ASSERT_EQ(render->LastDamage().size(), 1u);
+    const PixelBox d = render->LastDamage()[0];
+    EXPECT_LE(d.x0, 20);
+    EXPECT_GE(d.x1, 30);
+    EXPECT_LE(d.y0, 40);
+    EXPECT_GE(d.y1, 60);
+    EXPECT_LT(d.x1, 60) << "the blue and green squares were left alone";
+    EXPECT_EQ(PixelAt(25, 42), (Rgba{255, 0, 0, 255}));  // where it is now
+    EXPECT_EQ(PixelAt(25, 58), (Rgba{0, 0, 0, 255}));    // where it was: cleared
+    EXPECT_EQ(PixelAt(70, 30), (Rgba{0, 0, 255, 255}));  // blue kept from the last frame
+    EXPECT_EQ(PixelAt(80, 80), (Rgba{0, 255, 0, 255}));  // green too
+
+    blue->SetEnabled(false);
+    scene.RunFrame(1 / 60.0f);
+    EXPECT_EQ(render->LastRedraw(), DrawList::Redraw::Partial);
+    EXPECT_EQ(PixelAt(70, 30), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(80, 80), (Rgba{0, 255, 0, 255}));
+
+    render->mainCamera->backgroundColor = Color(0, 0, 1, 1);
+    scene.RunFrame(1 / 60.0f);
+    EXPECT_EQ(render->LastRedraw(), DrawList::Redraw::Full);
+    EXPECT_EQ(PixelAt(70, 30), (Rgba{0, 0, 255, 255}));
 }
 
 TEST(Camera, ConversionsAtTwoScreenSizes) {

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -126,6 +128,43 @@ TEST_F(SampleFrame, TextIsMadeOnceAndKeptWhileNothingChanges) {
     w.body->fontSize = 40;
     Draw();
     EXPECT_EQ(w.body->RenderCount(), made + 2);
+}
+
+// A frame that draws only where something changed must leave the same picture as one drawn
+// whole; a frame where nothing changed is not drawn at all and the picture stays.
+TEST_F(SampleFrame, FramesDrawnInPartsMatchFramesDrawnWhole) {
+    Draw();
+    EXPECT_EQ(render.LastRedraw(), DrawList::Redraw::None) << "nothing moved since the first frame";
+    const std::vector<std::uint32_t> still = pixels;
+    Draw();
+    EXPECT_EQ(pixels, still);
+
+    const UiRect b = Bounds(w.button);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"the button pressed", [&] { input.FingerDown(0, b.Center()); }},
+        {"the button let go", [&] { input.FingerUp(0, b.Center()); }},
+        {"new words", [&] { w.body->SetText("Один два"); }},
+        // Same length, one line: the new words go into the text's old picture.
+        {"new words in the same picture", [&] { w.body->SetText("Три пять"); }},
+        {"a faded text", [&] { w.body->color.a = 0.4f; }},
+        {"a hidden picture", [&] { w.radial->GetObject().SetActive(false); }},
+        {"a fill that grew", [&] { w.fill->fillAmount = 0.9f; }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply();
+        Draw();
+        EXPECT_EQ(render.LastRedraw(), DrawList::Redraw::Partial);
+        const std::vector<std::uint32_t> parts = pixels;
+        render.DrawWholeNextFrame();
+        render.Render();
+        ASSERT_TRUE(display->ReadPixels(pixels));
+        EXPECT_TRUE(parts == pixels) << "the picture differs from the same frame drawn whole";
+    }
 }
 
 TEST_F(SampleFrame, PreferredHeightGrowsWithWrappedLines) {

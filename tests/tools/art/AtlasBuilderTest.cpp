@@ -2,6 +2,7 @@
 
 #include "tools/art/ArtCatalog.h"
 #include "tools/art/AtlasBuilder.h"
+#include "tools/art/PageGroups.h"
 
 namespace art {
 namespace {
@@ -58,6 +59,52 @@ TEST(AtlasBuilder, RefusesASetWithErrors) {
     std::string error;
     EXPECT_FALSE(AtlasBuilder::Build(set, atlas, error));
     EXPECT_NE(error.find("probe"), std::string::npos);
+}
+
+TEST(AtlasBuilder, EachPageGroupHasPagesOfItsOwn) {
+    SpriteSet set;
+    const auto fill = [](cairo_t* cr, int, int) { cairo_paint(cr); };
+    for (const char* name : {"block_red", "boss_03_hull", "ui_button", "boss_03_core", "ball", "boss_glow"})
+        set.Add(name, 8, 8, fill);
+    Atlas atlas;
+    std::string error;
+    ASSERT_TRUE(AtlasBuilder::Build(set, atlas, error)) << error;
+    ASSERT_EQ(atlas.pages.size(), atlas.pageGroups.size());
+    for (size_t i = 0; i < set.Sprites().size(); ++i) {
+        const std::string& name = set.Sprites()[i].name;
+        EXPECT_EQ(atlas.pageGroups.at(atlas.placements[i].page), PageGroupOf(name)) << name;
+    }
+    // play, boss_03, menu, boss: one page each, in the order the groups first come.
+    EXPECT_EQ(atlas.pageGroups, (std::vector<std::string>{"play", "boss_03", "menu", "boss"}));
+}
+
+TEST(PageGroups, SpritesShownTogetherShareAGroup) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"backdrop_start", "start"},
+        {"ui_logo", "start"},
+        {"backdrop_map", "map"},
+        {"map_planet_03", "map"},
+        {"ui_level_boss", "map"},
+        {"backdrop_main", "map"},
+        {"backdrop_gameplay", "backdrop"},
+        {"backdrop_boss_nebula", "backdrop"},
+        {"backdrop_stars_near_strip", "play"},
+        {"boss_01_hull", "boss_01"},
+        {"boss_11_arm_00", "boss_11"},
+        {"boss_glow", "boss"},
+        {"boss_stone_2", "boss"},
+        {"hud_boss_icon", "play"},
+        {"ui_wheel_hub", "rewards"},
+        {"ui_daily_box", "rewards"},
+        {"ui_journal_row", "journal"},
+        {"ui_journal", "menu"},
+        {"ui_roulette_glow", "menu"},
+        {"ui_button", "menu"},
+        {"block_swarm", "play"},
+        {"swarm_red_00", "play"},
+        {"fx_explosion_03", "play"},
+    };
+    for (const auto& [name, group] : cases) EXPECT_EQ(PageGroupOf(name), group) << name;
 }
 
 TEST(SpriteSet, FrameSeriesAreNumberedFromZeroWithTwoDigits) {

@@ -65,6 +65,16 @@ TEST(AtlasPacker, OverflowOpensAnotherPage) {
     EXPECT_EQ(r.pages.size(), 4u);
 }
 
+TEST(AtlasPacker, AFewSpritesGoOnANarrowPageRatherThanTheTopOfAWideOne) {
+    // 2048 wide: one 1024 x 1008 page; 512 wide: the small one under the tall one, half the pixels.
+    const std::vector<PackSize> sizes{{500, 1000}, {200, 100}};
+    const PackResult r = AtlasPacker(2048).Pack(sizes);
+    ExpectLaidOutCleanly(r, sizes, 2048);
+    ASSERT_EQ(r.pages.size(), 1u);
+    EXPECT_EQ(r.pages[0].w, 512);
+    EXPECT_EQ(r.pages[0].h, 1120);
+}
+
 TEST(AtlasPacker, RefusesWhatCannotFitAnyPage) {
     const std::vector<std::vector<PackSize>> cases{
         {{2048, 10}}, {{10, 2046}}, {{0, 10}}, {{16, 16}, {-1, 4}}};
