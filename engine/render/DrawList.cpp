@@ -49,7 +49,7 @@ constexpr size_t MostMarks = 4096;
 constexpr int MergeGap = 24;
 constexpr size_t MostDamage = 6;
 // Past this share of the screen a partial frame costs about what a whole one does.
-constexpr double MostDamagedShare = 0.6;
+constexpr double MostDamagedShare = 0.9;
 
 bool Near(const PixelBox& a, const PixelBox& b) {
     return a.x0 <= b.x1 + MergeGap && b.x0 <= a.x1 + MergeGap && a.y0 <= b.y1 + MergeGap &&
@@ -157,28 +157,6 @@ void DrawList::PixelRect(SDL_Texture* texture, BlendMode blend, float left, floa
     Add(c);
 }
 
-void DrawList::TurnedRect(SDL_Texture* texture, BlendMode blend, Vec2 center, float w, float h, float degrees,
-                          Color color) {
-    Command c{};
-    c.kind = Kind::Copy;
-    c.texture = texture;
-    c.blend = Mode(blend);
-    c.r = Byte(color.r);
-    c.g = Byte(color.g);
-    c.b = Byte(color.b);
-    c.a = Byte(color.a);
-    const float dst[4] = {center.x - w * 0.5f, center.y - h * 0.5f, w, h};
-    std::copy(dst, dst + 4, c.dst);
-    c.angle = degrees;
-    c.turned = true;
-    // The turned rectangle's reach, and a little more for the rotation's own rounding.
-    const float rad = degrees * Deg2Rad;
-    const float cs = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
-    const float ex = (w * cs + h * sn) * 0.5f + 1, ey = (w * sn + h * cs) * 0.5f + 1;
-    c.bounds = Box(center.x - ex, center.y - ey, center.x + ex, center.y + ey);
-    Add(c);
-}
-
 Vec2 DrawList::WorldToScreen(Vec2 w) const {
     return {width_ * 0.5f + (w.x - center_.x) * ppu_, height_ * 0.5f - (w.y - center_.y) * ppu_};
 }
@@ -272,8 +250,7 @@ bool DrawList::Same(const Command& a, const Command& b) const {
         return std::memcmp(va, vb, sizeof(Vertex) * static_cast<size_t>(a.vertexCount)) == 0 &&
                std::memcmp(ia, ib, sizeof(int) * static_cast<size_t>(a.indexCount)) == 0;
     }
-    return std::equal(a.src, a.src + 4, b.src) && std::equal(a.dst, a.dst + 4, b.dst) && a.angle == b.angle &&
-           a.turned == b.turned;
+    return std::equal(a.src, a.src + 4, b.src) && std::equal(a.dst, a.dst + 4, b.dst) && a.turned == b.turned;
 }
 
 void DrawList::AddDamage(PixelBox box) {
@@ -370,7 +347,7 @@ void DrawList::Replay(const PixelBox* clip) {
                 if (!c.turned)
                     SDL_RenderCopyF(renderer_, c.texture, part, &dst);
                 else
-                    SDL_RenderCopyExF(renderer_, c.texture, part, &dst, c.angle, nullptr,
+                    SDL_RenderCopyExF(renderer_, c.texture, part, &dst, 0, nullptr,
                                       static_cast<SDL_RendererFlip>(c.flip));
                 break;
             }

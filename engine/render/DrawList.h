@@ -57,10 +57,6 @@ public:
     // An opaque picture is copied without blending.
     void PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h,
                    Color color, bool opaque = false);
-    // A whole picture turned by `degrees` (clockwise on screen) about its centre, at `w` x `h`
-    // screen pixels (y down): the renderer's own rotated copy.
-    void TurnedRect(SDL_Texture* texture, BlendMode blend, Vec2 center, float w, float h, float degrees,
-                    Color color);
     // Closes the batch being filled (the commands stay recorded until the frame is drawn).
     void Flush();
 
@@ -97,12 +93,11 @@ private:
         Kind kind;
         std::uint8_t blend;  // SDL_BlendMode
         std::uint8_t flip;   // SDL_RendererFlip
-        bool turned;         // Copy: through SDL's turning copy (its own way of scaling too)
+        bool turned;         // Copy: through SDL's turning copy (its own way of scaling, flips)
         std::uint8_t r, g, b, a;
         SDL_Texture* texture;
         int src[4];    // Copy: the texture's rectangle (w = 0: all of it)
         float dst[4];  // Fill, Copy: x, y, w, h
-        float angle;   // Copy: degrees clockwise
         int firstVertex, vertexCount, firstIndex, indexCount;  // Geometry
         PixelBox bounds;
     };

@@ -112,12 +112,26 @@ bool SpriteAtlas::ReadGroups(std::initializer_list<std::string_view> groups) {
     return ReadPages(wanted);
 }
 
-bool SpriteAtlas::ReadPagesOf(std::span<const Sprite* const> sprites) {
-    std::vector<Page*> wanted;
-    for (const Sprite* sprite : sprites)
-        for (Page& page : pages_)
-            if (sprite && sprite->texture == page.texture.get()) wanted.push_back(&page);
-    return ReadPages(wanted);
+std::vector<SpriteAtlas::Page*> SpriteAtlas::PagesOf(std::span<const Sprite* const> sprites) {
+    std::vector<Page*> pages;
+    for (Page& page : pages_)
+        for (const Sprite* sprite : sprites)
+            if (sprite && sprite->texture == page.texture.get()) {
+                pages.push_back(&page);
+                break;
+            }
+    return pages;
+}
+
+bool SpriteAtlas::Hold(std::span<const Sprite* const> sprites) {
+    const std::vector<Page*> pages = PagesOf(sprites);
+    for (Page* page : pages) ++page->holds;
+    return ReadPages(pages);
+}
+
+void SpriteAtlas::LetGo(std::span<const Sprite* const> sprites) {
+    for (Page* page : PagesOf(sprites))
+        if (page->holds > 0) --page->holds;
 }
 
 void SpriteAtlas::Keep(std::initializer_list<std::string_view> groups) {
@@ -133,7 +147,7 @@ void SpriteAtlas::Release(std::initializer_list<std::string_view> groups) {
 
 void SpriteAtlas::ReleaseIdle() {
     for (Page& page : pages_) {
-        if (page.texture->TakeUsed() || !page.texture->Resident() || page.kept) {
+        if (page.texture->TakeUsed() || !page.texture->Resident() || page.kept || page.holds > 0) {
             page.idle = 0;
             continue;
         }

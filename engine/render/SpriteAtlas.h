@@ -22,7 +22,7 @@ namespace eng {
 class SpriteAtlas {
 public:
     // Frames without a draw from a page before it is given back.
-    static constexpr int IdleFrames = 120;
+    static constexpr int IdleFrames = 30;
 
     // Loads "<assetsDir>/sprites/atlas.json" (no page is read yet). False with a log line
     // naming the file on failure.
@@ -41,8 +41,11 @@ public:
     // Reads the pages of these groups now, side by side. False when one could not be read
     // (logged); the others are read all the same.
     bool ReadGroups(std::initializer_list<std::string_view> groups);
-    // Reads the pages these sprites are on now, side by side (a level's boss before it shows).
-    bool ReadPagesOf(std::span<const Sprite* const> sprites);
+    // Reads the pages these sprites are on now, side by side, and keeps them until LetGo with
+    // the same sprites (a level's boss from its set-up to its end: no frame of the fight waits
+    // for a file, however long a piece stays hidden). Holds add up.
+    bool Hold(std::span<const Sprite* const> sprites);
+    void LetGo(std::span<const Sprite* const> sprites);
     // These groups' pages stay once read, used or not.
     void Keep(std::initializer_list<std::string_view> groups);
     // Gives these groups' pages back now (what was read only to be flattened into one picture).
@@ -61,9 +64,11 @@ private:
         std::unique_ptr<Texture> texture;
         std::string group;
         bool kept = false;
+        int holds = 0;
         int idle = 0;  // frames since it was last drawn from
     };
     bool ReadPages(const std::vector<Page*>& pages);
+    std::vector<Page*> PagesOf(std::span<const Sprite* const> sprites);
     void Release(Page& page);
 
     // Lookups by string_view without building a string.

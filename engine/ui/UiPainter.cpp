@@ -57,9 +57,28 @@ void UiPainter::Polygon(SDL_Texture* texture, const Vec2* points, const Vec2* uv
     }
 }
 
+bool UiPainter::TurnedSpriteRect(const Sprite& sprite, const Affine& m, Vec2 min, Vec2 max, Color color) {
+    // A turn with the same scale on both axes and no mirroring: two triangles over the sprite's
+    // copy resampled to its size on screen. Sampling the full-size picture in the atlas instead
+    // strides through far more memory (a turning prize wheel: about a quarter more per frame);
+    // SDL's own turned copy is slower still, as it makes a turned picture every time.
+    const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    if (sx <= 0 || std::fabs(sx - sy) > sx * 1e-3f || m.a * m.d - m.b * m.c <= 0) return false;
+    const float w = (max.x - min.x) * sx, h = (max.y - min.y) * sy;
+    const int pw = static_cast<int>(std::round(w)), ph = static_cast<int>(std::round(h));
+    if (pw <= 0 || ph <= 0) return false;
+    const Texture* copy = sprite.OnScreen(pw, ph, list_.Frame());
+    if (!copy) return false;
+    const Vec2 p[4] = {m.Apply(min), m.Apply({max.x, min.y}), m.Apply(max), m.Apply({min.x, max.y})};
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    Polygon(copy->Handle(), p, uv, 4, color);  // cut by the clip there
+    return true;
+}
+
 bool UiPainter::SpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color) {
-    if (!list_.PixelExact() || toScreen.b != 0 || toScreen.c != 0 || toScreen.a <= 0 || toScreen.d <= 0)
-        return false;
+    if (!list_.PixelExact()) return false;
+    if (toScreen.b != 0 || toScreen.c != 0) return TurnedSpriteRect(sprite, toScreen, min, max, color);
+    if (toScreen.a <= 0 || toScreen.d <= 0) return false;
     const Vec2 lo = toScreen.Apply(min), hi = toScreen.Apply(max);
     if (clipOn_ && (lo.x < clip_.min.x || lo.y < clip_.min.y || hi.x > clip_.max.x || hi.y > clip_.max.y))
         return false;

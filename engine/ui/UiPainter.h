@@ -23,12 +23,15 @@ public:
     void Quad(SDL_Texture* texture, const Affine& toScreen, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
               Color color);
 
-    // A whole sprite filling an unturned rectangle, copied 1:1 from a copy of it resampled to
-    // its size on screen, on renderers where that is far cheaper than scaling (software). False
-    // where it does not apply (turned, cut by the clip, no such renderer): draw it as a Quad.
+    // A whole sprite filling a rectangle, drawn from a copy of it resampled to its size on
+    // screen (copied 1:1, or turned), on renderers where that is far cheaper than scaling
+    // (software). False where it does not apply (mirrored, stretched unevenly, cut by
+    // the clip, no such renderer): draw it as a Quad.
     bool SpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color);
 
 private:
+    bool TurnedSpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color);
+
     DrawList& list_;
     bool clipOn_ = false;
     UiRect clip_;

@@ -18,6 +18,7 @@
 
 namespace {
 constexpr int PathSegments = 100;
+constexpr int TenthBoss = 9;
 }  // namespace
 
 void BossManager::ResetClassState() {
@@ -65,24 +66,29 @@ void BossManager::Setup(int type, int count) {
     rockets.Reserve(rocketsReserved);
     plasmas.Reserve(rocketsReserved);
     boss = Make(*t);
-    ReadArt();
+    HoldArt();
     boss->Setup(*this);
     CalculetePath(boss->startPoint, center ? center->Position() : eng::Vec2{});
 }
 
-void BossManager::ReadArt() const {
-    // The boss's pages are read now, side by side, so no frame of its fly-in waits for a file.
+void BossManager::HoldArt() {
+    // The boss's pages are read now, side by side, and stay until the level ends: no frame of
+    // the fight waits for a file, however long a piece or the stones stay hidden.
     if (!atlas || !boss) return;
+    atlas->LetGo(heldArt);
     std::vector<eng::SpriteRenderer*> renderers;
     boss->GetObject().GetComponentsInChildren(renderers, true);
     if (boss->parts) boss->parts->GetComponentsInChildren(renderers, true);
-    std::vector<const eng::Sprite*> sprites;
-    for (const eng::SpriteRenderer* r : renderers) sprites.push_back(r->sprite);
+    heldArt.clear();
+    for (const eng::SpriteRenderer* r : renderers) heldArt.push_back(r->sprite);
     for (const eng::SpriteRenderer* r : {glow, dieHover, bossField ? bossField->based : nullptr})
-        if (r) sprites.push_back(r->sprite);
+        if (r) heldArt.push_back(r->sprite);
     if (bossStone)
-        sprites.insert(sprites.end(), bossStone->spritesBody.begin(), bossStone->spritesBody.end());
-    atlas->ReadPagesOf(sprites);
+        heldArt.insert(heldArt.end(), bossStone->spritesBody.begin(), bossStone->spritesBody.end());
+    // The tenth boss turns into the eleventh as it dies, in the middle of play.
+    if (boss->type == TenthBoss && final)
+        for (const BossTemplate::Piece& p : final->pieces) heldArt.push_back(atlas->Find(p.sprite));
+    atlas->Hold(heldArt);
 }
 
 void BossManager::CalculetePath(eng::Vec2 startPos, eng::Vec2 endPos) {
@@ -149,6 +155,8 @@ void BossManager::Clear() {
     Active = false;
     if (boss) boss->DestroyBoss();
     boss = nullptr;
+    if (atlas) atlas->LetGo(heldArt);
+    heldArt.clear();
     HideDieOverlay();
     if (glow) glow->GetObject().SetActive(false);
     for (BossStone* s : stones) s->RemoveStone(true);

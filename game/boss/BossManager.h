@@ -24,6 +24,7 @@ class AudioSource;
 class Object;
 class SpriteAtlas;
 class SpriteRenderer;
+struct Sprite;
 class Transform;
 }  // namespace eng
 class Boss;
@@ -150,7 +151,8 @@ public:
     Boss* Make(const BossTemplate& t);
     // The fly-in path as x(t) and y(t).
     void CalculetePath(eng::Vec2 startPos, eng::Vec2 endPos);
-    void ReadArt() const;
+    void HoldArt();
+    std::vector<const eng::Sprite*> heldArt;  // the pages the current boss holds in the atlas
 
 private:
     void FlyIn();

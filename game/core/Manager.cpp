@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/boss/BossManager.h"
 #include "game/boss/SwarmManager.h"
@@ -297,6 +298,9 @@ bool Manager::Load(int lvl, int loc) {
                         " not started: " + why);
         return false;
     }
+    // The level covers the menu screens: their pages go before its pieces are made (the
+    // menu and play pages stay).
+    if (atlas) atlas->Release({"start", "map", "rewards", "journal"});
     NewGame();
     PlayedLoc = loc;
     PlayedLvl = lvl;

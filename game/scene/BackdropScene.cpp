@@ -84,14 +84,21 @@ BackdropParts BackdropScene::Build(eng::Scene& scene, eng::Camera* camera, const
     eng::Object& root = scene.CreateObject("Backdrop");
     const eng::Sprite* gameplay =
         Flat(*render, "backdrop_gameplay", "backdrop_gameplay_nebula", "backdrop_gameplay_flat");
-    const eng::Sprite* boss = Flat(*render, "backdrop_boss", "backdrop_boss_nebula", "backdrop_boss_flat");
+    // The boss levels' picture is flattened when the first one starts: most runs never need it.
+    // Its layers' pages are read for it and given back after.
+    auto boss = [render, gameplay]() -> const eng::Sprite* {
+        const eng::Sprite* flat =
+            Flat(*render, "backdrop_boss", "backdrop_boss_nebula", "backdrop_boss_flat");
+        render->Atlas().Release({"backdrop"});
+        return flat ? flat : gameplay;
+    };
 
     auto* background = root.AddComponent<Background>();
     background->background = &Layer(scene, root.GetTransform(), "Deep", gameplay, DrawOrders::Backdrop);
     background->backgroundCopy =
         &Layer(scene, root.GetTransform(), "DeepCopy", nullptr, DrawOrders::BackdropFade);
     background->list = {{BackgroundType::Gameplay, gameplay, nullptr, DrawOrders::Backdrop},
-                        {BackgroundType::Boss, boss ? boss : gameplay, nullptr, DrawOrders::Backdrop}};
+                        {BackgroundType::Boss, nullptr, nullptr, DrawOrders::Backdrop, boss}};
     background->FaderClear();
     parts.background = background;
 

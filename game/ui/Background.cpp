@@ -6,15 +6,23 @@
 
 void Background::Init() { use = this; }
 
+const eng::Sprite* Background::Picture(BG& entry) {
+    if (!entry.background && entry.make) {
+        entry.background = entry.make();
+        entry.make = nullptr;
+    }
+    return entry.background;
+}
+
 void Background::Switch(BackgroundType type) {
-    for (const BG& entry : list) {
+    for (BG& entry : list) {
         if (entry.type != type) continue;
         if (backgroundHover) {
             backgroundHover->sprite = entry.backgroundHover;
             backgroundHover->sortingOrder = entry.sortingOrder;
         }
         if (background) {
-            background->sprite = entry.background;
+            background->sprite = Picture(entry);
             background->sortingOrder = entry.sortingOrder;
         }
     }
@@ -24,9 +32,9 @@ void Background::Fader(BackgroundType type, std::function<void()> complete) {
     if (IsFader || !backgroundCopy) return;
     IsFader = true;
     const float target = backgroundCopy->color.a > 0 ? 0.0f : 1.0f;
-    for (const BG& entry : list) {
+    for (BG& entry : list) {
         if (entry.type != type) continue;
-        backgroundCopy->sprite = entry.background;
+        backgroundCopy->sprite = Picture(entry);
         if (backgroundHoverCopy) backgroundHoverCopy->sprite = entry.backgroundHover;
     }
     StartRoutine(Fading(this, target, std::move(complete)));

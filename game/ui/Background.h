@@ -25,6 +25,9 @@ public:
         const eng::Sprite* background = nullptr;
         const eng::Sprite* backgroundHover = nullptr;
         int sortingOrder = 0;
+        // Makes `background` the first time the screen is shown (a picture only some levels
+        // need, flattened when first needed rather than held from the start).
+        std::function<const eng::Sprite*()> make;
     };
     float fade = 2;  // overlay alpha per second
     eng::SpriteRenderer* background = nullptr;
@@ -42,5 +45,6 @@ public:
     void FaderClear();
 
 private:
+    const eng::Sprite* Picture(BG& entry);
     static eng::Routine Fading(Background* self, float target, std::function<void()> complete);
 };

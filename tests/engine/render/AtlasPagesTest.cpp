@@ -117,13 +117,18 @@ TEST_F(AtlasPages, AnIdlePageIsGivenBackUnlessKeptAndComesBackWhenNeeded) {
     Frames(1);
     EXPECT_EQ(PixelAt(50, 50), Green);
     EXPECT_EQ(atlas.ResidentPages(), 2);
-    // Read ahead by the sprites a level names.
+    // Held by the sprites a level names: read ahead, kept while hidden, let go at the end.
     green.GetObject().SetActive(false);
     Frames(SpriteAtlas::IdleFrames);
     ASSERT_EQ(atlas.ResidentPages(), 1);
-    const Sprite* named[] = {atlas.Find("green")};
-    EXPECT_TRUE(atlas.ReadPagesOf(named));
+    const Sprite* named[] = {atlas.Find("green"), atlas.Find("red")};
+    EXPECT_TRUE(atlas.Hold(named));
     EXPECT_EQ(atlas.ResidentPages(), 2);
+    Frames(SpriteAtlas::IdleFrames * 2);
+    EXPECT_EQ(atlas.ResidentPages(), 2);
+    atlas.LetGo(named);
+    Frames(SpriteAtlas::IdleFrames);
+    EXPECT_EQ(atlas.ResidentPages(), 1);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -11,11 +11,13 @@
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "tools/gallery/sample/GallerySample.h"
 
@@ -164,6 +166,28 @@ TEST_F(SampleFrame, FramesDrawnInPartsMatchFramesDrawnWhole) {
         render.Render();
         ASSERT_TRUE(display->ReadPixels(pixels));
         EXPECT_TRUE(parts == pixels) << "the picture differs from the same frame drawn whole";
+    }
+}
+
+// A turned picture is drawn from its copy at screen size; it must land turned the right way.
+TEST_F(SampleFrame, ATurnedPictureKeepsItsSidesWhereTheTurnPutsThem) {
+    std::vector<std::uint32_t> px(40 * 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) px[static_cast<size_t>(y) * 40 + x] = x < 20 ? 0xff0000ffu : 0xffff0000u;
+    const Sprite* halves =
+        render.Atlas().Add("halves", Texture::FromPixels(display->Renderer(), 40, 40, px.data()));
+    Image& img = UiBuilder::CreateImage(w.canvas->Rect(), "Turned");
+    img.sprite = halves;
+    img.Rect().Place({0, 0}, {600, 1100}, {100, 100});
+    img.Rect().pivot = {0.5f, 0.5f};  // turned about its centre
+    for (float degrees : {90.0f, -90.0f}) {
+        SCOPED_TRACE(degrees);
+        img.GetObject().GetTransform().localRotation = degrees;  // counter-clockwise
+        Draw();
+        // Turned a quarter to the left, the left (red) half lies below the centre; to the right, above.
+        const Rgb below = At({600, 1070}), above = At({600, 1130});
+        EXPECT_EQ(degrees > 0 ? below.r : above.r, 255);
+        EXPECT_EQ(degrees > 0 ? above.b : below.b, 255);
     }
 }
 

@@ -46,6 +46,23 @@ protected:
     eng::Sprite gameplay, boss;
 };
 
+// A picture made when first shown is made once, by whichever of Switch or Fader comes first.
+TEST_F(BackgroundTest, APictureMadeOnDemandIsMadeOnceWhenFirstShown) {
+    int made = 0;
+    background->list[1] = {BackgroundType::Boss, nullptr, nullptr, -400, [&]() -> const eng::Sprite* {
+                               ++made;
+                               return &boss;
+                           }};
+    background->Switch(BackgroundType::Gameplay);
+    EXPECT_EQ(made, 0);
+    background->Fader(BackgroundType::Boss);
+    EXPECT_EQ(background->backgroundCopy->sprite, &boss);
+    Frames(60);
+    background->Switch(BackgroundType::Boss);
+    EXPECT_EQ(background->background->sprite, &boss);
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(BackgroundTest, SwitchShowsTheScreensPictureAndFadersToggleTheOverlay) {
     background->Switch(BackgroundType::Boss);
     EXPECT_EQ(background->background->sprite, &boss);
