@@ -5,7 +5,12 @@
 namespace eng {
 
 AudioClip::~AudioClip() {
-    if (chunk_) Mix_FreeChunk(chunk_);
+    if (Mix_Chunk* chunk = Chunk()) Mix_FreeChunk(chunk);
+}
+
+Mix_Chunk* AudioClip::Chunk() const {
+    if (decoding_.valid()) chunk_ = decoding_.get();
+    return chunk_;
 }
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <future>
 #include <iterator>
 #include <utility>
 
@@ -33,6 +35,20 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>& out, std::str
         return false;
     }
     return true;
+}
+
+// Decodes WAV or OGG bytes into the mixer's format and keeps only the sound itself: SDL_mixer
+// keeps the converter's buffer, sized for its widest step (mono to stereo through float
+// samples: several times the sound itself). nullptr with SDL's error when the bytes do not decode.
+Mix_Chunk* Decode(const void* data, std::size_t size) {
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
+    if (chunk && chunk->allocated && chunk->alen > 0)
+        if (void* tight = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(tight);
+    return chunk;
+}
+
+bool Compressed(const unsigned char* bytes, std::size_t size) {
+    return size >= 4 && std::memcmp(bytes, "OggS", 4) == 0;
 }
 
 }  // namespace
@@ -98,15 +114,24 @@ std::shared_ptr<AudioClip> AudioMixer::LoadClip(std::string name, const void* da
         }
         return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), nullptr, *length));
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
+    if (Compressed(bytes, size)) {
+        // Seconds of work for a long track: decoded beside the main thread (the headers give
+        // the length now; a decoding failure is told when the clip is first played).
+        auto length = SoundLength::Of(bytes, size, error);
+        if (!length) {
+            error = name + ": " + error;
+            return nullptr;
+        }
+        auto copy = std::make_shared<std::vector<unsigned char>>(bytes, bytes + size);
+        std::future<Mix_Chunk*> decoding =
+            std::async(std::launch::async, [copy] { return Decode(copy->data(), copy->size()); });
+        return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(decoding), *length));
+    }
+    Mix_Chunk* chunk = Decode(data, size);
     if (!chunk) {
         error = name + ": " + Mix_GetError();
         return nullptr;
     }
-    // SDL_mixer keeps the converter's buffer, sized for its widest step (mono to stereo through
-    // float samples: several times the sound itself); the sound alone is kept.
-    if (chunk->allocated && chunk->alen > 0)
-        if (void* tight = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(tight);
     float length = static_cast<float>(chunk->alen / frameBytes_) / static_cast<float>(frequency_);
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), chunk, length));
 }
@@ -176,8 +201,9 @@ int AudioMixer::FreeChannel() {
 
 VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop, bool ignorePause) {
     if (!clip) return {};
-    if (!silent_ && !clip->chunk_) {
-        Log::Warning("Audio: clip '" + clip->Name() + "' was loaded without a device and cannot play");
+    if (!silent_ && !clip->Chunk()) {
+        Log::Warning("Audio: clip '" + clip->Name() +
+                     "' has no samples (loaded without a device, or not decodable)");
         return {};
     }
     int ch = FreeChannel();
@@ -213,7 +239,7 @@ void AudioMixer::Start(int ch) {
     Voice& v = voices_[ch];
     v.pending = false;
     ApplyVolume(ch);
-    if (Mix_PlayChannel(ch, v.clip->chunk_, v.loop ? -1 : 0) < 0)
+    if (Mix_PlayChannel(ch, v.clip->Chunk(), v.loop ? -1 : 0) < 0)
         Log::Warning("Audio: '" + v.clip->Name() + "' could not play: " + Mix_GetError());
 }
 

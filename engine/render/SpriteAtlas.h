@@ -50,14 +50,13 @@ public:
     void Keep(std::initializer_list<std::string_view> groups);
     // Gives these groups' pages back now (what was read only to be flattened into one picture).
     void Release(std::initializer_list<std::string_view> groups);
-    // Once per drawn frame: pages not kept and not drawn from for IdleFrames frames are given
-    // back, with the sprites' copies made from them.
+    // Once per drawn frame: pages neither kept nor held and not drawn from for IdleFrames
+    // frames are given back, with the sprites' copies made from them.
     void ReleaseIdle();
 
     // What is held: pages read now, and the bytes of their pixels.
     int ResidentPages() const;
     size_t ResidentBytes() const;
-    int Pages() const { return static_cast<int>(pages_.size()); }
 
 private:
     struct Page {

@@ -150,8 +150,8 @@ std::unique_ptr<Texture> Texture::OnDemand(SDL_Renderer* renderer, std::string p
 bool Texture::MakeResident() const {
     if (texture_) return true;
     if (path_.empty()) return false;
-    // Read where it is drawn: a frame waits for the file (the game reads ahead what it knows).
-    Log::Info("render: reading " + path_ + " when first drawn");
+    // Read where it is used: that frame waits for the file (the game reads ahead what it knows).
+    Log::Info("render: reading " + path_ + " when first needed");
     Decoded decoded = DecodeImage(path_, NativeFormat(renderer_));
     return Adopt(decoded);
 }

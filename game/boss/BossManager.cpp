@@ -67,6 +67,7 @@ void BossManager::Setup(int type, int count) {
     plasmas.Reserve(rocketsReserved);
     boss = Make(*t);
     HoldArt();
+    if (loop && !loop->clip && loadLoop) loop->clip = loadLoop();
     boss->Setup(*this);
     CalculetePath(boss->startPoint, center ? center->Position() : eng::Vec2{});
 }

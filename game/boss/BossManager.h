@@ -78,6 +78,7 @@ public:
     BossField* bossField = nullptr;
     eng::AudioSource* source = nullptr;  // the fly-in sound of a boss preview (previews are not in yet)
     eng::AudioSource* loop = nullptr;    // the boss music
+    std::function<Clip()> loadLoop;      // gives `loop` its clip at the first set-up
     Clip dieClip;
     std::vector<Clip> expl;  // explosion sounds of bursts and breaking parts
     const Simple2DAnimatorController* bigBoom = nullptr;

@@ -139,7 +139,9 @@ BossManager* BossScene::Build(eng::Scene& scene, const GameEnvironment& env, Man
     if (audio && env.assets) {
         eng::Object& loop = scene.CreateObject("BossLoop", &o.GetTransform());
         m->loop = loop.AddComponent<eng::AudioSource>();
-        m->loop->clip = LoadSoundFile(scene, env.assets, "music/boss.ogg");
+        // Decoded when the first boss level is set up: most runs never hear it.
+        const eng::Assets* assets = env.assets;
+        m->loadLoop = [&scene, assets] { return LoadSoundFile(scene, assets, "music/boss.ogg"); };
         m->loop->SetLoop(true);
         m->source = scene.CreateObject("BossSounds", &o.GetTransform()).AddComponent<eng::AudioSource>();
         m->dieClip = LoadSound(scene, env.assets, "boss_die");

@@ -66,19 +66,7 @@ TEST(AudioWithoutDevice, DegradesToSilenceWithOneLogLine) {
 }
 
 TEST(AudioWithoutDevice, OggLengthFromTheStreamHeaders) {
-    // Two pages: the Vorbis identification header (rate 22050) and a last page at granule 44100.
-    std::vector<unsigned char> ogg(27 + 1 + 30, 0);
-    std::memcpy(&ogg[0], "OggS", 4);
-    ogg[26] = 1;   // one segment
-    ogg[27] = 30;  // of 30 bytes
-    std::memcpy(&ogg[28], "\x01vorbis", 7);
-    const std::uint32_t rate = 22050;
-    std::memcpy(&ogg[28 + 12], &rate, 4);
-    std::vector<unsigned char> last(27, 0);
-    std::memcpy(&last[0], "OggS", 4);
-    const std::uint64_t granule = 44100;
-    std::memcpy(&last[6], &granule, 8);
-    ogg.insert(ogg.end(), last.begin(), last.end());
+    std::vector<unsigned char> ogg = HeadersOnlyOgg();
     std::string error;
     auto seconds = SoundLength::Of(ogg.data(), ogg.size(), error);
     ASSERT_TRUE(seconds) << error;

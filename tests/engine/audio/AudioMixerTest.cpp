@@ -136,6 +136,26 @@ TEST_P(MixerTest, BadBytesAreRefusedWithTheName) {
     EXPECT_NE(error.find("/no/such/file.wav"), std::string::npos) << error;
 }
 
+// A compressed track decodes beside the caller: it plays the moment it is asked to, and one whose
+// sound does not decode is refused at its first play instead of crashing the mixer.
+TEST_P(MixerTest, CompressedTracksPlayAtOnceAndUndecodableOnesAreRefused) {
+    std::string error;
+    auto track = mixer->LoadClipFile(TESSARON_ASSETS_DIR "/music/menu.ogg", error);
+    ASSERT_TRUE(track) << error;
+    EXPECT_GT(track->Length(), 5.0f);
+    VoiceId playing = mixer->Play(track, 1, true, false);
+    ASSERT_TRUE(playing);
+    EXPECT_TRUE(mixer->IsPlaying(playing));
+
+    const std::vector<unsigned char> empty = HeadersOnlyOgg();
+    auto broken = mixer->LoadClip("broken.ogg", empty.data(), empty.size(), error);
+    ASSERT_TRUE(broken) << "its headers are whole: " << error;
+    EXPECT_FLOAT_EQ(broken->Length(), 2.0f);
+    EXPECT_EQ(static_cast<bool>(mixer->Play(broken, 1, false, false)), mixer->Silent())
+        << "no samples to play on a device; the silent mixer keeps time by the headers";
+    EXPECT_TRUE(mixer->IsPlaying(playing));
+}
+
 INSTANTIATE_TEST_SUITE_P(Audio, MixerTest, ::testing::Values(false, true), ModeName);
 
 }  // namespace

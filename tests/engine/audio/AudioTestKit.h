@@ -43,6 +43,24 @@ inline std::vector<unsigned char> ToneWav(float seconds, int rate = 22050) {
     return w;
 }
 
+// Two OGG pages and no sound: the Vorbis identification header (rate 22050) and a last page at
+// granule 44100, i.e. two seconds by the headers.
+inline std::vector<unsigned char> HeadersOnlyOgg() {
+    std::vector<unsigned char> ogg(27 + 1 + 30, 0);
+    std::memcpy(&ogg[0], "OggS", 4);
+    ogg[26] = 1;   // one segment
+    ogg[27] = 30;  // of 30 bytes
+    std::memcpy(&ogg[28], "\x01vorbis", 7);
+    const std::uint32_t rate = 22050;
+    std::memcpy(&ogg[28 + 12], &rate, 4);
+    std::vector<unsigned char> last(27, 0);
+    std::memcpy(&last[0], "OggS", 4);
+    const std::uint64_t granule = 44100;
+    std::memcpy(&last[6], &granule, 8);
+    ogg.insert(ogg.end(), last.begin(), last.end());
+    return ogg;
+}
+
 class MixerTest : public ::testing::TestWithParam<bool> {
 protected:
     MixerTest() {

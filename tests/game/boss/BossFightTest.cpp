@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BossFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
 #include "game/play/EffectPool.h"
 #include "game/play/EffectPoolController.h"
@@ -15,8 +16,11 @@ using BossFightTest = BossFixture;
 
 TEST_F(BossFightTest, FlyInTakesOneOverDeltaCurveSecondsAndFillsTheBar) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(manager->Load(100, 1)) << Log();
     BossManager& m = Bosses();
+    ASSERT_NE(m.loop, nullptr);
+    EXPECT_EQ(m.loop->clip, nullptr) << "the boss music is decoded only for a boss level";
+    ASSERT_TRUE(manager->Load(100, 1)) << Log();
+    EXPECT_NE(m.loop->clip, nullptr) << "the boss level has its music";
     ASSERT_TRUE(BossManager::Active);
     ASSERT_NE(m.boss, nullptr);
     EXPECT_GT(m.boss->parent->Position().y, Manager::screenRamka[2].y) << "the boss waits above the screen";

@@ -374,8 +374,14 @@ TEST_F(SettingsTest, EverySoundThatTheDataTheClipEventsAndTheComponentsNameIsLoa
         if (!tick) missing.push_back("Roulette.clips: a tick not loaded");
     for (size_t i = 0; i < parts.win->comboClips.size(); ++i)
         if (!parts.win->comboClips[i]) missing.push_back("WinMenu.comboClips[" + std::to_string(i) + "]");
-    for (const eng::AudioSource* music : S().sourcesMusic)
-        if (!music->clip) missing.push_back("a music player without its loop");
+    const BossManager& bosses = *parts.bossManager;
+    for (const eng::AudioSource* music : S().sourcesMusic) {
+        if (music != bosses.loop) {
+            if (!music->clip) missing.push_back("a music player without its loop");
+        } else if (!music->clip && (!bosses.loadLoop || !bosses.loadLoop())) {
+            missing.push_back("the boss music, decoded at the first boss level, does not load");
+        }
+    }
     for (const std::string& line : lines)
         if (line.starts_with("sound ")) missing.push_back(line);  // a file that would not load
     for (const std::string& m : missing) ADD_FAILURE() << m;
