@@ -79,11 +79,6 @@ void DrawList::Begin(SDL_Renderer* renderer, float screenWidth, float screenHeig
     now_.Clear();
     texture_ = nullptr;
     batchFirst_ = batchIndexFirst_ = 0;
-    // A texture made since the last frame starts with SDL's default modulation, whatever an
-    // earlier one at its address had.
-    const std::vector<ChangeMark>& marks = Marks();
-    for (auto it = marks.rbegin(); it != marks.rend() && it->serial > changesSeen_; ++it)
-        std::erase_if(mods_, [&](const Modulation& m) { return m.texture == it->texture; });
     pixelExact_ = Texture::PixelExactRenderer(renderer);
     ++frame_;
 }
@@ -100,23 +95,9 @@ PixelBox DrawList::Box(float x0, float y0, float x1, float y1) const {
     return b;
 }
 
-DrawList::Modulation* DrawList::ModOf(SDL_Texture* texture) {
-    for (Modulation& m : mods_)
-        if (m.texture == texture) return &m;
-    // Textures made since are new (their modulation is SDL's default); a long run forgets the rest.
-    if (mods_.size() >= MostMarks) mods_.clear();
-    mods_.push_back({texture, {255, 255, 255, 255}});
-    return &mods_.back();
-}
-
 void DrawList::Add(const Command& c) {
     Flush();
     texture_ = nullptr;
-    if (c.kind == Kind::Copy) {
-        Modulation& m = *ModOf(c.texture);
-        const std::uint8_t mod[4] = {c.r, c.g, c.b, c.a};
-        std::copy(mod, mod + 4, m.mod);
-    }
     now_.commands.push_back(c);
 }
 
@@ -239,7 +220,6 @@ void DrawList::Flush() {
         c.vertexCount = vertexEnd - batchFirst_;
         c.firstIndex = batchIndexFirst_;
         c.indexCount = indexEnd - batchIndexFirst_;
-        if (texture_) std::copy(ModOf(texture_)->mod, ModOf(texture_)->mod + 4, c.mod);
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         for (int i = batchFirst_; i < vertexEnd; ++i) {
             const Vertex& v = now_.vertices[static_cast<size_t>(i)];
@@ -262,9 +242,7 @@ bool DrawList::Same(const Command& a, const Command& b) const {
         return false;
     if (b.texture && std::binary_search(changedNow_.begin(), changedNow_.end(), b.texture)) return false;
     if (a.kind == Kind::Geometry) {
-        if (a.vertexCount != b.vertexCount || a.indexCount != b.indexCount ||
-            !std::equal(a.mod, a.mod + 4, b.mod))
-            return false;
+        if (a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) return false;
         const auto* va = &last_.vertices[static_cast<size_t>(a.firstVertex)];
         const auto* vb = &now_.vertices[static_cast<size_t>(b.firstVertex)];
         const auto* ia = &last_.indices[static_cast<size_t>(a.firstIndex)];
@@ -379,8 +357,10 @@ void DrawList::Replay(const Recorded& frame, const PixelBox* clip) {
             case Kind::Geometry:
                 if (c.texture) {
                     SDL_SetTextureBlendMode(c.texture, mode);
-                    SDL_SetTextureColorMod(c.texture, c.mod[0], c.mod[1], c.mod[2]);
-                    SDL_SetTextureAlphaMod(c.texture, c.mod[3]);
+                    // The vertices carry the colour. SDL's software renderer also applies the
+                    // texture's modulation to triangles, which the last copy of the texture left.
+                    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(c.texture, 255);
                 } else {
                     SDL_SetRenderDrawBlendMode(renderer_, mode);
                 }

@@ -101,11 +101,6 @@ private:
         int src[4];    // Copy: the texture's rectangle (w = 0: all of it)
         float dst[4];  // Fill, Copy: x, y, w, h
         int firstVertex, vertexCount, firstIndex, indexCount;  // Geometry
-        // Geometry: the texture's colour and alpha modulation it is drawn with. SDL's software
-        // renderer applies them to triangles too, and they are what the last copy of the texture
-        // left; set again before each batch, a batch looks the same however many copies before
-        // it a partial frame skipped.
-        std::uint8_t mod[4];
         PixelBox bounds;
     };
     struct Recorded {
@@ -139,14 +134,6 @@ private:
     Color lastBackground_;
     int batchFirst_ = 0, batchIndexFirst_ = 0;  // where the batch being filled starts
     std::vector<PixelBox> damage_;
-    // Each texture's modulation as the copies recorded so far leave it (kept across frames, as
-    // SDL keeps it).
-    struct Modulation {
-        SDL_Texture* texture;
-        std::uint8_t mod[4];
-    };
-    std::vector<Modulation> mods_;
-    Modulation* ModOf(SDL_Texture* texture);
     std::vector<SDL_Texture*> changedNow_;  // the textures changed since the last frame, sorted
     unsigned long long changesSeen_ = 0;
     bool pixelExact_ = false;
