@@ -1,6 +1,8 @@
 #include "tests/support/HeadlessGame.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -73,6 +75,16 @@ bool HeadlessGame::Screenshot(const std::string& path) {
     Frames(1);
     if (!render->LastScreenshotOk()) std::fprintf(stderr, "%s was not written\n", path.c_str());
     return render->LastScreenshotOk();
+}
+
+bool HeadlessGame::RunUntilLoaded(const std::function<bool()>& done, double seconds) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        scene->RunFrame(Step);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 bool HeadlessGame::RunUntil(const std::function<bool()>& done, int limit) {

@@ -59,6 +59,10 @@ public:
     void Frames(int count);
     // Frames until `done` holds (checked before each frame); false after `limit` frames.
     bool RunUntil(const std::function<bool()>& done, int limit);
+    // Frames until `done` holds while the level pack may be unpacking on its worker thread: each
+    // frame gives the worker a millisecond of real time (a device's frame takes sixteen; an
+    // undrawn headless frame almost none), up to `seconds` of real time.
+    bool RunUntilLoaded(const std::function<bool()>& done, double seconds = 30);
     // A finger's tap at the centre of a button, then the two frames that deliver it.
     void Tap(const eng::Button& button);
     // Draws one frame into a PNG at `path`; false (with a line on stderr) when it was not written.

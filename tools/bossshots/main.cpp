@@ -203,8 +203,8 @@ int Run(const std::string& out, const std::string& assetsDir) {
     eng::Input& input = *game.input;
     eng::RenderSystem& render = *game.render;
     if (render.Atlas().Count() == 0) return 1;
-    if (!game.RunUntil([&] { return Loader::complete && Manager::use && parts.mainScreen->ActiveSelf(); },
-                       3000)) {
+    if (!game.RunUntilLoaded(
+            [&] { return Loader::complete && Manager::use && parts.mainScreen->ActiveSelf(); })) {
         std::fprintf(stderr, "bossshots: the game did not start\n");
         return 1;
     }

@@ -77,7 +77,7 @@ struct Shots {
 };
 
 bool Run(Shots& s, GameSceneParts& parts) {
-    if (!s.RunUntil([&] { return parts.mainScreen->ActiveInHierarchy(); }, 1800))
+    if (!s.game.RunUntilLoaded([&] { return parts.mainScreen->ActiveInHierarchy(); }))
         return s.Fail("no main screen");
     Manager& manager = *Manager::use;
     LocationManager& lm = *parts.locations;

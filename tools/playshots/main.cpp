@@ -72,7 +72,7 @@ int Run(const std::string& out, const std::string& assetsDir) {
     eng::Input& input = *game.input;
     eng::RenderSystem& render = *game.render;
     if (render.Atlas().Count() == 0) return 1;
-    if (!game.RunUntil([] { return Manager::use && Manager::BlockCounter > 0; }, 1200)) {
+    if (!game.RunUntilLoaded([] { return Manager::use && Manager::BlockCounter > 0; })) {
         std::fprintf(stderr, "playshots: the level did not load\n");
         return 1;
     }
@@ -187,7 +187,7 @@ int Run(const std::string& out, const std::string& assetsDir) {
 int RunHazards(const std::string& out, const std::string& assetsDir) {
     HeadlessGame game({.assetsDir = assetsDir, .dataDir = out + "/data-hazards"});
     if (!StartLevel(game, 4, 31, 5)) return 1;
-    if (!game.RunUntil([] { return Manager::use && Manager::ItemCounter > 0; }, 1200)) {
+    if (!game.RunUntilLoaded([] { return Manager::use && Manager::ItemCounter > 0; })) {
         std::fprintf(stderr, "playshots: the turret level did not load\n");
         return 1;
     }
@@ -229,7 +229,7 @@ int RunHazards(const std::string& out, const std::string& assetsDir) {
 int RunSwarm(const std::string& out, const std::string& assetsDir) {
     HeadlessGame game({.assetsDir = assetsDir, .dataDir = out + "/data-swarm"});
     if (!StartLevel(game, 4, 1, 9)) return 1;
-    if (!game.RunUntil([] { return Manager::use && Manager::BlockCounter > 0; }, 1200)) return 1;
+    if (!game.RunUntilLoaded([] { return Manager::use && Manager::BlockCounter > 0; })) return 1;
     Manager& manager = *Manager::use;
     if (!game.RunUntil([&] { return manager.startTimer && !manager.startTimer->obj->ActiveSelf(); }, 600))
         return 1;

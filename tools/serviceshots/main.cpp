@@ -42,7 +42,7 @@ public:
     bool Shot(const char* name) { return game_.Screenshot(out_ + "/" + name); }
     void Tap(const eng::Button& button) { game_.Tap(button); }
     bool Until(const std::function<bool()>& done, const char* what) {
-        if (game_.RunUntil(done, 1200)) return true;
+        if (game_.RunUntilLoaded(done)) return true;
         std::fprintf(stderr, "serviceshots: %s never happened\n", what);
         return false;
     }

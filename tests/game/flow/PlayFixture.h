@@ -66,14 +66,9 @@ protected:
         game.Build(seed);
         ASSERT_GT(render->Atlas().Count(), 0) << Log();
         manager = parts.manager;
-        // The pack is unpacked on a worker thread: give it real time between frames.
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return Loader::complete && Manager::use && parts.mainScreen->ActiveSelf();
-            },
-            30000))
-            << "the game never reached the main screen:\n"
+        ASSERT_TRUE(game.RunUntilLoaded([&] {
+            return Loader::complete && Manager::use && parts.mainScreen->ActiveSelf();
+        })) << "the game never reached the main screen:\n"
             << Log();
         // A fresh profile's first START opens the reward calendar over the main screen; these
         // tests are about the other screens, so it is closed at once.
