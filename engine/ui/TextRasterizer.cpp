@@ -26,6 +26,30 @@ struct Line {
     int width = 0;
 };
 
+// The working vectors of a layout and a rendering, kept between calls (one set per thread) so a
+// text redrawn every frame (a counter) allocates nothing once they have grown to its size.
+struct Scratch {
+    std::vector<Piece> pieces, spaces, word;
+    std::vector<Color> stack;
+    std::vector<Line> lines;
+    size_t lineCount = 0;  // the lines in use; the rest keep their pieces' room for later
+    std::vector<float> layer;
+
+    Line& NewLine() {
+        if (lineCount == lines.size()) lines.emplace_back();
+        Line& line = lines[lineCount++];
+        line.pieces.clear();
+        line.width = 0;
+        return line;
+    }
+    Line& LastLine() { return lines[lineCount - 1]; }
+};
+
+Scratch& Work() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
 // "#RRGGBB" or "#RRGGBBAA".
 bool ParseHex(std::string_view s, Color& out) {
     if (s.size() != 7 && s.size() != 9) return false;
@@ -65,8 +89,10 @@ void AddText(std::vector<Piece>& out, std::string_view s, Color color) {
 }
 
 // Splits into pieces of one colour that are either words, spaces or line breaks.
-void Parse(std::string_view text, const TextStyle& style, std::vector<Piece>& out) {
-    std::vector<Color> stack{style.color};
+void Parse(std::string_view text, const TextStyle& style, std::vector<Color>& stack,
+           std::vector<Piece>& out) {
+    out.clear();
+    stack.assign(1, style.color);
     size_t start = 0, i = 0;
     while (i < text.size()) {
         if (style.richText && text[i] == '<') {
@@ -92,24 +118,28 @@ void Parse(std::string_view text, const TextStyle& style, std::vector<Piece>& ou
     AddText(out, text.substr(start), stack.back());
 }
 
-void Layout(std::string_view text, const TextStyle& style, TTF_Font* face, std::vector<Line>& lines) {
-    std::vector<Piece> pieces;
-    Parse(text, style, pieces);
+// Lays the text out into `w`'s first `w.lineCount` lines.
+void Layout(std::string_view text, const TextStyle& style, TTF_Font* face, Scratch& w) {
+    std::vector<Piece>& pieces = w.pieces;
+    std::vector<Piece>& spaces = w.spaces;
+    std::vector<Piece>& word = w.word;
+    Parse(text, style, w.stack, pieces);
     for (Piece& p : pieces) {
         int h = 0;
         if (!p.text.empty()) TTF_SizeUTF8(face, p.text.c_str(), &p.width, &h);
     }
-    lines.assign(1, {});
-    std::vector<Piece> spaces, word;
+    w.lineCount = 0;
+    w.NewLine();
+    spaces.clear();
+    word.clear();
     auto flushWord = [&] {
         if (word.empty()) return;
         int spaceW = 0, wordW = 0;
         for (auto& s : spaces) spaceW += s.width;
-        for (auto& w : word) wordW += w.width;
-        Line* line = &lines.back();
+        for (auto& piece : word) wordW += piece.width;
+        Line* line = &w.LastLine();
         if (style.wrapWidth > 0 && !line->pieces.empty() && line->width + spaceW + wordW > style.wrapWidth) {
-            lines.push_back({});
-            line = &lines.back();
+            line = &w.NewLine();
             spaces.clear();  // a wrapped line starts with its word
         }
         for (auto* group : {&spaces, &word})
@@ -124,13 +154,14 @@ void Layout(std::string_view text, const TextStyle& style, TTF_Font* face, std::
     for (Piece& p : pieces) {
         if (p.newline) {
             flushWord();
+            Line& last = w.LastLine();
             for (Piece& s : spaces) {  // trailing spaces still count on their line
-                s.x = lines.back().width;
-                lines.back().width += s.width;
-                lines.back().pieces.push_back(std::move(s));
+                s.x = last.width;
+                last.width += s.width;
+                last.pieces.push_back(std::move(s));
             }
             spaces.clear();
-            lines.push_back({});
+            w.NewLine();
         } else if (p.space) {
             flushWord();
             spaces.push_back(std::move(p));
@@ -159,7 +190,8 @@ void Over(float* dst, const float* src) {
 std::string TextRasterizer::StripTags(std::string_view text) {
     TextStyle s;
     std::vector<Piece> pieces;
-    Parse(text, s, pieces);
+    std::vector<Color> stack;
+    Parse(text, s, stack, pieces);
     std::string out;
     for (auto& p : pieces) out += p.newline ? std::string("\n") : p.text;
     return out;
@@ -168,12 +200,12 @@ std::string TextRasterizer::StripTags(std::string_view text) {
 Vec2 TextRasterizer::Measure(std::string_view text, const TextStyle& style) {
     TTF_Font* face = style.font ? style.font->AtSize(style.pixelSize) : nullptr;
     if (!face) return {};
-    std::vector<Line> lines;
-    Layout(text, style, face, lines);
+    Scratch& w = Work();
+    Layout(text, style, face, w);
     int width = 0;
-    for (auto& l : lines) width = std::max(width, l.width);
+    for (size_t i = 0; i < w.lineCount; ++i) width = std::max(width, w.lines[i].width);
     if (style.wrapWidth > 0) width = std::max(width, style.wrapWidth);
-    int height = static_cast<int>(lines.size() - 1) * LineStep(style, face) + TTF_FontHeight(face);
+    int height = static_cast<int>(w.lineCount - 1) * LineStep(style, face) + TTF_FontHeight(face);
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
@@ -182,13 +214,13 @@ bool TextRasterizer::Render(std::string_view text, const TextStyle& style, TextI
     out.pixels.clear();
     TTF_Font* face = style.font ? style.font->AtSize(style.pixelSize) : nullptr;
     if (!face || text.empty()) return false;
-    std::vector<Line> lines;
-    Layout(text, style, face, lines);
+    Scratch& w = Work();
+    Layout(text, style, face, w);
     int bodyW = 0;
-    for (auto& l : lines) bodyW = std::max(bodyW, l.width);
+    for (size_t i = 0; i < w.lineCount; ++i) bodyW = std::max(bodyW, w.lines[i].width);
     const int wrapW = style.wrapWidth > 0 ? std::max(bodyW, style.wrapWidth) : bodyW;
     const int step = LineStep(style, face);
-    const int bodyH = static_cast<int>(lines.size() - 1) * step + TTF_FontHeight(face);
+    const int bodyH = static_cast<int>(w.lineCount - 1) * step + TTF_FontHeight(face);
     if (wrapW <= 0 || bodyH <= 0) return false;
 
     // Margins for the outline and the shadow on every side they reach.
@@ -199,10 +231,11 @@ bool TextRasterizer::Render(std::string_view text, const TextStyle& style, TextI
     const int W = wrapW + left + right, H = bodyH + top + bottom;
 
     // The text layer in floats: colour and coverage.
-    std::vector<float> textLayer(static_cast<size_t>(W) * H * 4, 0.0f);
+    std::vector<float>& textLayer = w.layer;
+    textLayer.assign(static_cast<size_t>(W) * H * 4, 0.0f);
     const SDL_Color white{255, 255, 255, 255};
-    for (size_t li = 0; li < lines.size(); ++li) {
-        const Line& line = lines[li];
+    for (size_t li = 0; li < w.lineCount; ++li) {
+        const Line& line = w.lines[li];
         int lineX = style.align == HorizontalAlign::Left     ? 0
                     : style.align == HorizontalAlign::Center ? (wrapW - line.width) / 2
                                                              : wrapW - line.width;
