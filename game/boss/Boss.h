@@ -193,6 +193,8 @@ private:
 
     // The swarm phases of the eighth and tenth bosses (a name of another phase does nothing).
     void StartSwarmPhase(const std::string& name);
+    // What the eighth boss's rocket and swarm phases both start with: the fire clock and alarm.
+    void BeginEighthPhase();
     void EndSwarmPhase(const std::string& name);
     eng::Routine SwarmLaunch();
     void SwarmShot();

@@ -291,6 +291,14 @@ void Boss::ScenariosCallback() {
     scenarioLast.clear();
 }
 
+void Boss::BeginEighthPhase() {
+    // The eighth boss's rocket and swarm phases both start on a fresh fire clock, with its alarm.
+    rateOfFire = rateOfFireMax;
+    rateTimeout = 0;
+    tmp = 0;
+    if (manager && clips.size() > 4) manager->PlayClip(clips[4]);
+}
+
 void Boss::StartScenario(const std::string& name) {
     // A name the sequencer does not know starts nothing and the sequence stays on it.
     if (LateStartScenario(name)) return;
@@ -300,10 +308,7 @@ void Boss::StartScenario(const std::string& name) {
         StartRoutine(Boss_03());
     }
     if (name == "boss_08_Rocket" && type == EighthBoss) {
-        rateOfFire = rateOfFireMax;
-        rateTimeout = 0;
-        tmp = 0;
-        if (manager && clips.size() > 4) manager->PlayClip(clips[4]);
+        BeginEighthPhase();
         doWork = true;
         StartRoutine(Wait(RocketPhase));
     }

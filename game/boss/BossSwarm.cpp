@@ -27,10 +27,7 @@ constexpr std::size_t HatchLamp = 1;  // the eighth boss's second lamp is its ha
 
 void Boss::StartSwarmPhase(const std::string& name) {
     if (name == "boss_08_Swarm" && type == EighthBoss) {
-        rateOfFire = rateOfFireMax;
-        rateTimeout = 0;
-        tmp = 0;
-        if (manager && clips.size() > 4) manager->PlayClip(clips[4]);
+        BeginEighthPhase();
         lockFire = true;
         StartRoutine(Wait(SwarmPhase));
         StartRoutine(SwarmLaunch());

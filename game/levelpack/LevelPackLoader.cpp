@@ -88,10 +88,13 @@ void LevelPackLoader::CheckLevels() {
     StartRoutine(DownloadInfo());
 }
 
+std::unique_ptr<eng::WebRequest> LevelPackLoader::PackagedRequest() const {
+    return setup.web ? setup.web->Get(eng::WebClient::AssetAddress(ArchiveName), 0)
+                     : eng::WebRequest::Failed("no way to read the packaged assets");
+}
+
 eng::Routine LevelPackLoader::RefreshPackaged(bool online) {
-    std::unique_ptr<eng::WebRequest> request =
-        setup.web ? setup.web->Get(eng::WebClient::AssetAddress(ArchiveName), 0)
-                  : eng::WebRequest::Failed("no way to read the packaged assets");
+    std::unique_ptr<eng::WebRequest> request = PackagedRequest();
     for (request->Poll(); !request->IsDone(); request->Poll()) co_await eng::NextFrame();
     const std::string digest = request->Succeeded() ? eng::Sha256::Hex(request->Body()) : std::string();
     std::string error;
@@ -208,9 +211,7 @@ eng::Routine LevelPackLoader::RestoreZipFile() {
     bar.SetInfo("loader.load");
     bar.SetRange(0, 1);
     bar.SetValue(0);
-    std::unique_ptr<eng::WebRequest> request =
-        setup.web ? setup.web->Get(eng::WebClient::AssetAddress(ArchiveName), 0)
-                  : eng::WebRequest::Failed("no way to read the packaged assets");
+    std::unique_ptr<eng::WebRequest> request = PackagedRequest();
     for (request->Poll(); !request->IsDone(); request->Poll()) {
         bar.SetValue(request->Progress());
         ShowBar();

@@ -77,6 +77,8 @@ private:
     eng::Routine DownloadZipFile();
     eng::Routine RestoreZipFile();
     eng::Routine RefreshPackaged(bool online);
+    // Reads the copy of the pack packaged with the app.
+    std::unique_ptr<eng::WebRequest> PackagedRequest() const;
     eng::Routine Unpack(std::string source);
     void UnpackFunc(std::string archive, std::string levels, std::string source);
     void Log(const std::string& line) const;
