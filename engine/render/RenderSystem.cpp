@@ -54,8 +54,7 @@ void RenderSystem::Render() {
     if (!mainCamera || mainCamera->IsActiveAndEnabled()) DrawPass(false);
     DrawPass(true);
     // A frame to be saved is drawn whole; so is one after the window lost or changed its pixels.
-    const bool full = !screenshotPath_.empty() || display_->TakeInvalidated() || wholeNext_;
-    wholeNext_ = false;
+    const bool full = !screenshotPath_.empty() || display_->TakeInvalidated();
     lastRedraw_ = list_.Draw(bg, display_->KeepsPicture(), full);
     lastBackground_ = bg;
     // After the frame is drawn: its commands hold the pages they use until then.

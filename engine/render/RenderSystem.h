@@ -34,8 +34,6 @@ public:
     bool LastScreenshotOk() const { return screenshotOk_; }
     int LastDrawCalls() const { return lastDrawCalls_; }
     int LastDrawnCount() const { return lastDrawn_; }
-    // The next frame is cleared and drawn whole, whatever changed.
-    void DrawWholeNextFrame() { wholeNext_ = true; }
     // The frame just drawn, drawn again whole from the same commands (nothing is asked of the
     // drawables again): what a frame drawn in parts must look like.
     void DrawLastFrameAgainWhole();
@@ -69,7 +67,6 @@ private:
     int lastDrawn_ = 0;
     DrawList::Redraw lastRedraw_ = DrawList::Redraw::Full;
     Color lastBackground_;
-    bool wholeNext_ = false;
 };
 
 }  // namespace eng
