@@ -56,13 +56,19 @@
 // Every allocation of the program is counted, so the figures show what a frame allocates.
 namespace {
 std::atomic<long long> allocations{0};
+std::atomic<bool> inMeasuredWork{false};
 }  // namespace
+
+// Called for each allocation made inside measured work. Nothing but a debugger uses it: a
+// breakpoint here shows where a frame allocates (`gdb -ex 'break AllocatedInMeasuredWork'`).
+extern "C" [[gnu::noinline]] void AllocatedInMeasuredWork(std::size_t size) { asm volatile("" ::"r"(size)); }
 
 // The replacements pair malloc with free; g++ cannot see that and warns.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (inMeasuredWork.load(std::memory_order_relaxed)) AllocatedInMeasuredWork(size);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -76,6 +82,16 @@ void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 namespace {
 
 constexpr float Step = HeadlessGame::Step;
+
+// Runs `work` and gives the number of allocations it made.
+template <typename Work>
+long long Allocations(Work&& work) {
+    const long long before = allocations.load(std::memory_order_relaxed);
+    inMeasuredWork.store(true, std::memory_order_relaxed);
+    work();
+    inMeasuredWork.store(false, std::memory_order_relaxed);
+    return allocations.load(std::memory_order_relaxed) - before;
+}
 constexpr int FramesPerSetup = 300;  // five seconds of play, then a fresh board
 constexpr int BusyLevel = 99;
 constexpr int BossLevel = 100, BossLocation = 10;
@@ -202,10 +218,17 @@ void KeepSwarm(eng::Scene& scene) {
 // With `popups` a crystal's "+n" pop-up starts over the paddle every tenth frame, as a shower
 // of caught crystals would: three or four are playing at any time.
 void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over = Over::Nothing,
-         bool boss = false, bool popups = false, bool swarm = false, bool busiest = false) {
+         bool boss = false, bool popups = false, bool swarm = false, bool busiest = false,
+         int warmBoards = 0) {
     Game game(drawing, boss);
     game.busiest = busiest;
     int frames = 0;
+    // Boards played first, untimed: the caches and pools the game fills as it meets things
+    // (players, effects, screen-size copies) are full, so what remains is what every frame costs.
+    for (int board = 0; board < warmBoards; ++board) {
+        game.Setup();
+        for (int i = 0; i < FramesPerSetup; ++i) game.scene->RunFrame(Step);
+    }
     game.Setup();
     Show(game, over);
     long long balls = 0, blocks = 0, allocated = 0, turrets = 0, bonuses = 0, ships = 0, shots = 0;
@@ -222,9 +245,7 @@ void Run(benchmark::State& state, bool drawing, bool weapons = false, Over over 
         if (popups && frames % 10 == 0 && CrystallAwardsManager::use && Platform::use)
             CrystallAwardsManager::use->Add(1 + frames / 10 % 3, Platform::use->parent->Position());
         if (busiest) GameParam::HP = 1000;  // the paddle outlives the fire
-        const long long before = allocations.load(std::memory_order_relaxed);
-        game.scene->RunFrame(Step);
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += Allocations([&] { game.scene->RunFrame(Step); });
         ++frames;
         // A boss that died early is fought again from the start at the next set-up.
         if (boss && !BossManager::Active) frames = FramesPerSetup;
@@ -257,6 +278,17 @@ BENCHMARK(GameFrameNoDrawing)->Unit(benchmark::kMicrosecond)->MinTime(3);
 void GameFrameDrawn(benchmark::State& state) { Run(state, true); }
 BENCHMARK(GameFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
+// The same after three boards played: the frame of a game that has been running a while.
+void GameFrameDrawnWarm(benchmark::State& state) {
+    Run(state, true, false, Over::Nothing, false, false, false, false, 3);
+}
+BENCHMARK(GameFrameDrawnWarm)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+void GameFrameCrystalPopUpsDrawnWarm(benchmark::State& state) {
+    Run(state, true, false, Over::Nothing, false, true, false, false, 3);
+}
+BENCHMARK(GameFrameCrystalPopUpsDrawnWarm)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
 // 0: the map; 1: the level grid of location 1; 2: the pre-level window over the map; 3: the reward
 // calendar; 4: the prize wheel turning (its braking delay never ends).
 void MenuScreenDrawn(benchmark::State& state) {
@@ -276,9 +308,7 @@ void MenuScreenDrawn(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) game.scene->RunFrame(Step);  // openings over, texts cached
     long long allocated = 0;
     for (auto _ : state) {
-        const long long before = allocations.load(std::memory_order_relaxed);
-        game.scene->RunFrame(Step);
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += Allocations([&] { game.scene->RunFrame(Step); });
     }
     state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
 }
@@ -311,9 +341,7 @@ void WinScreenAfterWinDrawn(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) game.scene->RunFrame(Step);
     long long allocated = 0;
     for (auto _ : state) {
-        const long long before = allocations.load(std::memory_order_relaxed);
-        game.scene->RunFrame(Step);
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += Allocations([&] { game.scene->RunFrame(Step); });
     }
     state.counters["shown"] = win.Shown() ? 1 : 0;
     state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
@@ -351,9 +379,9 @@ void SoundBurst(benchmark::State& state) {
     release();
     long long allocated = 0;
     for (auto _ : state) {
-        const long long before = allocations.load(std::memory_order_relaxed);
-        for (int i = 0; i < Burst; ++i) SoundManager::Play(clip);
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += Allocations([&] {
+            for (int i = 0; i < Burst; ++i) SoundManager::Play(clip);
+        });
         state.PauseTiming();
         release();
         state.ResumeTiming();

@@ -3,7 +3,8 @@
 namespace eng {
 
 int AnimationEvents::Add(std::string name, Handler handler) {
-    entries_.push_back({nextId_, std::move(name), std::move(handler)});
+    entries_.push_back(
+        {nextId_, std::move(name), handler ? std::make_shared<const Handler>(std::move(handler)) : nullptr});
     return nextId_++;
 }
 
@@ -13,7 +14,7 @@ int AnimationEvents::Add(std::string name, std::function<void()> handler) {
 
 void AnimationEvents::Remove(int id) {
     for (auto& e : entries_)
-        if (e.id == id) e.fn = nullptr;
+        if (e.id == id) e.fn.reset();
     if (invoking_ == 0) std::erase_if(entries_, [](const Entry& e) { return !e.fn; });
 }
 
@@ -30,8 +31,8 @@ bool AnimationEvents::Invoke(const AnimationEvent& event) {
     for (size_t i = 0; i < count; ++i) {
         if (!entries_[i].fn || entries_[i].name != event.function) continue;
         any = true;
-        Handler fn = entries_[i].fn;  // the handler may remove itself
-        fn(event);
+        const std::shared_ptr<const Handler> fn = entries_[i].fn;  // it may remove itself
+        (*fn)(event);
     }
     if (--invoking_ == 0) std::erase_if(entries_, [](const Entry& e) { return !e.fn; });
     return any;

@@ -3,6 +3,7 @@
 // calls every handler added as "AnimEnd" on the animated object, in the order added. One
 // registry per object; the animator on the object finds it.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,9 @@ private:
     struct Entry {
         int id;
         std::string name;
-        Handler fn;
+        // Shared, so that a call holds its handler alive without copying it (a handler may
+        // remove itself while it runs).
+        std::shared_ptr<const Handler> fn;
     };
     std::vector<Entry> entries_;
     int nextId_ = 1;

@@ -60,12 +60,14 @@ Object* ClipBinding::FindPath(Object& root, const std::string& path) {
 
 void ClipBinding::Reset() {
     clip_ = nullptr;
-    targets_.clear();
+    // An object switched off and on again (a pooled effect) binds its clips anew each time.
+    for (Target& t : targets_) t.Clear();
 }
 
 void ClipBinding::Bind(const AnimationClip& clip, Object& root, bool report) {
     clip_ = &clip;
-    targets_.assign(clip.Paths().size(), Target{});
+    targets_.resize(clip.Paths().size());
+    for (Target& t : targets_) t.Clear();
     for (size_t i = 0; i < targets_.size(); ++i) {
         Object* object = FindPath(root, clip.Paths()[i]);
         if (!object) {

@@ -39,6 +39,13 @@ private:
         std::vector<Slot<ColorTarget>> colors;
         std::vector<Slot<SpriteTarget>> sprites;
         std::vector<Slot<FillTarget>> fills;
+        // Forgets what it found but keeps the lists' room, so binding again allocates nothing.
+        void Clear() {
+            object.Reset();
+            colors.clear();
+            sprites.clear();
+            fills.clear();
+        }
     };
     void ApplyTrack(const ClipTrack& track, const Target& target, float time) const;
 

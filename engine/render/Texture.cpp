@@ -327,8 +327,12 @@ struct AreaWeights {
     std::vector<int> first, count;
     std::vector<float> weight;  // count[i] entries for output i, one after another
 
-    AreaWeights(int source, int output) : first(output), count(output) {
+    void Fill(int source, int output) {
+        first.assign(static_cast<size_t>(output), 0);
+        count.assign(static_cast<size_t>(output), 0);
+        weight.clear();
         const double step = static_cast<double>(source) / output;
+        weight.reserve(static_cast<size_t>(output) * (static_cast<size_t>(step) + 2));
         for (int o = 0; o < output; ++o) {
             const double a = o * step, b = a + step;
             first[o] = static_cast<int>(a);
@@ -342,20 +346,35 @@ struct AreaWeights {
     }
 };
 
+// What a resample works in, kept from one to the next (one set per thread): a sprite seen at a
+// new size on screen is copied during play, and its copy should not allocate more than itself.
+struct ResampleScratch {
+    std::vector<std::uint32_t> source, result;
+    AreaWeights across, down;
+    std::vector<float> rows, acc;
+    std::vector<int> rowHeld;
+};
+
 }  // namespace
 
 std::unique_ptr<Texture> Texture::Resampled(int x, int y, int w, int h, int width, int height) const {
     if (width <= 0 || height <= 0) return nullptr;
-    std::vector<std::uint32_t> source;
+    thread_local ResampleScratch scratch;
+    std::vector<std::uint32_t>& source = scratch.source;
     if (!ReadPixels(x, y, w, h, source)) return nullptr;
     // Area averaging of premultiplied colour (so edges do not darken), one axis at a time. The
     // rows resampled across are kept only as long as the output rows need them (a few), so a
     // full-screen picture costs no large buffer in between.
-    const AreaWeights across(w, width), down(h, height);
+    AreaWeights& across = scratch.across;
+    AreaWeights& down = scratch.down;
+    across.Fill(w, width);
+    down.Fill(h, height);
     int window = 1;
     for (int c : down.count) window = std::max(window, c);
-    std::vector<float> rows(static_cast<size_t>(window) * width * 4);
-    std::vector<int> rowHeld(static_cast<size_t>(window), -1);
+    std::vector<float>& rows = scratch.rows;
+    rows.resize(static_cast<size_t>(window) * width * 4);
+    std::vector<int>& rowHeld = scratch.rowHeld;
+    rowHeld.assign(static_cast<size_t>(window), -1);
     auto acrossRow = [&](int py) -> const float* {
         float* out = &rows[static_cast<size_t>(py % window) * width * 4];
         if (rowHeld[static_cast<size_t>(py % window)] == py) return out;
@@ -377,9 +396,11 @@ std::unique_ptr<Texture> Texture::Resampled(int x, int y, int w, int h, int widt
         }
         return out;
     };
-    std::vector<std::uint32_t> result(static_cast<size_t>(width) * height);
+    std::vector<std::uint32_t>& result = scratch.result;
+    result.resize(static_cast<size_t>(width) * height);
     const float* wgt = down.weight.data();
-    std::vector<float> acc(static_cast<size_t>(width) * 4);
+    std::vector<float>& acc = scratch.acc;
+    acc.resize(static_cast<size_t>(width) * 4);
     for (int oy = 0; oy < height; ++oy) {
         std::fill(acc.begin(), acc.end(), 0.0f);
         for (int k = 0; k < down.count[oy]; ++k) {
@@ -396,7 +417,11 @@ std::unique_ptr<Texture> Texture::Resampled(int x, int y, int w, int h, int widt
             out[3] = static_cast<std::uint8_t>(std::min(255.0f, a + 0.5f));
         }
     }
-    return FromPixels(renderer_, width, height, result.data());
+    std::unique_ptr<Texture> copy = FromPixels(renderer_, width, height, result.data());
+    // A copy of a big picture (a whole screen) gives its working memory back.
+    constexpr size_t KeptPixels = 256 * 256;
+    if (source.capacity() > KeptPixels || result.capacity() > KeptPixels) scratch = ResampleScratch{};
+    return copy;
 }
 
 }  // namespace eng

@@ -116,6 +116,28 @@ TEST_F(AnimatorTest, PlayRestartsFromTheStartAndHandlerPlayEndsTheStep) {
     EXPECT_EQ(log.Count("no state 'Nope'"), 1);
 }
 
+// A handler that removes itself while it runs keeps running to its end (its captures stay
+// valid); one added during a call first hears the next event; removed ones hear nothing more.
+TEST_F(AnimatorTest, HandlersRemovedOrAddedWhileCalledAreSafe) {
+    std::vector<std::string> heard;
+    int self = 0;
+    auto big = std::make_shared<std::string>("removes itself");  // a capture bigger than a pointer
+    self = events->Add("Tick", [&, big] {
+        events->Remove(self);
+        heard.push_back(*big);  // still alive though the handler was removed
+        events->Add("Tick", [&] { heard.push_back("added"); });
+    });
+    events->Add("Tick", [&] { heard.push_back("stays"); });
+    big.reset();
+    const AnimationEvent tick{0, "Tick"};
+    EXPECT_TRUE(events->Invoke(tick));
+    EXPECT_EQ(heard, (std::vector<std::string>{"removes itself", "stays"}));
+    heard.clear();
+    EXPECT_TRUE(events->Invoke(tick));
+    EXPECT_EQ(heard, (std::vector<std::string>{"stays", "added"}));
+    EXPECT_FALSE(events->Invoke({0, "Other"}));
+}
+
 TEST_F(AnimatorTest, EventWithoutHandlerLogsOnceAndPlaysOn) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Loop", EventClip("loop", 0.2f, true, {{0.1f, "Nobody"}}));
