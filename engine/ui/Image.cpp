@@ -7,9 +7,15 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedPicture.h"
 #include "engine/ui/UiPainter.h"
 
 namespace eng {
+
+Image::Image() = default;
+Image::~Image() = default;
+
+void Image::OnDisable() { turned_.reset(); }
 
 void Image::Awake() {
     Graphic::Awake();
@@ -35,7 +41,11 @@ void Image::Paint(UiPainter& painter, const UiNode& node) {
     }
     Vec2 min = node.local.min, max = node.local.max;
     if (type == ImageType::Simple || fillAmount >= 1) {
-        if (sprite && sprite->texture && painter.SpriteRect(*sprite, node.toScreen, min, max, c)) return;
+        const bool turned = node.toScreen.b != 0 || node.toScreen.c != 0;
+        if (turned && !turned_) turned_ = std::make_unique<TurnedPicture>();
+        if (sprite && sprite->texture &&
+            painter.SpriteRect(*sprite, node.toScreen, min, max, c, turned ? turned_.get() : nullptr))
+            return;
         painter.Quad(tex, node.toScreen, min, max, uvMin, uvMax, c);
         return;
     }

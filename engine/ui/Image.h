@@ -2,6 +2,7 @@
 // A picture widget: a sprite (or plain colour) stretched over its rectangle, optionally
 // filled only partly, horizontally, vertically or around its centre (radial), by a fill
 // amount that animation clips can drive.
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Animatable.h"
@@ -13,6 +14,7 @@ namespace eng {
 
 class RenderSystem;
 struct Sprite;
+class TurnedPicture;
 
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -32,13 +34,18 @@ public:
     float GetFillAmount() const override { return fillAmount; }
     void SetFillAmount(float amount) override { fillAmount = math::Clamp01(amount); }
 
+    Image();
+    ~Image() override;
     void Awake() override;
+    void OnDisable() override;
     void Paint(UiPainter& painter, const UiNode& node) override;
 
 private:
     void PaintRadial(UiPainter& painter, const UiNode& node, SDL_Texture* texture, Vec2 uvMin, Vec2 uvMax,
                      Color c);
     RenderSystem* render_ = nullptr;
+    // Its picture turned, while it is drawn turned on the software renderer (the prize wheel).
+    std::unique_ptr<TurnedPicture> turned_;
 };
 
 }  // namespace eng

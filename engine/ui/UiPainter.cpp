@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedPicture.h"
 
 namespace eng {
 
@@ -57,7 +58,8 @@ void UiPainter::Polygon(SDL_Texture* texture, const Vec2* points, const Vec2* uv
     }
 }
 
-bool UiPainter::TurnedSpriteRect(const Sprite& sprite, const Affine& m, Vec2 min, Vec2 max, Color color) {
+bool UiPainter::TurnedSpriteRect(const Sprite& sprite, const Affine& m, Vec2 min, Vec2 max, Color color,
+                                 TurnedPicture* turned) {
     // A turn with the same scale on both axes and no mirroring: two triangles over the sprite's
     // copy resampled to its size on screen. Sampling the full-size picture in the atlas instead
     // strides through far more memory (a turning prize wheel: about a quarter more per frame);
@@ -69,15 +71,45 @@ bool UiPainter::TurnedSpriteRect(const Sprite& sprite, const Affine& m, Vec2 min
     if (pw <= 0 || ph <= 0) return false;
     const Texture* copy = sprite.OnScreen(pw, ph, list_.Frame());
     if (!copy) return false;
+    if (turned && TurnedCopy(sprite, m, min, max, color, *turned)) return true;
     const Vec2 p[4] = {m.Apply(min), m.Apply({max.x, min.y}), m.Apply(max), m.Apply({min.x, max.y})};
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     Polygon(copy->Handle(), p, uv, 4, color);  // cut by the clip there
     return true;
 }
 
-bool UiPainter::SpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color) {
+bool UiPainter::TurnedCopy(const Sprite& sprite, const Affine& m, Vec2 min, Vec2 max, Color color,
+                           TurnedPicture& turned) {
+    const std::shared_ptr<const Texture> copy = sprite.onScreen;
+    const float height = list_.ScreenHeight();
+    // Screen pixel (X, Y), y down, to the copy's pixels (y down), through the widget's space.
+    const Affine back = m.Inverse();
+    const float pw = static_cast<float>(copy->Width()), ph = static_cast<float>(copy->Height());
+    auto onCopy = [&](float X, float Y) {
+        const Vec2 local = back.Apply({X, height - Y});
+        return Vec2{(local.x - min.x) / (max.x - min.x) * pw, (max.y - local.y) / (max.y - min.y) * ph};
+    };
+    const Vec2 o = onCopy(0, 0), ax = onCopy(1, 0) - o, ay = onCopy(0, 1) - o;
+    const TurnedPicture::Map map{o.x, ax.x, ay.x, o.y, ax.y, ay.y};
+    const Vec2 centre = m.Apply((min + max) * 0.5f);
+    const float scale = std::hypot(m.a, m.b) * (max.x - min.x) / pw;
+    const TurnedPicture::Placed placed =
+        turned.Turn(copy, map, centre.x, height - centre.y, scale, list_.Frame());
+    if (!placed.texture) return false;
+    const float size = static_cast<float>(placed.size);
+    const float left = static_cast<float>(placed.left), top = static_cast<float>(placed.top);
+    if (clipOn_ && (left < clip_.min.x || height - top - size < clip_.min.y || left + size > clip_.max.x ||
+                    height - top > clip_.max.y))
+        return false;
+    list_.PixelRect(placed.texture, BlendMode::Normal, left, top, size, size, color, false);
+    return true;
+}
+
+bool UiPainter::SpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color,
+                           TurnedPicture* turned) {
     if (!list_.PixelExact()) return false;
-    if (toScreen.b != 0 || toScreen.c != 0) return TurnedSpriteRect(sprite, toScreen, min, max, color);
+    if (toScreen.b != 0 || toScreen.c != 0)
+        return TurnedSpriteRect(sprite, toScreen, min, max, color, turned);
     if (toScreen.a <= 0 || toScreen.d <= 0) return false;
     const Vec2 lo = toScreen.Apply(min), hi = toScreen.Apply(max);
     if (clipOn_ && (lo.x < clip_.min.x || lo.y < clip_.min.y || hi.x > clip_.max.x || hi.y > clip_.max.y))

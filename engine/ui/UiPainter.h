@@ -9,6 +9,7 @@
 namespace eng {
 
 struct Sprite;
+class TurnedPicture;
 
 class UiPainter {
 public:
@@ -26,11 +27,16 @@ public:
     // A whole sprite filling a rectangle, drawn from a copy of it resampled to its size on
     // screen (copied 1:1, or turned), on renderers where that is far cheaper than scaling
     // (software). False where it does not apply (mirrored, stretched unevenly, cut by
-    // the clip, no such renderer): draw it as a Quad.
-    bool SpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color);
+    // the clip, no such renderer): draw it as a Quad. With `turned`, a turned sprite is turned
+    // into that picture and copied upright (see TurnedPicture); each widget keeps its own.
+    bool SpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color,
+                    TurnedPicture* turned = nullptr);
 
 private:
-    bool TurnedSpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color);
+    bool TurnedSpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color,
+                          TurnedPicture* turned);
+    bool TurnedCopy(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color,
+                    TurnedPicture& turned);
 
     DrawList& list_;
     bool clipOn_ = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -188,6 +189,50 @@ TEST_F(SampleFrame, ATurnedPictureKeepsItsSidesWhereTheTurnPutsThem) {
         EXPECT_EQ(degrees > 0 ? below.r : above.r, 255);
         EXPECT_EQ(degrees > 0 ? above.b : below.b, 255);
     }
+}
+
+// A picture turning frame by frame (the prize wheel) is turned into a picture of its own on the
+// software renderer: each quarter must land where the turn puts it, and each frame, drawn only
+// where it changed, must equal the same frame drawn whole.
+TEST_F(SampleFrame, ATurningPictureLandsRightAndRedrawsOnlyWhatItCovers) {
+    constexpr int Side = 80;
+    const std::uint32_t quarter[4] = {0xff0000ffu, 0xff00ff00u, 0xffff0000u, 0xff00ffffu};  // RGBA bytes
+    std::vector<std::uint32_t> px(Side * Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)  // red top left, green top right, blue bottom left, yellow
+            px[static_cast<size_t>(y) * Side + x] = quarter[(y < Side / 2 ? 0 : 2) + (x < Side / 2 ? 0 : 1)];
+    const Sprite* quarters =
+        render.Atlas().Add("quarters", Texture::FromPixels(display->Renderer(), Side, Side, px.data()));
+    Image& img = UiBuilder::CreateImage(w.canvas->Rect(), "Turning");
+    img.sprite = quarters;
+    const Vec2 centre{360, 500};
+    img.Rect().Place({0, 0}, centre, {200, 200});
+    img.Rect().pivot = {0.5f, 0.5f};
+    const Rgb expected[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
+    const Vec2 unturned[4] = {{-50, 50}, {50, 50}, {-50, -50}, {50, -50}};  // y up
+    for (int frame = 0; frame < 40; ++frame) {
+        const float degrees = 7.5f * frame;
+        SCOPED_TRACE(degrees);
+        img.GetObject().GetTransform().localRotation = degrees;
+        Draw();
+        const float r = degrees * 3.14159265f / 180, cs = std::cos(r), sn = std::sin(r);
+        for (int q = 0; q < 4; ++q) {
+            const Vec2 u = unturned[q];
+            const Rgb got = At(centre + Vec2{u.x * cs - u.y * sn, u.x * sn + u.y * cs});
+            EXPECT_EQ(got.r, expected[q].r) << "quarter " << q;
+            EXPECT_EQ(got.g, expected[q].g) << "quarter " << q;
+            EXPECT_EQ(got.b, expected[q].b) << "quarter " << q;
+        }
+        if (frame < 32) continue;  // the copy at screen size is made once the size has settled
+        EXPECT_EQ(render.LastRedraw(), DrawList::Redraw::Partial);
+        const std::vector<std::uint32_t> parts = pixels;
+        render.DrawLastFrameAgainWhole();
+        ASSERT_TRUE(display->ReadPixels(pixels));
+        EXPECT_TRUE(parts == pixels) << "the picture differs from the same frame drawn whole";
+    }
+    // Standing still, nothing is turned or drawn again.
+    Draw();
+    EXPECT_EQ(render.LastRedraw(), DrawList::Redraw::None);
 }
 
 TEST_F(SampleFrame, PreferredHeightGrowsWithWrappedLines) {

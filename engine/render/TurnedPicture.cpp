@@ -1,0 +1,104 @@
+#include "engine/render/TurnedPicture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+TurnedPicture::~TurnedPicture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+bool TurnedPicture::Read(const std::shared_ptr<const Texture>& source) {
+    source_ = source;
+    std::vector<std::uint32_t> rgba;
+    if (!source->ReadPixels(0, 0, source->Width(), source->Height(), rgba)) return false;
+    width_ = source->Width();
+    height_ = source->Height();
+    pixels_.resize(rgba.size());
+    SDL_Renderer* renderer = source->Renderer();
+    if (SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4,
+                          Texture::NativeFormat(renderer), pixels_.data(), width_ * 4) != 0)
+        return false;
+    // Transparent pixels are 0 in every layout: they turn into nothing without blending maths.
+    const float cx = width_ * 0.5f, cy = height_ * 0.5f;
+    float far2 = 0;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const auto* p = reinterpret_cast<const std::uint8_t*>(&rgba[static_cast<size_t>(y) * width_ + x]);
+            if (p[3] == 0) {
+                pixels_[static_cast<size_t>(y) * width_ + x] = 0;
+                continue;
+            }
+            const float dx = std::max(std::fabs(x - cx), std::fabs(x + 1 - cx));
+            const float dy = std::max(std::fabs(y - cy), std::fabs(y + 1 - cy));
+            far2 = std::max(far2, dx * dx + dy * dy);
+        }
+    radius_ = std::sqrt(far2);
+    return true;
+}
+
+TurnedPicture::Placed TurnedPicture::Turn(const std::shared_ptr<const Texture>& source, const Map& map,
+                                          float centreX, float centreY, float scale, int frame) {
+    if (!source || scale <= 0) return {};
+    if (source != source_ && !Read(source)) {
+        source_.reset();
+        return {};
+    }
+    const int size = static_cast<int>(std::ceil(2 * radius_ * scale)) + 2;
+    const int left = static_cast<int>(std::floor(centreX - size * 0.5f));
+    const int top = static_cast<int>(std::floor(centreY - size * 0.5f));
+    if (drawn_ && map == map_ && size == size_ && left == left_ && top == top_)
+        return {texture_, left_, top_, size_};
+    if (drawn_ && frame == frame_) return {};  // turned once this frame already
+    SDL_Renderer* renderer = source->Renderer();
+    if (!texture_ || size != size_) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer, Texture::NativeFormat(renderer), SDL_TEXTUREACCESS_STREAMING,
+                                     size, size);
+        if (!texture_) {
+            Log::Error(std::string("render: cannot make a turned picture: ") + SDL_GetError());
+            return {};
+        }
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        size_ = size;
+    }
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &locked, &pitch) != 0) return {};
+    // Nearest source pixel of each screen pixel's centre, in 16.16 fixed point along a row.
+    constexpr float One = 65536.0f;
+    const auto dxStep = static_cast<std::int64_t>(std::lround(map.xx * One));
+    const auto dyStep = static_cast<std::int64_t>(std::lround(map.yx * One));
+    for (int oy = 0; oy < size; ++oy) {
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
+                                                     static_cast<std::ptrdiff_t>(oy) * pitch);
+        const float X = left + 0.5f, Y = top + oy + 0.5f;
+        auto sx = static_cast<std::int64_t>(std::floor((map.x0 + map.xx * X + map.xy * Y) * One));
+        auto sy = static_cast<std::int64_t>(std::floor((map.y0 + map.yx * X + map.yy * Y) * One));
+        for (int ox = 0; ox < size; ++ox, sx += dxStep, sy += dyStep) {
+            const std::int64_t ix = sx >> 16, iy = sy >> 16;
+            out[ox] =
+                ix >= 0 && ix < width_ && iy >= 0 && iy < height_
+                    ? pixels_[static_cast<size_t>(iy) * static_cast<size_t>(width_) + static_cast<size_t>(ix)]
+                    : 0;
+        }
+    }
+    SDL_UnlockTexture(texture_);
+    DrawList::Changed(texture_);  // the same texture with new pixels
+    map_ = map;
+    left_ = left;
+    top_ = top;
+    frame_ = frame;
+    drawn_ = true;
+    return {texture_, left_, top_, size_};
+}
+
+}  // namespace eng
