@@ -108,6 +108,11 @@ int Runner::Run() {
     FramePacer pacer(rate, display->VsyncAsked());
     int drawn = 0;
     bool paced = false;
+    // Frames by how they were drawn (see DrawList::Redraw), and the time their work took.
+    struct RedrawCount {
+        int frames = 0;
+        double seconds = 0;
+    } redraws[3];
     if (!display->Headless() && pacer.VsyncTrusted())
         eng::Log::Info("pacing: the display's vsync, while it holds");
     const double start = seconds();
@@ -139,8 +144,12 @@ int Runner::Run() {
             dt = static_cast<float>(now - last);
             last = now;
         }
+        const double frameStart = seconds();
         scene.RunFrame(dt);
         ++frame;
+        const auto kind = static_cast<size_t>(render.LastRedraw());
+        ++redraws[kind].frames;
+        redraws[kind].seconds += seconds() - frameStart;
         if (!display->Headless()) {
             const double wait = pacer.AfterFrame(seconds());
             if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
@@ -156,6 +165,14 @@ int Runner::Run() {
         std::snprintf(line, sizeof line, "pacing: %d frames drawn in %.2f s, %.2f s of it hidden", drawn,
                       seconds() - start - hiddenFor, hiddenFor);
         eng::Log::Info(line);
+        auto share = [&](eng::DrawList::Redraw r) {
+            const RedrawCount& c = redraws[static_cast<size_t>(r)];
+            return std::to_string(drawn > 0 ? 100 * c.frames / drawn : 0) + " % (" +
+                   std::to_string(c.frames > 0 ? static_cast<int>(c.seconds * 1e6 / c.frames) : 0) + " us)";
+        };
+        eng::Log::Info("render: frames drawn whole " + share(eng::DrawList::Redraw::Full) + ", in part " +
+                       share(eng::DrawList::Redraw::Partial) + ", unchanged " +
+                       share(eng::DrawList::Redraw::None));
     }
     if (!options_.screenshot.empty() && options_.frames < 0) {
         render.RequestScreenshot(options_.screenshot);

@@ -110,4 +110,4 @@ awk -v c0="$c0" -v c1="$c1" -v t0="$t0" -v t1="$t1" -v hz="$ticks" -v rss="$rss"
   else print "fps: unknown (no pacing line in the log)";
   printf "peak rss: %.1f MB\n", rss / 1024;
 }'
-grep -E "render: renderer|pacing: (the|sleeping)" "$work/game.log" || true
+grep -E "render: (renderer|frames drawn)|pacing: (the|sleeping)" "$work/game.log" || true

@@ -140,7 +140,7 @@ void DrawList::ScreenRect(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 
 }
 
 void DrawList::PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h,
-                         Color color, bool opaque) {
+                         Color color, bool opaque, const Part* part) {
     // A straight copy: SDL's software renderer blits it without scaling or rasterising.
     Command c{};
     c.kind = Kind::Copy;
@@ -153,6 +153,10 @@ void DrawList::PixelRect(SDL_Texture* texture, BlendMode blend, float left, floa
     c.a = Byte(color.a);
     const float dst[4] = {left, top, w, h};
     std::copy(dst, dst + 4, c.dst);
+    if (part) {
+        const int src[4] = {part->x, part->y, part->w, part->h};
+        std::copy(src, src + 4, c.src);
+    }
     c.bounds = Box(left, top, left + w, top + h);
     Add(c);
 }
@@ -346,6 +350,22 @@ void DrawList::FindDamage(Color background) {
         damage_.assign(1, screen);
 }
 
+bool DrawList::CoveredAtOnce(const PixelBox& area) const {
+    // The first command drawn there: an unblended copy (the backdrop) over all of it sets every
+    // pixel, so clearing first would be wasted.
+    for (const Command& c : now_.commands) {
+        const PixelBox& b = c.bounds;
+        if (b.x1 <= area.x0 || b.x0 >= area.x1 || b.y1 <= area.y0 || b.y0 >= area.y1) continue;
+        const bool unscaled = c.src[2] == 0 || (c.src[2] == static_cast<int>(c.dst[2]) &&
+                                                c.src[3] == static_cast<int>(c.dst[3]));
+        return c.kind == Kind::Copy && !c.turned && c.blend == SDL_BLENDMODE_NONE && unscaled &&
+               c.dst[0] <= static_cast<float>(area.x0) && c.dst[1] <= static_cast<float>(area.y0) &&
+               c.dst[0] + c.dst[2] >= static_cast<float>(area.x1) &&
+               c.dst[1] + c.dst[3] >= static_cast<float>(area.y1);
+    }
+    return false;
+}
+
 void DrawList::Replay(const Recorded& frame, const PixelBox* clip) {
     for (const Command& c : frame.commands) {
         if (clip) {
@@ -402,8 +422,11 @@ DrawList::Redraw DrawList::Draw(Color background, bool keepsPicture, bool full) 
         result = Redraw::None;
     } else if (full || !keepsPicture || (damage_.size() == 1 && damage_[0] == Box(0, 0, width_, height_))) {
         SDL_RenderSetClipRect(renderer_, nullptr);
-        ClearColour(renderer_, background);
-        SDL_RenderClear(renderer_);
+        const PixelBox screen = Box(0, 0, width_, height_);
+        if (!CoveredAtOnce(screen)) {
+            ClearColour(renderer_, background);
+            SDL_RenderClear(renderer_);
+        }
         Replay(now_, nullptr);
         damage_.assign(1, Box(0, 0, width_, height_));
     } else {
@@ -411,9 +434,11 @@ DrawList::Redraw DrawList::Draw(Color background, bool keepsPicture, bool full) 
         for (const PixelBox& b : damage_) {
             const SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
             SDL_RenderSetClipRect(renderer_, &r);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            ClearColour(renderer_, background);
-            SDL_RenderFillRect(renderer_, &r);
+            if (!CoveredAtOnce(b)) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                ClearColour(renderer_, background);
+                SDL_RenderFillRect(renderer_, &r);
+            }
             Replay(now_, &b);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);

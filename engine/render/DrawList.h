@@ -54,9 +54,13 @@ public:
     void ScreenRect(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
                     Color color);
     // A picture copied 1:1 to whole pixels (y down): the software renderer's fast path.
-    // An opaque picture is copied without blending.
+    // An opaque picture is copied without blending. With `part`, only that rectangle of the
+    // texture (pixels, y down; its size is w x h).
+    struct Part {
+        int x, y, w, h;
+    };
     void PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h,
-                   Color color, bool opaque = false);
+                   Color color, bool opaque = false, const Part* part = nullptr);
     // Closes the batch being filled (the commands stay recorded until the frame is drawn).
     void Flush();
 
@@ -82,6 +86,7 @@ public:
     // True on renderers that blit unscaled pictures much faster than scaled ones.
     bool PixelExact() const { return pixelExact_; }
     int Frame() const { return frame_; }
+    float ScreenWidth() const { return width_; }
     float ScreenHeight() const { return height_; }
 
     Vec2 WorldToScreen(Vec2 world) const;  // y down
@@ -123,6 +128,7 @@ private:
     void AddDamage(PixelBox box);
     void BatchDamage(const Command& was, const Command& is);
     void Replay(const Recorded& frame, const PixelBox* clip);
+    bool CoveredAtOnce(const PixelBox& area) const;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

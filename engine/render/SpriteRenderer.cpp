@@ -55,8 +55,20 @@ bool SpriteRenderer::DrawPixelExact(DrawList& list, const Affine& m) {
     if (!copy) return false;
     Vec2 p = list.WorldToScreen({m.tx, m.ty});
     float left = std::round(p.x - sprite->pivot.x * w), top = std::round(p.y - (1 - sprite->pivot.y) * h);
-    list.PixelRect(copy->Handle(), blend, left, top, static_cast<float>(w), static_cast<float>(h), color,
-                   copy->Opaque());
+    if (copy->VisibleAreas().empty()) {
+        list.PixelRect(copy->Handle(), blend, left, top, static_cast<float>(w), static_cast<float>(h), color,
+                       copy->Opaque());
+        return true;
+    }
+    // A sparse picture (stars): only its visible parts on the screen, so that a frame drawn whole
+    // blends those pixels alone.
+    for (const Texture::Area& a : copy->VisibleAreas()) {
+        const float x = left + static_cast<float>(a.x), y = top + static_cast<float>(a.y);
+        if (x >= list.ScreenWidth() || y >= list.ScreenHeight() || x + a.w <= 0 || y + a.h <= 0) continue;
+        const DrawList::Part part{a.x, a.y, a.w, a.h};
+        list.PixelRect(copy->Handle(), blend, x, y, static_cast<float>(a.w), static_cast<float>(a.h), color,
+                       false, &part);
+    }
     return true;
 }
 

@@ -357,6 +357,42 @@ struct ResampleScratch {
 
 }  // namespace
 
+namespace {
+
+// The visible tiles of a big picture, a row's neighbours joined, when they cover at most half of
+// it; none otherwise (drawing it whole is then as cheap).
+std::vector<Texture::Area> VisibleAreasOf(int width, int height, const std::uint32_t* rgba) {
+    constexpr int Tile = 32, Smallest = 256 * 256;
+    std::vector<Texture::Area> areas;
+    if (static_cast<long>(width) * height < Smallest) return areas;
+    long covered = 0;
+    for (int ty = 0; ty < height; ty += Tile) {
+        const int th = std::min(Tile, height - ty);
+        bool open = false;
+        for (int tx = 0; tx < width; tx += Tile) {
+            const int tw = std::min(Tile, width - tx);
+            bool visible = false;
+            for (int y = ty; y < ty + th && !visible; ++y)
+                for (int x = tx; x < tx + tw; ++x)
+                    if (reinterpret_cast<const std::uint8_t*>(&rgba[static_cast<size_t>(y) * width + x])[3]) {
+                        visible = true;
+                        break;
+                    }
+            if (visible && open) {
+                areas.back().w += tw;
+            } else if (visible) {
+                areas.push_back({tx, ty, tw, th});
+            }
+            open = visible;
+            covered += visible ? static_cast<long>(tw) * th : 0;
+        }
+    }
+    if (covered * 2 > static_cast<long>(width) * height) areas.clear();
+    return areas;
+}
+
+}  // namespace
+
 std::unique_ptr<Texture> Texture::Resampled(int x, int y, int w, int h, int width, int height) const {
     if (width <= 0 || height <= 0) return nullptr;
     thread_local ResampleScratch scratch;
@@ -418,6 +454,7 @@ std::unique_ptr<Texture> Texture::Resampled(int x, int y, int w, int h, int widt
         }
     }
     std::unique_ptr<Texture> copy = FromPixels(renderer_, width, height, result.data());
+    if (copy) copy->visibleAreas_ = VisibleAreasOf(width, height, result.data());
     // A copy of a big picture (a whole screen) gives its working memory back.
     constexpr size_t KeptPixels = 256 * 256;
     if (source.capacity() > KeptPixels || result.capacity() > KeptPixels) scratch = ResampleScratch{};

@@ -89,6 +89,13 @@ public:
     bool ReadPixels(int x, int y, int w, int h, std::vector<std::uint32_t>& rgba) const;
     // Every pixel fully opaque (known for textures made from pixels): copies need no blending.
     bool Opaque() const { return opaque_; }
+    // For a big, mostly transparent copy made by Resampled (a layer of stars): the rectangles
+    // (pixels, y down) outside which every pixel is transparent, so that it is drawn as those
+    // alone. Empty when the picture is better drawn whole.
+    struct Area {
+        int x, y, w, h;
+    };
+    const std::vector<Area>& VisibleAreas() const { return visibleAreas_; }
     // The rectangle (x, y, w, h; y down) resampled to width x height by area averaging.
     std::unique_ptr<Texture> Resampled(int x, int y, int w, int h, int width, int height) const;
     // The rectangle as a white picture with its alpha (for tinting toward a flash colour).
@@ -119,6 +126,7 @@ private:
     std::string path_;             // the file behind a texture read on demand
     mutable bool failed_ = false;  // its last read failed
     mutable bool used_ = false;
+    std::vector<Area> visibleAreas_;
 };
 
 }  // namespace eng

@@ -247,5 +247,46 @@ TEST_F(HeadlessFrame, ATextureOffsetScrollsThePictureInsideItsRectangle) {
     }
 }
 
+// A big picture that is mostly transparent (a layer of stars) is drawn as its visible parts
+// alone: every visible pixel still lands, nothing else is drawn, and moving it by a pixel
+// draws the same picture in part as whole.
+TEST(SparsePicture, IsDrawnAsItsVisiblePartsAndNothingIsLost) {
+    std::unique_ptr<Display> display = Display::OpenHeadless(400, 400);
+    ASSERT_TRUE(display);
+    Scene scene;
+    RenderSystem& render = scene.AddSystem<RenderSystem>(display.get());
+    Object& cam = scene.CreateObject("Main Camera");
+    render.mainCamera = cam.AddComponent<Camera>();
+    render.mainCamera->orthographicSize = 20;  // 10 pixels a unit
+    render.mainCamera->backgroundColor = Color::Black();
+    constexpr int Side = 300;  // not a whole number of tiles
+    std::vector<std::uint32_t> px(Side * Side, 0);
+    const std::pair<int, int> dots[] = {{0, 0},     {31, 31}, {32, 32}, {150, 40},
+                                        {299, 299}, {299, 0}, {5, 290}};
+    for (auto [x, y] : dots) px[static_cast<size_t>(y) * Side + x] = Red;
+    const Sprite* stars = render.Atlas().Add(
+        "stars", Texture::FromPixels(display->Renderer(), Side, Side, px.data()), {0.5f, 0.5f}, 10);
+    Object& o = scene.CreateObject("Stars");
+    o.AddComponent<SpriteRenderer>()->sprite = stars;
+    for (int i = 0; i < 40; ++i) scene.RunFrame(1 / 60.0f);  // the copy at screen size is made
+    EXPECT_GT(render.LastDrawCalls(), 1) << "drawn as one picture, not its visible parts";
+    std::vector<std::uint32_t> shown;
+    ASSERT_TRUE(display->ReadPixels(shown));
+    int red = 0;
+    for (std::uint32_t p : shown) red += p == Red ? 1 : 0;
+    EXPECT_EQ(red, static_cast<int>(std::size(dots)));
+    for (auto [x, y] : dots)
+        EXPECT_EQ(shown[static_cast<size_t>(y + 50) * 400 + x + 50], Red) << x << "," << y;
+
+    o.GetTransform().localPosition = {0.1f, 0};  // one pixel to the right
+    scene.RunFrame(1 / 60.0f);
+    ASSERT_TRUE(display->ReadPixels(shown));
+    render.DrawLastFrameAgainWhole();
+    std::vector<std::uint32_t> whole;
+    ASSERT_TRUE(display->ReadPixels(whole));
+    EXPECT_TRUE(shown == whole) << "the frame drawn in part differs from the same frame drawn whole";
+    EXPECT_EQ(whole[static_cast<size_t>(50) * 400 + 51], Red);
+}
+
 }  // namespace
 }  // namespace eng
