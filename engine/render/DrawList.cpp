@@ -51,13 +51,16 @@ constexpr size_t MostDamage = 6;
 // Past this share of the screen a partial frame costs about what a whole one does.
 constexpr double MostDamagedShare = 0.9;
 
-bool Near(const PixelBox& a, const PixelBox& b) {
-    return a.x0 <= b.x1 + MergeGap && b.x0 <= a.x1 + MergeGap && a.y0 <= b.y1 + MergeGap &&
-           b.y0 <= a.y1 + MergeGap;
-}
-
 PixelBox Union(const PixelBox& a, const PixelBox& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// Close, and one rectangle around both draws little more than the two would: a glow at a
+// corner of a turning wheel stays a rectangle of its own instead of widening the wheel's.
+bool Near(const PixelBox& a, const PixelBox& b) {
+    constexpr long long Slack = 64 * 64;
+    return a.x0 <= b.x1 + MergeGap && b.x0 <= a.x1 + MergeGap && a.y0 <= b.y1 + MergeGap &&
+           b.y0 <= a.y1 + MergeGap && Union(a, b).Area() <= a.Area() + b.Area() + Slack;
 }
 
 }  // namespace

@@ -247,6 +247,52 @@ TEST_F(HeadlessFrame, ATextureOffsetScrollsThePictureInsideItsRectangle) {
     }
 }
 
+// Changes close together are drawn as one rectangle only when that rectangle is little more
+// than the two: a small glow beside a big turning picture keeps a rectangle of its own.
+TEST(DamageRectangles, CloseChangesMergeOnlyWhenTheUnionIsNotMuchBigger) {
+    std::unique_ptr<Display> display = Display::OpenHeadless(400, 400);
+    ASSERT_TRUE(display);
+    Scene scene;
+    RenderSystem& render = scene.AddSystem<RenderSystem>(display.get());
+    render.mainCamera = scene.CreateObject("Main Camera").AddComponent<Camera>();
+    render.mainCamera->orthographicSize = 20;  // 10 pixels a unit, the origin at (200, 200)
+    std::vector<std::uint32_t> px(100 * 100, Red);
+    const Sprite* square = render.Atlas().Add(
+        "square", Texture::FromPixels(display->Renderer(), 100, 100, px.data()), {0, 1}, 10);
+    std::vector<std::uint32_t> dot(10 * 10, Blue);
+    const Sprite* small =
+        render.Atlas().Add("small", Texture::FromPixels(display->Renderer(), 10, 10, dot.data()), {0, 1}, 10);
+    struct Case {
+        const char* what;
+        const Sprite* second;
+        Vec2 at;  // the second's top-left corner, world units; the square's is (-10, 10)
+        size_t rectangles;
+    };
+    const Case cases[] = {
+        {"a big square and a small one 12 px off its corner", small, {1.2f, -1.2f}, 2},
+        {"two small ones 12 px apart", nullptr, {-7.8f, 10}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object& a = scene.CreateObject("A");
+        auto* ra = a.AddComponent<SpriteRenderer>();
+        ra->sprite = c.second ? square : small;
+        a.GetTransform().localPosition = {-10, 10};
+        Object& b = scene.CreateObject("B");
+        auto* rb = b.AddComponent<SpriteRenderer>();
+        rb->sprite = c.second ? c.second : small;
+        b.GetTransform().localPosition = c.at;
+        for (int i = 0; i < 3; ++i) scene.RunFrame(1 / 60.0f);
+        ra->color = rb->color = {1, 1, 1, 0.5f};  // both change, neither moves
+        scene.RunFrame(1 / 60.0f);
+        ASSERT_EQ(render.LastRedraw(), DrawList::Redraw::Partial);
+        EXPECT_EQ(render.LastDamage().size(), c.rectangles);
+        scene.Destroy(&a);
+        scene.Destroy(&b);
+        scene.RunFrame(1 / 60.0f);
+    }
+}
+
 // A big picture that is mostly transparent (a layer of stars) is drawn as its visible parts
 // alone: every visible pixel still lands, nothing else is drawn, and moving it by a pixel
 // draws the same picture in part as whole.
