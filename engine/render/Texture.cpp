@@ -456,7 +456,7 @@ std::unique_ptr<Texture> Texture::Resampled(int x, int y, int w, int h, int widt
     std::unique_ptr<Texture> copy = FromPixels(renderer_, width, height, result.data());
     if (copy) copy->visibleAreas_ = VisibleAreasOf(width, height, result.data());
     // A copy of a big picture (a whole screen) gives its working memory back.
-    constexpr size_t KeptPixels = 256 * 256;
+    constexpr size_t KeptPixels = 128 * 128;
     if (source.capacity() > KeptPixels || result.capacity() > KeptPixels) scratch = ResampleScratch{};
     return copy;
 }
