@@ -8,6 +8,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
@@ -98,16 +99,25 @@ void Text::Rebuild(const TextStyle& style) {
     ++renderCount_;
     SDL_Renderer* r = render_ && render_->GetDisplay() ? render_->GetDisplay()->Renderer() : nullptr;
     if (!TextRasterizer::Render(text, style, image_) || !r) return;
+    // In the renderer's own layout: the software renderer blends it without converting each pixel.
+    const std::uint32_t format = Texture::NativeFormat(r);
     if (!texture_ || textureW_ != image_.width || textureH_ != image_.height) {
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image_.width,
-                                     image_.height);
+        texture_ = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, image_.width, image_.height);
         textureW_ = image_.width;
         textureH_ = image_.height;
         if (!texture_) return;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     }
-    SDL_UpdateTexture(texture_, nullptr, image_.pixels.data(), image_.width * 4);
+    const void* pixels = image_.pixels.data();
+    if (format != SDL_PIXELFORMAT_RGBA32) {
+        thread_local std::vector<std::uint32_t> native;
+        native.resize(image_.pixels.size());
+        SDL_ConvertPixels(image_.width, image_.height, SDL_PIXELFORMAT_RGBA32, image_.pixels.data(),
+                          image_.width * 4, format, native.data(), image_.width * 4);
+        pixels = native.data();
+    }
+    SDL_UpdateTexture(texture_, nullptr, pixels, image_.width * 4);
     DrawList::Changed(texture_);  // new words in the same picture look the same to the draw list
 }
 
