@@ -86,6 +86,7 @@ public:
     // True on renderers that blit unscaled pictures much faster than scaled ones.
     bool PixelExact() const { return pixelExact_; }
     int Frame() const { return frame_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
     float ScreenWidth() const { return width_; }
     float ScreenHeight() const { return height_; }
 

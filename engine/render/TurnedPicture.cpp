@@ -18,13 +18,17 @@ TurnedPicture::~TurnedPicture() {
 
 bool TurnedPicture::Read(const std::shared_ptr<const Texture>& source) {
     source_ = source;
+    revision_ = -1;
     std::vector<std::uint32_t> rgba;
-    if (!source->ReadPixels(0, 0, source->Width(), source->Height(), rgba)) return false;
-    width_ = source->Width();
-    height_ = source->Height();
-    pixels_.resize(rgba.size());
-    SDL_Renderer* renderer = source->Renderer();
-    if (SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4,
+    return source->ReadPixels(0, 0, source->Width(), source->Height(), rgba) &&
+           Load(rgba.data(), source->Width(), source->Height(), source->Renderer());
+}
+
+bool TurnedPicture::Load(const std::uint32_t* rgba, int width, int height, SDL_Renderer* renderer) {
+    width_ = width;
+    height_ = height;
+    pixels_.resize(static_cast<size_t>(width) * height);
+    if (SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, rgba, width_ * 4,
                           Texture::NativeFormat(renderer), pixels_.data(), width_ * 4) != 0)
         return false;
     // Transparent pixels are 0 in every layout: they turn into nothing without blending maths.
@@ -42,23 +46,44 @@ bool TurnedPicture::Read(const std::shared_ptr<const Texture>& source) {
             far2 = std::max(far2, dx * dx + dy * dy);
         }
     radius_ = std::sqrt(far2);
+    drawn_ = false;  // new pixels: turned again even where the turn is the same
     return true;
 }
 
 TurnedPicture::Placed TurnedPicture::Turn(const std::shared_ptr<const Texture>& source, const Map& map,
                                           float centreX, float centreY, float scale, int frame) {
     if (!source || scale <= 0) return {};
-    if (source != source_ && !Read(source)) {
-        source_.reset();
-        return {};
+    if (source != source_) {
+        if (drawn_ && frame == frame_) return {};  // this frame's picture is still to be drawn
+        if (!Read(source)) {
+            source_.reset();
+            return {};
+        }
     }
+    return Place(source->Renderer(), map, centreX, centreY, scale, frame);
+}
+
+TurnedPicture::Placed TurnedPicture::Turn(const Pixels& source, const Map& map, float centreX, float centreY,
+                                          float scale, int frame) {
+    if (!source.rgba || source.width <= 0 || source.height <= 0 || scale <= 0) return {};
+    if (source.revision != revision_ || source_) {
+        if (drawn_ && frame == frame_) return {};  // this frame's picture is still to be drawn
+        source_.reset();
+        revision_ = -1;
+        if (!Load(source.rgba, source.width, source.height, source.renderer)) return {};
+        revision_ = source.revision;
+    }
+    return Place(source.renderer, map, centreX, centreY, scale, frame);
+}
+
+TurnedPicture::Placed TurnedPicture::Place(SDL_Renderer* renderer, const Map& map, float centreX,
+                                           float centreY, float scale, int frame) {
     const int size = static_cast<int>(std::ceil(2 * radius_ * scale)) + 2;
     const int left = static_cast<int>(std::floor(centreX - size * 0.5f));
     const int top = static_cast<int>(std::floor(centreY - size * 0.5f));
     if (drawn_ && map == map_ && size == size_ && left == left_ && top == top_)
         return {texture_, left_, top_, size_};
     if (drawn_ && frame == frame_) return {};  // turned once this frame already
-    SDL_Renderer* renderer = source->Renderer();
     if (!texture_ || size != size_) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer, Texture::NativeFormat(renderer), SDL_TEXTUREACCESS_STREAMING,

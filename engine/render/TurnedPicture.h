@@ -8,6 +8,7 @@
 #include <vector>
 
 struct SDL_Texture;
+struct SDL_Renderer;
 
 namespace eng {
 
@@ -37,11 +38,24 @@ public:
     // since the picture of the first is still to be drawn.
     Placed Turn(const std::shared_ptr<const Texture>& source, const Map& map, float centreX, float centreY,
                 float scale, int frame);
+    // The same for a picture whose straight-alpha RGBA pixels the caller keeps (a text): read
+    // again when `revision` changes.
+    struct Pixels {
+        const std::uint32_t* rgba;
+        int width, height;
+        long long revision;
+        SDL_Renderer* renderer;
+    };
+    Placed Turn(const Pixels& source, const Map& map, float centreX, float centreY, float scale, int frame);
 
 private:
     bool Read(const std::shared_ptr<const Texture>& source);
+    bool Load(const std::uint32_t* rgba, int width, int height, SDL_Renderer* renderer);
+    Placed Place(SDL_Renderer* renderer, const Map& map, float centreX, float centreY, float scale,
+                 int frame);
 
     std::shared_ptr<const Texture> source_;
+    long long revision_ = -1;            // of the caller's pixels; -1: the pixels are a texture's
     std::vector<std::uint32_t> pixels_;  // the source's, in the renderer's layout
     int width_ = 0, height_ = 0;
     float radius_ = 0;  // from the source's centre to its farthest visible pixel corner

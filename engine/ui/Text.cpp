@@ -9,15 +9,20 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedPicture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
 
 namespace eng {
 
+Text::Text() = default;
+
 Text::~Text() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
+
+void Text::OnDisable() { turned_.reset(); }
 
 void Text::Awake() {
     Graphic::Awake();
@@ -143,6 +148,12 @@ void Text::Paint(UiPainter& painter, const UiNode& node) {
     const Vec2 min{x - image_.bodyLeft / k, yTop - (image_.height - image_.bodyTop) / k};
     const Vec2 max{min.x + image_.width / k, min.y + image_.height / k};
     Color c{1, 1, 1, DrawColor(node).a};
+    if (m.b != 0 || m.c != 0) {
+        if (!turned_) turned_ = std::make_unique<TurnedPicture>();
+        if (painter.TurnedPixels(*turned_, image_.pixels.data(), image_.width, image_.height, renderCount_, m,
+                                 min, max, c))
+            return;
+    }
     painter.Quad(texture_, m, min, max, {0, 1}, {1, 0}, c);
 }
 

@@ -2,6 +2,7 @@
 // A text widget. Sizes are canvas units; the picture is made at the screen's pixel size so
 // it stays sharp, and is kept until the text, its look or the screen's scale changes (colour
 // alpha and group fades never re-make it).
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,13 @@ namespace eng {
 class Font;
 class RenderSystem;
 
+class TurnedPicture;
+
 class Text : public Graphic {
 public:
+    Text();
     ~Text() override;
+    void OnDisable() override;
 
     std::string text;
     const Font* font = nullptr;
@@ -68,6 +73,8 @@ private:
     std::string builtText_;
     bool built_ = false;
     int renderCount_ = 0;
+    // Its picture turned, while it is drawn turned on the software renderer (the prize wheel's values).
+    std::unique_ptr<TurnedPicture> turned_;
     mutable std::string fitText_;
     mutable int fitFrom_ = 0, fitWrap_ = 0, fitHeight_ = 0, fitSize_ = 0;
 };

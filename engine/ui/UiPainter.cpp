@@ -78,24 +78,25 @@ bool UiPainter::TurnedSpriteRect(const Sprite& sprite, const Affine& m, Vec2 min
     return true;
 }
 
-bool UiPainter::TurnedCopy(const Sprite& sprite, const Affine& m, Vec2 min, Vec2 max, Color color,
-                           TurnedPicture& turned) {
-    const std::shared_ptr<const Texture> copy = sprite.onScreen;
+UiPainter::Turn UiPainter::TurnOf(const Affine& m, Vec2 min, Vec2 max, float pw, float ph) const {
     const float height = list_.ScreenHeight();
-    // Screen pixel (X, Y), y down, to the copy's pixels (y down), through the widget's space.
+    // Screen pixel (X, Y), y down, to the picture's pixels (y down), through the widget's space.
     const Affine back = m.Inverse();
-    const float pw = static_cast<float>(copy->Width()), ph = static_cast<float>(copy->Height());
-    auto onCopy = [&](float X, float Y) {
+    auto onPicture = [&](float X, float Y) {
         const Vec2 local = back.Apply({X, height - Y});
         return Vec2{(local.x - min.x) / (max.x - min.x) * pw, (max.y - local.y) / (max.y - min.y) * ph};
     };
-    const Vec2 o = onCopy(0, 0), ax = onCopy(1, 0) - o, ay = onCopy(0, 1) - o;
-    const TurnedPicture::Map map{o.x, ax.x, ay.x, o.y, ax.y, ay.y};
+    const Vec2 o = onPicture(0, 0), ax = onPicture(1, 0) - o, ay = onPicture(0, 1) - o;
     const Vec2 centre = m.Apply((min + max) * 0.5f);
-    const float scale = std::hypot(m.a, m.b) * (max.x - min.x) / pw;
-    const TurnedPicture::Placed placed =
-        turned.Turn(copy, map, centre.x, height - centre.y, scale, list_.Frame());
+    return {{o.x, ax.x, ay.x, o.y, ax.y, ay.y},
+            centre.x,
+            height - centre.y,
+            std::hypot(m.a, m.b) * (max.x - min.x) / pw};
+}
+
+bool UiPainter::CopyUpright(const TurnedPicture::Placed& placed, Color color) {
     if (!placed.texture) return false;
+    const float height = list_.ScreenHeight();
     const float size = static_cast<float>(placed.size);
     const float left = static_cast<float>(placed.left), top = static_cast<float>(placed.top);
     if (clipOn_ && (left < clip_.min.x || height - top - size < clip_.min.y || left + size > clip_.max.x ||
@@ -103,6 +104,23 @@ bool UiPainter::TurnedCopy(const Sprite& sprite, const Affine& m, Vec2 min, Vec2
         return false;
     list_.PixelRect(placed.texture, BlendMode::Normal, left, top, size, size, color, false);
     return true;
+}
+
+bool UiPainter::TurnedCopy(const Sprite& sprite, const Affine& m, Vec2 min, Vec2 max, Color color,
+                           TurnedPicture& turned) {
+    const std::shared_ptr<const Texture> copy = sprite.onScreen;
+    const Turn t = TurnOf(m, min, max, static_cast<float>(copy->Width()), static_cast<float>(copy->Height()));
+    return CopyUpright(turned.Turn(copy, t.map, t.centreX, t.centreY, t.scale, list_.Frame()), color);
+}
+
+bool UiPainter::TurnedPixels(TurnedPicture& turned, const std::uint32_t* rgba, int width, int height,
+                             long long revision, const Affine& m, Vec2 min, Vec2 max, Color color) {
+    if (!list_.PixelExact() || width <= 0 || height <= 0) return false;
+    const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    if (sx <= 0 || std::fabs(sx - sy) > sx * 1e-3f || m.a * m.d - m.b * m.c <= 0) return false;
+    const Turn t = TurnOf(m, min, max, static_cast<float>(width), static_cast<float>(height));
+    const TurnedPicture::Pixels pixels{rgba, width, height, revision, list_.Renderer()};
+    return CopyUpright(turned.Turn(pixels, t.map, t.centreX, t.centreY, t.scale, list_.Frame()), color);
 }
 
 bool UiPainter::SpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color,

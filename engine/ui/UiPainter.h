@@ -1,15 +1,17 @@
 #pragma once
 // Interface drawing on top of the draw list: convex polygons in screen pixels (y up), cut
 // to the current clip rectangle (scroll viewports) before they become triangles.
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TurnedPicture.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
 
 struct Sprite;
-class TurnedPicture;
 
 class UiPainter {
 public:
@@ -32,7 +34,20 @@ public:
     bool SpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color,
                     TurnedPicture* turned = nullptr);
 
+    // A picture whose RGBA pixels the caller keeps (a text, `revision` changing with its pixels)
+    // filling a rectangle that is turned: turned into `turned` and copied upright on the software
+    // renderer. False where it does not apply: draw it as a Quad.
+    bool TurnedPixels(TurnedPicture& turned, const std::uint32_t* rgba, int width, int height,
+                      long long revision, const Affine& toScreen, Vec2 min, Vec2 max, Color color);
+
 private:
+    // Where the screen's pixels fall on a picture of pw x ph pixels filling (min, max) placed by m.
+    struct Turn {
+        TurnedPicture::Map map;
+        float centreX, centreY, scale;
+    };
+    Turn TurnOf(const Affine& m, Vec2 min, Vec2 max, float pw, float ph) const;
+    bool CopyUpright(const TurnedPicture::Placed& placed, Color color);
     bool TurnedSpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color,
                           TurnedPicture* turned);
     bool TurnedCopy(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -233,6 +234,31 @@ TEST_F(SampleFrame, ATurningPictureLandsRightAndRedrawsOnlyWhatItCovers) {
     // Standing still, nothing is turned or drawn again.
     Draw();
     EXPECT_EQ(render.LastRedraw(), DrawList::Redraw::None);
+}
+
+// A turning text (the wheel's values) is turned the same way; new words while it turns show
+// at once, and every frame drawn in part equals the same frame drawn whole.
+TEST_F(SampleFrame, ATurningTextShowsItsNewWordsAndRedrawsRight) {
+    Transform& t = w.body->GetObject().GetTransform();
+    std::vector<std::uint32_t> before;
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        t.localRotation = 15.0f * std::min(frame + 1, frame == 6 ? 6 : 99);  // frame 6 keeps frame 5's turn
+        if (frame == 6) {
+            w.body->SetText("Новые слова");
+            before = pixels;
+        }
+        Draw();
+        if (frame == 6) EXPECT_FALSE(pixels == before) << "the new words did not show";
+        ASSERT_EQ(render.LastRedraw(), DrawList::Redraw::Partial);
+        const std::vector<std::uint32_t> parts = pixels;
+        render.DrawLastFrameAgainWhole();
+        ASSERT_TRUE(display->ReadPixels(pixels));
+        EXPECT_TRUE(parts == pixels) << "the picture differs from the same frame drawn whole";
+    }
+    t.localRotation = 0;  // upright again: drawn as before
+    Draw();
+    EXPECT_EQ(render.LastRedraw(), DrawList::Redraw::Partial);
 }
 
 TEST_F(SampleFrame, PreferredHeightGrowsWithWrappedLines) {
