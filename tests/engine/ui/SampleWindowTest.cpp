@@ -249,7 +249,9 @@ TEST_F(SampleFrame, ATurningTextShowsItsNewWordsAndRedrawsRight) {
             before = pixels;
         }
         Draw();
-        if (frame == 6) EXPECT_FALSE(pixels == before) << "the new words did not show";
+        if (frame == 6) {
+            EXPECT_FALSE(pixels == before) << "the new words did not show";
+        }
         ASSERT_EQ(render.LastRedraw(), DrawList::Redraw::Partial);
         const std::vector<std::uint32_t> parts = pixels;
         render.DrawLastFrameAgainWhole();
