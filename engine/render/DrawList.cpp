@@ -143,7 +143,7 @@ void DrawList::ScreenRect(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 
 }
 
 void DrawList::PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h,
-                         Color color, bool opaque, const Part* part) {
+                         Color color, bool opaque, const PixelArea* part) {
     // A straight copy: SDL's software renderer blits it without scaling or rasterising.
     Command c{};
     c.kind = Kind::Copy;
@@ -358,7 +358,7 @@ bool DrawList::CoveredAtOnce(const PixelBox& area) const {
     // pixel, so clearing first would be wasted.
     for (const Command& c : now_.commands) {
         const PixelBox& b = c.bounds;
-        if (b.x1 <= area.x0 || b.x0 >= area.x1 || b.y1 <= area.y0 || b.y0 >= area.y1) continue;
+        if (!b.Touches(area)) continue;
         const bool unscaled = c.src[2] == 0 || (c.src[2] == static_cast<int>(c.dst[2]) &&
                                                 c.src[3] == static_cast<int>(c.dst[3]));
         return c.kind == Kind::Copy && !c.turned && c.blend == SDL_BLENDMODE_NONE && unscaled &&
@@ -373,7 +373,7 @@ void DrawList::Replay(const Recorded& frame, const PixelBox* clip) {
     for (const Command& c : frame.commands) {
         if (clip) {
             const PixelBox& b = c.bounds;
-            if (b.x1 <= clip->x0 || b.x0 >= clip->x1 || b.y1 <= clip->y0 || b.y0 >= clip->y1) continue;
+            if (!b.Touches(*clip)) continue;
         }
         const auto mode = static_cast<SDL_BlendMode>(c.blend);
         switch (c.kind) {

@@ -27,11 +27,14 @@ struct Vertex {
     float u, v;
 };
 
+struct PixelArea;
+
 // A rectangle of whole screen pixels, y down.
 struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the last pixel
     bool Empty() const { return x1 <= x0 || y1 <= y0; }
     long long Area() const { return Empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+    bool Touches(const PixelBox& o) const { return x1 > o.x0 && x0 < o.x1 && y1 > o.y0 && y0 < o.y1; }
     bool operator==(const PixelBox&) const = default;
 };
 
@@ -55,12 +58,9 @@ public:
                     Color color);
     // A picture copied 1:1 to whole pixels (y down): the software renderer's fast path.
     // An opaque picture is copied without blending. With `part`, only that rectangle of the
-    // texture (pixels, y down; its size is w x h).
-    struct Part {
-        int x, y, w, h;
-    };
+    // texture (its size is w x h).
     void PixelRect(SDL_Texture* texture, BlendMode blend, float left, float top, float w, float h,
-                   Color color, bool opaque = false, const Part* part = nullptr);
+                   Color color, bool opaque = false, const PixelArea* part = nullptr);
     // Closes the batch being filled (the commands stay recorded until the frame is drawn).
     void Flush();
 

@@ -62,12 +62,11 @@ bool SpriteRenderer::DrawPixelExact(DrawList& list, const Affine& m) {
     }
     // A sparse picture (stars): only its visible parts on the screen, so that a frame drawn whole
     // blends those pixels alone.
-    for (const Texture::Area& a : copy->VisibleAreas()) {
+    for (const PixelArea& a : copy->VisibleAreas()) {
         const float x = left + static_cast<float>(a.x), y = top + static_cast<float>(a.y);
         if (x >= list.ScreenWidth() || y >= list.ScreenHeight() || x + a.w <= 0 || y + a.h <= 0) continue;
-        const DrawList::Part part{a.x, a.y, a.w, a.h};
         list.PixelRect(copy->Handle(), blend, x, y, static_cast<float>(a.w), static_cast<float>(a.h), color,
-                       false, &part);
+                       false, &a);
     }
     return true;
 }

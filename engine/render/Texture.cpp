@@ -187,19 +187,25 @@ void Texture::Release() {
 
 std::unique_ptr<Texture> Texture::FromPixels(SDL_Renderer* renderer, int width, int height,
                                              const std::uint32_t* rgba, int pitch) {
-    const std::uint32_t format = NativeFormat(renderer);
     if (pitch == 0) pitch = width * 4;
     std::vector<std::uint32_t> native;
-    const void* pixels = rgba;
-    if (rgba && format != SDL_PIXELFORMAT_RGBA32) {
-        native.resize(static_cast<size_t>(width) * height);
-        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format, native.data(),
-                          width * 4);
-        pixels = native.data();
-    }
-    auto texture = Make(renderer, width, height, pixels, pixels == rgba ? pitch : width * 4, format);
+    const std::uint32_t* pixels =
+        rgba ? InNativeFormat(renderer, width, height, rgba, pitch, native) : nullptr;
+    auto texture =
+        Make(renderer, width, height, pixels, pixels == rgba ? pitch : width * 4, NativeFormat(renderer));
     if (texture && rgba) texture->opaque_ = AllOpaque(width, height, rgba, pitch);
     return texture;
+}
+
+const std::uint32_t* Texture::InNativeFormat(SDL_Renderer* renderer, int width, int height,
+                                             const std::uint32_t* rgba, int pitch,
+                                             std::vector<std::uint32_t>& out) {
+    const std::uint32_t format = NativeFormat(renderer);
+    if (pitch == 0) pitch = width * 4;
+    if (format == SDL_PIXELFORMAT_RGBA32) return rgba;
+    out.resize(static_cast<size_t>(width) * height);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format, out.data(), width * 4);
+    return out.data();
 }
 
 std::uint32_t Texture::NativeFormat(SDL_Renderer* renderer) {
@@ -355,15 +361,11 @@ struct ResampleScratch {
     std::vector<int> rowHeld;
 };
 
-}  // namespace
-
-namespace {
-
 // The visible tiles of a big picture, a row's neighbours joined, when they cover at most half of
 // it; none otherwise (drawing it whole is then as cheap).
-std::vector<Texture::Area> VisibleAreasOf(int width, int height, const std::uint32_t* rgba) {
+std::vector<PixelArea> VisibleAreasOf(int width, int height, const std::uint32_t* rgba) {
     constexpr int Tile = 32, Smallest = 256 * 256;
-    std::vector<Texture::Area> areas;
+    std::vector<PixelArea> areas;
     if (static_cast<long>(width) * height < Smallest) return areas;
     long covered = 0;
     for (int ty = 0; ty < height; ty += Tile) {

@@ -15,6 +15,11 @@ struct SDL_Surface;
 
 namespace eng {
 
+// A rectangle of a picture's pixels, y down.
+struct PixelArea {
+    int x, y, w, h;
+};
+
 class Texture {
 public:
     Texture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height);
@@ -84,18 +89,20 @@ public:
     static bool PixelExactRenderer(SDL_Renderer* renderer);
     // The pixel layout pictures are kept in on this renderer (SDL_PIXELFORMAT_*).
     static std::uint32_t NativeFormat(SDL_Renderer* renderer);
+    // Straight-alpha RGBA pixels (rows `pitch` bytes apart; 0: tightly packed) in that layout:
+    // `rgba` itself where it is RGBA, else converted into `out` (tightly packed).
+    static const std::uint32_t* InNativeFormat(SDL_Renderer* renderer, int width, int height,
+                                               const std::uint32_t* rgba, int pitch,
+                                               std::vector<std::uint32_t>& out);
     // Straight-alpha RGBA (bytes R, G, B, A) of the rectangle (x, y, w, h; y down), read back
     // from the renderer. False with a log line when it cannot.
     bool ReadPixels(int x, int y, int w, int h, std::vector<std::uint32_t>& rgba) const;
     // Every pixel fully opaque (known for textures made from pixels): copies need no blending.
     bool Opaque() const { return opaque_; }
     // For a big, mostly transparent copy made by Resampled (a layer of stars): the rectangles
-    // (pixels, y down) outside which every pixel is transparent, so that it is drawn as those
-    // alone. Empty when the picture is better drawn whole.
-    struct Area {
-        int x, y, w, h;
-    };
-    const std::vector<Area>& VisibleAreas() const { return visibleAreas_; }
+    // outside which every pixel is transparent, so that it is drawn as those alone. Empty when
+    // the picture is better drawn whole.
+    const std::vector<PixelArea>& VisibleAreas() const { return visibleAreas_; }
     // The rectangle (x, y, w, h; y down) resampled to width x height by area averaging.
     std::unique_ptr<Texture> Resampled(int x, int y, int w, int h, int width, int height) const;
     // The rectangle as a white picture with its alpha (for tinting toward a flash colour).
@@ -126,7 +133,7 @@ private:
     std::string path_;             // the file behind a texture read on demand
     mutable bool failed_ = false;  // its last read failed
     mutable bool used_ = false;
-    std::vector<Area> visibleAreas_;
+    std::vector<PixelArea> visibleAreas_;
 };
 
 }  // namespace eng

@@ -20,17 +20,16 @@ bool TurnedPicture::Read(const std::shared_ptr<const Texture>& source) {
     source_ = source;
     revision_ = -1;
     std::vector<std::uint32_t> rgba;
-    return source->ReadPixels(0, 0, source->Width(), source->Height(), rgba) &&
-           Load(rgba.data(), source->Width(), source->Height(), source->Renderer());
+    if (!source->ReadPixels(0, 0, source->Width(), source->Height(), rgba)) return false;
+    Load(rgba.data(), source->Width(), source->Height(), source->Renderer());
+    return true;
 }
 
-bool TurnedPicture::Load(const std::uint32_t* rgba, int width, int height, SDL_Renderer* renderer) {
+void TurnedPicture::Load(const std::uint32_t* rgba, int width, int height, SDL_Renderer* renderer) {
     width_ = width;
     height_ = height;
-    pixels_.resize(static_cast<size_t>(width) * height);
-    if (SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, rgba, width_ * 4,
-                          Texture::NativeFormat(renderer), pixels_.data(), width_ * 4) != 0)
-        return false;
+    const std::uint32_t* native = Texture::InNativeFormat(renderer, width, height, rgba, 0, pixels_);
+    if (native != pixels_.data()) pixels_.assign(native, native + static_cast<size_t>(width) * height);
     // Transparent pixels are 0 in every layout: they turn into nothing without blending maths.
     const float cx = width_ * 0.5f, cy = height_ * 0.5f;
     float far2 = 0;
@@ -47,7 +46,6 @@ bool TurnedPicture::Load(const std::uint32_t* rgba, int width, int height, SDL_R
         }
     radius_ = std::sqrt(far2);
     drawn_ = false;  // new pixels: turned again even where the turn is the same
-    return true;
 }
 
 TurnedPicture::Placed TurnedPicture::Turn(const std::shared_ptr<const Texture>& source, const Map& map,
@@ -70,7 +68,7 @@ TurnedPicture::Placed TurnedPicture::Turn(const Pixels& source, const Map& map, 
         if (drawn_ && frame == frame_) return {};  // this frame's picture is still to be drawn
         source_.reset();
         revision_ = -1;
-        if (!Load(source.rgba, source.width, source.height, source.renderer)) return {};
+        Load(source.rgba, source.width, source.height, source.renderer);
         revision_ = source.revision;
     }
     return Place(source.renderer, map, centreX, centreY, scale, frame);

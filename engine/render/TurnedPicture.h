@@ -50,7 +50,7 @@ public:
 
 private:
     bool Read(const std::shared_ptr<const Texture>& source);
-    bool Load(const std::uint32_t* rgba, int width, int height, SDL_Renderer* renderer);
+    void Load(const std::uint32_t* rgba, int width, int height, SDL_Renderer* renderer);
     Placed Place(SDL_Renderer* renderer, const Map& map, float centreX, float centreY, float scale,
                  int frame);
 

@@ -114,15 +114,11 @@ void Text::Rebuild(const TextStyle& style) {
         if (!texture_) return;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     }
-    const void* pixels = image_.pixels.data();
-    if (format != SDL_PIXELFORMAT_RGBA32) {
-        thread_local std::vector<std::uint32_t> native;
-        native.resize(image_.pixels.size());
-        SDL_ConvertPixels(image_.width, image_.height, SDL_PIXELFORMAT_RGBA32, image_.pixels.data(),
-                          image_.width * 4, format, native.data(), image_.width * 4);
-        pixels = native.data();
-    }
-    SDL_UpdateTexture(texture_, nullptr, pixels, image_.width * 4);
+    thread_local std::vector<std::uint32_t> native;
+    SDL_UpdateTexture(
+        texture_, nullptr,
+        Texture::InNativeFormat(r, image_.width, image_.height, image_.pixels.data(), 0, native),
+        image_.width * 4);
     DrawList::Changed(texture_);  // new words in the same picture look the same to the draw list
 }
 

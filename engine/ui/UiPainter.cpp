@@ -58,15 +58,19 @@ void UiPainter::Polygon(SDL_Texture* texture, const Vec2* points, const Vec2* uv
     }
 }
 
+bool UiPainter::EvenTurn(const Affine& m) {
+    const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    return sx > 0 && std::fabs(sx - sy) <= sx * 1e-3f && m.a * m.d - m.b * m.c > 0;
+}
+
 bool UiPainter::TurnedSpriteRect(const Sprite& sprite, const Affine& m, Vec2 min, Vec2 max, Color color,
                                  TurnedPicture* turned) {
     // A turn with the same scale on both axes and no mirroring: two triangles over the sprite's
     // copy resampled to its size on screen. Sampling the full-size picture in the atlas instead
     // strides through far more memory (a turning prize wheel: about a quarter more per frame);
     // SDL's own turned copy is slower still, as it makes a turned picture every time.
-    const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-    if (sx <= 0 || std::fabs(sx - sy) > sx * 1e-3f || m.a * m.d - m.b * m.c <= 0) return false;
-    const float w = (max.x - min.x) * sx, h = (max.y - min.y) * sy;
+    if (!EvenTurn(m)) return false;
+    const float w = (max.x - min.x) * std::hypot(m.a, m.b), h = (max.y - min.y) * std::hypot(m.c, m.d);
     const int pw = static_cast<int>(std::round(w)), ph = static_cast<int>(std::round(h));
     if (pw <= 0 || ph <= 0) return false;
     const Texture* copy = sprite.OnScreen(pw, ph, list_.Frame());
@@ -115,9 +119,7 @@ bool UiPainter::TurnedCopy(const Sprite& sprite, const Affine& m, Vec2 min, Vec2
 
 bool UiPainter::TurnedPixels(TurnedPicture& turned, const std::uint32_t* rgba, int width, int height,
                              long long revision, const Affine& m, Vec2 min, Vec2 max, Color color) {
-    if (!list_.PixelExact() || width <= 0 || height <= 0) return false;
-    const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-    if (sx <= 0 || std::fabs(sx - sy) > sx * 1e-3f || m.a * m.d - m.b * m.c <= 0) return false;
+    if (!list_.PixelExact() || width <= 0 || height <= 0 || !EvenTurn(m)) return false;
     const Turn t = TurnOf(m, min, max, static_cast<float>(width), static_cast<float>(height));
     const TurnedPicture::Pixels pixels{rgba, width, height, revision, list_.Renderer()};
     return CopyUpright(turned.Turn(pixels, t.map, t.centreX, t.centreY, t.scale, list_.Frame()), color);

@@ -47,6 +47,8 @@ private:
         float centreX, centreY, scale;
     };
     Turn TurnOf(const Affine& m, Vec2 min, Vec2 max, float pw, float ph) const;
+    // A turn with the same scale on both axes and no mirroring.
+    static bool EvenTurn(const Affine& m);
     bool CopyUpright(const TurnedPicture::Placed& placed, Color color);
     bool TurnedSpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color,
                           TurnedPicture* turned);
