@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RendererChoice.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
@@ -177,9 +178,7 @@ void Display::Present() {
 }
 
 bool Display::KeepsPicture() const {
-    SDL_RendererInfo info;
-    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
-        return false;
+    if (!Texture::PixelExactRenderer(renderer_)) return false;
     int w = 0, h = 0;
     return SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w == width_ && h == height_;
 }
