@@ -35,4 +35,21 @@ void DecodeOneAtlasPicture(benchmark::State& state) {
 }
 BENCHMARK(DecodeOneAtlasPicture)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// The first frame's biggest piece of work: the start screen's backdrop copied at the size a
+// 720 x 1280 window shows it (it is stored smaller and covers more than the window).
+void StartBackdropCopy(benchmark::State& state) {
+    auto display = eng::Display::OpenHeadless(720, 1280);
+    eng::SpriteAtlas atlas;
+    if (!atlas.Load(display->Renderer(), TESSARON_ASSETS_DIR) || !atlas.ReadGroups({"start"}))
+        state.SkipWithError("no atlas");
+    const eng::Sprite* backdrop = atlas.Find("backdrop_start");
+    if (!backdrop) return state.SkipWithError("no backdrop_start");
+    for (auto _ : state) {
+        auto copy =
+            backdrop->texture->Resampled(backdrop->x, backdrop->y, backdrop->w, backdrop->h, 720, 1602);
+        benchmark::DoNotOptimize(copy.get());
+    }
+}
+BENCHMARK(StartBackdropCopy)->Unit(benchmark::kMillisecond)->MinTime(1);
+
 }  // namespace

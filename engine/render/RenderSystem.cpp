@@ -66,6 +66,8 @@ void RenderSystem::Render() {
     }
     // The window still shows the last frame when this one is the same.
     if (lastRedraw_ != DrawList::Redraw::None) display_->Present();
+    // Pages read ahead become textures one a frame, after the frame is shown.
+    atlas_.AdoptReadAhead();
 }
 
 void RenderSystem::DrawLastFrameAgainWhole() {

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <future>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -85,31 +84,32 @@ const Sprite* SpriteAtlas::Find(std::string_view name) const {
 }
 
 bool SpriteAtlas::ReadPages(const std::vector<Page*>& pages) {
-    std::vector<const Texture*> missing;
-    for (const Page* page : pages)
-        if (!page->texture->Resident() &&
-            std::find(missing.begin(), missing.end(), page->texture.get()) == missing.end())
-            missing.push_back(page->texture.get());
-    if (missing.empty()) return true;
     // Decoding is most of the cost: the pictures decode side by side, and each becomes a texture
     // (on this thread) as soon as it is ready, in order.
-    const std::uint32_t format = Texture::NativeFormat(missing.front()->Renderer());
-    std::vector<std::future<Texture::Decoded>> decoding;
-    for (const Texture* texture : missing)
-        decoding.push_back(std::async(std::launch::async, Texture::DecodeImage, texture->Path(), format));
+    for (const Page* page : pages) page->texture->ReadAhead();
     bool ok = true;
-    for (size_t i = 0; i < missing.size(); ++i) {
-        Texture::Decoded decoded = decoding[i].get();
-        ok = missing[i]->Adopt(decoded) && ok;
-    }
+    for (const Page* page : pages) ok = page->texture->MakeResident() && ok;
     return ok;
 }
 
 bool SpriteAtlas::ReadGroups(std::initializer_list<std::string_view> groups) {
+    return ReadPages(PagesIn(groups));
+}
+
+void SpriteAtlas::ReadAhead(std::initializer_list<std::string_view> groups) {
+    for (const Page* page : PagesIn(groups)) page->texture->ReadAhead();
+}
+
+void SpriteAtlas::AdoptReadAhead() {
+    for (const Page& page : pages_)
+        if (page.texture->AdoptIfRead()) return;
+}
+
+std::vector<SpriteAtlas::Page*> SpriteAtlas::PagesIn(std::initializer_list<std::string_view> groups) {
     std::vector<Page*> wanted;
     for (Page& page : pages_)
         if (std::find(groups.begin(), groups.end(), page.group) != groups.end()) wanted.push_back(&page);
-    return ReadPages(wanted);
+    return wanted;
 }
 
 std::vector<SpriteAtlas::Page*> SpriteAtlas::PagesOf(std::span<const Sprite* const> sprites) {

@@ -41,6 +41,14 @@ public:
     // Reads the pages of these groups now, side by side. False when one could not be read
     // (logged); the others are read all the same.
     bool ReadGroups(std::initializer_list<std::string_view> groups);
+    // Starts reading these groups' pages on other threads and returns at once: a page becomes a
+    // texture when first drawn from (waiting for its decoding if need be) or, once decoded, by
+    // AdoptReadAhead.
+    void ReadAhead(std::initializer_list<std::string_view> groups);
+    // Once per drawn frame: makes one page whose read-ahead has finished into a texture, so the
+    // pages read ahead arrive over a few frames instead of stalling the one that first shows
+    // them.
+    void AdoptReadAhead();
     // Reads the pages these sprites are on now, side by side, and keeps them until LetGo with
     // the same sprites (a level's boss from its set-up to its end: no frame of the fight waits
     // for a file, however long a piece stays hidden). Holds add up.
@@ -68,6 +76,7 @@ private:
     };
     bool ReadPages(const std::vector<Page*>& pages);
     std::vector<Page*> PagesOf(std::span<const Sprite* const> sprites);
+    std::vector<Page*> PagesIn(std::initializer_list<std::string_view> groups);
     void Release(Page& page);
 
     // Lookups by string_view without building a string.

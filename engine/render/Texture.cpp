@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -150,10 +152,27 @@ std::unique_ptr<Texture> Texture::OnDemand(SDL_Renderer* renderer, std::string p
 bool Texture::MakeResident() const {
     if (texture_) return true;
     if (path_.empty()) return false;
+    if (reading_.valid()) {
+        Decoded decoded = reading_.get();
+        return Adopt(decoded);
+    }
     // Read where it is used: that frame waits for the file (the game reads ahead what it knows).
     Log::Info("render: reading " + path_ + " when first needed");
     Decoded decoded = DecodeImage(path_, NativeFormat(renderer_));
     return Adopt(decoded);
+}
+
+void Texture::ReadAhead() const {
+    if (texture_ || path_.empty() || reading_.valid()) return;
+    failed_ = false;
+    reading_ = std::async(std::launch::async, DecodeImage, path_, NativeFormat(renderer_));
+}
+
+bool Texture::AdoptIfRead() const {
+    if (!reading_.valid() || reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    MakeResident();
+    return true;
 }
 
 bool Texture::Adopt(Decoded& decoded) const {
@@ -180,6 +199,7 @@ bool Texture::Adopt(Decoded& decoded) const {
 
 void Texture::Release() {
     if (path_.empty()) return;
+    if (reading_.valid()) reading_ = {};  // waits for the decoding to end, then drops it
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     failed_ = false;
@@ -354,6 +374,28 @@ struct AreaWeights {
 
 // What a resample works in, kept from one to the next (one set per thread): a sprite seen at a
 // new size on screen is copied during play, and its copy should not allocate more than itself.
+// A pixel's four channels (R, G, B, A) added and scaled as one vector.
+typedef float Channels __attribute__((vector_size(16)));
+typedef std::uint8_t PixelBytes __attribute__((vector_size(4)));
+typedef std::int32_t Rounded __attribute__((vector_size(16)));
+
+Channels ChannelsOf(std::uint32_t rgba) {
+    PixelBytes bytes;
+    std::memcpy(&bytes, &rgba, 4);
+    return __builtin_convertvector(bytes, Channels);
+}
+
+// Rounded to the nearest byte, out-of-range values clamped.
+std::uint32_t PixelOf(Channels c) {
+    Rounded r = __builtin_convertvector(c + 0.5f, Rounded);
+    r = r > 255 ? 255 : r;
+    r = r < 0 ? 0 : r;
+    const PixelBytes bytes = __builtin_convertvector(r, PixelBytes);
+    std::uint32_t pixel;
+    std::memcpy(&pixel, &bytes, 4);
+    return pixel;
+}
+
 struct ResampleScratch {
     std::vector<std::uint32_t> source, result;
     AreaWeights across, down;
@@ -413,24 +455,21 @@ std::unique_ptr<Texture> Texture::Resampled(int x, int y, int w, int h, int widt
     rows.resize(static_cast<size_t>(window) * width * 4);
     std::vector<int>& rowHeld = scratch.rowHeld;
     rowHeld.assign(static_cast<size_t>(window), -1);
-    auto acrossRow = [&](int py) -> const float* {
-        float* out = &rows[static_cast<size_t>(py % window) * width * 4];
+    auto acrossRow = [&](int py) -> const Channels* {
+        auto* out = reinterpret_cast<Channels*>(&rows[static_cast<size_t>(py % window) * width * 4]);
         if (rowHeld[static_cast<size_t>(py % window)] == py) return out;
         rowHeld[static_cast<size_t>(py % window)] = py;
-        const auto* in = reinterpret_cast<const std::uint8_t*>(&source[static_cast<size_t>(py) * w]);
+        const std::uint32_t* in = &source[static_cast<size_t>(py) * w];
         const float* wgt = across.weight.data();
         for (int ox = 0; ox < width; ++ox) {
-            float acc[4] = {0, 0, 0, 0};
+            Channels acc = {0, 0, 0, 0};
             for (int k = 0; k < across.count[ox]; ++k) {
-                const std::uint8_t* c = in + (across.first[ox] + k) * 4;
+                const Channels c = ChannelsOf(in[across.first[ox] + k]);
                 const float a = c[3] * wgt[k];
-                acc[0] += c[0] * a;
-                acc[1] += c[1] * a;
-                acc[2] += c[2] * a;
-                acc[3] += a;
+                acc += c * Channels{a, a, a, wgt[k]};
             }
             wgt += across.count[ox];
-            for (int k = 0; k < 4; ++k) out[ox * 4 + k] = acc[k];
+            out[ox] = acc;
         }
         return out;
     };
@@ -441,18 +480,18 @@ std::unique_ptr<Texture> Texture::Resampled(int x, int y, int w, int h, int widt
     acc.resize(static_cast<size_t>(width) * 4);
     for (int oy = 0; oy < height; ++oy) {
         std::fill(acc.begin(), acc.end(), 0.0f);
+        auto* sum = reinterpret_cast<Channels*>(acc.data());
         for (int k = 0; k < down.count[oy]; ++k) {
-            const float* row = acrossRow(down.first[oy] + k);
-            for (size_t i = 0; i < acc.size(); ++i) acc[i] += row[i] * wgt[k];
+            const Channels* row = acrossRow(down.first[oy] + k);
+            const float weight = wgt[k];
+            for (int ox = 0; ox < width; ++ox) sum[ox] += row[ox] * weight;
         }
         wgt += down.count[oy];
-        auto* out = reinterpret_cast<std::uint8_t*>(&result[static_cast<size_t>(oy) * width]);
-        for (int ox = 0; ox < width; ++ox, out += 4) {
-            const float* c = &acc[static_cast<size_t>(ox) * 4];
-            const float a = c[3];  // alpha x 255
-            for (int k = 0; k < 3; ++k)
-                out[k] = a > 0 ? static_cast<std::uint8_t>(std::min(255.0f, c[k] / a + 0.5f)) : 0;
-            out[3] = static_cast<std::uint8_t>(std::min(255.0f, a + 0.5f));
+        std::uint32_t* out = &result[static_cast<size_t>(oy) * width];
+        for (int ox = 0; ox < width; ++ox) {
+            const float a = sum[ox][3];  // alpha x 255
+            const float unpremultiply = a > 0 ? 1.0f / a : 0.0f;
+            out[ox] = PixelOf(sum[ox] * Channels{unpremultiply, unpremultiply, unpremultiply, 1.0f});
         }
     }
     std::unique_ptr<Texture> copy = FromPixels(renderer_, width, height, result.data());

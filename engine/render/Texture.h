@@ -4,6 +4,7 @@
 // renderer once, so an atlas is held only by the renderer after loading. An atlas page can
 // also be read from its file only when first needed and given back when no longer shown.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -59,6 +60,13 @@ public:
     bool MakeResident() const;
     // The same with a picture decoded beforehand (DecodeImage, possibly on another thread).
     bool Adopt(Decoded& decoded) const;
+    // Starts decoding the file on another thread and returns; the texture is made from it when
+    // first needed (MakeResident waits for the decoding then) or by AdoptIfRead. Nothing when the
+    // pixels are here or already being read.
+    void ReadAhead() const;
+    bool ReadingAhead() const { return reading_.valid(); }
+    // Makes the texture from a finished read-ahead without waiting; true when it did.
+    bool AdoptIfRead() const;
     // Gives the pixels back (a texture read from a file only) and forgets a failed read.
     void Release();
     const std::string& Path() const { return path_; }
@@ -130,8 +138,9 @@ private:
     mutable SDL_Texture* texture_;
     int width_, height_;
     mutable bool opaque_ = false;
-    std::string path_;             // the file behind a texture read on demand
-    mutable bool failed_ = false;  // its last read failed
+    std::string path_;                      // the file behind a texture read on demand
+    mutable std::future<Decoded> reading_;  // a read-ahead not adopted yet
+    mutable bool failed_ = false;           // its last read failed
     mutable bool used_ = false;
     std::vector<PixelArea> visibleAreas_;
 };

@@ -82,22 +82,26 @@ BackdropParts BackdropScene::Build(eng::Scene& scene, eng::Camera* camera, const
     auto* render = scene.GetSystem<eng::RenderSystem>();
     if (!camera || !render || !render->Atlas().Find("backdrop_gameplay")) return parts;
     eng::Object& root = scene.CreateObject("Backdrop");
-    const eng::Sprite* gameplay =
-        Flat(*render, "backdrop_gameplay", "backdrop_gameplay_nebula", "backdrop_gameplay_flat");
-    // The boss levels' picture is flattened when the first one starts: most runs never need it.
-    // Its layers' pages are read for it and given back after.
-    auto boss = [render, gameplay]() -> const eng::Sprite* {
+    // The world is not drawn before a level starts (the menus draw their own backdrops), and
+    // every level start shows its picture, so both are flattened when first shown. The levels'
+    // is made early, just after START is up (Background::MakeSoon, from the start chain); the
+    // boss levels' when the first one starts: most runs never need it, and its layers' pages are
+    // read for it and given back after.
+    auto gameplay = [render]() {
+        return Flat(*render, "backdrop_gameplay", "backdrop_gameplay_nebula", "backdrop_gameplay_flat");
+    };
+    auto boss = [render]() -> const eng::Sprite* {
         const eng::Sprite* flat =
             Flat(*render, "backdrop_boss", "backdrop_boss_nebula", "backdrop_boss_flat");
         render->Atlas().Release({"backdrop"});
-        return flat ? flat : gameplay;
+        return flat ? flat : render->Atlas().Find("backdrop_gameplay");
     };
 
     auto* background = root.AddComponent<Background>();
-    background->background = &Layer(scene, root.GetTransform(), "Deep", gameplay, DrawOrders::Backdrop);
+    background->background = &Layer(scene, root.GetTransform(), "Deep", nullptr, DrawOrders::Backdrop);
     background->backgroundCopy =
         &Layer(scene, root.GetTransform(), "DeepCopy", nullptr, DrawOrders::BackdropFade);
-    background->list = {{BackgroundType::Gameplay, gameplay, nullptr, DrawOrders::Backdrop},
+    background->list = {{BackgroundType::Gameplay, nullptr, nullptr, DrawOrders::Backdrop, gameplay},
                         {BackgroundType::Boss, nullptr, nullptr, DrawOrders::Backdrop, boss}};
     background->FaderClear();
     parts.background = background;

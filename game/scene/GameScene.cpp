@@ -74,6 +74,7 @@
 #include "game/scene/Wiring.h"
 #include "game/services/Dev.h"
 #include "game/services/NPAConsent.h"
+#include "game/ui/Background.h"
 #include "game/ui/GameMessage.h"
 #include "game/ui/GameplayMenu.h"
 #include "game/ui/Localization.h"
@@ -154,11 +155,12 @@ struct SceneBuild {
         if (env.display && !render->Atlas().Load(env.display->Renderer(), env.assets->Folder()))
             eng::Log::Warning("tessaron: running without sprites");
         // The menus' and play's pages are shown all the time; the start screen's and the
-        // backdrop layers' (flattened once, below) are read now and go when no longer drawn.
-        // The others (the map, each boss, the swarm, rewards, journal) are read when first
-        // drawn or when a level names them.
+        // backdrop layers' (flattened once, below) go when no longer drawn. Those the start
+        // screen needs decode on other threads while the scene is built; play's once START is
+        // up (the start chain). The others (the map, each boss, the swarm, rewards, journal)
+        // are read when first drawn or when a level names them.
         render->Atlas().Keep({"menu", "play"});
-        render->Atlas().ReadGroups({"start", "menu", "play", "backdrop"});
+        render->Atlas().ReadAhead({"start", "menu", "backdrop"});
         ScreenWidgets::Font(scene, env, "regular");
         ScreenWidgets::Font(scene, env, "bold");
         GameGPS::Attach(env.preferences, &scene.time);
@@ -418,6 +420,12 @@ struct SceneBuild {
         loader->start.Add([gameGPSLoader] { gameGPSLoader->Init(); });
         gameGPSLoader->complete.Add([manager] { manager->Init(); });
         manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
+        // While the player reaches for START, play's pages decode and the levels' backdrop is
+        // flattened: no frame of the start sequence waits for them.
+        if (eng::RenderSystem* render = this->render)
+            manager->IsInitialized.Add([render] { render->Atlas().ReadAhead({"play"}); });
+        if (Background* background = manager->background)
+            manager->IsInitialized.Add([background] { background->MakeSoon(BackgroundType::Gameplay); });
         ::Journal* journal = parts.journal.journal;
         parts.localization->switchLocale.Add([journal] { journal->SwitchLocale(); });
         parts.startButton->onClick.Add([loader] { loader->Click(); });

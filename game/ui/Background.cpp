@@ -60,3 +60,11 @@ void Background::FaderClear() {
     }
     IsFader = false;
 }
+
+void Background::MakeSoon(BackgroundType type) { StartRoutine(MakeNextFrame(this, type)); }
+
+eng::Routine Background::MakeNextFrame(Background* self, BackgroundType type) {
+    co_await eng::NextFrame();
+    for (BG& entry : self->list)
+        if (entry.type == type) self->Picture(entry);
+}

@@ -43,8 +43,12 @@ public:
     // `complete` runs at the end. Dropped, `complete` with it, while a fade runs.
     void Fader(BackgroundType type, std::function<void()> complete = nullptr);
     void FaderClear();
+    // Makes `type`'s picture on the next frame if it is still to be made, so that the first
+    // screen showing it does not wait for it.
+    void MakeSoon(BackgroundType type);
 
 private:
     const eng::Sprite* Picture(BG& entry);
     static eng::Routine Fading(Background* self, float target, std::function<void()> complete);
+    static eng::Routine MakeNextFrame(Background* self, BackgroundType type);
 };

@@ -144,34 +144,73 @@ TEST_F(AtlasPages, AMissingBrokenOrMisSizedPageIsReportedAndDrawsNothing) {
         {"broken", [](const std::string& path) { std::ofstream(path, std::ios::trunc) << "not a picture"; }},
         {"mis-sized", nullptr},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string path = folder / "sprites/sometimes.png";
-        if (c.spoil)
-            c.spoil(path);
-        else
-            WritePage("sometimes.png", 20, 20, Green);
-        Scene fresh;
-        auto& system = fresh.AddSystem<RenderSystem>(display.get());
-        system.mainCamera = fresh.CreateObject("Main Camera").AddComponent<Camera>();
-        system.mainCamera->orthographicSize = 5;
-        system.mainCamera->backgroundColor = Color::Black();
-        ASSERT_TRUE(system.Atlas().Load(display->Renderer(), folder.Path()));
-        errors.clear();
-        EXPECT_FALSE(system.Atlas().ReadGroups({"sometimes"}));
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find("sometimes.png"), std::string::npos) << errors[0];
-        for (const char* name : {"green", "red"}) {
-            Object& o = fresh.CreateObject(name);
-            o.GetTransform().localPosition = {name[0] == 'g' ? -2.0f : 2.0f, 0};
-            o.AddComponent<SpriteRenderer>()->sprite = system.Atlas().Find(name);
+    for (const Case& c : cases)
+        for (const bool ahead : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (ahead ? ", read ahead" : ", read now"));
+            const std::string path = folder / "sprites/sometimes.png";
+            if (c.spoil)
+                c.spoil(path);
+            else
+                WritePage("sometimes.png", 20, 20, Green);
+            Scene fresh;
+            auto& system = fresh.AddSystem<RenderSystem>(display.get());
+            system.mainCamera = fresh.CreateObject("Main Camera").AddComponent<Camera>();
+            system.mainCamera->orthographicSize = 5;
+            system.mainCamera->backgroundColor = Color::Black();
+            ASSERT_TRUE(system.Atlas().Load(display->Renderer(), folder.Path()));
+            errors.clear();
+            if (ahead) {
+                // Reported when it comes to be drawn, once.
+                system.Atlas().ReadAhead({"sometimes"});
+            } else {
+                EXPECT_FALSE(system.Atlas().ReadGroups({"sometimes"}));
+                ASSERT_EQ(errors.size(), 1u);
+                EXPECT_NE(errors[0].find("sometimes.png"), std::string::npos) << errors[0];
+            }
+            for (const char* name : {"green", "red"}) {
+                Object& o = fresh.CreateObject(name);
+                o.GetTransform().localPosition = {name[0] == 'g' ? -2.0f : 2.0f, 0};
+                o.AddComponent<SpriteRenderer>()->sprite = system.Atlas().Find(name);
+            }
+            for (int i = 0; i < 3; ++i) fresh.RunFrame(1 / 60.0f);
+            EXPECT_EQ(PixelAt(30, 50), 0xff000000u);
+            EXPECT_EQ(PixelAt(70, 50), Red);
+            ASSERT_EQ(errors.size(), 1u);  // not read again on every frame
+            EXPECT_NE(errors[0].find("sometimes.png"), std::string::npos) << errors[0];
+            WritePage("sometimes.png", 40, 20, Green);
         }
-        for (int i = 0; i < 3; ++i) fresh.RunFrame(1 / 60.0f);
-        EXPECT_EQ(PixelAt(30, 50), 0xff000000u);
-        EXPECT_EQ(PixelAt(70, 50), Red);
-        EXPECT_EQ(errors.size(), 1u);  // not read again on every frame
-        WritePage("sometimes.png", 40, 20, Green);
+}
+
+// Pages read ahead decode on other threads: nothing waits until a sprite on one is drawn, the
+// file is read once, and pages nobody draws yet become textures one a frame.
+TEST_F(AtlasPages, PagesReadAheadAreReadOnceAndArriveOneAFrame) {
+    SpriteAtlas& atlas = render->Atlas();
+    std::vector<std::string> readWhenNeeded;
+    const int lines = Log::AddSink([&](LogLevel, std::string_view text) {
+        if (text.find("when first needed") != std::string_view::npos) readWhenNeeded.emplace_back(text);
+    });
+    atlas.ReadAhead({"always", "sometimes"});
+    atlas.ReadAhead({"always", "sometimes"});  // already on their way: nothing more
+    EXPECT_EQ(atlas.ResidentPages(), 0);
+    Place("green", {0, 0});
+    Frames(1);
+    EXPECT_EQ(PixelAt(50, 50), Green);
+    // The drawn page waited for its decoding; the other arrives by itself, in a later frame.
+    int resident = atlas.ResidentPages();
+    EXPECT_GE(resident, 1);
+    for (int frame = 0; resident < 2 && frame < 5000; ++frame) {
+        SDL_Delay(1);
+        Frames(1);
+        EXPECT_LE(atlas.ResidentPages(), resident + 1);
+        resident = atlas.ResidentPages();
     }
+    EXPECT_EQ(resident, 2);
+    EXPECT_TRUE(readWhenNeeded.empty()) << readWhenNeeded.front();
+    // Once there, they are given back like any other page when not drawn from.
+    Frames(SpriteAtlas::IdleFrames);
+    EXPECT_EQ(atlas.ResidentPages(), 1);
+    Log::RemoveSink(lines);
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

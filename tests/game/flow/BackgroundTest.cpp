@@ -63,6 +63,27 @@ TEST_F(BackgroundTest, APictureMadeOnDemandIsMadeOnceWhenFirstShown) {
     EXPECT_EQ(made, 1);
 }
 
+// Made early: on the next frame, not in the one that asks (the frame START shows in), and not
+// again when first shown; shown first, before that frame, it is still made only once.
+TEST_F(BackgroundTest, APictureMadeSoonIsMadeOnTheNextFrameOnce) {
+    for (const bool shownFirst : {false, true}) {
+        SCOPED_TRACE(shownFirst ? "shown before the next frame" : "made on the next frame");
+        int made = 0;
+        background->list[0] = {BackgroundType::Gameplay, nullptr, nullptr, -400, [&]() -> const eng::Sprite* {
+                                   ++made;
+                                   return &gameplay;
+                               }};
+        background->MakeSoon(BackgroundType::Gameplay);
+        if (shownFirst) background->Switch(BackgroundType::Gameplay);
+        EXPECT_EQ(made, shownFirst ? 1 : 0);
+        Frames(2);
+        EXPECT_EQ(made, 1);
+        background->Switch(BackgroundType::Gameplay);
+        EXPECT_EQ(background->background->sprite, &gameplay);
+        EXPECT_EQ(made, 1);
+    }
+}
+
 TEST_F(BackgroundTest, SwitchShowsTheScreensPictureAndFadersToggleTheOverlay) {
     background->Switch(BackgroundType::Boss);
     EXPECT_EQ(background->background->sprite, &boss);
