@@ -85,10 +85,13 @@ BackdropParts BackdropScene::Build(eng::Scene& scene, eng::Camera* camera, const
     // The world is not drawn before a level starts (the menus draw their own backdrops), and
     // every level start shows its picture, so both are flattened when first shown. The levels'
     // is made early, just after START is up (Background::MakeSoon, from the start chain); the
-    // boss levels' when the first one starts: most runs never need it, and its layers' pages are
-    // read for it and given back after.
+    // boss levels' when the first one starts: most runs never need it. The layers' page is read
+    // for each and given back after.
     auto gameplay = [render]() {
-        return Flat(*render, "backdrop_gameplay", "backdrop_gameplay_nebula", "backdrop_gameplay_flat");
+        const eng::Sprite* flat =
+            Flat(*render, "backdrop_gameplay", "backdrop_gameplay_nebula", "backdrop_gameplay_flat");
+        render->Atlas().Release({"backdrop"});
+        return flat;
     };
     auto boss = [render]() -> const eng::Sprite* {
         const eng::Sprite* flat =

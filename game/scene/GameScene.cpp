@@ -155,12 +155,12 @@ struct SceneBuild {
         if (env.display && !render->Atlas().Load(env.display->Renderer(), env.assets->Folder()))
             eng::Log::Warning("tessaron: running without sprites");
         // The menus' and play's pages are shown all the time; the start screen's and the
-        // backdrop layers' (flattened once, below) go when no longer drawn. Those the start
-        // screen needs decode on other threads while the scene is built; play's once START is
-        // up (the start chain). The others (the map, each boss, the swarm, rewards, journal)
-        // are read when first drawn or when a level names them.
+        // backdrop layers' (flattened when first needed) go when no longer drawn. All four
+        // decode on other threads while the scene is built; play's are made textures at its end
+        // (the last step), the others when first drawn. The others (the map, each boss, the
+        // swarm, rewards, journal) are read when first drawn or when a level names them.
         render->Atlas().Keep({"menu", "play"});
-        render->Atlas().ReadAhead({"start", "menu", "backdrop"});
+        render->Atlas().ReadAhead({"start", "menu", "play", "backdrop"});
         ScreenWidgets::Font(scene, env, "regular");
         ScreenWidgets::Font(scene, env, "bold");
         GameGPS::Attach(env.preferences, &scene.time);
@@ -420,10 +420,8 @@ struct SceneBuild {
         loader->start.Add([gameGPSLoader] { gameGPSLoader->Init(); });
         gameGPSLoader->complete.Add([manager] { manager->Init(); });
         manager->IsInitialized.Add([loader] { loader->ManagerComplete(); });
-        // While the player reaches for START, play's pages decode and the levels' backdrop is
-        // flattened: no frame of the start sequence waits for them.
-        if (eng::RenderSystem* render = this->render)
-            manager->IsInitialized.Add([render] { render->Atlas().ReadAhead({"play"}); });
+        // The levels' backdrop is flattened while the player reaches for START: no frame of the
+        // start sequence waits for it.
         if (Background* background = manager->background)
             manager->IsInitialized.Add([background] { background->MakeSoon(BackgroundType::Gameplay); });
         ::Journal* journal = parts.journal.journal;
@@ -458,6 +456,12 @@ struct SceneBuild {
         }
     }
     void CheckWiring() { GameScene::CheckWiring(parts); }
+    // Play's pages land before the first frame: the biggest page is held twice for a moment while
+    // it becomes a texture, and that moment is cheapest before the start screen's copies at
+    // screen size exist (the start-up peak of memory).
+    void PlayPages() {
+        if (render) render->Atlas().ReadGroups({"play"});
+    }
     // A run without a finger answers the consent question and taps START itself.
     void HeadlessTap() {
         if (!env.tapStart) return;
@@ -502,6 +506,7 @@ const SceneBuild::Step SceneBuild::steps[] = {
     {"levels", &SceneBuild::Levels},
     {"headless tap", &SceneBuild::HeadlessTap},
     {"wiring", &SceneBuild::CheckWiring},
+    {"play pages", &SceneBuild::PlayPages},
 };
 
 }  // namespace
