@@ -1,6 +1,9 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -24,6 +27,25 @@ const Texture* Sprite::OnScreen(int width, int height, int frame) const {
         onScreenFrame = frame;
     }
     return onScreen.get();
+}
+
+const Texture* Sprite::OneColourStrip(int width) const {
+    if (uniform == 0) {
+        constexpr int MostPixels = 64 * 64;
+        std::vector<std::uint32_t> rgba;
+        uniform = -1;
+        if (texture && w * h <= MostPixels && texture->ReadPixels(x, y, w, h, rgba) &&
+            std::all_of(rgba.begin(), rgba.end(), [&](std::uint32_t p) { return p == rgba.front(); })) {
+            oneColour = rgba.front();
+            uniform = 1;
+        }
+    }
+    if (uniform != 1 || width <= 0) return nullptr;
+    if (!strip || strip->Width() < width) {
+        const std::vector<std::uint32_t> rows(static_cast<size_t>(width) * StripRows, oneColour);
+        strip = Texture::FromPixels(texture->Renderer(), width, StripRows, rows.data());
+    }
+    return strip.get();
 }
 
 const Texture* Sprite::Silhouette() const {

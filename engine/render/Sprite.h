@@ -1,5 +1,6 @@
 #pragma once
 // A rectangle of an atlas texture with a pivot and a pixels-per-unit scale.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,16 @@ struct Sprite {
     const Texture* Silhouette() const;
     mutable std::shared_ptr<Texture> silhouette;
     mutable bool silhouetteMade = false;
+
+    // For a small sprite whose pixels are all one colour (a dim, a panel's fill): a strip of that
+    // colour at least `width` pixels wide and StripRows high, so that it is drawn at any size as
+    // 1:1 copies of the strip's part, with no copy at screen size (a full-screen dim's would be
+    // 3.7 MB). Null for any other sprite. The pixels are read once.
+    static constexpr int StripRows = 64;
+    const Texture* OneColourStrip(int width) const;
+    mutable std::shared_ptr<Texture> strip;
+    mutable std::uint32_t oneColour = 0;  // RGBA bytes
+    mutable int uniform = 0;              // 0: not read yet; 1: one colour; -1: more, or too big to read
 
     Vec2 WorldSize() const { return {w / pixelsPerUnit, h / pixelsPerUnit}; }
     // Texture coordinates of the picture's bottom-left (min) and top-right (max) corners.

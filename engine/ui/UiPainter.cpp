@@ -1,5 +1,6 @@
 #include "engine/ui/UiPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Sprite.h"
@@ -137,11 +138,20 @@ bool UiPainter::SpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 mi
     const float left = std::round(lo.x), bottom = std::round(lo.y);
     const int w = static_cast<int>(std::round(hi.x) - left), h = static_cast<int>(std::round(hi.y) - bottom);
     if (w <= 0 || h <= 0) return false;
+    const float top = list_.ScreenHeight() - bottom - static_cast<float>(h);  // pixels y down
+    if (const Texture* strip = sprite.OneColourStrip(w)) {
+        for (int row = 0; row < h; row += Sprite::StripRows) {
+            const PixelArea part{0, 0, w, std::min(Sprite::StripRows, h - row)};
+            list_.PixelRect(strip->Handle(), BlendMode::Normal, left, top + static_cast<float>(row),
+                            static_cast<float>(part.w), static_cast<float>(part.h), color, strip->Opaque(),
+                            &part);
+        }
+        return true;
+    }
     const Texture* copy = sprite.OnScreen(w, h, list_.Frame());
     if (!copy) return false;
-    // Pixels y down from the top of the screen.
-    list_.PixelRect(copy->Handle(), BlendMode::Normal, left, list_.ScreenHeight() - bottom - h,
-                    static_cast<float>(w), static_cast<float>(h), color, copy->Opaque());
+    list_.PixelRect(copy->Handle(), BlendMode::Normal, left, top, static_cast<float>(w),
+                    static_cast<float>(h), color, copy->Opaque());
     return true;
 }
 

@@ -192,6 +192,45 @@ TEST_F(SampleFrame, ATurnedPictureKeepsItsSidesWhereTheTurnPutsThem) {
     }
 }
 
+// A small one-colour picture stretched over a big area (a window's dim) is drawn as copies of a
+// strip of its colour: it blends as the copy at screen size would, and no such copy is made. A
+// picture of two colours is copied as before.
+TEST_F(SampleFrame, AOneColourPictureIsFilledAtAnySizeWithNoCopy) {
+    const std::uint32_t dim = 0x80402010u;  // RGBA bytes 0x10, 0x20, 0x40, alpha 0x80
+    std::vector<std::uint32_t> one(16 * 16, dim), two(one);
+    two[5] = 0xff0000ffu;
+    const Sprite* flat =
+        render.Atlas().Add("one colour", Texture::FromPixels(display->Renderer(), 16, 16, one.data()));
+    const Sprite* mixed =
+        render.Atlas().Add("two colours", Texture::FromPixels(display->Renderer(), 16, 16, two.data()));
+    Image& cover = UiBuilder::CreateImage(w.canvas->Rect(), "Dim");
+    cover.sprite = flat;
+    cover.Rect().Place({0, 0}, {360, 640}, {720, 1280});
+    cover.Rect().pivot = {0.5f, 0.5f};
+    Image& other = UiBuilder::CreateImage(w.canvas->Rect(), "Mixed");
+    other.sprite = mixed;
+    other.Rect().Place({0, 0}, {600, 100}, {160, 160});
+    other.Rect().pivot = {0.5f, 0.5f};
+    const std::vector<std::uint32_t> under = pixels;
+    Draw();
+    EXPECT_EQ(flat->onScreen, nullptr);
+    ASSERT_NE(flat->strip, nullptr);
+    EXPECT_EQ(flat->strip->Height(), Sprite::StripRows);
+    EXPECT_NE(mixed->onScreen, nullptr);
+    EXPECT_EQ(mixed->strip, nullptr);
+    // Half of the dim's colour over what was there.
+    for (const Vec2 p : {Vec2{40, 1240}, Vec2{360, 640}, Vec2{700, 20}}) {
+        const int x = static_cast<int>(p.x), y = 1279 - static_cast<int>(p.y);
+        const auto* was = reinterpret_cast<const std::uint8_t*>(&under[static_cast<size_t>(y) * 720 + x]);
+        const Rgb is = At(p);
+        const int want[3] = {(0x10 * 128 + was[0] * 127) / 255, (0x20 * 128 + was[1] * 127) / 255,
+                             (0x40 * 128 + was[2] * 127) / 255};
+        EXPECT_NEAR(is.r, want[0], 2);
+        EXPECT_NEAR(is.g, want[1], 2);
+        EXPECT_NEAR(is.b, want[2], 2);
+    }
+}
+
 // A picture turning frame by frame (the prize wheel) is turned into a picture of its own on the
 // software renderer: each quarter must land where the turn puts it, and each frame, drawn only
 // where it changed, must equal the same frame drawn whole.
