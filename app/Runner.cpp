@@ -92,7 +92,7 @@ int Runner::Run() {
     const unsigned seed =
         options_.seed != 0 ? options_.seed : static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
     scene.random.Seed(seed);
-    GameScene::Build(scene, env);
+    const GameSceneParts parts = GameScene::Build(scene, env);
     eng::Input& input = *scene.GetSystem<eng::Input>();
     eng::RenderSystem& render = *scene.GetSystem<eng::RenderSystem>();
     render.drawing = !options_.noDraw;
@@ -151,7 +151,11 @@ int Runner::Run() {
         ++redraws[kind].frames;
         redraws[kind].seconds += seconds() - frameStart;
         if (!display->Headless()) {
-            const double wait = pacer.AfterFrame(seconds());
+            // Until START is up (for a second at most) the frames come back to back: each step of
+            // the start sequence waits for the next frame, where the services answer, and the
+            // loading screen has nothing that needs a steady rate.
+            const bool starting = parts.loader && !parts.loader->StartShown() && seconds() - start < 1.0;
+            const double wait = starting ? 0 : pacer.AfterFrame(seconds());
             if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
         if (!display->Headless() && paced != !pacer.VsyncTrusted()) {

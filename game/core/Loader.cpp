@@ -119,6 +119,7 @@ void Loader::ManagerComplete() {
     bar->SetActive(false);
     // The profile is in: its "loading" line must not stay beside START.
     barInfo->SetText("");
+    startShown = true;
     eng::Log::Info("Loader: start button shown");
 }
 

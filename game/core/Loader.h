@@ -88,11 +88,14 @@ public:
     void GetWorker();
     eng::Routine WaitGameServices();
     void ManagerComplete();
+    // START has been shown (the start sequence is over).
+    bool StartShown() const { return startShown; }
     void Click();
     // Un-pauses all audio at full volume, as START does (the command-line level skips START).
     static void ResumeAudio(eng::Scene& scene);
 
 private:
+    bool startShown = false;
     void Start();
     eng::Routine StartNextFrame();
 };

@@ -27,6 +27,7 @@ TEST_F(StartChainTest, WakeLoadProfileManagerStartButtonMainScreen) {
     Build();
     EXPECT_TRUE(parts.loadingScreen->ActiveSelf());
     EXPECT_FALSE(parts.startButton->GetObject().ActiveSelf());
+    EXPECT_FALSE(parts.loader->StartShown()) << "the window's frames come unpaced until it is";
     EXPECT_FALSE(parts.mainScreen->ActiveSelf());
     EXPECT_EQ(Manager::use, nullptr) << "the manager is inert until the profile is in";
 
@@ -49,6 +50,7 @@ TEST_F(StartChainTest, WakeLoadProfileManagerStartButtonMainScreen) {
     }
     EXPECT_EQ(Manager::use, parts.manager);
     EXPECT_TRUE(parts.startButton->GetObject().ActiveSelf());
+    EXPECT_TRUE(parts.loader->StartShown());
     EXPECT_TRUE(errors.empty()) << errors.front();
 
     int clicks = 0;
