@@ -39,6 +39,9 @@ void Location::Setup() {
 
 void Location::MyUpdate(float dt) {
     if (!blink || !blink->sprite || !manager) return;
+    // Under a window the blink holds still: the window's dim covers it, and a blink there would
+    // draw the map under the window again every frame.
+    if (Manager::IsAdvisor) return;
     time = eng::math::Clamp(time + dt * manager->speed, 0.0f, 1.0f);
     const float a = LocationManager::Blinked(time);
     blink->color = eng::Color(color.r, color.g, color.b, a);

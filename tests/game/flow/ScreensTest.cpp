@@ -350,8 +350,15 @@ TEST_F(ScreensTest, AnOpenWindowBlocksTheMapAndThePaddle) {
     ASSERT_TRUE(Manager::IsAdvisor);
     Loc(1).Click();  // a tap that reached the marker anyway
     EXPECT_EQ(parts.menuCat->Shown(), "") << "the map takes no tap under a window";
+    // The current location's halo holds still under the window, and blinks again after it.
+    const eng::Image& halo = *Loc(1).blink;
+    const float held = halo.color.a;
+    Frames(20);
+    EXPECT_EQ(halo.color.a, held);
     parts.preGame->Exit();
     EXPECT_FALSE(Manager::IsAdvisor);
+    Frames(20);
+    EXPECT_NE(halo.color.a, held);
     Loc(1).Click();
     EXPECT_EQ(parts.menuCat->Shown(), "Levels");
     // Only the current location and completed ones take the tap.
