@@ -15,18 +15,15 @@ void Sprite::Uv(Vec2& min, Vec2& max) const {
     max = {(x + w) / tw, y / th};
 }
 
-const Texture* Sprite::OnScreen(int width, int height, int frame) const {
-    if (!onScreen || onScreen->Width() != width || onScreen->Height() != height) {
-        constexpr int MostSizes = 4;
-        if (!texture || frame - onScreenFrame < 30 || onScreenSizes >= MostSizes) return nullptr;
-        ++onScreenSizes;
-        // The copy it replaces may be drawn earlier in this frame (the same sprite at two
-        // sizes): it lives until the next copy is made, after the frame was drawn.
-        onScreenBefore = std::move(onScreen);
-        onScreen = texture->Resampled(x, y, w, h, width, height);
-        onScreenFrame = frame;
-    }
-    return onScreen.get();
+const std::shared_ptr<Texture>& Sprite::OnScreen(int width, int height, int frame) const {
+    for (const std::shared_ptr<Texture>& copy : onScreen)
+        if (copy && copy->Width() == width && copy->Height() == height) return copy;
+    static const std::shared_ptr<Texture> none;
+    if (!texture || frame - onScreenFrame < 30 || static_cast<int>(onScreen.size()) >= MostSizes) return none;
+    onScreenFrame = frame;
+    onScreen.reserve(MostSizes);  // never moves: a copy handed out stays where it is
+    onScreen.push_back(texture->Resampled(x, y, w, h, width, height));
+    return onScreen.back();
 }
 
 const Texture* Sprite::OneColourStrip(int width) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -16,15 +17,16 @@ struct Sprite {
     int x = 0, y = 0, w = 0, h = 0;  // pixels in the texture, y down
     Vec2 pivot{0.5f, 0.5f};          // normalised, (0, 0) = bottom-left
     float pixelsPerUnit = 128;
-    // On a software renderer: this sprite resampled to its size on screen (made on first use).
-    mutable std::shared_ptr<Texture> onScreen, onScreenBefore;
-    mutable int onScreenFrame = -1000;  // when it was made: sizes that keep changing are not cached
-    // The copy at w x h pixels, made now if the last one was made at least half a second (of
-    // draw list frames) ago; null for a size that keeps changing (a pulse, a grow animation),
-    // which is then drawn scaled: after a few changes of size the sprite is never copied again,
-    // so no frame of play allocates or resamples for it.
-    const Texture* OnScreen(int w, int h, int frame) const;
-    mutable int onScreenSizes = 0;  // sizes it was copied at so far
+    // On a software renderer: this sprite resampled to the sizes it is shown at (made on first
+    // use), one copy a size, kept side by side (widgets showing it at two sizes each find theirs).
+    static constexpr int MostSizes = 4;
+    mutable std::vector<std::shared_ptr<Texture>> onScreen;
+    mutable int onScreenFrame = -1000;  // when the last was made: sizes that keep changing are not cached
+    // The copy at w x h pixels: the one made before, or one made now if the last was made at least
+    // half a second (of draw list frames) ago; null for a size that keeps changing (a pulse, a grow
+    // animation), which is then drawn scaled. After MostSizes copies no more are made, so no frame
+    // of play allocates or resamples for it.
+    const std::shared_ptr<Texture>& OnScreen(int w, int h, int frame) const;
 
     // White with the picture's alpha, made the first time the sprite flashes (few ever do):
     // no atlas keeps a silhouette copy of itself. Null when the renderer cannot make it.

@@ -161,8 +161,7 @@ void SpriteAtlas::Release(Page& page) {
     // Copies at screen size are made again from the page when next drawn.
     for (auto& [name, sprite] : sprites_) {
         if (sprite->texture != page.texture.get()) continue;
-        sprite->onScreen.reset();
-        sprite->onScreenBefore.reset();
+        sprite->onScreen.clear();
         sprite->onScreenFrame = -1000;
     }
 }

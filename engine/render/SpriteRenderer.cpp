@@ -51,7 +51,7 @@ bool SpriteRenderer::DrawPixelExact(DrawList& list, const Affine& m) {
     const float k = list.PixelsPerUnit() / sprite->pixelsPerUnit;
     const int w = std::max(1, static_cast<int>(std::lround(sprite->w * k * m.a)));
     const int h = std::max(1, static_cast<int>(std::lround(sprite->h * k * m.d)));
-    const Texture* copy = sprite->OnScreen(w, h, list.Frame());
+    const Texture* copy = sprite->OnScreen(w, h, list.Frame()).get();
     if (!copy) return false;
     Vec2 p = list.WorldToScreen({m.tx, m.ty});
     float left = std::round(p.x - sprite->pivot.x * w), top = std::round(p.y - (1 - sprite->pivot.y) * h);

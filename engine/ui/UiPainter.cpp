@@ -74,9 +74,9 @@ bool UiPainter::TurnedSpriteRect(const Sprite& sprite, const Affine& m, Vec2 min
     const float w = (max.x - min.x) * std::hypot(m.a, m.b), h = (max.y - min.y) * std::hypot(m.c, m.d);
     const int pw = static_cast<int>(std::round(w)), ph = static_cast<int>(std::round(h));
     if (pw <= 0 || ph <= 0) return false;
-    const Texture* copy = sprite.OnScreen(pw, ph, list_.Frame());
+    const std::shared_ptr<Texture>& copy = sprite.OnScreen(pw, ph, list_.Frame());
     if (!copy) return false;
-    if (turned && TurnedCopy(sprite, m, min, max, color, *turned)) return true;
+    if (turned && TurnedCopy(copy, m, min, max, color, *turned)) return true;
     const Vec2 p[4] = {m.Apply(min), m.Apply({max.x, min.y}), m.Apply(max), m.Apply({min.x, max.y})};
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     Polygon(copy->Handle(), p, uv, 4, color);  // cut by the clip there
@@ -111,9 +111,8 @@ bool UiPainter::CopyUpright(const TurnedPicture::Placed& placed, Color color) {
     return true;
 }
 
-bool UiPainter::TurnedCopy(const Sprite& sprite, const Affine& m, Vec2 min, Vec2 max, Color color,
-                           TurnedPicture& turned) {
-    const std::shared_ptr<const Texture> copy = sprite.onScreen;
+bool UiPainter::TurnedCopy(const std::shared_ptr<const Texture>& copy, const Affine& m, Vec2 min, Vec2 max,
+                           Color color, TurnedPicture& turned) {
     const Turn t = TurnOf(m, min, max, static_cast<float>(copy->Width()), static_cast<float>(copy->Height()));
     return CopyUpright(turned.Turn(copy, t.map, t.centreX, t.centreY, t.scale, list_.Frame()), color);
 }
@@ -148,7 +147,7 @@ bool UiPainter::SpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 mi
         }
         return true;
     }
-    const Texture* copy = sprite.OnScreen(w, h, list_.Frame());
+    const std::shared_ptr<Texture>& copy = sprite.OnScreen(w, h, list_.Frame());
     if (!copy) return false;
     list_.PixelRect(copy->Handle(), BlendMode::Normal, left, top, static_cast<float>(w),
                     static_cast<float>(h), color, copy->Opaque());

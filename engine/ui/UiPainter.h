@@ -2,6 +2,7 @@
 // Interface drawing on top of the draw list: convex polygons in screen pixels (y up), cut
 // to the current clip rectangle (scroll viewports) before they become triangles.
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -52,8 +53,8 @@ private:
     bool CopyUpright(const TurnedPicture::Placed& placed, Color color);
     bool TurnedSpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color,
                           TurnedPicture* turned);
-    bool TurnedCopy(const Sprite& sprite, const Affine& toScreen, Vec2 min, Vec2 max, Color color,
-                    TurnedPicture& turned);
+    bool TurnedCopy(const std::shared_ptr<const Texture>& copy, const Affine& toScreen, Vec2 min, Vec2 max,
+                    Color color, TurnedPicture& turned);
 
     DrawList& list_;
     bool clipOn_ = false;

@@ -213,10 +213,10 @@ TEST_F(SampleFrame, AOneColourPictureIsFilledAtAnySizeWithNoCopy) {
     other.Rect().pivot = {0.5f, 0.5f};
     const std::vector<std::uint32_t> under = pixels;
     Draw();
-    EXPECT_EQ(flat->onScreen, nullptr);
+    EXPECT_TRUE(flat->onScreen.empty());
     ASSERT_NE(flat->strip, nullptr);
     EXPECT_EQ(flat->strip->Height(), Sprite::StripRows);
-    EXPECT_NE(mixed->onScreen, nullptr);
+    EXPECT_EQ(mixed->onScreen.size(), 1u);
     EXPECT_EQ(mixed->strip, nullptr);
     // Half of the dim's colour over what was there.
     for (const Vec2 p : {Vec2{40, 1240}, Vec2{360, 640}, Vec2{700, 20}}) {
@@ -229,6 +229,31 @@ TEST_F(SampleFrame, AOneColourPictureIsFilledAtAnySizeWithNoCopy) {
         EXPECT_NEAR(is.g, want[1], 2);
         EXPECT_NEAR(is.b, want[2], 2);
     }
+}
+
+// One picture shown by two widgets at two sizes (a window's button and the buttons under it)
+// gets a copy at screen size for each and keeps both: the copies do not take turns being made,
+// and neither widget ends up scaled frame after frame.
+TEST_F(SampleFrame, APictureShownAtTwoSizesKeepsACopyForEach) {
+    std::vector<std::uint32_t> px(60 * 20);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = i % 7 == 0 ? 0xff0000ffu : 0xff00ff00u;
+    const Sprite* pill =
+        render.Atlas().Add("pill", Texture::FromPixels(display->Renderer(), 60, 20, px.data()));
+    for (const float width : {300.0f, 240.0f}) {
+        Image& img = UiBuilder::CreateImage(w.canvas->Rect(), "Pill");
+        img.sprite = pill;
+        img.Rect().Place({0, 0}, {360, width}, {width, width / 3});
+    }
+    for (int frame = 0; frame < 100; ++frame) scene.RunFrame(1 / 60.0f);
+    ASSERT_EQ(pill->onScreen.size(), 2u);
+    const Texture* first = pill->onScreen[0].get();
+    for (int frame = 0; frame < 100; ++frame) scene.RunFrame(1 / 60.0f);
+    EXPECT_EQ(pill->onScreen.size(), 2u);
+    EXPECT_EQ(pill->onScreen[0].get(), first);
+    std::vector<int> widths;
+    for (const auto& copy : pill->onScreen) widths.push_back(copy->Width());
+    std::sort(widths.begin(), widths.end());
+    EXPECT_EQ(widths, (std::vector<int>{240, 300}));
 }
 
 // A picture turning frame by frame (the prize wheel) is turned into a picture of its own on the
