@@ -16,12 +16,18 @@ void Sprite::Uv(Vec2& min, Vec2& max) const {
 }
 
 const std::shared_ptr<Texture>& Sprite::OnScreen(int width, int height, int frame) const {
+    if (onScreenDropped && frame != droppedFrame) onScreenDropped.reset();
     for (const std::shared_ptr<Texture>& copy : onScreen)
         if (copy && copy->Width() == width && copy->Height() == height) return copy;
     static const std::shared_ptr<Texture> none;
-    if (!texture || frame - onScreenFrame < 30 || static_cast<int>(onScreen.size()) >= MostSizes) return none;
+    if (!texture || frame - onScreenFrame < 30 || onScreenSizes >= MostSizes) return none;
+    ++onScreenSizes;
     onScreenFrame = frame;
-    onScreen.reserve(MostSizes);  // never moves: a copy handed out stays where it is
+    if (static_cast<int>(onScreen.size()) >= KeptSizes) {
+        onScreenDropped = std::move(onScreen.front());
+        droppedFrame = frame;
+        onScreen.erase(onScreen.begin());
+    }
     onScreen.push_back(texture->Resampled(x, y, w, h, width, height));
     return onScreen.back();
 }

@@ -18,14 +18,19 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};          // normalised, (0, 0) = bottom-left
     float pixelsPerUnit = 128;
     // On a software renderer: this sprite resampled to the sizes it is shown at (made on first
-    // use), one copy a size, kept side by side (widgets showing it at two sizes each find theirs).
-    static constexpr int MostSizes = 4;
-    mutable std::vector<std::shared_ptr<Texture>> onScreen;
+    // use). The last two copies are kept side by side, so two widgets showing the picture at two
+    // sizes each find theirs; a third size replaces the older, which lives to the end of the frame
+    // (it may have been drawn earlier in it).
+    static constexpr int MostSizes = 4, KeptSizes = 2;
+    mutable std::vector<std::shared_ptr<Texture>> onScreen;  // the newest last
+    mutable std::shared_ptr<Texture> onScreenDropped;
+    mutable int droppedFrame = -1;
     mutable int onScreenFrame = -1000;  // when the last was made: sizes that keep changing are not cached
-    // The copy at w x h pixels: the one made before, or one made now if the last was made at least
-    // half a second (of draw list frames) ago; null for a size that keeps changing (a pulse, a grow
-    // animation), which is then drawn scaled. After MostSizes copies no more are made, so no frame
-    // of play allocates or resamples for it.
+    mutable int onScreenSizes = 0;      // copies made so far
+    // The copy at w x h pixels: one kept, or one made now if the last was made at least half a
+    // second (of draw list frames) ago; null for a size that keeps changing (a pulse, a grow
+    // animation), which is then drawn scaled. After MostSizes copies no more are made, so no
+    // frame of play allocates or resamples for it.
     const std::shared_ptr<Texture>& OnScreen(int w, int h, int frame) const;
 
     // White with the picture's alpha, made the first time the sprite flashes (few ever do):
