@@ -40,7 +40,7 @@ struct Sprite {
     mutable bool silhouetteMade = false;
 
     // For a small sprite whose pixels are all one colour (a dim, a panel's fill): a strip of that
-    // colour at least `width` pixels wide and StripRows high, so that it is drawn at any size as
+    // colour at least `width` pixels wide and StripRows high, so that it is drawn stretched as
     // 1:1 copies of the strip's part, with no copy at screen size (a full-screen dim's would be
     // 3.7 MB). Null for any other sprite. The pixels are read once.
     static constexpr int StripRows = 64;

@@ -372,8 +372,6 @@ struct AreaWeights {
     }
 };
 
-// What a resample works in, kept from one to the next (one set per thread): a sprite seen at a
-// new size on screen is copied during play, and its copy should not allocate more than itself.
 // A pixel's four channels (R, G, B, A) added and scaled as one vector.
 typedef float Channels __attribute__((vector_size(16)));
 typedef std::uint8_t PixelBytes __attribute__((vector_size(4)));
@@ -396,6 +394,8 @@ std::uint32_t PixelOf(Channels c) {
     return pixel;
 }
 
+// What a resample works in, kept from one to the next (one set per thread): a sprite seen at a
+// new size on screen is copied during play, and its copy should not allocate more than itself.
 struct ResampleScratch {
     std::vector<std::uint32_t> source, result;
     AreaWeights across, down;

@@ -64,7 +64,6 @@ public:
     // first needed (MakeResident waits for the decoding then) or by AdoptIfRead. Nothing when the
     // pixels are here or already being read.
     void ReadAhead() const;
-    bool ReadingAhead() const { return reading_.valid(); }
     // Makes the texture from a finished read-ahead without waiting; true when it did.
     bool AdoptIfRead() const;
     // Gives the pixels back (a texture read from a file only) and forgets a failed read.

@@ -67,7 +67,6 @@ TurnedPicture::Placed TurnedPicture::Turn(const Pixels& source, const Map& map, 
     if (source.revision != revision_ || source_) {
         if (drawn_ && frame == frame_) return {};  // this frame's picture is still to be drawn
         source_.reset();
-        revision_ = -1;
         Load(source.rgba, source.width, source.height, source.renderer);
         revision_ = source.revision;
     }

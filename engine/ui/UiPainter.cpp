@@ -138,7 +138,9 @@ bool UiPainter::SpriteRect(const Sprite& sprite, const Affine& toScreen, Vec2 mi
     const int w = static_cast<int>(std::round(hi.x) - left), h = static_cast<int>(std::round(hi.y) - bottom);
     if (w <= 0 || h <= 0) return false;
     const float top = list_.ScreenHeight() - bottom - static_cast<float>(h);  // pixels y down
-    if (const Texture* strip = sprite.OneColourStrip(w)) {
+    // Stretched (a dim over the screen): a one-colour sprite needs no copy of its own.
+    const Texture* strip = w * h > sprite.w * sprite.h ? sprite.OneColourStrip(w) : nullptr;
+    if (strip) {
         for (int row = 0; row < h; row += Sprite::StripRows) {
             const PixelArea part{0, 0, w, std::min(Sprite::StripRows, h - row)};
             list_.PixelRect(strip->Handle(), BlendMode::Normal, left, top + static_cast<float>(row),

@@ -87,16 +87,17 @@ BackdropParts BackdropScene::Build(eng::Scene& scene, eng::Camera* camera, const
     // is made early, just after START is up (Background::MakeSoon, from the start chain); the
     // boss levels' when the first one starts: most runs never need it. The layers' page is read
     // for each and given back after.
-    auto gameplay = [render]() {
-        const eng::Sprite* flat =
-            Flat(*render, "backdrop_gameplay", "backdrop_gameplay_nebula", "backdrop_gameplay_flat");
+    auto flatThenGiveBack = [render](const char* sky, const char* nebula, const char* flatName) {
+        const eng::Sprite* flat = Flat(*render, sky, nebula, flatName);
         render->Atlas().Release({"backdrop"});
         return flat;
     };
-    auto boss = [render]() -> const eng::Sprite* {
+    auto gameplay = [flatThenGiveBack] {
+        return flatThenGiveBack("backdrop_gameplay", "backdrop_gameplay_nebula", "backdrop_gameplay_flat");
+    };
+    auto boss = [flatThenGiveBack, render]() -> const eng::Sprite* {
         const eng::Sprite* flat =
-            Flat(*render, "backdrop_boss", "backdrop_boss_nebula", "backdrop_boss_flat");
-        render->Atlas().Release({"backdrop"});
+            flatThenGiveBack("backdrop_boss", "backdrop_boss_nebula", "backdrop_boss_flat");
         return flat ? flat : render->Atlas().Find("backdrop_gameplay");
     };
 

@@ -155,10 +155,10 @@ struct SceneBuild {
         if (env.display && !render->Atlas().Load(env.display->Renderer(), env.assets->Folder()))
             eng::Log::Warning("tessaron: running without sprites");
         // The menus' and play's pages are shown all the time; the start screen's and the
-        // backdrop layers' (flattened when first needed) go when no longer drawn. All four
-        // decode on other threads while the scene is built; play's are made textures at its end
-        // (the last step), the others when first drawn. The others (the map, each boss, the
-        // swarm, rewards, journal) are read when first drawn or when a level names them.
+        // backdrop layers' (flattened when first needed) go when no longer drawn. These four
+        // groups decode on other threads while the scene is built; play's become textures at its
+        // end (the last step), the rest when first drawn. The other groups (the map, each boss,
+        // the swarm, rewards, journal) are read when first drawn or when a level names them.
         render->Atlas().Keep({"menu", "play"});
         render->Atlas().ReadAhead({"start", "menu", "play", "backdrop"});
         ScreenWidgets::Font(scene, env, "regular");
