@@ -50,6 +50,10 @@ constexpr int MergeGap = 24;
 constexpr size_t MostDamage = 6;
 // Past this share of the screen a partial frame costs about what a whole one does.
 constexpr double MostDamagedShare = 0.9;
+// A kept picture copied back fewer times than this before it was dropped did not pay for
+// reading it back; after one, no picture is kept for this many frames drawn in parts.
+constexpr int KeptPaysAfter = 4;
+constexpr int KeepPause = 30;
 
 PixelBox Union(const PixelBox& a, const PixelBox& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
@@ -327,6 +331,9 @@ void DrawList::FindDamage(Color background) {
         changedNow_.push_back(it->texture);
     changesSeen_ = changeSerial;
     std::sort(changedNow_.begin(), changedNow_.end());
+    head_ = 0;
+    changed_.clear();
+    aligned_ = false;
     if (!lastValid_ || marksLost || !(background == lastBackground_)) {
         damage_.assign(1, screen);
         return;
@@ -338,19 +345,54 @@ void DrawList::FindDamage(Color background) {
     size_t head = 0, tail = 0;
     while (head < n && head < m && Same(was[head], is[head])) ++head;
     while (tail < n - head && tail < m - head && Same(was[n - 1 - tail], is[m - 1 - tail])) ++tail;
+    head_ = head;
     if (n == m) {
         // The same number of commands: compared one for one, so two things that change far
         // apart make two small rectangles rather than one around everything between them.
+        aligned_ = true;
         for (size_t i = head; i < n - tail; ++i)
-            if (!Same(was[i], is[i])) BatchDamage(was[i], is[i]);
+            if (!Same(was[i], is[i])) {
+                changed_.push_back(i);
+                BatchDamage(was[i], is[i]);
+            }
     } else {
         for (size_t i = head; i < n - tail; ++i) AddDamage(was[i].bounds);
         for (size_t i = head; i < m - tail; ++i) AddDamage(is[i].bounds);
     }
+    WholeScaledCopies();
     long long area = 0;
     for (const PixelBox& b : damage_) area += b.Area();
     if (static_cast<double>(area) >= MostDamagedShare * static_cast<double>(screen.Area()))
         damage_.assign(1, screen);
+}
+
+bool DrawList::Scaled(const Command& c) {
+    if (c.kind != Kind::Copy) return false;
+    int w = c.src[2], h = c.src[3];
+    if (w == 0 && SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) return false;
+    return std::lround(c.dst[2]) != w || std::lround(c.dst[3]) != h;
+}
+
+void DrawList::WholeScaledCopies() {
+    // SDL scales a copy from the part of it the clip leaves, so a scaled copy drawn again in
+    // part samples its picture a little differently from the same copy drawn whole: a seam
+    // along the rectangle's edge. One that is to be drawn again in part is drawn again whole.
+    for (int round = 0; round < 4; ++round) {
+        bool grown = false;
+        for (const Command& c : now_.commands) {
+            if (!Scaled(c)) continue;
+            bool touched = false, inside = false;
+            for (const PixelBox& b : damage_) {
+                touched = touched || b.Touches(c.bounds);
+                inside = inside || b.Contains(c.bounds);
+            }
+            if (touched && !inside) {
+                AddDamage(c.bounds);
+                grown = true;
+            }
+        }
+        if (!grown) return;
+    }
 }
 
 bool DrawList::CoveredAtOnce(const PixelBox& area) const {
@@ -369,12 +411,14 @@ bool DrawList::CoveredAtOnce(const PixelBox& area) const {
     return false;
 }
 
-void DrawList::Replay(const Recorded& frame, const PixelBox* clip) {
-    for (const Command& c : frame.commands) {
+void DrawList::Replay(const Recorded& frame, const PixelBox* clip, size_t first, size_t end) {
+    for (size_t i = first; i < end; ++i) {
+        const Command& c = frame.commands[i];
         if (clip) {
             const PixelBox& b = c.bounds;
             if (!b.Touches(*clip)) continue;
         }
+        ++replayed_;
         const auto mode = static_cast<SDL_BlendMode>(c.blend);
         switch (c.kind) {
             case Kind::Geometry:
@@ -417,35 +461,108 @@ void DrawList::Replay(const Recorded& frame, const PixelBox* clip) {
     }
 }
 
+size_t DrawList::FirstChangeIn(const PixelBox& area) const {
+    // Matched one for one with the last frame's, the commands that changed elsewhere do not
+    // count; else all that follows the first change might have.
+    if (!aligned_) return head_;
+    for (size_t i : changed_)
+        if (last_.commands[i].bounds.Touches(area) || now_.commands[i].bounds.Touches(area)) return i;
+    return now_.commands.size();
+}
+
+bool DrawList::WorthKeeping(const PixelBox& area) {
+    // Drawn again in the last frame too (a wheel turning in place, not a ball passing by), and
+    // more than one command under what changed there: else copying back gains nothing.
+    if (keepPause_ > 0) return false;
+    if (std::find(lastDamage_.begin(), lastDamage_.end(), area) == lastDamage_.end()) return false;
+    if (!SlotFor(area)) return false;
+    int under = 0;
+    const size_t first = FirstChangeIn(area);
+    for (size_t i = 0; i < first && under < 2; ++i)
+        if (now_.commands[i].bounds.Touches(area)) ++under;
+    return under >= 2;
+}
+
+KeptPixels* DrawList::SlotFor(const PixelBox& area) {
+    // A free one, else the smallest if it is smaller than this.
+    KeptPixels* slot = nullptr;
+    for (KeptPixels& k : kept_) {
+        if (!k.Kept()) return &k;
+        if (!slot || k.Box().Area() < slot->Box().Area()) slot = &k;
+    }
+    return slot && slot->Box().Area() < area.Area() ? slot : nullptr;
+}
+
+int DrawList::KeptCount() const {
+    return static_cast<int>(
+        std::count_if(kept_.begin(), kept_.end(), [](const KeptPixels& k) { return k.Kept(); }));
+}
+
+void DrawList::LetGo(KeptPixels& kept) {
+    // A picture kept and dropped again at once (a rectangle that stays while what lies under it
+    // changes: a pulsing button over the moving board) cost a read-back for little: wait before
+    // keeping another.
+    if (kept.Kept() && kept.Uses() < KeptPaysAfter) keepPause_ = KeepPause;
+    kept.Drop();
+}
+
+void DrawList::DrawPart(const PixelBox& b, Color background) {
+    const size_t n = now_.commands.size();
+    const SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+    SDL_RenderSetClipRect(renderer_, &r);
+    for (const KeptPixels& k : kept_)
+        if (k.Covers(b)) {
+            k.Restore(b);
+            Replay(now_, &b, k.Commands(), n);
+            return;
+        }
+    if (!CoveredAtOnce(b)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        ClearColour(renderer_, background);
+        SDL_RenderFillRect(renderer_, &r);
+    }
+    if (WorthKeeping(b)) {
+        KeptPixels& slot = *SlotFor(b);
+        LetGo(slot);
+        const size_t first = FirstChangeIn(b);
+        Replay(now_, &b, 0, first);
+        slot.Keep(renderer_, b, first);
+        Replay(now_, &b, first, n);
+    } else {
+        Replay(now_, &b, 0, n);
+    }
+}
+
 DrawList::Redraw DrawList::Draw(Color background, bool keepsPicture, bool full) {
     Flush();
     FindDamage(background);
+    replayed_ = 0;
     Redraw result = Redraw::Full;
     if (!full && damage_.empty()) {
         result = Redraw::None;
     } else if (full || !keepsPicture || (damage_.size() == 1 && damage_[0] == Box(0, 0, width_, height_))) {
+        for (KeptPixels& k : kept_) LetGo(k);
         SDL_RenderSetClipRect(renderer_, nullptr);
         const PixelBox screen = Box(0, 0, width_, height_);
         if (!CoveredAtOnce(screen)) {
             ClearColour(renderer_, background);
             SDL_RenderClear(renderer_);
         }
-        Replay(now_, nullptr);
+        Replay(now_, nullptr, 0, now_.commands.size());
         damage_.assign(1, Box(0, 0, width_, height_));
     } else {
         result = Redraw::Partial;
-        for (const PixelBox& b : damage_) {
-            const SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-            SDL_RenderSetClipRect(renderer_, &r);
-            if (!CoveredAtOnce(b)) {
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-                ClearColour(renderer_, background);
-                SDL_RenderFillRect(renderer_, &r);
-            }
-            Replay(now_, &b);
-        }
+        // A kept picture stands for commands that are all still the same, or for nothing.
+        for (KeptPixels& k : kept_)
+            if (k.Kept() && k.Commands() > FirstChangeIn(k.Box())) LetGo(k);
+        if (keepPause_ > 0) --keepPause_;
+        for (const PixelBox& b : damage_) DrawPart(b, background);
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
+    if (result == Redraw::Partial)
+        lastDamage_ = damage_;
+    else if (result == Redraw::Full)
+        lastDamage_.clear();
     drawCalls_ = static_cast<int>(now_.commands.size());
     std::swap(now_, last_);
     lastValid_ = true;
@@ -462,7 +579,7 @@ void DrawList::DrawLastAgainWhole(Color background) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     ClearColour(renderer_, background);
     SDL_RenderClear(renderer_);
-    Replay(last_, nullptr);
+    Replay(last_, nullptr, 0, last_.commands.size());
 }
 
 }  // namespace eng

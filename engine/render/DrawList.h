@@ -7,11 +7,14 @@
 // only the rectangles where commands differ are drawn again, so a still menu with one glowing
 // button costs the glow's area rather than the whole screen. Buffers keep their capacity
 // across frames.
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/render/KeptPixels.h"
+#include "engine/render/PixelBox.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -28,15 +31,6 @@ struct Vertex {
 };
 
 struct PixelArea;
-
-// A rectangle of whole screen pixels, y down.
-struct PixelBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the last pixel
-    bool Empty() const { return x1 <= x0 || y1 <= y0; }
-    long long Area() const { return Empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
-    bool Touches(const PixelBox& o) const { return x1 > o.x0 && x0 < o.x1 && y1 > o.y0 && y0 < o.y1; }
-    bool operator==(const PixelBox&) const = default;
-};
 
 class DrawList {
 public:
@@ -78,6 +72,11 @@ public:
     void DrawLastAgainWhole(Color background);
     // Where the last Draw drew again when it was Partial (at most a few rectangles).
     const std::vector<PixelBox>& Damage() const { return damage_; }
+    // The pictures kept under rectangles drawn again frame after frame (see KeptPixels), and
+    // how many commands the last frame replayed.
+    int KeptCount() const;
+    const KeptPixels& Kept(int i) const { return kept_[static_cast<size_t>(i)]; }
+    int Replayed() const { return replayed_; }
 
     // A texture's pixels were made or changed: commands that use it count as changed in the next
     // frame even when they look the same (a text redrawn into its picture, an address reused).
@@ -128,8 +127,17 @@ private:
     void FindDamage(Color background);
     void AddDamage(PixelBox box);
     void BatchDamage(const Command& was, const Command& is);
-    void Replay(const Recorded& frame, const PixelBox* clip);
+    void Replay(const Recorded& frame, const PixelBox* clip, size_t first, size_t end);
     bool CoveredAtOnce(const PixelBox& area) const;
+    static bool Scaled(const Command& c);
+    void WholeScaledCopies();
+    bool WorthKeeping(const PixelBox& area);
+    // The first command whose drawing in `area` may differ from the last frame's.
+    size_t FirstChangeIn(const PixelBox& area) const;
+    void DrawPart(const PixelBox& area, Color background);
+    // Where a picture of `area` would be kept; null when every one kept is bigger.
+    KeptPixels* SlotFor(const PixelBox& area);
+    void LetGo(KeptPixels& kept);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -141,6 +149,15 @@ private:
     Color lastBackground_;
     int batchFirst_ = 0, batchIndexFirst_ = 0;  // where the batch being filled starts
     std::vector<PixelBox> damage_;
+    std::vector<PixelBox> lastDamage_;  // the last frame's, when it was drawn in parts
+    size_t head_ = 0;                   // commands at the start the same as the last frame's
+    bool aligned_ = false;              // as many commands as in the last frame, compared one for one
+    std::vector<size_t> changed_;       // then those that differ
+    // A turning wheel, and a scaled picture next to it that is drawn again whole with it.
+    static constexpr size_t KeptPictures = 3;
+    std::array<KeptPixels, KeptPictures> kept_;
+    int keepPause_ = 0;  // frames drawn in parts before another picture may be kept
+    int replayed_ = 0;
     std::vector<SDL_Texture*> changedNow_;  // the textures changed since the last frame, sorted
     unsigned long long changesSeen_ = 0;
     bool pixelExact_ = false;

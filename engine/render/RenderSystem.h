@@ -40,6 +40,7 @@ public:
     // How much of the last frame was drawn again.
     DrawList::Redraw LastRedraw() const { return lastRedraw_; }
     const std::vector<PixelBox>& LastDamage() const { return list_.Damage(); }
+    const DrawList& List() const { return list_; }
 
     void Render() override;
     void Forget(const void* thing) override;

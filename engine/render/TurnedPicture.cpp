@@ -12,6 +12,34 @@
 
 namespace eng {
 
+namespace {
+
+// Narrows [from, to) to the steps k at which start + k * step, in 16.16 fixed point, lies in
+// [0, limit) pixels.
+void InSource(std::int64_t start, std::int64_t step, int limit, int& from, int& to) {
+    const std::int64_t end = static_cast<std::int64_t>(limit) << 16;  // first value past the source
+    if (step == 0) {
+        if (start < 0 || start >= end) to = from;
+        return;
+    }
+    // Whole k with 0 <= start + k * step < end.
+    auto floorDiv = [](std::int64_t a, std::int64_t b) {
+        return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+    };
+    std::int64_t lo = 0, hi = 0;  // lo <= k < hi
+    if (step > 0) {
+        lo = -floorDiv(start, step);  // ceil(-start / step)
+        hi = -floorDiv(start - end, step);
+    } else {
+        lo = floorDiv(end - start, step) + 1;
+        hi = floorDiv(-start, step) + 1;
+    }
+    from = static_cast<int>(std::clamp<std::int64_t>(std::max<std::int64_t>(lo, from), 0, to));
+    to = static_cast<int>(std::clamp<std::int64_t>(std::min<std::int64_t>(hi, to), from, to));
+}
+
+}  // namespace
+
 TurnedPicture::~TurnedPicture() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
@@ -105,13 +133,23 @@ TurnedPicture::Placed TurnedPicture::Place(SDL_Renderer* renderer, const Map& ma
         const float X = left + 0.5f, Y = top + oy + 0.5f;
         auto sx = static_cast<std::int64_t>(std::floor((map.x0 + map.xx * X + map.xy * Y) * One));
         auto sy = static_cast<std::int64_t>(std::floor((map.y0 + map.yx * X + map.yy * Y) * One));
-        for (int ox = 0; ox < size; ++ox, sx += dxStep, sy += dyStep) {
-            const std::int64_t ix = sx >> 16, iy = sy >> 16;
-            out[ox] =
-                ix >= 0 && ix < width_ && iy >= 0 && iy < height_
-                    ? pixels_[static_cast<size_t>(iy) * static_cast<size_t>(width_) + static_cast<size_t>(ix)]
-                    : 0;
+        // The screen pixels of the row that fall on the source, worked out once: the loop over
+        // them needs no bounds checks, and the rest of the row is cleared.
+        int from = 0, to = size;
+        InSource(sx, dxStep, width_, from, to);
+        InSource(sy, dyStep, height_, from, to);
+        if (from >= to) {
+            std::memset(out, 0, sizeof(std::uint32_t) * static_cast<size_t>(size));
+            continue;
         }
+        std::memset(out, 0, sizeof(std::uint32_t) * static_cast<size_t>(from));
+        std::memset(out + to, 0, sizeof(std::uint32_t) * static_cast<size_t>(size - to));
+        sx += dxStep * from;
+        sy += dyStep * from;
+        const std::uint32_t* source = pixels_.data();
+        const auto stride = static_cast<std::int64_t>(width_);
+        for (int ox = from; ox < to; ++ox, sx += dxStep, sy += dyStep)
+            out[ox] = source[(sy >> 16) * stride + (sx >> 16)];
     }
     SDL_UnlockTexture(texture_);
     DrawList::Changed(texture_);  // the same texture with new pixels

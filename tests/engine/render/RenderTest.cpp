@@ -181,6 +181,56 @@ TEST_F(HeadlessFrame, ASpriteMovingInsideABatchDamagesOnlyItsOwnPlaces) {
     EXPECT_GT(PixelAt(80, 20).r, 250);                 // the other, from the last frame
 }
 
+// A square drawn again frame after frame over layers that stay the same (a wheel turning over a
+// dimmed map and a window's panel) is drawn over a kept picture of those layers instead of the
+// layers again. Whatever changes beneath it must still show: a frame drawn so must equal the
+// same frame drawn whole, also when a layer under the square changes or something moves into it.
+TEST_F(HeadlessFrame, WhatStaysUnderAChangingSquareIsKeptAndNeverGoesStale) {
+    std::vector<std::uint32_t> px(100 * 100, 0xff306090u);
+    const Sprite* backdrop = render->Atlas().Add(
+        "backdrop", Texture::FromPixels(display->Renderer(), 100, 100, px.data()), {0.5f, 0.5f}, 10);
+    std::vector<std::uint32_t> half(20 * 20, 0x80000000u);
+    const Sprite* dim = render->Atlas().Add(
+        "dim", Texture::FromPixels(display->Renderer(), 20, 20, half.data()), {0.5f, 0.5f}, 2);
+    Place(backdrop, {0, 0}, 0);
+    SpriteRenderer* glow = Place(Square("glow", Green), {-4, 4}, 1);  // far from the square
+    Place(dim, {0, 0}, 2);
+    SpriteRenderer* panel = Place(Square("panel", Blue), {1, -1}, 3);
+    panel->GetTransform().localScale = {2.5f, 2.5f};
+    SpriteRenderer* mover = Place(Square("mover", Red), {-4, -4}, 4);
+    SpriteRenderer* wheel = Place(Square("wheel", Red), {1, -1}, 5);
+    int frame = 0;
+    auto step = [&] {
+        ++frame;
+        wheel->color = {1, 1, 1, 0.5f + 0.4f * static_cast<float>(frame % 2)};  // same place, new look
+        glow->color = {1, 1, 1, 0.3f + 0.1f * static_cast<float>(frame % 5)};
+        scene.RunFrame(1 / 60.0f);
+        ASSERT_EQ(render->LastRedraw(), DrawList::Redraw::Partial);
+        std::vector<std::uint32_t> parts, whole;
+        ASSERT_TRUE(display->ReadPixels(parts));
+        render->DrawLastFrameAgainWhole();
+        ASSERT_TRUE(display->ReadPixels(whole));
+        ASSERT_TRUE(parts == whole) << "frame " << frame << " drawn in parts differs from it drawn whole";
+    };
+    scene.RunFrame(1 / 60.0f);
+    step();
+    step();
+    const int withoutKept = render->List().Replayed();
+    for (int i = 0; i < 3; ++i) step();
+    const DrawList& list = render->List();
+    ASSERT_EQ(list.KeptCount(), 1) << "the square changes in place every frame over layers that stay";
+    EXPECT_LT(render->List().Replayed(), withoutKept) << "the layers under the square were drawn again";
+
+    // A layer under the square changes, then something moves into the square from outside.
+    // A picture dropped soon after it was kept makes the next wait a while: 40 frames each.
+    panel->color = {1, 1, 1, 0.7f};
+    for (int i = 0; i < 40; ++i) step();
+    EXPECT_EQ(list.KeptCount(), 1);
+    mover->GetTransform().localPosition = {0.5f, -0.5f};
+    for (int i = 0; i < 40; ++i) step();
+    EXPECT_EQ(list.KeptCount(), 1);
+}
+
 TEST(Camera, ConversionsAtTwoScreenSizes) {
     Scene scene;
     Object& o = scene.CreateObject("cam");
