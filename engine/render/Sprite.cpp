@@ -17,19 +17,48 @@ void Sprite::Uv(Vec2& min, Vec2& max) const {
 
 const std::shared_ptr<Texture>& Sprite::OnScreen(int width, int height, int frame) const {
     if (onScreenDropped && frame != droppedFrame) onScreenDropped.reset();
-    for (const std::shared_ptr<Texture>& copy : onScreen)
-        if (copy && copy->Width() == width && copy->Height() == height) return copy;
+    for (size_t i = 0; i < onScreen.size(); ++i)
+        if (onScreen[i] && onScreen[i]->Width() == width && onScreen[i]->Height() == height) {
+            onScreenDrawn[i] = frame;
+            return onScreen[i];
+        }
     static const std::shared_ptr<Texture> none;
-    if (!texture || frame - onScreenFrame < 30 || onScreenSizes >= MostSizes) return none;
+    if (!texture) return none;
+    bool still = onScreenSizes < MostSizes;
+    if (!still) {
+        // How long this size has been asked for, frame after frame.
+        Asked* slot = nullptr;
+        for (Asked& a : asked)
+            if (a.w == width && a.h == height) slot = &a;
+        if (!slot) {
+            slot = asked[0].last <= asked[1].last ? &asked[0] : &asked[1];
+            *slot = {width, height, frame, frame};
+        }
+        if (slot->last < frame - 1) slot->since = frame;
+        slot->last = frame;
+        still = frame - slot->since >= StillFrames;
+    }
+    if (!still || frame - onScreenFrame < 30) return none;
+    // Where the copy goes: a free place, else the copy not drawn for longest, unless it is in use.
+    size_t at = onScreen.size();
+    if (at >= static_cast<size_t>(KeptSizes)) {
+        at = static_cast<size_t>(std::min_element(onScreenDrawn.begin(), onScreenDrawn.end()) -
+                                 onScreenDrawn.begin());
+        if (onScreenDrawn[at] >= frame - 1) return none;
+    }
     ++onScreenSizes;
     onScreenFrame = frame;
-    if (static_cast<int>(onScreen.size()) >= KeptSizes) {
-        onScreenDropped = std::move(onScreen.front());
-        droppedFrame = frame;
-        onScreen.erase(onScreen.begin());
+    std::shared_ptr<Texture> copy = texture->Resampled(x, y, w, h, width, height);
+    if (at == onScreen.size()) {
+        onScreen.push_back(std::move(copy));
+        onScreenDrawn.push_back(frame);
+        return onScreen.back();
     }
-    onScreen.push_back(texture->Resampled(x, y, w, h, width, height));
-    return onScreen.back();
+    onScreenDropped = std::move(onScreen[at]);
+    droppedFrame = frame;
+    onScreen[at] = std::move(copy);
+    onScreenDrawn[at] = frame;
+    return onScreen[at];
 }
 
 const Texture* Sprite::OneColourStrip(int width) const {

@@ -19,18 +19,30 @@ struct Sprite {
     float pixelsPerUnit = 128;
     // On a software renderer: this sprite resampled to the sizes it is shown at (made on first
     // use). The last two copies are kept side by side, so two widgets showing the picture at two
-    // sizes each find theirs; a third size replaces the older, which lives to the end of the frame
-    // (it may have been drawn earlier in it).
+    // sizes each find theirs; a third size replaces the one not drawn for longest, which lives to
+    // the end of the frame (it may have been drawn earlier in it). A copy drawn in this frame or
+    // the last is not replaced: a third widget showing a third size at the same time is drawn
+    // scaled rather than the three taking turns.
     static constexpr int MostSizes = 4, KeptSizes = 2;
-    mutable std::vector<std::shared_ptr<Texture>> onScreen;  // the newest last
+    // Past MostSizes copies, a size is copied only once it has been asked for every frame this
+    // long (a window's panel at rest, not a pulse).
+    static constexpr int StillFrames = 10;
+    mutable std::vector<std::shared_ptr<Texture>> onScreen;
+    mutable std::vector<int> onScreenDrawn;  // the frame each copy was last asked for
     mutable std::shared_ptr<Texture> onScreenDropped;
     mutable int droppedFrame = -1;
     mutable int onScreenFrame = -1000;  // when the last was made: sizes that keep changing are not cached
     mutable int onScreenSizes = 0;      // copies made so far
+    struct Asked {
+        int w = 0, h = 0, since = 0, last = -1000;
+    };
+    mutable Asked asked[2];  // sizes without a copy asked for lately, and since when
     // The copy at w x h pixels: one kept, or one made now if the last was made at least half a
     // second (of draw list frames) ago; null for a size that keeps changing (a pulse, a grow
-    // animation), which is then drawn scaled. After MostSizes copies no more are made, so no
-    // frame of play allocates or resamples for it.
+    // animation), which is then drawn scaled. After MostSizes copies only sizes held still are
+    // copied, so a picture that animates for ever does not resample or allocate frame after
+    // frame, and one shown still at a new size (the same panel in another window) is not drawn
+    // scaled for the rest of the game.
     const std::shared_ptr<Texture>& OnScreen(int w, int h, int frame) const;
 
     // White with the picture's alpha, made the first time the sprite flashes (few ever do):

@@ -256,6 +256,47 @@ TEST_F(SampleFrame, APictureShownAtTwoSizesKeepsACopyForEach) {
     EXPECT_EQ(widths, (std::vector<int>{240, 300}));
 }
 
+// Past its first few copies, a picture still gets a copy for a size it is shown at still (the
+// same panel in yet another window), never for sizes that keep changing, and a third size shown
+// at the same time as two copied ones does not push them out in turn.
+TEST_F(SampleFrame, APictureHeldStillAtANewSizeIsCopiedAndAPulseIsNot) {
+    std::vector<std::uint32_t> px(60 * 20);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = i % 5 == 0 ? 0xff0000ffu : 0xff00ff00u;
+    const Sprite* panel =
+        render.Atlas().Add("panel", Texture::FromPixels(display->Renderer(), 60, 20, px.data()));
+    Image& img = UiBuilder::CreateImage(w.canvas->Rect(), "Panel");
+    img.sprite = panel;
+    auto show = [&](Image& image, float width, int frames) {
+        image.Rect().Place({0, 0}, {360, 600}, {width, width / 3});
+        for (int frame = 0; frame < frames; ++frame) scene.RunFrame(1 / 60.0f);
+    };
+    for (const float width : {100.0f, 120.0f, 140.0f, 160.0f}) show(img, width, 40);
+    ASSERT_EQ(panel->onScreenSizes, Sprite::MostSizes);
+    auto widths = [&] {
+        std::vector<int> all;
+        for (const auto& copy : panel->onScreen) all.push_back(copy->Width());
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    show(img, 300, 40);
+    EXPECT_EQ(widths(), (std::vector<int>{160, 300})) << "a fifth size shown still is drawn scaled for good";
+
+    const int made = panel->onScreenSizes;
+    for (int frame = 0; frame < 120; ++frame) show(img, 200.0f + static_cast<float>(frame % 7), 1);
+    EXPECT_EQ(panel->onScreenSizes, made) << "a pulsing picture was resampled";
+
+    show(img, 240, 40);
+    Image& second = UiBuilder::CreateImage(w.canvas->Rect(), "Second");
+    second.sprite = panel;
+    show(second, 180, 40);
+    Image& third = UiBuilder::CreateImage(w.canvas->Rect(), "Third");
+    third.sprite = panel;
+    const int both = panel->onScreenSizes;
+    show(third, 150, 120);
+    EXPECT_EQ(panel->onScreenSizes, both) << "three sizes at once took turns being copied";
+    EXPECT_EQ(widths(), (std::vector<int>{180, 240}));
+}
+
 // A picture turning frame by frame (the prize wheel) is turned into a picture of its own on the
 // software renderer: each quarter must land where the turn puts it, and each frame, drawn only
 // where it changed, must equal the same frame drawn whole.
