@@ -54,6 +54,11 @@ constexpr double MostDamagedShare = 0.9;
 // reading it back; after one, no picture is kept for this many frames drawn in parts.
 constexpr int KeptPaysAfter = 4;
 constexpr int KeepPause = 30;
+// Under this many pixels, blending a few layers again costs about what copying back does.
+constexpr long long LeastKept = 64 * 64;
+// Kept pictures are memory held for as long as something keeps changing over them: all of them
+// together cover at most this share of the screen (the prize wheel's square is a third of it).
+constexpr double KeptShare = 0.4;
 
 PixelBox Union(const PixelBox& a, const PixelBox& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
@@ -471,9 +476,10 @@ size_t DrawList::FirstChangeIn(const PixelBox& area) const {
 }
 
 bool DrawList::WorthKeeping(const PixelBox& area) {
-    // Drawn again in the last frame too (a wheel turning in place, not a ball passing by), and
-    // more than one command under what changed there: else copying back gains nothing.
-    if (keepPause_ > 0) return false;
+    // Big enough, drawn again in the last frame too (a wheel turning in place, not a ball
+    // passing by), and more than one command under what changed there: else copying back gains
+    // nothing.
+    if (keepPause_ > 0 || area.Area() < LeastKept) return false;
     if (std::find(lastDamage_.begin(), lastDamage_.end(), area) == lastDamage_.end()) return false;
     if (!SlotFor(area)) return false;
     int under = 0;
@@ -484,13 +490,24 @@ bool DrawList::WorthKeeping(const PixelBox& area) {
 }
 
 KeptPixels* DrawList::SlotFor(const PixelBox& area) {
-    // A free one, else the smallest if it is smaller than this.
+    // A free one, else the smallest if it is smaller than this; and all that is kept, with this
+    // in place of what it replaces, within the budget.
     KeptPixels* slot = nullptr;
+    KeptPixels* free = nullptr;
+    long long kept = 0;
     for (KeptPixels& k : kept_) {
-        if (!k.Kept()) return &k;
+        if (!k.Kept()) {
+            free = free ? free : &k;
+            continue;
+        }
+        kept += k.Box().Area();
         if (!slot || k.Box().Area() < slot->Box().Area()) slot = &k;
     }
-    return slot && slot->Box().Area() < area.Area() ? slot : nullptr;
+    const auto budget =
+        static_cast<long long>(KeptShare * static_cast<double>(Box(0, 0, width_, height_).Area()));
+    if (free) return kept + area.Area() <= budget ? free : nullptr;
+    if (!slot || slot->Box().Area() >= area.Area()) return nullptr;
+    return kept - slot->Box().Area() + area.Area() <= budget ? slot : nullptr;
 }
 
 int DrawList::KeptCount() const {
@@ -541,7 +558,11 @@ DrawList::Redraw DrawList::Draw(Color background, bool keepsPicture, bool full) 
     if (!full && damage_.empty()) {
         result = Redraw::None;
     } else if (full || !keepsPicture || (damage_.size() == 1 && damage_[0] == Box(0, 0, width_, height_))) {
-        for (KeptPixels& k : kept_) LetGo(k);
+        // Another screen, most likely: the pictures and their memory go.
+        for (KeptPixels& k : kept_) {
+            LetGo(k);
+            k.Release();
+        }
         SDL_RenderSetClipRect(renderer_, nullptr);
         const PixelBox screen = Box(0, 0, width_, height_);
         if (!CoveredAtOnce(screen)) {

@@ -185,20 +185,30 @@ TEST_F(HeadlessFrame, ASpriteMovingInsideABatchDamagesOnlyItsOwnPlaces) {
 // dimmed map and a window's panel) is drawn over a kept picture of those layers instead of the
 // layers again. Whatever changes beneath it must still show: a frame drawn so must equal the
 // same frame drawn whole, also when a layer under the square changes or something moves into it.
-TEST_F(HeadlessFrame, WhatStaysUnderAChangingSquareIsKeptAndNeverGoesStale) {
+// 300 x 300 pixels, 10 a unit: room for a square worth keeping far from a glow.
+struct BigHeadlessFrame : HeadlessFrame {
+    BigHeadlessFrame() { display = Display::OpenHeadless(300, 300); }
+    void SetUp() override {
+        HeadlessFrame::SetUp();
+        render->mainCamera->orthographicSize = 15;
+    }
+};
+
+TEST_F(BigHeadlessFrame, WhatStaysUnderAChangingSquareIsKeptAndNeverGoesStale) {
     std::vector<std::uint32_t> px(100 * 100, 0xff306090u);
     const Sprite* backdrop = render->Atlas().Add(
         "backdrop", Texture::FromPixels(display->Renderer(), 100, 100, px.data()), {0.5f, 0.5f}, 10);
     std::vector<std::uint32_t> half(20 * 20, 0x80000000u);
     const Sprite* dim = render->Atlas().Add(
         "dim", Texture::FromPixels(display->Renderer(), 20, 20, half.data()), {0.5f, 0.5f}, 2);
-    Place(backdrop, {0, 0}, 0);
-    SpriteRenderer* glow = Place(Square("glow", Green), {-4, 4}, 1);  // far from the square
-    Place(dim, {0, 0}, 2);
+    Place(backdrop, {0, 0}, 0)->GetTransform().localScale = {3, 3};
+    SpriteRenderer* glow = Place(Square("glow", Green), {-12, 12}, 1);  // far from the square
+    Place(dim, {0, 0}, 2)->GetTransform().localScale = {3, 3};
     SpriteRenderer* panel = Place(Square("panel", Blue), {1, -1}, 3);
-    panel->GetTransform().localScale = {2.5f, 2.5f};
-    SpriteRenderer* mover = Place(Square("mover", Red), {-4, -4}, 4);
+    panel->GetTransform().localScale = {9, 9};
+    SpriteRenderer* mover = Place(Square("mover", Red), {-12, -12}, 4);
     SpriteRenderer* wheel = Place(Square("wheel", Red), {1, -1}, 5);
+    wheel->GetTransform().localScale = {7, 7};
     int frame = 0;
     auto step = [&] {
         ++frame;
@@ -225,8 +235,11 @@ TEST_F(HeadlessFrame, WhatStaysUnderAChangingSquareIsKeptAndNeverGoesStale) {
     // A picture dropped soon after it was kept makes the next wait a while: 40 frames each.
     panel->color = {1, 1, 1, 0.7f};
     for (int i = 0; i < 40; ++i) step();
+    std::vector<std::uint32_t> shown;
+    ASSERT_TRUE(display->ReadPixels(shown));
+    EXPECT_GT(shown[160 * 300 + 160] >> 16 & 0xff, 0u) << "the panel shows through the square";
     EXPECT_EQ(list.KeptCount(), 1);
-    mover->GetTransform().localPosition = {0.5f, -0.5f};
+    mover->GetTransform().localPosition = {0.5f, -0.5f};  // under the square
     for (int i = 0; i < 40; ++i) step();
     EXPECT_EQ(list.KeptCount(), 1);
 }
