@@ -147,6 +147,7 @@ void DrawList::ScreenRect(SDL_Texture* texture, BlendMode blend, Vec2 min, Vec2 
         c.src[3] = static_cast<int>((v1 - v0) * th + 0.5f);
         c.flip = static_cast<std::uint8_t>((uvMin.x > uvMax.x ? SDL_FLIP_HORIZONTAL : 0) |
                                            (uvMin.y < uvMax.y ? SDL_FLIP_VERTICAL : 0));
+        MarkScaled(c);
     }
     Add(c);
 }
@@ -170,6 +171,7 @@ void DrawList::PixelRect(SDL_Texture* texture, BlendMode blend, float left, floa
         std::copy(src, src + 4, c.src);
     }
     c.bounds = Box(left, top, left + w, top + h);
+    MarkScaled(c);
     Add(c);
 }
 
@@ -371,11 +373,10 @@ void DrawList::FindDamage(Color background) {
         damage_.assign(1, screen);
 }
 
-bool DrawList::Scaled(const Command& c) {
-    if (c.kind != Kind::Copy) return false;
+void DrawList::MarkScaled(Command& c) {
     int w = c.src[2], h = c.src[3];
-    if (w == 0 && SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) return false;
-    return std::lround(c.dst[2]) != w || std::lround(c.dst[3]) != h;
+    if (w == 0 && SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) return;
+    c.scaled = std::lround(c.dst[2]) != w || std::lround(c.dst[3]) != h;
 }
 
 void DrawList::WholeScaledCopies() {
@@ -385,7 +386,7 @@ void DrawList::WholeScaledCopies() {
     for (int round = 0; round < 4; ++round) {
         bool grown = false;
         for (const Command& c : now_.commands) {
-            if (!Scaled(c)) continue;
+            if (!c.scaled) continue;
             bool touched = false, inside = false;
             for (const PixelBox& b : damage_) {
                 touched = touched || b.Touches(c.bounds);
@@ -406,9 +407,7 @@ bool DrawList::CoveredAtOnce(const PixelBox& area) const {
     for (const Command& c : now_.commands) {
         const PixelBox& b = c.bounds;
         if (!b.Touches(area)) continue;
-        const bool unscaled = c.src[2] == 0 || (c.src[2] == static_cast<int>(c.dst[2]) &&
-                                                c.src[3] == static_cast<int>(c.dst[3]));
-        return c.kind == Kind::Copy && !c.turned && c.blend == SDL_BLENDMODE_NONE && unscaled &&
+        return c.kind == Kind::Copy && !c.turned && c.blend == SDL_BLENDMODE_NONE && !c.scaled &&
                c.dst[0] <= static_cast<float>(area.x0) && c.dst[1] <= static_cast<float>(area.y0) &&
                c.dst[0] + c.dst[2] >= static_cast<float>(area.x1) &&
                c.dst[1] + c.dst[3] >= static_cast<float>(area.y1);
@@ -527,7 +526,7 @@ void DrawList::DrawPart(const PixelBox& b, Color background) {
     const size_t n = now_.commands.size();
     const SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
     SDL_RenderSetClipRect(renderer_, &r);
-    for (const KeptPixels& k : kept_)
+    for (KeptPixels& k : kept_)
         if (k.Covers(b)) {
             k.Restore(b);
             Replay(now_, &b, k.Commands(), n);

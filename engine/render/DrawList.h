@@ -101,6 +101,7 @@ private:
         std::uint8_t blend;  // SDL_BlendMode
         std::uint8_t flip;   // SDL_RendererFlip
         bool turned;         // Copy: through SDL's turning copy (its own way of scaling, flips)
+        bool scaled;         // Copy: drawn at another size than its picture's
         std::uint8_t r, g, b, a;
         SDL_Texture* texture;
         int src[4];    // Copy: the texture's rectangle (w = 0: all of it)
@@ -129,7 +130,8 @@ private:
     void BatchDamage(const Command& was, const Command& is);
     void Replay(const Recorded& frame, const PixelBox* clip, size_t first, size_t end);
     bool CoveredAtOnce(const PixelBox& area) const;
-    static bool Scaled(const Command& c);
+    // A copy whose picture SDL scales on the way (see WholeScaledCopies).
+    static void MarkScaled(Command& c);
     void WholeScaledCopies();
     bool WorthKeeping(const PixelBox& area);
     // The first command whose drawing in `area` may differ from the last frame's.

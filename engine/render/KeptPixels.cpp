@@ -61,7 +61,7 @@ bool KeptPixels::Keep(SDL_Renderer* renderer, const PixelBox& box, size_t comman
     return true;
 }
 
-void KeptPixels::Restore(const PixelBox& box) const {
+void KeptPixels::Restore(const PixelBox& box) {
     if (!Covers(box)) return;
     ++uses_;
     const SDL_Rect src{box.x0 - box_.x0, box.y0 - box_.y0, box.x1 - box.x0, box.y1 - box.y0};

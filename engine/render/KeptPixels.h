@@ -28,7 +28,7 @@ public:
     bool Keep(SDL_Renderer* renderer, const PixelBox& box, size_t commands);
     bool Covers(const PixelBox& box) const { return kept_ && box_.Contains(box); }
     // Copies the kept pixels of `box` (inside the kept one) back where they were, unblended.
-    void Restore(const PixelBox& box) const;
+    void Restore(const PixelBox& box);
     // The commands the kept picture stands for: the frame goes on from the next one.
     size_t Commands() const { return commands_; }
     const PixelBox& Box() const { return box_; }
@@ -37,7 +37,7 @@ public:
     int Uses() const { return uses_; }
     // What the kept picture showed changed. The texture stays for the next one of its size.
     void Drop() { kept_ = false; }
-    // The renderer goes away: the texture with it.
+    // The picture and its texture go (another screen, or the renderer goes away).
     void Release();
 
 private:
@@ -46,7 +46,7 @@ private:
     int width_ = 0, height_ = 0;
     PixelBox box_;
     size_t commands_ = 0;
-    mutable int uses_ = 0;
+    int uses_ = 0;
     bool kept_ = false;
     bool failed_ = false;
 };

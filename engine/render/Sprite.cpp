@@ -17,10 +17,10 @@ void Sprite::Uv(Vec2& min, Vec2& max) const {
 
 const std::shared_ptr<Texture>& Sprite::OnScreen(int width, int height, int frame) const {
     if (onScreenDropped && frame != droppedFrame) onScreenDropped.reset();
-    for (size_t i = 0; i < onScreen.size(); ++i)
-        if (onScreen[i] && onScreen[i]->Width() == width && onScreen[i]->Height() == height) {
-            onScreenDrawn[i] = frame;
-            return onScreen[i];
+    for (Copy& c : onScreen)
+        if (c.texture && c.texture->Width() == width && c.texture->Height() == height) {
+            c.drawn = frame;
+            return c.texture;
         }
     static const std::shared_ptr<Texture> none;
     if (!texture) return none;
@@ -40,25 +40,20 @@ const std::shared_ptr<Texture>& Sprite::OnScreen(int width, int height, int fram
     }
     if (!still || frame - onScreenFrame < 30) return none;
     // Where the copy goes: a free place, else the copy not drawn for longest, unless it is in use.
-    size_t at = onScreen.size();
-    if (at >= static_cast<size_t>(KeptSizes)) {
-        at = static_cast<size_t>(std::min_element(onScreenDrawn.begin(), onScreenDrawn.end()) -
-                                 onScreenDrawn.begin());
-        if (onScreenDrawn[at] >= frame - 1) return none;
+    Copy* at = nullptr;
+    if (onScreen.size() >= static_cast<size_t>(KeptSizes)) {
+        at = &*std::min_element(onScreen.begin(), onScreen.end(),
+                                [](const Copy& a, const Copy& b) { return a.drawn < b.drawn; });
+        if (at->drawn >= frame - 1) return none;
+        onScreenDropped = std::move(at->texture);
+        droppedFrame = frame;
+    } else {
+        at = &onScreen.emplace_back();
     }
     ++onScreenSizes;
     onScreenFrame = frame;
-    std::shared_ptr<Texture> copy = texture->Resampled(x, y, w, h, width, height);
-    if (at == onScreen.size()) {
-        onScreen.push_back(std::move(copy));
-        onScreenDrawn.push_back(frame);
-        return onScreen.back();
-    }
-    onScreenDropped = std::move(onScreen[at]);
-    droppedFrame = frame;
-    onScreen[at] = std::move(copy);
-    onScreenDrawn[at] = frame;
-    return onScreen[at];
+    *at = {texture->Resampled(x, y, w, h, width, height), frame};
+    return at->texture;
 }
 
 const Texture* Sprite::OneColourStrip(int width) const {

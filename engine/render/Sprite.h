@@ -27,8 +27,11 @@ struct Sprite {
     // Past MostSizes copies, a size is copied only once it has been asked for every frame this
     // long (a window's panel at rest, not a pulse).
     static constexpr int StillFrames = 10;
-    mutable std::vector<std::shared_ptr<Texture>> onScreen;
-    mutable std::vector<int> onScreenDrawn;  // the frame each copy was last asked for
+    struct Copy {
+        std::shared_ptr<Texture> texture;
+        int drawn = 0;  // the frame it was last asked for
+    };
+    mutable std::vector<Copy> onScreen;
     mutable std::shared_ptr<Texture> onScreenDropped;
     mutable int droppedFrame = -1;
     mutable int onScreenFrame = -1000;  // when the last was made: sizes that keep changing are not cached

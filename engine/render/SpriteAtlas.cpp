@@ -162,7 +162,6 @@ void SpriteAtlas::Release(Page& page) {
     for (auto& [name, sprite] : sprites_) {
         if (sprite->texture != page.texture.get()) continue;
         sprite->onScreen.clear();
-        sprite->onScreenDrawn.clear();
         sprite->onScreenDropped.reset();
         sprite->onScreenFrame = -1000;
     }

@@ -137,11 +137,7 @@ TurnedPicture::Placed TurnedPicture::Place(SDL_Renderer* renderer, const Map& ma
         // them needs no bounds checks, and the rest of the row is cleared.
         int from = 0, to = size;
         InSource(sx, dxStep, width_, from, to);
-        InSource(sy, dyStep, height_, from, to);
-        if (from >= to) {
-            std::memset(out, 0, sizeof(std::uint32_t) * static_cast<size_t>(size));
-            continue;
-        }
+        InSource(sy, dyStep, height_, from, to);  // from <= to, possibly empty
         std::memset(out, 0, sizeof(std::uint32_t) * static_cast<size_t>(from));
         std::memset(out + to, 0, sizeof(std::uint32_t) * static_cast<size_t>(size - to));
         sx += dxStep * from;

@@ -246,12 +246,12 @@ TEST_F(SampleFrame, APictureShownAtTwoSizesKeepsACopyForEach) {
     }
     for (int frame = 0; frame < 100; ++frame) scene.RunFrame(1 / 60.0f);
     ASSERT_EQ(pill->onScreen.size(), 2u);
-    const Texture* first = pill->onScreen[0].get();
+    const Texture* first = pill->onScreen[0].texture.get();
     for (int frame = 0; frame < 100; ++frame) scene.RunFrame(1 / 60.0f);
     EXPECT_EQ(pill->onScreen.size(), 2u);
-    EXPECT_EQ(pill->onScreen[0].get(), first);
+    EXPECT_EQ(pill->onScreen[0].texture.get(), first);
     std::vector<int> widths;
-    for (const auto& copy : pill->onScreen) widths.push_back(copy->Width());
+    for (const auto& copy : pill->onScreen) widths.push_back(copy.texture->Width());
     std::sort(widths.begin(), widths.end());
     EXPECT_EQ(widths, (std::vector<int>{240, 300}));
 }
@@ -274,7 +274,7 @@ TEST_F(SampleFrame, APictureHeldStillAtANewSizeIsCopiedAndAPulseIsNot) {
     ASSERT_EQ(panel->onScreenSizes, Sprite::MostSizes);
     auto widths = [&] {
         std::vector<int> all;
-        for (const auto& copy : panel->onScreen) all.push_back(copy->Width());
+        for (const auto& copy : panel->onScreen) all.push_back(copy.texture->Width());
         std::sort(all.begin(), all.end());
         return all;
     };
